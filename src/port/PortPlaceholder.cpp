@@ -1,0 +1,1 @@
+// The MIDI port layer lives in this folder.

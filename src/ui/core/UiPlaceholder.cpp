@@ -1,0 +1,1 @@
+// The UI library's areas live in the folders beside this one.

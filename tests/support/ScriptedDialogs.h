@@ -1,0 +1,54 @@
+#pragma once
+// A scripted answerer for the dialog seam: answers come from queues filled by
+// the test, and every question, message and file choice is recorded.
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "model/core/UserDialogs.h"
+
+namespace zidtest {
+
+class ScriptedDialogs : public UserDialogs {
+ public:
+  std::deque<int> answers;            // for ask(); empty -> -1
+  std::deque<std::string> openFiles;  // for chooseOpenFile(); empty -> ""
+  std::deque<std::string> saveFiles;  // for chooseSaveFile(); empty -> ""
+
+  std::vector<std::string> asked;
+  std::vector<std::vector<std::string>> askedButtons;
+  std::vector<std::string> told;
+  std::vector<std::string> fileTitles;
+
+  ScriptedDialogs() { UserDialogs::install(this); }
+  ~ScriptedDialogs() override { UserDialogs::install(nullptr); }
+
+  int ask(const std::string& text, const std::vector<std::string>& buttons) override {
+    asked.push_back(text);
+    askedButtons.push_back(buttons);
+    if (answers.empty()) return -1;
+    int a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  void tell(const std::string& text) override { told.push_back(text); }
+  std::string chooseOpenFile(const std::string& title, const std::vector<std::string>&) override {
+    fileTitles.push_back(title);
+    return pop(openFiles);
+  }
+  std::string chooseSaveFile(const std::string& title, const std::string&, const std::vector<std::string>&) override {
+    fileTitles.push_back(title);
+    return pop(saveFiles);
+  }
+
+ private:
+  static std::string pop(std::deque<std::string>& q) {
+    if (q.empty()) return {};
+    std::string s = q.front();
+    q.pop_front();
+    return s;
+  }
+};
+
+}  // namespace zidtest
