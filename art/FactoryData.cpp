@@ -1,0 +1,3 @@
+#include "FactoryData.h"
+
+bool writeFactoryData(const QString&) { return true; }
