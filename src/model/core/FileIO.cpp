@@ -46,7 +46,7 @@ bool writeFileAtomic(const std::string& path, const std::string& data, std::stri
     p += n;
     left -= static_cast<size_t>(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+  if (::close(fd) != 0) {
     std::string why = std::strerror(errno);
     ::unlink(name.data());
     return fail(why);
