@@ -1,1 +1,0 @@
-// The UI library's areas live in the folders beside this one.
