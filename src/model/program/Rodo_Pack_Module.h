@@ -1,0 +1,41 @@
+#pragma once
+// Packing of parameter values, the name and the category into the 143 data
+// bytes of a program data string.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class Rodo_Program;
+
+namespace Rodo_Pack_Module {
+
+// The edit buffer (Module_New_Module::ParV[0..111]->xValue, A_____A.PresetName,
+// A_____A.CatBit) as the 143 data bytes d1-d143 (offsets 5-147 of a program data
+// string). Changes nothing. Callers wrap it as A_____A.QHEAD, Dev_ID, 02, the
+// 143 bytes, F7.
+std::string PackRodo();
+
+// The pure form: parameter values 0-111 (73 is ignored), 24 name codes and the
+// category as the 143 data bytes. Every value is masked to its field's width,
+// so no value reaches a neighbouring field and every byte is 0-127.
+std::string PackValues(const std::array<int64_t, 112>& values, const std::array<int64_t, 24>& name, int64_t category);
+
+// A whole 149-byte panel-form string around 143 data bytes:
+// A_____A.QHEAD, A_____A.Dev_ID, 02, the data, F7.
+std::string PanelDump(const std::string& data143);
+
+// A copy of the data string `data` with `newName` (fitted to 24 bytes by
+// Plv_FileM_Module::NameStr) packed into offsets 101-128; bits 3-7 of offset 128
+// and every byte outside 101-128 are kept. Never reads or writes past the end of
+// `data` (a short string only gets the name bytes that fit).
+std::string PutName(std::string_view data, const std::string& newName);
+
+// A new record holding the program's data with the new name; the program is not
+// changed. The new record's Name is the fitted name, its Cat 0. Throws
+// NilObjectException for an absent program or one without data.
+std::shared_ptr<Rodo_Program> RenamePreset(const std::shared_ptr<Rodo_Program>& program, const std::string& newName);
+
+}  // namespace Rodo_Pack_Module
