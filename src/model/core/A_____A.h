@@ -104,6 +104,9 @@ struct A_____A_Globals {
   void SetSliderZone();
   void SetSliderZone1();
 
+  // Appends a copy of program to the drag list (defined in model/files/Module_Copy.cpp).
+  bool DragProgram(const Prog& program);
+
   void reset();
 };
 
