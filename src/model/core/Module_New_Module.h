@@ -2,6 +2,7 @@
 // The parameter table and a few shared flags.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "model/core/VdrVirClass.h"
@@ -13,7 +14,20 @@ extern std::array<std::unique_ptr<VdrVirClass>, 201> ParV;
 extern bool VPiano_Win;
 extern bool Win_GENE;
 
-// Builds the table from the fixed captions and ranges.
+// The fixed caption and range of one parameter index.
+struct ParamDef {
+  const char* Caption;
+  int64_t Min;
+  int64_t Max;
+};
+
+// The definition of parameter index (0-199): the 112 named parameters at 0-111,
+// the 24 name characters at 120-143 (32 to 255, no caption) and unused slots
+// (0 to 0, no caption). Any other index gives an unused slot.
+ParamDef ParamDefinition(int64_t index);
+
+// Builds the table from the fixed captions and ranges: every slot 0-199 gets a
+// new entry whose value is its minimum. A second call replaces every entry.
 void ConstructParams();
 
 // Empties the table and clears the flags (tests).

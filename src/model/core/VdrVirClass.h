@@ -2,7 +2,7 @@
 // One entry of the parameter table: the current value of one parameter of the
 // edit buffer, with its index, caption and range. A plain record: writing
 // xValue sends nothing; a change reaches the instrument through
-// RODO_Midi_Module::ChangeParam.
+// RODO_Midi_Module::ChangeParam (installed behind ParamSink).
 
 #include <cstdint>
 #include <string>
@@ -18,8 +18,18 @@ class VdrVirClass {
   int64_t Min = 0;
   int64_t Group = 0;
 
-  virtual void InitializeMe(int64_t index, const std::string& caption, int64_t minimum, int64_t maximum,
-                            int64_t group);
+  // Sets every field; xValue starts at minimum. Nothing is checked.
+  virtual void InitializeMe(int64_t index, const std::string& caption, int64_t minimum, int64_t maximum, int64_t group);
+  // Clamps value to Max, then to Min (so Min wins when Min > Max), stores it and
+  // passes it to ValueChanged. The flag has no effect.
   virtual void setValue(int64_t value, bool flag);
+  // Converts value (a Classic-surface control position) by the entry's index,
+  // stores the converted value and sends it with A_____A.EDIT_QW_ON off during
+  // the send; the flag is on again afterwards, also when the send fails. A
+  // four-position selector value outside the value map sends nothing.
   virtual void ValueChanged(int64_t value);
+
+  // The value ValueChanged sends for value on parameter index, or false when the
+  // value has none (outside the four-position map).
+  static bool ConvertForSend(int64_t index, int64_t value, int64_t& sent);
 };
