@@ -13,6 +13,15 @@ struct QuickRefreshGuard {
   QuickRefreshGuard& operator=(const QuickRefreshGuard&) = delete;
 };
 
+// 7 - v with wrapping arithmetic: a wild value from outside must not overflow.
+int64_t sevenMinus(int64_t v) {
+  return static_cast<int64_t>(uint64_t{7} - static_cast<uint64_t>(v));
+}
+
+bool isSixPositionSelector(int64_t index) {
+  return index == 47 || index == 48 || (index >= 50 && index <= 51) || (index >= 53 && index <= 55);
+}
+
 }  // namespace
 
 void VdrVirClass::InitializeMe(int64_t index, const std::string& caption, int64_t minimum, int64_t maximum,
@@ -30,7 +39,10 @@ void VdrVirClass::setValue(int64_t value, bool) {
   if (Max < v) v = Max;
   if (v < Min) v = Min;
   xValue = v;
-  ValueChanged(v);
+  // A six-position selector's value is clamped in its own units (2 to 7), while
+  // ValueChanged takes the position of its control and sends 7 - position: hand
+  // it the position of v, so the instrument and the entry get v itself.
+  ValueChanged(isSixPositionSelector(xIndex) ? sevenMinus(v) : v);
 }
 
 bool VdrVirClass::ConvertForSend(int64_t index, int64_t value, int64_t& sent) {
@@ -50,8 +62,7 @@ bool VdrVirClass::ConvertForSend(int64_t index, int64_t value, int64_t& sent) {
     case 53:
     case 54:
     case 55:
-      // Wrapping arithmetic: a wild value from outside must not overflow.
-      sent = static_cast<int64_t>(uint64_t{7} - static_cast<uint64_t>(value));
+      sent = sevenMinus(value);
       return true;
     default:
       break;

@@ -21,7 +21,10 @@ class VdrVirClass {
   // Sets every field; xValue starts at minimum. Nothing is checked.
   virtual void InitializeMe(int64_t index, const std::string& caption, int64_t minimum, int64_t maximum, int64_t group);
   // Clamps value to Max, then to Min (so Min wins when Min > Max), stores it and
-  // passes it to ValueChanged. The flag has no effect.
+  // passes it to ValueChanged. The value is in the entry's own units: on the
+  // six-position selectors (47, 48, 50, 51, 53-55) it is turned into the control
+  // position ValueChanged expects, so the clamped value is what is stored and
+  // sent. The flag has no effect.
   virtual void setValue(int64_t value, bool flag);
   // Converts value (a Classic-surface control position) by the entry's index,
   // stores the converted value and sends it with A_____A.EDIT_QW_ON off during

@@ -96,11 +96,26 @@ TEST_F(ParameterEntry, ValueChangedConvertsByIndexBeforeSending) {
   }
 }
 
-TEST_F(ParameterEntry, SetValueOnASelectorLeavesTheConvertedValue) {
-  ParV[47]->setValue(5, false);
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].value, 2);
-  EXPECT_EQ(ParV[47]->xValue, 2);
+// setValue takes the entry's own units. A six-position selector keeps its
+// clamped value (the conversion is undone before the send); the other converted
+// parameters are sent converted.
+TEST_F(ParameterEntry, SetValueOnConvertedParameters) {
+  struct Case {
+    int index;
+    int64_t in, out;
+  };
+  const Case cases[] = {
+      {47, 5, 5}, {47, 0, 2}, {55, 9, 7},  // six-position selectors, 2 to 7
+      {46, 0, 3}, {52, 7, 0},              // four-position selectors through the value map
+      {58, 1, 0}, {66, 0, 1},              // inverted switches
+  };
+  for (const Case& c : cases) {
+    sent.clear();
+    ParV[static_cast<size_t>(c.index)]->setValue(c.in, false);
+    ASSERT_EQ(sent.size(), 1u) << c.index;
+    EXPECT_EQ(sent[0].value, static_cast<float>(c.out)) << c.index << " " << c.in;
+    EXPECT_EQ(ParV[static_cast<size_t>(c.index)]->xValue, c.out) << c.index << " " << c.in;
+  }
 }
 
 TEST_F(ParameterEntry, QuickRefreshIsOffDuringTheSendAndOnAfterwards) {
