@@ -1,21 +1,90 @@
 #include "model/program/Rodo_Pack_Module.h"
 
+#include "model/core/A_____A.h"
+#include "model/core/Module_New_Module.h"
+#include "model/files/Plv_FileM_Module.h"
+#include "model/program/Rodo_Layout.h"
 #include "model/program/Rodo_Program.h"
 
 namespace Rodo_Pack_Module {
+
+namespace {
+
+constexpr int kParams = 112;
+
+std::string packSlots(const Rodo_Layout::Slots& slots) {
+  std::string out(Rodo_Layout::kDataBytes, '\0');
+  Rodo_Layout::Pack(slots, reinterpret_cast<uint8_t*>(out.data()));
+  return out;
+}
+
+}  // namespace
+
 std::string PackRodo() {
-  return std::string(143, '\0');
+  Rodo_Layout::Slots slots{};
+  for (int i = 0; i < kParams; ++i) {
+    if (i == 73) continue;  // no field
+    const auto& entry = Module_New_Module::ParV[i];
+    if (!entry) throw NilObjectException("parameter table not built");
+    slots[i] = entry->xValue;
+  }
+  slots[Rodo_Layout::kCategorySlot] = A_____A.CatBit;
+  for (int k = 0; k < 24; ++k) slots[Rodo_Layout::kNameSlot + k] = A_____A.PresetName[k];
+  return packSlots(slots);
 }
-std::string PackValues(const std::array<int64_t, 112>&, const std::array<int64_t, 24>&, int64_t) {
-  return std::string(143, '\0');
+
+std::string PackValues(const std::array<int64_t, 112>& values, const std::array<int64_t, 24>& name, int64_t category) {
+  Rodo_Layout::Slots slots{};
+  for (int i = 0; i < kParams; ++i) slots[i] = values[i];
+  slots[Rodo_Layout::kCategorySlot] = category;
+  for (int k = 0; k < 24; ++k) slots[Rodo_Layout::kNameSlot + k] = name[k];
+  return packSlots(slots);
 }
+
 std::string PanelDump(const std::string& data143) {
-  return data143;
+  std::string out;
+  out.reserve(Rodo_Program::kDataSize);
+  // The head must be three bytes for the data to keep its offsets.
+  out += A_____A.QHEAD.size() == 3 ? A_____A.QHEAD : std::string("\xF0\x04\x01", 3);
+  out += static_cast<char>(A_____A.Dev_ID & 0x7F);
+  out += '\x02';
+  out += data143;
+  out += '\xF7';
+  return out;
 }
-std::string PutName(std::string_view data, const std::string&) {
-  return std::string(data);
+
+std::string PutName(std::string_view data, const std::string& newName) {
+  const std::string n = Plv_FileM_Module::NameStr(newName, 24);
+  std::array<uint8_t, 28> bytes{};  // offsets 101-128
+  for (int k = 0; k < 24; ++k) {
+    const unsigned c = static_cast<uint8_t>(n[k]);
+    for (int j = 0; j < 8; ++j) {
+      const int s = 8 * k + j;
+      bytes[s / 7] |= static_cast<uint8_t>(((c >> j) & 1u) << (s % 7));
+    }
+  }
+  std::string out(data);
+  for (size_t i = 0; i < 28; ++i) {
+    const size_t off = 101 + i;
+    if (off >= out.size()) break;
+    if (off == 128) {
+      // Only bits 0-2 hold the name; the rest of the byte is the program's own.
+      const uint8_t keep = static_cast<uint8_t>(out[off]) & 0xF8;
+      out[off] = static_cast<char>(keep | bytes[i]);
+    } else {
+      out[off] = static_cast<char>(bytes[i]);
+    }
+  }
+  return out;
 }
-std::shared_ptr<Rodo_Program> RenamePreset(const std::shared_ptr<Rodo_Program>&, const std::string&) {
-  return std::make_shared<Rodo_Program>();
+
+std::shared_ptr<Rodo_Program> RenamePreset(const std::shared_ptr<Rodo_Program>& program, const std::string& newName) {
+  if (!program) throw NilObjectException("no program to rename");
+  const std::string source = program->getDataStr();  // throws without data
+  auto r = std::make_shared<Rodo_Program>();
+  r->setDataStr(PutName(source, newName));
+  r->Name = Plv_FileM_Module::NameStr(newName, 24);
+  return r;
 }
+
 }  // namespace Rodo_Pack_Module
