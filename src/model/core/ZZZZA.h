@@ -4,7 +4,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+
+class Rodo_Program;
 
 struct ZZZZA_Globals {
   bool MacX = false;                // true only in a macOS build
@@ -26,6 +29,13 @@ struct ZZZZA_Globals {
   bool Load_Rodo_Loader_File(const std::string& path);
   bool Load_Rodo_Factory(int64_t kind, const std::string& item);
   void CopyFromTopToLib();
+
+  // Program writes and local display (defined in model/midi/RODO_Midi_Module.cpp).
+  // Writes a 149-byte program into slot 0-127 of the instrument's current bank
+  // (command 03) and files the same message in the editor's current bank.
+  void Transmit_Preset(const std::shared_ptr<Rodo_Program>& program, int64_t slot);
+  // Shows a stored program in the editor without sending it.
+  void Display_Panel(const std::string& data);
 
   void reset();
 };

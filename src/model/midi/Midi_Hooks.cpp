@@ -1,0 +1,3 @@
+#include "model/midi/Midi_Hooks.h"
+
+Midi_Hooks_Set MidiHooks;

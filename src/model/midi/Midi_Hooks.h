@@ -1,0 +1,58 @@
+#pragma once
+// What the MIDI layer asks of the windows. The UI fills these in when its
+// windows exist; tests fill them with recorders. Every hook may be left empty:
+// an empty hook does nothing (or answers false / 0).
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+struct Midi_Hooks_Set {
+  // --- activity lamps of the Classic view's indicator
+  std::function<void()> flashIn, flashOut, flashKbd;
+
+  // --- the bank window: its 20 ms single-shot timer that drains the queue of
+  // incoming values, its miniature panel and its program grid
+  std::function<void()> startParMidiTimer;
+  std::function<bool()> parMidiTimerRunning;
+  std::function<void(int64_t index)> bankSmallDisplayControl;
+  std::function<void()> bankSmallShowRodo;
+  std::function<void(int64_t slot)> bankDisplayItem;  // grid row of slot from the current bank
+  std::function<void(int64_t row, const std::string& name, const std::string& category)> bankGridSetRow;
+
+  // --- the editing views and the small panel window
+  std::function<void()> expertDisplayRodo;
+  std::function<void(int64_t index)> expertDisplayControl;
+  std::function<void(bool on)> expertAutoPanel;  // lamp picture and 1000 ms polling timer
+  std::function<void()> smallPanelShowRodo;
+  std::function<void(int64_t index)> smallPanelDisplayControl;
+  std::function<void()> classicDisplayRodo;
+  std::function<void(int64_t index)> classicDisplayControl;
+  std::function<bool()> classicAdvPanelVisible;
+  std::function<void(int64_t index)> classicDrawEnvF;  // filter envelope graph, 37-40
+  std::function<void(int64_t index)> classicDrawEnvV;  // volume envelope graph, 41-44
+
+  // --- the MIDI set-up window
+  std::function<void()> setOnLine;
+  std::function<void()> startNoteTimer;  // 10 ms repeating release polling
+  std::function<void()> stopNoteTimer;
+  std::function<bool(int64_t keyCode)> isKeyDown;  // macOS virtual key codes of the US layout
+
+  // --- the bank-receive window (a bulk receive)
+  std::function<int64_t()> recNPBN;  // the bank current when the receive started
+  std::function<void(const std::string& text)> recSetStatus;
+  std::function<void(int64_t value)> recSetProgress;
+  std::function<void(int64_t request, int64_t hh, int64_t ll)> recFireReq;
+  // Makes bank current and selects it on the instrument. Empty: the MIDI layer
+  // does it itself (Cur_PBN, then controllers 0 and 32).
+  std::function<void(int64_t bank)> recChangeCurBank;
+  std::function<void()> recClose;
+
+  // --- status strip and speech
+  std::function<void(const std::string& text)> showStatus;  // StatWin for about a second
+  std::function<void(int64_t index)> parTalk;
+
+  void reset() { *this = Midi_Hooks_Set{}; }
+};
+
+extern Midi_Hooks_Set MidiHooks;

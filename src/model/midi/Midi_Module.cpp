@@ -1,0 +1,200 @@
+#include "model/midi/Midi_Module.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "model/core/Additions_Module.h"
+#include "model/core/FileIO.h"
+#include "model/midi/MidiOut.h"
+#include "model/midi/Midi_Hooks.h"
+
+namespace Midi_Module {
+
+int64_t MIDI_IN_NUMBER = 0, MIDI_OUT_NUMBER = 0, MIDI_KBD_NUMBER = 0;
+std::string MIDI_IN_STRING, MIDI_KBD_STRING, MIDI_OUT_STRING;
+int64_t MIDIPORT_IN_COUNT = 0, MIDIPORT_OUT_COUNT = 0;
+std::array<std::string, 65> MIDIPORT_IN_NAME{}, MIDIPORT_OUT_NAME{};
+
+bool VFO_MidiINOn = false, VFO_NoteOn = false, VFO_CCOn = false, VFO_SysexOn = false, MI_ClockOn = false,
+     VFO_ClockOn = false;
+bool VF_CCOn = false, VF_ClockOn = false, VF_NoteOn = false, VF_PRGOn = false;
+bool MC_CCOn = false, MC_PrgOn = false, MC_ClockOn = false, MC_NoteOn = false, MC_SysexOn = false, VF_Update = false;
+bool MC_Enabled = false;
+int64_t Win_MIDI_IO = 0;
+
+std::string MidiMes;
+bool MidiMesOpen = false;
+
+namespace {
+
+MidiOut* g_out = nullptr;
+
+// The one place where bytes leave.
+bool emit(const std::string& bytes) {
+  if (bytes.empty() || g_out == nullptr) return false;
+  g_out->Send(bytes);
+  return true;
+}
+
+void flash(const std::function<void()>& lamp) {
+  if (lamp) lamp();
+}
+
+char data7(int64_t v) {
+  return static_cast<char>(static_cast<unsigned char>(v & 0x7F));
+}
+
+bool equalsNoCase(const std::string& a, const char* b) {
+  size_t i = 0;
+  for (; i < a.size() && b[i] != '\0'; ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return i == a.size() && b[i] == '\0';
+}
+
+// Reads a number the way the settings file was always read: leading blanks,
+// then the longest numeric prefix; no number gives 0; truncated toward zero.
+int64_t lineNumber(const std::string& s) {
+  const char* p = s.c_str();
+  char* end = nullptr;
+  double d = std::strtod(p, &end);
+  if (end == p || !std::isfinite(d)) return 0;
+  if (d > 2147483647.0) d = 2147483647.0;
+  if (d < -2147483648.0) d = -2147483648.0;
+  return static_cast<int64_t>(d);
+}
+
+// One line of the file; a name must not break the line positions.
+std::string oneLine(std::string s) {
+  for (char& c : s)
+    if (c == '\n' || c == '\r') c = ' ';
+  return s;
+}
+
+const char* onOff(bool v) {
+  return v ? "on" : "off";
+}
+
+// The switches of lines 9 to 23, in line order.
+std::array<bool*, 15> switchLines() {
+  return {&VF_CCOn, &VF_ClockOn, &VF_NoteOn,  &VF_PRGOn,  &VFO_CCOn,   &VFO_ClockOn,  &VFO_NoteOn, &VFO_SysexOn,
+          &MC_CCOn, &MC_PrgOn,   &MC_ClockOn, &MC_NoteOn, &MC_SysexOn, &VFO_MidiINOn, &VF_Update};
+}
+
+}  // namespace
+
+void SetOutput(MidiOut* out) {
+  g_out = out;
+}
+MidiOut* Output() {
+  return g_out;
+}
+
+void Send_sysex(bool, const std::string& msg) {
+  std::string m = msg;
+  for (char& c : m) {
+    unsigned char b = static_cast<unsigned char>(c);
+    if (b >= 0x80 && b != 0xF0 && b != 0xF7) c = static_cast<char>(b & 0x7F);
+  }
+  if (emit(m)) flash(MidiHooks.flashOut);
+}
+
+void Send_CC(bool, int64_t status, int64_t data1, int64_t data2) {
+  if (status < 0x80 || status > 0xEF) return;
+  std::string m;
+  m += static_cast<char>(static_cast<unsigned char>(status));
+  m += data7(data1);
+  if (status < 0xC0 || status > 0xDF) m += data7(data2);
+  if (emit(m)) flash(MidiHooks.flashOut);
+}
+
+void Kbd_Thru(const std::string& block) {
+  if (block.empty()) return;
+  unsigned char s = static_cast<unsigned char>(block[0]);
+  if (s < 0x80 || s > 0xEF) return;
+  std::string m = block;
+  for (size_t i = 1; i < m.size(); ++i) m[i] = data7(static_cast<unsigned char>(m[i]));
+  if (emit(m)) {
+    flash(MidiHooks.flashOut);
+    flash(MidiHooks.flashKbd);
+  }
+}
+
+void Set_Silence() {
+  for (int64_t ch = 0; ch < 16; ++ch) Send_CC(true, 0xB0 + ch, 123, 0);
+}
+
+std::string SettingsPath() {
+  std::string dir = Additions_Module::Path_EditorPref();
+  if (dir.empty()) return {};
+  return dir + "quenmid.ini";
+}
+
+void ReadWriteMidi(const std::string& mode) {
+  const std::string path = SettingsPath();
+  if (path.empty()) return;
+
+  if (equalsNoCase(mode, "R")) {
+    auto text = FileIO::readFile(path);
+    if (!text) return;
+    std::array<std::string, 51> lines{};
+    size_t start = 0;
+    for (size_t n = 0; n < lines.size() && start <= text->size(); ++n) {
+      size_t end = text->find('\n', start);
+      std::string line = text->substr(start, end == std::string::npos ? std::string::npos : end - start);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines[n] = line;
+      if (end == std::string::npos) break;
+      start = end + 1;
+    }
+    MIDI_IN_NUMBER = lineNumber(lines[0]);
+    MIDI_OUT_NUMBER = lineNumber(lines[1]);
+    MIDI_KBD_NUMBER = lineNumber(lines[2]);
+    MIDI_IN_STRING = lines[3];
+    MIDI_KBD_STRING = lines[4];
+    MIDI_OUT_STRING = lines[5];
+    if (equalsNoCase(lines[6], "on")) MI_ClockOn = true;
+    auto sw = switchLines();
+    for (size_t i = 0; i < sw.size(); ++i) *sw[i] = equalsNoCase(lines[9 + i], "on");
+    return;
+  }
+
+  if (equalsNoCase(mode, "W")) {
+    std::string out;
+    auto add = [&out](const std::string& s) {
+      out += s;
+      out += '\n';
+    };
+    add(std::to_string(MIDI_IN_NUMBER));
+    add(std::to_string(MIDI_OUT_NUMBER));
+    add(std::to_string(MIDI_KBD_NUMBER));
+    add(oneLine(MIDI_IN_STRING));
+    add(oneLine(MIDI_KBD_STRING));
+    add(oneLine(MIDI_OUT_STRING));
+    add(onOff(MI_ClockOn));
+    add("on");
+    add("off");
+    for (bool* s : switchLines()) add(onOff(*s));
+    add("on");
+    FileIO::writeFileAtomic(path, out);
+  }
+}
+
+void reset() {
+  MIDI_IN_NUMBER = MIDI_OUT_NUMBER = MIDI_KBD_NUMBER = 0;
+  MIDI_IN_STRING.clear();
+  MIDI_KBD_STRING.clear();
+  MIDI_OUT_STRING.clear();
+  MIDIPORT_IN_COUNT = MIDIPORT_OUT_COUNT = 0;
+  MIDIPORT_IN_NAME.fill({});
+  MIDIPORT_OUT_NAME.fill({});
+  for (bool* s : switchLines()) *s = false;
+  MI_ClockOn = false;
+  MC_Enabled = false;
+  Win_MIDI_IO = 0;
+  MidiMes.clear();
+  MidiMesOpen = false;
+}
+
+}  // namespace Midi_Module

@@ -1,0 +1,63 @@
+#pragma once
+// The door through which every MIDI message leaves for the instrument, and the
+// MIDI state shared by the transport: chosen ports, port lists, thru switches,
+// and the buffer in which incoming SysEx is assembled. Saved in "quenmid.ini".
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class MidiOut;
+
+namespace Midi_Module {
+
+// --- ports: numbers are indices into the port lists (0-based), -1 for none
+extern int64_t MIDI_IN_NUMBER, MIDI_OUT_NUMBER, MIDI_KBD_NUMBER;
+extern std::string MIDI_IN_STRING, MIDI_KBD_STRING, MIDI_OUT_STRING;
+extern int64_t MIDIPORT_IN_COUNT, MIDIPORT_OUT_COUNT;
+// Entry i + 1 holds the display name of port i (at most 64 ports named).
+extern std::array<std::string, 65> MIDIPORT_IN_NAME, MIDIPORT_OUT_NAME;
+
+// --- switches
+extern bool VFO_MidiINOn, VFO_NoteOn, VFO_CCOn, VFO_SysexOn, MI_ClockOn, VFO_ClockOn;
+extern bool VF_CCOn, VF_ClockOn, VF_NoteOn, VF_PRGOn;
+extern bool MC_CCOn, MC_PrgOn, MC_ClockOn, MC_NoteOn, MC_SysexOn, VF_Update;
+extern bool MC_Enabled;      // not saved
+extern int64_t Win_MIDI_IO;  // 1 while the MIDI set-up window is open; not saved
+
+// --- SysEx assembly: the message being collected and whether one is open
+extern std::string MidiMes;
+extern bool MidiMesOpen;
+
+// The output the door writes to; nullptr (the default) drops every message.
+void SetOutput(MidiOut* out);
+MidiOut* Output();
+
+// One complete SysEx message (or a slice of an update file), sent as one unit.
+// F0 and F7 stay; every other byte is masked to 7 bits. An empty message is not
+// sent. The flag is not used.
+void Send_sysex(bool flag, const std::string& msg);
+
+// One channel message. Status 80-EF only (anything else is not sent); the data
+// bytes are masked to 7 bits; program change (C0-CF) and channel pressure
+// (D0-DF) go out as two bytes, the others as three. The flag is not used.
+void Send_CC(bool flag, int64_t status, int64_t data1, int64_t data2);
+
+// Channel messages from the controller keyboard's port, passed on unchanged
+// apart from the 7-bit mask on their data bytes; a block that does not begin
+// with a channel status (80-EF) is dropped. Flashes the OUT and KBD lamps.
+void Kbd_Thru(const std::string& block);
+
+// All notes off (controller 123, value 0) on channels 1 to 16, in that order.
+void Set_Silence();
+
+// "R" reads "quenmid.ini" from the preferences folder, "W" writes it; any other
+// mode does nothing. Letter case does not matter.
+void ReadWriteMidi(const std::string& mode);
+// The file's full path, or "" when there is no preferences folder.
+std::string SettingsPath();
+
+// Back to the start values (tests).
+void reset();
+
+}  // namespace Midi_Module

@@ -1,0 +1,276 @@
+#include "model/midi/RODO_Midi_Module.h"
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+#include "model/core/A_____A.h"
+#include "model/core/Module_New_Module.h"
+#include "model/core/ParamSink.h"
+#include "model/core/ZZZZA.h"
+#include "model/midi/Midi_Duvedid_Module.h"
+#include "model/midi/Midi_Hooks.h"
+#include "model/midi/Midi_Module.h"
+#include "model/midi/Rodo_Functions_Module.h"
+#include "model/midi/Rodo_Sysex.h"
+#include "model/program/Rodo_Pack_Module.h"
+#include "model/program/Rodo_Program.h"
+#include "model/program/Rodo_UnPack_Module.h"
+
+namespace RODO_Midi_Module {
+namespace {
+
+void call(const std::function<void()>& f) {
+  if (f) f();
+}
+void call(const std::function<void(int64_t)>& f, int64_t v) {
+  if (f) f(v);
+}
+
+// Clears A_____A.GONOT however the handling of a message ends.
+struct GonotGuard {
+  GonotGuard() { A_____A.GONOT = true; }
+  ~GonotGuard() { A_____A.GONOT = false; }
+};
+
+int64_t channel() {
+  return A_____A.Midi_CH & 0x0F;
+}
+
+std::string editBufferDump() {
+  return Rodo_Sysex::PanelDump(A_____A.Dev_ID, Rodo_Pack_Module::PackRodo());
+}
+
+void setNameHalves(const std::string& name) {
+  A_____A.MV_Name[0] = name.substr(0, 12);
+  A_____A.MV_Name[1] = name.size() > 12 ? name.substr(12, 12) : std::string();
+}
+
+void redrawAll() {
+  if (A_____A.EDIT_EX_ON) call(MidiHooks.expertDisplayRodo);
+  if (A_____A.EDIT_B_ON) call(MidiHooks.bankSmallShowRodo);
+  if (A_____A.EDIT_SM_ON) call(MidiHooks.smallPanelShowRodo);
+  if (A_____A.EDIT_LG_ON) call(MidiHooks.classicDisplayRodo);
+}
+
+// The data byte a switch parameter sends for a position, or -1 for none.
+int64_t switchByte(int64_t index, int64_t v) {
+  switch (index) {
+    case 46:
+    case 49:
+    case 52:
+      return (v >= 0 && v <= 3) ? 96 - 32 * v : -1;
+    case 47:
+    case 48:
+    case 50:
+    case 51:
+    case 53:
+    case 54:
+    case 55:
+      return (v >= 2 && v <= 7) ? 80 - 16 * (v - 2) : -1;
+    case 58:
+    case 59:
+    case 68:
+      return v == 0 ? 0 : 127;
+    default:  // 56, 57, 60-67
+      return v == 0 ? 127 : 0;
+  }
+}
+
+bool isPair(int64_t index) {
+  return (index >= 17 && index <= 35) || (index >= 37 && index <= 45);
+}
+bool isSwitch(int64_t index) {
+  return index >= 46 && index <= 68;
+}
+
+std::string bankLetter(int64_t bank) {
+  return std::string(1, static_cast<char>('A' + bank));
+}
+
+std::string threeDigits(int64_t n) {
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "%03lld", static_cast<long long>(n));
+  return buf;
+}
+
+void changeCurBank(int64_t bank) {
+  if (MidiHooks.recChangeCurBank)
+    MidiHooks.recChangeCurBank(bank);
+  else
+    SelectBank(bank);
+}
+
+}  // namespace
+
+void ChangeParam(int64_t index, float value, bool redraw) {
+  if (index < 0 || index > 199) throw std::out_of_range("parameter index out of range");
+  VdrVirClass* p = Module_New_Module::ParV[static_cast<size_t>(index)].get();
+  if (p == nullptr) throw std::logic_error("parameter table not built");
+
+  float f = std::isfinite(value) ? value : 0.0f;
+  if (f > 2147483647.0f) f = 2147483647.0f;
+  if (f < -2147483648.0f) f = -2147483648.0f;
+  const int64_t v = static_cast<int64_t>(f);
+  p->xValue = v;
+
+  std::string dump;
+  if (isPair(index)) {
+    int64_t cc = ZZZZA.KnobMapR[static_cast<size_t>(index)];
+    if (cc >= 1 && cc <= 31) {
+      Midi_Module::Send_CC(true, 0xB0 + channel(), cc, v / 512);
+      Midi_Module::Send_CC(true, 0xB0 + channel(), cc + 32, (v / 4) % 128);
+    }
+  } else if (isSwitch(index)) {
+    if (static_cast<float>(v) == f) {
+      int64_t b = switchByte(index, v);
+      if (b >= 0) Midi_Module::Send_CC(true, 0xB0 + channel(), index + 21, b);
+    }
+  } else {
+    dump = editBufferDump();
+    Midi_Module::Send_sysex(true, dump);
+  }
+
+  if (A_____A.EDIT_LG_ON && MidiHooks.classicAdvPanelVisible && MidiHooks.classicAdvPanelVisible()) {
+    if (index >= 37 && index <= 40) call(MidiHooks.classicDrawEnvF, index);
+    if (index >= 41 && index <= 44) call(MidiHooks.classicDrawEnvV, index);
+  }
+
+  if (redraw) {
+    if (dump.empty()) dump = editBufferDump();
+    setNameHalves(Rodo_UnPack_Module::UnPackRodo(dump));
+    redrawAll();
+  } else {
+    call(MidiHooks.bankSmallDisplayControl, index);
+    if (A_____A.EDIT_EX_ON) call(MidiHooks.expertDisplayControl, index);
+    if (A_____A.EDIT_SW_ON) call(MidiHooks.smallPanelDisplayControl, index);
+    if (A_____A.EDIT_QW_ON) call(MidiHooks.classicDisplayControl, index);
+  }
+}
+
+void Send_Preset(const std::string& data) {
+  std::string body = Rodo_Sysex::Data143(data);
+  if (body.empty()) return;
+  std::string msg = Rodo_Sysex::PanelDump(A_____A.Dev_ID, body);
+  Midi_Module::Send_sysex(true, msg);
+  Panel_Dump(msg);
+}
+
+void MidiExclRec(const std::string& msg) {
+  try {
+    GonotGuard guard;
+    if (Midi_Module::VFO_MidiINOn && Midi_Module::VFO_SysexOn) Midi_Module::Send_sysex(true, msg);
+    if (msg.size() < 5 || static_cast<unsigned char>(msg[1]) != 0x04) return;
+    switch (static_cast<unsigned char>(msg[4])) {
+      case 0x02:
+        if (Midi_Module::Win_MIDI_IO == 1) call(MidiHooks.setOnLine);
+        Panel_Dump(msg);
+        break;
+      case 0x03:
+        Bank_Receive(msg);
+        break;
+      default:
+        break;
+    }
+  } catch (...) {
+    // A message that cannot be handled is dropped; the next one is handled normally.
+  }
+}
+
+void Panel_Dump(const std::string& msg) {
+  if (msg.size() != Rodo_Sysex::kProgramSize) return;
+  setNameHalves(Rodo_UnPack_Module::UnPackRodo(msg));
+  redrawAll();
+}
+
+void Bank_Receive(const std::string& msg) {
+  if (A_____A.Transmit_ON) return;
+  if (msg.size() != Rodo_Sysex::kBankProgramSize) return;
+  const int64_t slot = static_cast<unsigned char>(msg[5]);
+  if (slot > 127) return;
+  const int64_t bank = A_____A.Cur_PBN;
+  if (bank < 0 || bank > 8) return;
+
+  const std::string stored = msg.substr(1, Rodo_Sysex::kProgramSize);
+  auto prg = std::make_shared<Rodo_Program>();
+  prg->setDataStr(stored);
+  prg->Name = Rodo_UnPack_Module::GetPresetName(msg);
+  A_____A.RODO_PRG[static_cast<size_t>(bank)][static_cast<size_t>(slot)] = prg;
+
+  if (!A_____A.Receive_ON) {
+    call(MidiHooks.bankDisplayItem, slot);
+    Panel_Dump(stored);
+    return;
+  }
+
+  const int64_t startBank = MidiHooks.recNPBN ? MidiHooks.recNPBN() : bank;
+  if (startBank == bank && MidiHooks.bankGridSetRow) {
+    int64_t cat = Rodo_UnPack_Module::GetCategery(stored);
+    std::string label = (cat >= 0 && cat < static_cast<int64_t>(A_____A.CatLabel.size()))
+                            ? A_____A.CatLabel[static_cast<size_t>(cat)]
+                            : std::string();
+    MidiHooks.bankGridSetRow(slot, prg->Name, label);
+  }
+  call(MidiHooks.recSetProgress, slot + 1);
+
+  auto status = [](const std::string& text) {
+    if (MidiHooks.recSetStatus) MidiHooks.recSetStatus(text);
+  };
+  const int64_t type = A_____A.Receive_TYPE;
+  if (type != 1 && type != 7) return;
+  if (slot < 127) {
+    status("Receiving User Bank " + bankLetter(bank) + " Preset: " + threeDigits(slot + 1) + " " + prg->Name);
+    if (MidiHooks.recFireReq) MidiHooks.recFireReq(6, slot + 1, 0);
+    return;
+  }
+  if (type == 1) {
+    status("User Preset Bank Received");
+    call(MidiHooks.recClose);
+    return;
+  }
+  if (bank < 6) {
+    status("User Preset Bank Received");
+    changeCurBank(bank + 1);
+    Midi_Duvedid_Module::Dump_Reqest(6, 0);
+    return;
+  }
+  Rodo_Functions_Module::SaveX = true;
+  status("User Preset Bank Received");
+  changeCurBank(startBank);
+  call(MidiHooks.recClose);
+}
+
+void TurnAutoPanel(int64_t on) {
+  A_____A.AutoPanel = on;
+  if (MidiHooks.expertAutoPanel) MidiHooks.expertAutoPanel(on != 0);
+}
+
+void SelectBank(int64_t bank) {
+  A_____A.Cur_PBN = bank;
+  Midi_Module::Send_CC(true, 0xB0 + channel(), 0, 0);
+  Midi_Module::Send_CC(true, 0xB0 + channel(), 32, bank);
+}
+
+void InstallSeams() {
+  ParamSink::install([](int64_t index, float value, bool redrawAll) { ChangeParam(index, value, redrawAll); });
+  RodoProgramHooks.SendPreset = [](const std::string& data) { Send_Preset(data); };
+  RodoProgramHooks.PanelDump = [](const std::string& data) { Panel_Dump(data); };
+}
+
+}  // namespace RODO_Midi_Module
+
+void ZZZZA_Globals::Transmit_Preset(const std::shared_ptr<Rodo_Program>& program, int64_t slot) {
+  if (!program || !program->OK() || slot < 0 || slot > 127) return;
+  std::string body = Rodo_Sysex::Data143(program->getDataStr());
+  if (body.empty()) return;
+  std::string msg = Rodo_Sysex::BankProgram(A_____A.Dev_ID, slot, body);
+  Midi_Module::Send_sysex(true, msg);
+  RODO_Midi_Module::Bank_Receive(msg);
+}
+
+void ZZZZA_Globals::Display_Panel(const std::string& data) {
+  std::string body = Rodo_Sysex::Data143(data);
+  if (body.empty()) return;
+  RODO_Midi_Module::Panel_Dump(Rodo_Sysex::PanelDump(A_____A.Dev_ID, body));
+}

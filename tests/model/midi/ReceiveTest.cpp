@@ -1,0 +1,315 @@
+// Incoming MIDI: the input filter, SysEx assembly, dispatch, panel dumps, panel
+// controllers and bank programs.
+
+#include "MidiFixture.h"
+#include "model/midi/Rodo_Sysex.h"
+#include "model/program/Rodo_UnPack_Module.h"
+
+using namespace miditest;
+
+namespace {
+
+std::vector<std::pair<int64_t, int64_t>> queued() {
+  std::vector<std::pair<int64_t, int64_t>> r;
+  auto& q = *Rodo_Edit_Module::PRMCR;
+  for (int64_t i = 0; i < q.Count; ++i) r.emplace_back(q.A[static_cast<size_t>(i)], q.B[static_cast<size_t>(i)]);
+  return r;
+}
+
+using Pairs = std::vector<std::pair<int64_t, int64_t>>;
+
+std::string panelDump(int seed, int dev = 0) {
+  return Rodo_Sysex::PanelDump(dev, programData(seed).substr(5, 143));
+}
+
+std::string bankProgram(int seed, int slot) {
+  return Rodo_Sysex::BankProgram(0, slot, programData(seed).substr(5, 143));
+}
+
+void feed(std::initializer_list<std::string> blocks) {
+  for (const auto& b : blocks) Midi_Duvedid_Module::SysexFilter(b);
+}
+
+class Received : public MidiTest {
+ protected:
+  std::vector<std::string> dispatched;  // panel dumps that reached the edit buffer
+  void SetUp() override {
+    MidiTest::SetUp();
+    A_____A.EDIT_EX_ON = true;
+  }
+  size_t panelsShown() const { return callsOf("expertShow").size(); }
+};
+
+TEST_F(Received, BankSelectIsControllerThirtyTwoDirectlyAfterControllerZero) {
+  struct Case {
+    std::vector<std::string> blocks;
+    Pairs expected;
+  };
+  const std::string cc0 = bytes({0xB0, 0, 0}), cc32v3 = bytes({0xB0, 32, 3}), noteOn = bytes({0x90, 60, 100});
+  for (const Case& c :
+       {Case{{cc0, cc32v3}, {{-2, 3}}}, Case{{cc32v3}, {}}, Case{{cc0, noteOn, cc32v3}, {{-2, 3}}},
+        Case{{cc0, cc32v3, cc32v3}, {{-2, 3}}}, Case{{bytes({0xB4, 0, 9}), bytes({0xB7, 32, 5})}, {{-2, 5}}}}) {
+    Rodo_Edit_Module::PRMCR->Count = 0;
+    Midi_Duvedid_Module::PreCnt = 99;
+    for (const auto& b : c.blocks) Midi_Duvedid_Module::SysexFilter(b);
+    EXPECT_EQ(queued(), c.expected);
+  }
+}
+
+TEST_F(Received, ProgramChangeIsQueuedOnAnyChannelAndStartsTheTimer) {
+  feed({bytes({0xC9, 5})});
+  EXPECT_EQ(queued(), (Pairs{{-1, 5}}));
+  EXPECT_EQ(callsOf("timer").size(), 1u);
+  EXPECT_TRUE(out.sent.empty());
+}
+
+TEST_F(Received, ThruFollowsTheSwitches) {
+  const std::string note = bytes({0x91, 60, 100}), cc = bytes({0xB0, 4, 9}), pc = bytes({0xC0, 5});
+  struct Case {
+    bool master, notes, ccs;
+    std::vector<std::string> wire;
+  };
+  for (const Case& c :
+       {Case{false, true, true, {}}, Case{true, true, false, {"91 3C 64"}},
+        Case{true, false, true, {"B0 04 09", "C0 05"}}, Case{true, true, true, {"91 3C 64", "B0 04 09", "C0 05"}}}) {
+    out.sent.clear();
+    Midi_Module::VFO_MidiINOn = c.master;
+    Midi_Module::VFO_NoteOn = c.notes;
+    Midi_Module::VFO_CCOn = c.ccs;
+    feed({note, cc, pc});
+    EXPECT_EQ(sentHex(), c.wire);
+  }
+}
+
+TEST_F(Received, LampLightsForChannelMessagesAndSysexStartsOnly) {
+  for (int s : {0xA0, 0xD0, 0xE0, 0x80}) feed({bytes({s, 1, 2})});
+  EXPECT_EQ(callsOf("in").size(), 4u);
+  calls.clear();
+  feed({bytes({0xF8}), bytes({0xFE}), std::string()});
+  EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(Received, PanelDumpInOneBlockOrSplitIsHandedOverOnce) {
+  const std::string dump = panelDump(4);
+  feed({dump});
+  EXPECT_EQ(panelsShown(), 1u);
+  const auto d = Rodo_UnPack_Module::Decode(dump);
+  for (int i = 0; i < 112; ++i) EXPECT_EQ(par(i), d.values[static_cast<size_t>(i)]) << i;
+
+  feed({dump.substr(0, 100), dump.substr(100)});
+  EXPECT_EQ(panelsShown(), 2u);
+  feed({dump.substr(0, 50), dump.substr(50, 50), dump.substr(100)});
+  EXPECT_EQ(panelsShown(), 3u);
+}
+
+TEST_F(Received, PanelDumpsOfTheWrongLengthChangeNothing) {
+  Module_New_Module::ParV[17]->xValue = 1234;
+  const std::string dump = panelDump(4);
+  std::string shortDump = dump.substr(0, 147) + "\xF7";
+  std::string longDump = dump.substr(0, 148) + std::string(1, '\0') + "\xF7";
+  feed({shortDump, longDump});
+  EXPECT_EQ(panelsShown(), 0u);
+  EXPECT_EQ(par(17), 1234);
+}
+
+TEST_F(Received, TruncatedDumpsAreCompletedByTheirContinuationBlock) {
+  // The completed message is seen through the SysEx echo.
+  Midi_Module::VFO_MidiINOn = Midi_Module::VFO_SysexOn = true;
+  struct Case {
+    size_t size;
+    int command;
+    std::string tail;  // appended to the collected bytes; "-" for no hand-over
+  };
+  const std::string start = bytes({0xF0, 0x04});
+  for (const Case& c : {Case{147, 0x02, std::string("\x00\xF7", 2)}, Case{148, 0x02, "\xF7"}, Case{153, 0x03, "\xF7"},
+                        Case{152, 0x03, "-"}, Case{147, 0x03, "-"}, Case{153, 0x02, "-"}}) {
+    out.sent.clear();
+    std::string block(c.size, '\x11');
+    block[4] = static_cast<char>(c.command);
+    feed({start, block});
+    if (c.tail == "-") {
+      EXPECT_TRUE(out.sent.empty()) << c.size;
+      EXPECT_EQ(Midi_Module::MidiMes, start + block);  // still waiting for more
+    } else {
+      EXPECT_EQ(out.sent, std::vector<std::string>{start + block + c.tail}) << c.size;
+      EXPECT_TRUE(Midi_Module::MidiMes.empty());
+    }
+  }
+}
+
+TEST_F(Received, AStrayContinuationNeverRedispatchesAnOldMessage) {
+  const std::string dump = panelDump(4);
+  feed({bytes({0x13, 0x40})});  // before any SysEx: dropped
+  EXPECT_TRUE(Midi_Module::MidiMes.empty());
+  feed({dump});
+  EXPECT_EQ(panelsShown(), 1u);
+  feed({bytes({0x13, 0x40}), bytes({0x01, 0xF7}), bytes({0xF7})});
+  EXPECT_EQ(panelsShown(), 1u);
+  EXPECT_TRUE(Midi_Module::MidiMes.empty());
+  EXPECT_TRUE(callsOf("in").size() == 1u);
+}
+
+TEST_F(Received, ExclusiveMessagesAreEchoedWhenAskedAndDispatchedByManufacturer) {
+  Midi_Module::VFO_MidiINOn = Midi_Module::VFO_SysexOn = true;
+  std::string foreign = panelDump(1);
+  foreign[1] = 0x05;
+  std::string longDump = panelDump(1).substr(0, 148) + std::string(1, '\0') + "\xF7";
+  RODO_Midi_Module::MidiExclRec(foreign);
+  RODO_Midi_Module::MidiExclRec(longDump);
+  EXPECT_EQ(out.sent.size(), 2u);
+  EXPECT_EQ(panelsShown(), 0u);
+  EXPECT_FALSE(A_____A.GONOT);
+
+  Midi_Module::VFO_SysexOn = false;
+  Midi_Module::Win_MIDI_IO = 1;
+  RODO_Midi_Module::MidiExclRec(longDump);  // on line whatever its length
+  RODO_Midi_Module::MidiExclRec(panelDump(1, 0x33));
+  EXPECT_EQ(callsOf("online").size(), 2u);
+  EXPECT_EQ(panelsShown(), 1u);
+  EXPECT_EQ(out.sent.size(), 2u);
+  RODO_Midi_Module::MidiExclRec(bytes({0xF0, 0x04, 0xF7}));  // too short to dispatch
+  EXPECT_FALSE(A_____A.GONOT);
+}
+
+TEST_F(Received, KnobControllersCombineCoarseAndFine) {
+  feed({bytes({0xB0, 19, 64}), bytes({0xB0, 51, 0})});
+  EXPECT_EQ(par(32), 32768);
+  feed({bytes({0xB0, 51, 1})});
+  EXPECT_EQ(par(32), 32772);
+  EXPECT_EQ(queued(), (Pairs{{32, 32768}, {32, 32772}}));
+  EXPECT_EQ(callsOf("timer").size(), 2u);  // the timer reports itself idle
+
+  Rodo_Edit_Module::PRMCR->Count = 0;
+  feed({bytes({0xB0, 3, 1}), bytes({0xB0, 40, 0})});
+  EXPECT_EQ(par(17), 512);
+
+  A_____A.KnobAct = 0;
+  Module_New_Module::ParV[0]->xValue = 5;
+  feed({bytes({0xB0, 4, 1}), bytes({0xB0, 36, 3})});
+  EXPECT_EQ(par(0), 5);
+}
+
+TEST_F(Received, AFineControllerDoesNotRestartARunningTimer) {
+  MidiHooks.parMidiTimerRunning = [] { return true; };
+  feed({bytes({0xB0, 19, 64}), bytes({0xB0, 51, 0})});
+  EXPECT_EQ(queued().size(), 1u);
+  EXPECT_TRUE(callsOf("timer").empty());
+}
+
+TEST_F(Received, SwitchControllersAreStoredSpokenAndRedrawnAtOnce) {
+  struct Case {
+    int cc, value, param;
+    int64_t stored;
+    bool spoken;
+  };
+  for (const Case& c :
+       {Case{67, 0, 46, 3, false}, Case{67, 32, 46, 2, false}, Case{67, 33, 46, 1, false}, Case{67, 64, 46, 1, false},
+        Case{67, 65, 46, 0, false}, Case{67, 127, 46, 0, false}, Case{68, 0, 47, 7, true}, Case{68, 19, 47, 6, true},
+        Case{68, 20, 47, 5, true}, Case{76, 127, 55, 0, true}, Case{82, 0, 61, 1, true}, Case{82, 5, 61, 0, true},
+        Case{79, 127, 58, 1, true}, Case{79, 126, 58, 0, true}, Case{65, 0, 68, 1, true}, Case{89, 0, 68, 0, true}}) {
+    calls.clear();
+    feed({bytes({0xB0, c.cc, c.value})});
+    EXPECT_EQ(par(c.param), c.stored) << c.cc << " " << c.value;
+    EXPECT_EQ(callsOf("talk").size(), c.spoken ? 1u : 0u) << c.cc;
+    EXPECT_EQ(callsOf("expert"), std::vector<std::string>{"expert " + std::to_string(c.param)});
+  }
+  for (int cc : {4, 33, 34, 64, 66}) {
+    Module_New_Module::ParV[46]->xValue = 9;
+    calls.clear();
+    feed({bytes({0xB0, cc, 0})});
+    EXPECT_TRUE(callsOf("expert").empty()) << cc;
+  }
+}
+
+TEST_F(Received, AFullQueueDropsThePairAndStartsNoTimer) {
+  Rodo_Edit_Module::PRMCR->Count = ColClass::kCapacity;
+  feed({bytes({0xC0, 1})});
+  EXPECT_EQ(Rodo_Edit_Module::PRMCR->Count, ColClass::kCapacity);
+  EXPECT_TRUE(callsOf("timer").empty());
+}
+
+TEST_F(Received, KeyboardPortPassesChannelMessagesOnly) {
+  Midi_Module::Kbd_Thru(bytes({0x93, 0x3C, 0x64}));
+  for (int s : {0xF0, 0xF7, 0xF8, 0xFE}) Midi_Module::Kbd_Thru(bytes({s, 1}));
+  Midi_Module::Kbd_Thru("");
+  EXPECT_EQ(sentHex(), std::vector<std::string>{"93 3C 64"});
+  EXPECT_EQ(calls, (std::vector<std::string>{"out", "kbd"}));
+}
+
+class BankReceive : public MidiTest {
+ protected:
+  std::vector<std::string> rec;
+  int64_t nPbn = 0;
+  void SetUp() override {
+    MidiTest::SetUp();
+    MidiHooks.recNPBN = [this] { return nPbn; };
+    MidiHooks.recSetStatus = [this](const std::string& s) { rec.push_back("status " + s); };
+    MidiHooks.recSetProgress = [this](int64_t v) { rec.push_back("progress " + std::to_string(v)); };
+    MidiHooks.recFireReq = [this](int64_t a, int64_t b, int64_t c) {
+      rec.push_back("fire " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c));
+    };
+    MidiHooks.recClose = [this] { rec.push_back("close"); };
+    MidiHooks.bankGridSetRow = [this](int64_t row, const std::string& name, const std::string&) {
+      rec.push_back("row " + std::to_string(row) + " " + name);
+    };
+    for (int i = 0; i < 32; ++i) A_____A.CatLabel[static_cast<size_t>(i)] = "Cat" + std::to_string(i);
+  }
+};
+
+TEST_F(BankReceive, OutsideABulkReceiveTheProgramIsFiledAndShown) {
+  A_____A.Cur_PBN = 3;
+  A_____A.EDIT_LG_ON = true;
+  RODO_Midi_Module::MidiExclRec(bankProgram(7, 5));
+  ASSERT_TRUE(A_____A.RODO_PRG[3][5]);
+  EXPECT_EQ(A_____A.RODO_PRG[3][5]->getDataStr(), bankProgram(7, 5).substr(1, 149));
+  EXPECT_EQ(A_____A.RODO_PRG[3][5]->Name, Rodo_UnPack_Module::GetPresetName(bankProgram(7, 5)));
+  EXPECT_EQ(callsOf("bankItem"), std::vector<std::string>{"bankItem 5"});
+  EXPECT_EQ(callsOf("classicShow").size(), 1u);
+
+  // 150 bytes, slot 200 or a running transmit: nothing is filed
+  std::string wrong = bankProgram(7, 6);
+  wrong.insert(150, 1, '\0');
+  RODO_Midi_Module::MidiExclRec(wrong);
+  std::string badSlot = bankProgram(7, 6);
+  badSlot[5] = static_cast<char>(200);
+  RODO_Midi_Module::Bank_Receive(badSlot);
+  A_____A.Transmit_ON = true;
+  RODO_Midi_Module::Bank_Receive(bankProgram(7, 6));
+  EXPECT_FALSE(A_____A.RODO_PRG[3][6]);
+}
+
+TEST_F(BankReceive, OneBankReceiveDrivesTheWindowWithoutTouchingTheEditBuffer) {
+  A_____A.Cur_PBN = nPbn = 2;
+  A_____A.Receive_ON = true;
+  A_____A.Receive_TYPE = 1;
+  A_____A.EDIT_EX_ON = true;
+  RODO_Midi_Module::MidiExclRec(bankProgram(1, 126));
+  const std::string name = A_____A.RODO_PRG[2][126]->Name;
+  EXPECT_EQ(rec, (std::vector<std::string>{"row 126 " + name, "progress 127",
+                                           "status Receiving User Bank C Preset: 127 " + name, "fire 6 127 0"}));
+  rec.clear();
+  std::string wrong = bankProgram(1, 127) + std::string(1, '\0');
+  RODO_Midi_Module::MidiExclRec(wrong);
+  EXPECT_TRUE(rec.empty());
+  RODO_Midi_Module::MidiExclRec(bankProgram(1, 127));
+  EXPECT_EQ(rec.back(), "close");
+  EXPECT_TRUE(callsOf("expertShow").empty());
+}
+
+TEST_F(BankReceive, AllBanksMoveOnAndReturnToTheStartBank) {
+  A_____A.Cur_PBN = nPbn = 3;
+  A_____A.Receive_ON = true;
+  A_____A.Receive_TYPE = 7;
+  RODO_Midi_Module::MidiExclRec(bankProgram(1, 127));
+  EXPECT_EQ(A_____A.Cur_PBN, 4);
+  EXPECT_EQ(sentHex(), (std::vector<std::string>{"B0 00 00", "B0 20 04", "F0 04 01 00 06 00 F7"}));
+  out.sent.clear();
+  A_____A.Cur_PBN = 6;
+  rec.clear();
+  RODO_Midi_Module::MidiExclRec(bankProgram(1, 127));
+  EXPECT_TRUE(Rodo_Functions_Module::SaveX);
+  EXPECT_EQ(A_____A.Cur_PBN, 3);
+  EXPECT_EQ(rec, (std::vector<std::string>{"progress 128", "status User Preset Bank Received", "close"}));
+}
+
+}  // namespace
