@@ -1,0 +1,25 @@
+#pragma once
+// The editor data file "rodozid.dat": the seven user banks, read once at
+// start-up and written once at a confirmed quit.
+
+#include <string>
+
+namespace Rodo_File_Load_Module {
+
+// Fills banks 0-6 of A_____A.RODO_PRG from the editor data file: 155,008 bytes
+// fill all seven banks, 22,144 bytes (one bank block) the current bank, and
+// every slot not filled so holds the default program. A file of any other
+// length is kept aside (renamed with a suffix), the user is told once, and every
+// slot gets the default program. Without a preferences folder nothing is read.
+void PreLoad_Rodo();
+
+// Writes banks 0-6 to the editor data file (atomically). False, with the reason
+// in *error, when it could not be written or there is no preferences folder.
+bool PreSave_Rodo(std::string* error = nullptr);
+
+// Renames a file that could not be read out of the way, to path + ".unread"
+// (or ".unread-2", ...), so that the next save does not replace it. Returns the
+// new path, or "" when the rename failed.
+std::string KeepAside(const std::string& path);
+
+}  // namespace Rodo_File_Load_Module
