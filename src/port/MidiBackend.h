@@ -1,0 +1,39 @@
+#pragma once
+// A platform MIDI connection as the editor uses it: one output and two inputs
+// (the instrument's and a controller keyboard's), and lists of the system's
+// sources and destinations by display name, without the editor's own ports.
+// Ports are always opened by name: positions in the lists move when devices
+// come and go.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class MidiBackend {
+ public:
+  enum Input { InstrumentIn = 0, KeyboardIn = 1 };
+  // Called for every incoming message, possibly on a thread of the platform's.
+  using InputHandler = std::function<void(Input which, std::string bytes)>;
+
+  virtual ~MidiBackend() = default;
+
+  // True when the platform's MIDI client exists.
+  virtual bool ok() const = 0;
+  // The platform's name for the MIDI system in use ("JACK", "ALSA", ...).
+  virtual std::string apiName() const = 0;
+
+  virtual std::vector<std::string> sources() = 0;
+  virtual std::vector<std::string> destinations() = 0;
+
+  // Connects the output to the destination with this name (letter case
+  // ignored; the last of several equal names). False when none is found; the
+  // output is then left unconnected.
+  virtual bool openOutput(const std::string& name) = 0;
+  virtual void closeOutput() = 0;
+  virtual bool openInput(Input which, const std::string& name) = 0;
+  virtual void closeInput(Input which) = 0;
+
+  // Sends one whole message to the output; nothing when it is not connected.
+  virtual void send(const std::string& bytes) = 0;
+  virtual void setInputHandler(InputHandler handler) = 0;
+};

@@ -1,0 +1,66 @@
+#include "port/MidiOutputQueue.h"
+
+#include <QThread>
+#include <algorithm>
+
+MidiOutputQueue::MidiOutputQueue(Sink sink, QObject* parent) : QObject(parent), sink_(std::move(sink)) {
+  timer_.setTimerType(Qt::PreciseTimer);
+  timer_.setInterval(2);
+  connect(&timer_, &QTimer::timeout, this, [this] { drain(); });
+  clock_.start();
+  lastNs_ = clock_.nsecsElapsed();
+}
+
+void MidiOutputQueue::setPace(double bytesPerSecond, double burstBytes) {
+  refill();
+  rate_ = std::max(1.0, bytesPerSecond);
+  burst_ = std::max(1.0, burstBytes);
+  tokens_ = std::min(tokens_, burst_);
+}
+
+void MidiOutputQueue::refill() {
+  qint64 now = clock_.nsecsElapsed();
+  tokens_ = std::min(burst_, tokens_ + rate_ * static_cast<double>(now - lastNs_) / 1e9);
+  lastNs_ = now;
+}
+
+// A message longer than the burst leaves once the burst is full, and the debt
+// is paid off before the next one.
+double MidiOutputQueue::cost(const std::string& m) const {
+  return std::min(static_cast<double>(m.size()), burst_);
+}
+
+void MidiOutputQueue::Send(const std::string& bytes) {
+  if (bytes.empty()) return;
+  refill();
+  if (queue_.empty() && tokens_ >= cost(bytes)) {
+    tokens_ -= static_cast<double>(bytes.size());
+    if (sink_) sink_(bytes);
+    return;
+  }
+  queue_.push_back(bytes);
+  if (!timer_.isActive()) timer_.start();
+}
+
+void MidiOutputQueue::drain() {
+  refill();
+  while (!queue_.empty() && tokens_ >= cost(queue_.front())) {
+    std::string m = std::move(queue_.front());
+    queue_.pop_front();
+    tokens_ -= static_cast<double>(m.size());
+    if (sink_) sink_(m);
+  }
+  if (queue_.empty()) timer_.stop();
+}
+
+bool MidiOutputQueue::flush(int timeoutMs) {
+  QElapsedTimer t;
+  t.start();
+  while (!queue_.empty()) {
+    drain();
+    if (queue_.empty()) break;
+    if (t.elapsed() >= timeoutMs) return false;
+    QThread::msleep(2);
+  }
+  return true;
+}

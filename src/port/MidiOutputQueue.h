@@ -1,0 +1,53 @@
+#pragma once
+// The ordered output queue in front of the platform port. Messages leave in the
+// order they were given, unchanged. A small message goes out at once; when a
+// large send (a bank transmit, an update file) outruns the pace, the rest waits
+// here and drains at about the speed of a MIDI cable, so that no driver drops
+// bytes. Runs on the GUI thread.
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "model/midi/MidiOut.h"
+
+class MidiOutputQueue : public QObject, public MidiOut {
+  Q_OBJECT
+
+ public:
+  using Sink = std::function<void(const std::string&)>;
+
+  static constexpr double kWireBytesPerSecond = 3125.0;  // 31,250 baud, 10 bits a byte
+  static constexpr double kDefaultBurstBytes = 1024.0;
+
+  explicit MidiOutputQueue(Sink sink, QObject* parent = nullptr);
+
+  void Send(const std::string& bytes) override;
+
+  // Bytes per second and the burst that may leave at once (tests go faster).
+  void setPace(double bytesPerSecond, double burstBytes = kDefaultBurstBytes);
+  double pace() const { return rate_; }
+
+  size_t pending() const { return queue_.size(); }
+
+  // Sends what waits, still paced, blocking for at most timeoutMs. True when
+  // everything left.
+  bool flush(int timeoutMs);
+
+ private:
+  void refill();
+  void drain();
+  double cost(const std::string& m) const;
+
+  Sink sink_;
+  std::deque<std::string> queue_;
+  QTimer timer_;
+  QElapsedTimer clock_;
+  qint64 lastNs_ = 0;
+  double rate_ = kWireBytesPerSecond;
+  double burst_ = kDefaultBurstBytes;
+  double tokens_ = kDefaultBurstBytes;
+};

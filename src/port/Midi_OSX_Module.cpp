@@ -1,0 +1,235 @@
+#include "port/Midi_OSX_Module.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <algorithm>
+
+#include "model/core/UserDialogs.h"
+#include "model/midi/Midi_Module.h"
+#include "model/midi/RODO_Midi_Module.h"
+#include "port/MidiInputRelay.h"
+#include "port/MidiOutputQueue.h"
+#include "port/RtMidiBackend.h"
+
+namespace Midi_OSX_Module {
+namespace {
+
+class NoMidi : public MidiBackend {
+ public:
+  bool ok() const override { return false; }
+  std::string apiName() const override { return "none"; }
+  std::vector<std::string> sources() override { return {}; }
+  std::vector<std::string> destinations() override { return {}; }
+  bool openOutput(const std::string&) override { return false; }
+  void closeOutput() override {}
+  bool openInput(Input, const std::string&) override { return false; }
+  void closeInput(Input) override {}
+  void send(const std::string&) override {}
+  void setInputHandler(InputHandler) override {}
+};
+
+BackendFactory g_factory;
+std::unique_ptr<MidiBackend> g_backend;
+std::unique_ptr<MidiOutputQueue> g_out;
+std::unique_ptr<MidiInputRelay> g_relay;
+double g_pace = MidiOutputQueue::kWireBytesPerSecond;
+bool g_toldNoClient = false;
+
+// What each connection is attached to now ("" for nothing).
+std::string g_curIn, g_curKbd, g_curOut;
+
+void tellNoClient() {
+  if (g_toldNoClient) return;
+  g_toldNoClient = true;
+  const std::string text = "Couldn't create a MIDI Client...";
+  if (QCoreApplication::instance() != nullptr)
+    QTimer::singleShot(0, QCoreApplication::instance(), [text] { UserDialogs::current().tell(text); });
+  else
+    UserDialogs::current().tell(text);
+}
+
+// Fills one name list; at most 64 ports are named.
+void fill(const std::vector<std::string>& names, int64_t& count, std::array<std::string, 65>& list) {
+  count = static_cast<int64_t>(std::min<size_t>(names.size(), 64));
+  for (int64_t i = 0; i < count; ++i) list[static_cast<size_t>(i + 1)] = names[static_cast<size_t>(i)];
+}
+
+bool sameName(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+// The last listed port whose name equals the saved one, or -1.
+int64_t lookUp(const std::string& saved, int64_t count, const std::array<std::string, 65>& list) {
+  int64_t found = -1;
+  if (saved.empty()) return found;
+  for (int64_t n = 0; n < count; ++n)
+    if (sameName(saved, list[static_cast<size_t>(n + 1)])) found = n;
+  return found;
+}
+
+}  // namespace
+
+void SetBackendFactory(BackendFactory factory) {
+  g_factory = std::move(factory);
+}
+
+MidiBackend* Backend() {
+  return g_backend.get();
+}
+MidiOutputQueue* Output() {
+  return g_out.get();
+}
+bool ClientOK() {
+  return g_backend && g_backend->ok();
+}
+
+void SetPace(double bytesPerSecond) {
+  g_pace = bytesPerSecond;
+  if (g_out) g_out->setPace(bytesPerSecond);
+}
+
+void Initialize_Midi_OSX() {
+  if (g_backend) KillMidi_OSX();
+  Midi_Module::ReadWriteMidi("R");
+
+  if (g_factory)
+    g_backend = g_factory();
+  else
+    g_backend = RtMidiBackend::createForPlatform();
+  if (!g_backend || !g_backend->ok()) {
+    g_backend = std::make_unique<NoMidi>();
+    tellNoClient();
+  }
+
+  g_relay = std::make_unique<MidiInputRelay>();
+  MidiInputRelay* relay = g_relay.get();
+  g_backend->setInputHandler(
+      [relay](MidiBackend::Input which, std::string bytes) { relay->post(which, std::move(bytes)); });
+  MidiBackend* backend = g_backend.get();
+  g_out = std::make_unique<MidiOutputQueue>([backend](const std::string& m) { backend->send(m); });
+  g_out->setPace(g_pace);
+  Midi_Module::SetOutput(g_out.get());
+  RODO_Midi_Module::InstallSeams();
+
+  GetDeviceNamesOSX();
+  Midi_Module::MIDI_IN_NUMBER = Midi_Module::MIDI_OUT_NUMBER = Midi_Module::MIDI_KBD_NUMBER = -1;
+  Midi_Module::MIDI_IN_NUMBER =
+      lookUp(Midi_Module::MIDI_IN_STRING, Midi_Module::MIDIPORT_IN_COUNT, Midi_Module::MIDIPORT_IN_NAME);
+  Midi_Module::MIDI_KBD_NUMBER =
+      lookUp(Midi_Module::MIDI_KBD_STRING, Midi_Module::MIDIPORT_IN_COUNT, Midi_Module::MIDIPORT_IN_NAME);
+  Midi_Module::MIDI_OUT_NUMBER =
+      lookUp(Midi_Module::MIDI_OUT_STRING, Midi_Module::MIDIPORT_OUT_COUNT, Midi_Module::MIDIPORT_OUT_NAME);
+  if (Midi_Module::MIDI_OUT_NUMBER >= 0) MIDI_OUT_OSX_ACTIVATE();
+  if (Midi_Module::MIDI_IN_NUMBER >= 0) MIDI_IN_OSX_ACTIVATE();
+  if (Midi_Module::MIDI_KBD_NUMBER >= 0) MIDI_KBD_OSX_ACTIVATE();
+}
+
+void KillMidi_OSX() {
+  Midi_Module::ReadWriteMidi("W");
+  if (g_out) g_out->flush(30000);
+  Midi_Module::SetOutput(nullptr);
+  if (g_backend) {
+    MIDI_OUT_OSX_DEACTIVATE();
+    MIDI_IN_OSX_DEACTIVATE();
+    MIDI_KBD_OSX_DEACTIVATE();
+    g_backend->setInputHandler(nullptr);
+  }
+  g_backend.reset();  // stops the platform's input thread before the relay goes
+  g_out.reset();
+  g_relay.reset();
+  g_curIn.clear();
+  g_curKbd.clear();
+  g_curOut.clear();
+}
+
+void GetDeviceNamesOSX() {
+  MSBSetupDestinations();
+  MSBSetupSources();
+}
+
+void MSBSetupDestinations() {
+  if (!g_backend) return;
+  fill(g_backend->destinations(), Midi_Module::MIDIPORT_OUT_COUNT, Midi_Module::MIDIPORT_OUT_NAME);
+}
+
+void MSBSetupSources() {
+  if (!g_backend) return;
+  fill(g_backend->sources(), Midi_Module::MIDIPORT_IN_COUNT, Midi_Module::MIDIPORT_IN_NAME);
+}
+
+void MIDI_IN_OSX_DEACTIVATE() {
+  if (g_backend) g_backend->closeInput(MidiBackend::InstrumentIn);
+}
+void MIDI_KBD_OSX_DEACTIVATE() {
+  if (g_backend) g_backend->closeInput(MidiBackend::KeyboardIn);
+}
+void MIDI_OUT_OSX_DEACTIVATE() {
+  if (g_backend) g_backend->closeOutput();
+}
+
+void MIDI_IN_OSX_ACTIVATE() {
+  MIDI_IN_OSX_DEACTIVATE();
+  const int64_t n = Midi_Module::MIDI_IN_NUMBER;
+  if (n < 0) {
+    g_curIn.clear();
+    Midi_Module::MIDI_IN_STRING.clear();
+    return;
+  }
+  if (!g_backend || n >= Midi_Module::MIDIPORT_IN_COUNT) return;
+  const std::string name = Midi_Module::MIDIPORT_IN_NAME[static_cast<size_t>(n + 1)];
+  g_curIn = name;
+  g_backend->openInput(MidiBackend::InstrumentIn, name);
+  Midi_Module::MIDI_IN_STRING = name;
+  // The keyboard must not hear the instrument: its port lets go of a shared source.
+  if (!g_curKbd.empty() && sameName(g_curKbd, name)) {
+    MIDI_KBD_OSX_DEACTIVATE();
+    g_curKbd.clear();
+  }
+}
+
+void MIDI_KBD_OSX_ACTIVATE() {
+  MIDI_KBD_OSX_DEACTIVATE();
+  const int64_t n = Midi_Module::MIDI_KBD_NUMBER;
+  if (n < 0) {
+    g_curKbd.clear();
+    Midi_Module::MIDI_KBD_STRING.clear();
+    return;
+  }
+  if (!g_backend || n >= Midi_Module::MIDIPORT_IN_COUNT) return;
+  const std::string name = Midi_Module::MIDIPORT_IN_NAME[static_cast<size_t>(n + 1)];
+  Midi_Module::MIDI_KBD_STRING = name;
+  if (!g_curIn.empty() && sameName(g_curIn, name)) {
+    g_curKbd.clear();
+    return;
+  }
+  g_curKbd = name;
+  g_backend->openInput(MidiBackend::KeyboardIn, name);
+}
+
+void MIDI_OUT_OSX_ACTIVATE() {
+  MIDI_OUT_OSX_DEACTIVATE();
+  const int64_t n = Midi_Module::MIDI_OUT_NUMBER;
+  if (n < 0) {
+    g_curOut.clear();
+    Midi_Module::MIDI_OUT_STRING.clear();
+    return;
+  }
+  if (!g_backend || n >= Midi_Module::MIDIPORT_OUT_COUNT) return;
+  const std::string name = Midi_Module::MIDIPORT_OUT_NAME[static_cast<size_t>(n + 1)];
+  g_curOut = name;
+  g_backend->openOutput(name);
+  Midi_Module::MIDI_OUT_STRING = name;
+}
+
+void MSBMidiActionOutSYX(const std::string& msg) {
+  Midi_Module::Send_sysex(true, msg);
+}
+
+void MSBMidiActionOutCC(int status, int data1, int data2) {
+  Midi_Module::Send_CC(true, status, data1, data2);
+}
+
+}  // namespace Midi_OSX_Module

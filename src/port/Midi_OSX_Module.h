@@ -1,0 +1,55 @@
+#pragma once
+// The editor's MIDI connection: opened at start-up from the saved port names,
+// changed from the MIDI set-up window, closed at quit. One binding for every
+// platform, over RtMidi (see RtMidiBackend); tests give it a fake connection.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "port/MidiBackend.h"
+
+class MidiOutputQueue;
+
+namespace Midi_OSX_Module {
+
+using BackendFactory = std::function<std::unique_ptr<MidiBackend>()>;
+
+// The connection Initialize_Midi_OSX opens; empty restores the platform's.
+void SetBackendFactory(BackendFactory factory);
+
+// Start-up: reads "quenmid.ini", opens the client and its ports, lists the
+// sources and destinations, and reconnects the ports whose saved names are
+// listed (output, then instrument input, then keyboard input). Installs the
+// parameter seam. Without any MIDI system it runs on without MIDI and says
+// "Couldn't create a MIDI Client..." once.
+void Initialize_Midi_OSX();
+// Quit: writes "quenmid.ini", lets queued output leave, closes everything.
+void KillMidi_OSX();
+
+// Lists the destinations, then the sources, into Midi_Module's counts and names.
+void GetDeviceNamesOSX();
+void MSBSetupDestinations();
+void MSBSetupSources();
+
+// Connect the port whose number Midi_Module holds (MIDI_IN_NUMBER, ...), after
+// dropping the previous one; -1 chooses none and empties the saved name.
+void MIDI_IN_OSX_ACTIVATE();
+void MIDI_KBD_OSX_ACTIVATE();
+void MIDI_OUT_OSX_ACTIVATE();
+void MIDI_IN_OSX_DEACTIVATE();
+void MIDI_KBD_OSX_DEACTIVATE();
+void MIDI_OUT_OSX_DEACTIVATE();
+
+// The two sends of the door (Midi_Module::Send_sysex and Send_CC).
+void MSBMidiActionOutSYX(const std::string& msg);
+void MSBMidiActionOutCC(int status, int data1, int data2);
+
+// State, for the set-up window and tests.
+MidiBackend* Backend();
+MidiOutputQueue* Output();
+bool ClientOK();
+// The pace of large sends in bytes per second (about 3,125, a MIDI cable).
+void SetPace(double bytesPerSecond);
+
+}  // namespace Midi_OSX_Module

@@ -1,1 +1,0 @@
-// The MIDI port layer lives in this folder.

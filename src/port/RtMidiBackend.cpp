@@ -1,0 +1,203 @@
+#include "port/RtMidiBackend.h"
+
+#include <rtmidi/RtMidi.h>
+
+#include <algorithm>
+#include <cctype>
+
+#if defined(__linux__)
+#include <jack/jack.h>
+#endif
+
+namespace {
+
+void ignoreError(RtMidiError::Type, const std::string&, void*) {}
+
+bool sameName(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+// Index of the last port whose name matches, or -1.
+template <typename Port>
+int findPort(Port& port, const std::string& name) {
+  if (name.empty()) return -1;
+  int found = -1;
+  unsigned n = port.getPortCount();
+  for (unsigned i = 0; i < n; ++i)
+    if (sameName(port.getPortName(i), name)) found = static_cast<int>(i);
+  return found;
+}
+
+template <typename Port>
+std::vector<std::string> listPorts(Port& port) {
+  std::vector<std::string> names;
+  unsigned n = port.getPortCount();
+  for (unsigned i = 0; i < n; ++i) {
+    std::string name = port.getPortName(i);
+    if (!name.empty() && !RtMidiBackend::isOwnPort(name)) names.push_back(name);
+  }
+  return names;
+}
+
+#if defined(__linux__)
+void quietJack(const char*) {}
+
+// True when a JACK server is running; never starts one.
+bool jackAnswers() {
+  jack_set_error_function(quietJack);
+  jack_set_info_function(quietJack);
+  jack_status_t status{};
+  jack_client_t* c = jack_client_open("Zidedav Editor probe", JackNoStartServer, &status);
+  if (c == nullptr) return false;
+  jack_client_close(c);
+  return true;
+}
+#endif
+
+}  // namespace
+
+bool RtMidiBackend::isOwnPort(const std::string& name) {
+  return name.rfind(kClientName, 0) == 0;
+}
+
+std::unique_ptr<RtMidiBackend> RtMidiBackend::createForPlatform() {
+#if defined(__linux__)
+  if (jackAnswers())
+    if (auto b = create(RtMidi::UNIX_JACK)) return b;
+  return create(RtMidi::LINUX_ALSA);
+#else
+  return create(RtMidi::UNSPECIFIED);
+#endif
+}
+
+std::unique_ptr<RtMidiBackend> RtMidiBackend::create(int api) {
+  std::unique_ptr<RtMidiBackend> b(new RtMidiBackend());
+  const std::string base = kClientName;
+  try {
+    auto a = static_cast<RtMidi::Api>(api);
+    b->out_ = std::make_unique<RtMidiOut>(a, base);
+    b->out_->setErrorCallback(ignoreError);
+    const char* suffix[2] = {" In", " Kbd"};
+    for (int i = 0; i < 2; ++i) {
+      InputSlot& s = b->in_[static_cast<size_t>(i)];
+      s.owner = b.get();
+      s.which = static_cast<Input>(i);
+      s.port = std::make_unique<RtMidiIn>(a, base + suffix[i], 1000);
+      s.port->setErrorCallback(ignoreError);
+      s.port->ignoreTypes(false, true, true);  // SysEx on; clock and active sensing off
+      s.port->setCallback(&RtMidiBackend::onInput, &s);
+    }
+    b->apiName_ = RtMidi::getApiDisplayName(b->out_->getCurrentApi());
+    if (b->out_->getCurrentApi() == RtMidi::RTMIDI_DUMMY) return nullptr;
+  } catch (const RtMidiError&) {
+    return nullptr;
+  }
+  return b;
+}
+
+RtMidiBackend::~RtMidiBackend() {
+  try {
+    for (auto& s : in_)
+      if (s.port) {
+        s.port->cancelCallback();
+        s.port->closePort();
+      }
+    if (out_) out_->closePort();
+  } catch (...) {
+  }
+  for (auto& s : in_) s.port.reset();
+  out_.reset();
+}
+
+std::vector<std::string> RtMidiBackend::sources() {
+  if (!in_[0].port) return {};
+  try {
+    return listPorts(*in_[0].port);
+  } catch (...) {
+    return {};
+  }
+}
+
+std::vector<std::string> RtMidiBackend::destinations() {
+  if (!out_) return {};
+  try {
+    return listPorts(*out_);
+  } catch (...) {
+    return {};
+  }
+}
+
+bool RtMidiBackend::openOutput(const std::string& name) {
+  if (!out_) return false;
+  closeOutput();
+  try {
+    int i = findPort(*out_, name);
+    if (i < 0 || isOwnPort(name)) return false;
+    out_->openPort(static_cast<unsigned>(i), "outport");
+    outOpen_ = out_->isPortOpen();
+  } catch (...) {
+    outOpen_ = false;
+  }
+  return outOpen_;
+}
+
+void RtMidiBackend::closeOutput() {
+  if (!out_ || !outOpen_) return;
+  try {
+    out_->closePort();
+  } catch (...) {
+  }
+  outOpen_ = false;
+}
+
+bool RtMidiBackend::openInput(Input which, const std::string& name) {
+  InputSlot& s = in_[static_cast<size_t>(which)];
+  if (!s.port) return false;
+  closeInput(which);
+  try {
+    int i = findPort(*s.port, name);
+    if (i < 0 || isOwnPort(name)) return false;
+    s.port->openPort(static_cast<unsigned>(i), which == InstrumentIn ? "inport" : "kbdport");
+    s.open = s.port->isPortOpen();
+  } catch (...) {
+    s.open = false;
+  }
+  return s.open;
+}
+
+void RtMidiBackend::closeInput(Input which) {
+  InputSlot& s = in_[static_cast<size_t>(which)];
+  if (!s.port || !s.open) return;
+  try {
+    s.port->closePort();
+  } catch (...) {
+  }
+  s.open = false;
+}
+
+void RtMidiBackend::send(const std::string& bytes) {
+  if (!out_ || !outOpen_ || bytes.empty()) return;
+  try {
+    out_->sendMessage(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+  } catch (...) {
+  }
+}
+
+void RtMidiBackend::setInputHandler(InputHandler handler) {
+  std::lock_guard<std::mutex> lock(handlerMutex_);
+  handler_ = std::move(handler);
+}
+
+void RtMidiBackend::onInput(double, std::vector<unsigned char>* message, void* user) {
+  auto* s = static_cast<InputSlot*>(user);
+  if (s == nullptr || message == nullptr || message->empty()) return;
+  InputHandler h;
+  {
+    std::lock_guard<std::mutex> lock(s->owner->handlerMutex_);
+    h = s->owner->handler_;
+  }
+  if (h) h(s->which, std::string(message->begin(), message->end()));
+}

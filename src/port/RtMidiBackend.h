@@ -1,0 +1,59 @@
+#pragma once
+// The MIDI connection over RtMidi: CoreMIDI on macOS, the Windows multimedia
+// MIDI services on Windows, and on Linux JACK when a JACK server answers, else
+// the ALSA sequencer.
+
+#include <array>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "port/MidiBackend.h"
+
+class RtMidiIn;
+class RtMidiOut;
+
+class RtMidiBackend : public MidiBackend {
+ public:
+  // The prefix of the editor's own client names, left out of the port lists.
+  static constexpr const char* kClientName = "Zidedav Editor";
+
+  // The platform's connection, or nullptr when no MIDI system answers.
+  static std::unique_ptr<RtMidiBackend> createForPlatform();
+  // A connection over one RtMidi system (an RtMidi::Api value); nullptr when it fails.
+  static std::unique_ptr<RtMidiBackend> create(int api);
+
+  ~RtMidiBackend() override;
+
+  bool ok() const override { return out_ != nullptr; }
+  std::string apiName() const override { return apiName_; }
+  std::vector<std::string> sources() override;
+  std::vector<std::string> destinations() override;
+  bool openOutput(const std::string& name) override;
+  void closeOutput() override;
+  bool openInput(Input which, const std::string& name) override;
+  void closeInput(Input which) override;
+  void send(const std::string& bytes) override;
+  void setInputHandler(InputHandler handler) override;
+
+  // True when the name belongs to one of the editor's own ports.
+  static bool isOwnPort(const std::string& name);
+
+ private:
+  RtMidiBackend() = default;
+  static void onInput(double stamp, std::vector<unsigned char>* message, void* user);
+
+  struct InputSlot {
+    RtMidiBackend* owner = nullptr;
+    Input which = InstrumentIn;
+    std::unique_ptr<RtMidiIn> port;
+    bool open = false;
+  };
+
+  std::string apiName_;
+  std::unique_ptr<RtMidiOut> out_;
+  bool outOpen_ = false;
+  std::array<InputSlot, 2> in_;
+  std::mutex handlerMutex_;
+  InputHandler handler_;
+};

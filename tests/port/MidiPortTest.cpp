@@ -1,0 +1,176 @@
+// Opening, listing, reconnecting by name, input on the GUI thread, and the
+// keyboard thru, over the recording fake connection.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "PortTestSupport.h"
+#include "model/core/A_____A.h"
+#include "model/core/Module_New_Module.h"
+#include "model/core/ParamSink.h"
+#include "model/core/ZZZZA.h"
+#include "model/midi/Midi_Duvedid_Module.h"
+#include "model/midi/Midi_Hooks.h"
+#include "model/midi/Midi_Module.h"
+#include "model/midi/Rodo_Edit_Module.h"
+#include "port/FakeMidiBackend.h"
+#include "port/MidiOutputQueue.h"
+#include "port/Midi_OSX_Module.h"
+#include "port/RtMidiBackend.h"
+#include "support/ScriptedDialogs.h"
+
+namespace {
+
+class MidiPort : public ::testing::Test {
+ protected:
+  FakeMidiBackend* fake = nullptr;
+  bool clientOk = true;
+
+  void SetUp() override {
+    porttest::app();
+    A_____A.reset();
+    Module_New_Module::reset();
+    Module_New_Module::ConstructParams();
+    ZZZZA.KnobMapping();
+    A_____A.QHEAD = std::string("\xF0\x04\x01", 3);
+    Midi_Module::reset();
+    Midi_Duvedid_Module::reset();
+    MidiHooks.reset();
+    Rodo_Edit_Module::CreateQueue();
+    std::filesystem::remove(Midi_Module::SettingsPath());
+    Midi_OSX_Module::SetBackendFactory([this] {
+      auto f = std::make_unique<FakeMidiBackend>();
+      f->clientOk = clientOk;
+      f->sourceNames = {"Synth:out", "Keys:out", "Pad:out", "SYNTH:OUT"};
+      f->destinationNames = {"Synth:in", "Thru:in"};
+      fake = f.get();
+      return f;
+    });
+  }
+
+  void TearDown() override {
+    Midi_OSX_Module::KillMidi_OSX();
+    Midi_OSX_Module::SetBackendFactory(nullptr);
+    std::filesystem::remove(Midi_Module::SettingsPath());
+    ParamSink::install(nullptr);
+    MidiHooks.reset();
+  }
+
+  // Saves port names as the settings file would carry them.
+  static void save(const std::string& in, const std::string& kbd, const std::string& out) {
+    Midi_Module::MIDI_IN_STRING = in;
+    Midi_Module::MIDI_KBD_STRING = kbd;
+    Midi_Module::MIDI_OUT_STRING = out;
+    Midi_Module::ReadWriteMidi("W");
+    Midi_Module::reset();
+  }
+};
+
+TEST_F(MidiPort, SavedPortsAreFoundAgainByNameInOrderOutInKeyboard) {
+  save("synth:OUT", "Pad:out", "Thru:in");
+  Midi_OSX_Module::Initialize_Midi_OSX();
+  EXPECT_EQ(Midi_Module::MIDIPORT_IN_COUNT, 4);
+  EXPECT_EQ(Midi_Module::MIDIPORT_IN_NAME[2], "Keys:out");
+  EXPECT_EQ(Midi_Module::MIDI_IN_NUMBER, 3);  // the last of two equal names
+  EXPECT_EQ(Midi_Module::MIDI_KBD_NUMBER, 2);
+  EXPECT_EQ(Midi_Module::MIDI_OUT_NUMBER, 1);
+  EXPECT_EQ(Midi_Module::MIDI_IN_STRING, "SYNTH:OUT");  // as listed
+  EXPECT_EQ(fake->events, (std::vector<std::string>{"out+ Thru:in", "in+ SYNTH:OUT", "kbd+ Pad:out"}));
+}
+
+TEST_F(MidiPort, AMissingSavedPortStaysUnconnectedAndItsNameIsKept) {
+  save("Gone:out", "", "Gone:in");
+  Midi_OSX_Module::Initialize_Midi_OSX();
+  EXPECT_EQ(Midi_Module::MIDI_IN_NUMBER, -1);
+  EXPECT_EQ(Midi_Module::MIDI_OUT_NUMBER, -1);
+  EXPECT_EQ(Midi_Module::MIDI_KBD_NUMBER, -1);
+  EXPECT_TRUE(fake->events.empty());
+  Midi_OSX_Module::KillMidi_OSX();
+  Midi_Module::reset();
+  Midi_Module::ReadWriteMidi("R");
+  EXPECT_EQ(Midi_Module::MIDI_IN_STRING, "Gone:out");
+  EXPECT_EQ(Midi_Module::MIDI_OUT_STRING, "Gone:in");
+}
+
+TEST_F(MidiPort, ChoosingPortsByNumber) {
+  Midi_OSX_Module::Initialize_Midi_OSX();
+  Midi_Module::MIDI_OUT_NUMBER = 0;
+  Midi_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+  EXPECT_EQ(fake->openOutputName, "Synth:in");
+  EXPECT_EQ(Midi_Module::MIDI_OUT_STRING, "Synth:in");
+
+  Midi_Module::MIDI_OUT_NUMBER = 5;  // beyond the list: dropped, nothing new, name kept
+  Midi_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+  EXPECT_EQ(fake->openOutputName, "");
+  EXPECT_EQ(Midi_Module::MIDI_OUT_STRING, "Synth:in");
+
+  Midi_Module::MIDI_OUT_NUMBER = -1;  // none: the saved name goes
+  Midi_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+  EXPECT_EQ(Midi_Module::MIDI_OUT_STRING, "");
+}
+
+TEST_F(MidiPort, TheKeyboardLetsGoOfTheInstrumentsSource) {
+  Midi_OSX_Module::Initialize_Midi_OSX();
+  Midi_Module::MIDI_KBD_NUMBER = 1;
+  Midi_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
+  EXPECT_EQ(fake->openInputName[MidiBackend::KeyboardIn], "Keys:out");
+  Midi_Module::MIDI_IN_NUMBER = 1;
+  Midi_OSX_Module::MIDI_IN_OSX_ACTIVATE();
+  EXPECT_EQ(fake->openInputName[MidiBackend::InstrumentIn], "Keys:out");
+  EXPECT_EQ(fake->openInputName[MidiBackend::KeyboardIn], "");
+  Midi_OSX_Module::MIDI_KBD_OSX_ACTIVATE();  // and will not take it again
+  EXPECT_EQ(fake->openInputName[MidiBackend::KeyboardIn], "");
+  Midi_Module::MIDI_KBD_NUMBER = 2;
+  Midi_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
+  EXPECT_EQ(fake->openInputName[MidiBackend::KeyboardIn], "Pad:out");
+}
+
+TEST_F(MidiPort, InputFromAnotherThreadIsHandledOnTheEventLoopInOrder) {
+  save("Synth:out", "Keys:out", "Synth:in");
+  Midi_OSX_Module::Initialize_Midi_OSX();
+  std::thread platform([this] {
+    for (int p = 0; p < 100; ++p) fake->inject(MidiBackend::InstrumentIn, std::string{'\xC0', static_cast<char>(p)});
+    fake->inject(MidiBackend::KeyboardIn, std::string("\x92\x3C\x64", 3));
+    fake->inject(MidiBackend::KeyboardIn, std::string("\xF8", 1));
+  });
+  platform.join();
+  EXPECT_EQ(Rodo_Edit_Module::PRMCR->Count, 0);  // nothing is handled off the event loop
+  ASSERT_TRUE(porttest::pumpUntil([] { return Rodo_Edit_Module::PRMCR->Count == 100; }));
+  for (int p = 0; p < 100; ++p) {
+    EXPECT_EQ(Rodo_Edit_Module::PRMCR->A[static_cast<size_t>(p)], -1);
+    EXPECT_EQ(Rodo_Edit_Module::PRMCR->B[static_cast<size_t>(p)], p);
+  }
+  ASSERT_TRUE(porttest::pumpUntil([this] { return !fake->sent().empty(); }));
+  EXPECT_EQ(fake->sent(), std::vector<std::string>{std::string("\x92\x3C\x64", 3)});
+}
+
+TEST_F(MidiPort, EditsReachTheOutputThroughTheParameterSeam) {
+  save("", "", "Synth:in");
+  Midi_OSX_Module::Initialize_Midi_OSX();
+  Module_New_Module::ParV[17]->setValue(40000, true);
+  EXPECT_EQ(fake->sent(), (std::vector<std::string>{std::string("\xB0\x03\x4E", 3), std::string("\xB0\x23\x10", 3)}));
+}
+
+TEST_F(MidiPort, WithoutAMidiSystemTheEditorRunsOnAndSaysSoOnce) {
+  zidtest::ScriptedDialogs dialogs;
+  clientOk = false;
+  save("Synth:out", "", "Synth:in");
+  Midi_OSX_Module::Initialize_Midi_OSX();
+  EXPECT_FALSE(Midi_OSX_Module::ClientOK());
+  Midi_Module::Send_CC(true, 0x90, 60, 100);  // goes nowhere, harmlessly
+  Midi_OSX_Module::KillMidi_OSX();
+  Midi_OSX_Module::Initialize_Midi_OSX();
+  porttest::pumpUntil([] { return false; }, 50);
+  EXPECT_EQ(dialogs.told, std::vector<std::string>{"Couldn't create a MIDI Client..."});
+  EXPECT_EQ(Midi_Module::MIDI_IN_STRING, "Synth:out");
+}
+
+TEST(RtMidiBackendNames, OwnPortsAreLeftOut) {
+  EXPECT_TRUE(RtMidiBackend::isOwnPort("Zidedav Editor In:inport"));
+  EXPECT_TRUE(RtMidiBackend::isOwnPort("Zidedav Editor:outport 130:0"));
+  EXPECT_FALSE(RtMidiBackend::isOwnPort("Synth:out"));
+}
+
+}  // namespace

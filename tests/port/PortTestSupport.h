@@ -1,0 +1,33 @@
+#pragma once
+// A Qt event loop for the port tests, and a way to run it until a condition holds.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <functional>
+
+namespace porttest {
+
+inline QCoreApplication& app() {
+  static int argc = 1;
+  static char name[] = "test_port";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication* a = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
+  (void)a;
+  return *QCoreApplication::instance();
+}
+
+// Runs the event loop until done() or the time is up; answers done().
+inline bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
+  app();
+  QElapsedTimer t;
+  t.start();
+  while (!done()) {
+    if (t.elapsed() > timeoutMs) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QThread::msleep(1);
+  }
+  return true;
+}
+
+}  // namespace porttest
