@@ -905,6 +905,15 @@ const ThemeDef& themeDef(Theme t) {
   return jubilee;
 }
 
+// Sets the filter and envelope knobs slightly apart, as a hand would, so no two
+// programs of a kind share their settings. Knobs at either end stay there.
+void humanise(Patch& p, Rng& r) {
+  for (int index = kCutoff; index <= kVRelease; ++index) {
+    if (index == kHeadPhone || p.v[index] == 0 || p.v[index] >= 65520) continue;
+    p.v[index] = std::clamp(p.v[index] + static_cast<int>(std::lround(r.range(-900.0, 900.0))), 1, 65519);
+  }
+}
+
 // The 3.5 features: glide modes, touch-surface routings, programmable wheel
 // and pedal routes and the two shaping sources.
 void showcase(Patch& p, Rng& r) {
@@ -947,7 +956,7 @@ std::string makeName(const Kind& kind, const ThemeDef& theme, Rng& r, std::set<s
     const auto& adjectives = themed ? theme.adjectives : kind.adjectives;
     const std::string a = adjectives[r.pick(static_cast<int>(adjectives.size()))];
     const std::string b = kind.nouns[r.pick(static_cast<int>(kind.nouns.size()))];
-    if (a == b) continue;
+    if (b.find(a) != std::string::npos) continue;  // no word twice
     std::string name = Plv_FileM_Module::NameStr(a, 12) + Plv_FileM_Module::NameStr(b, 12);
     if (used.insert(name).second) return name;
   }
@@ -974,6 +983,7 @@ std::vector<Program> designBank(Theme theme, uint64_t seed) {
       startPatch(p, r);
       kind.recipe(p, r);
       if (def.showcase && r.chance(0.75)) showcase(p, r);
+      humanise(p, r);
       p.v[kProgramCur] = static_cast<int>(bank.size());
 
       Program prog;
