@@ -1,10 +1,13 @@
 #include "model/program/Rodo_Layout.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace Rodo_Layout {
 
 // Ordered by stream position. Parameter numbers are those of the parameter
 // table; slot 112 is the category, slots 120-143 the name characters.
-const std::array<Run, 139> kRuns = {{
+constexpr std::array<Run, 139> kRuns = {{
     {0, 7, 0, kNone, 0},         {2, 1, 0, kNone, 7},        {1, 6, 0, kNone, 8},      {3, 2, 0, kNone, 14},
     {4, 6, 0, kNone, 16},        {5, 1, 0, kNone, 23},       {6, 6, 0, kNone, 24},     {7, 2, 0, kNone, 30},
     {8, 6, 0, kNone, 32},        {9, 1, 0, kNone, 39},       {10, 6, 0, kNone, 40},    {11, 2, 0, kNone, 46},
@@ -46,54 +49,148 @@ const std::array<uint16_t, 4> kFixedOnes = {664, 665, 666, 667};
 
 namespace {
 
-constexpr int kWords = (kStreamBits + 63) / 64 + 1;  // one spare word for reads across the end
-using Stream = std::array<uint64_t, kWords>;
+// The runs cut at byte boundaries: each piece is `width` bits at bit `shift`
+// of data byte `index` (offset 5 + index), holding the value's bits from
+// `valueBit` up.
+struct Piece {
+  uint8_t index;
+  uint8_t shift;
+  uint8_t mask;
+  uint8_t valueBit;
+  uint8_t slot;
+  uint8_t flags;
+};
 
-inline uint64_t lowMask(int width) {
-  return (uint64_t{1} << width) - 1;
+constexpr int countPieces() {
+  int n = 0;
+  for (const Run& r : kRuns) {
+    int s = r.stream, left = r.width;
+    while (left > 0) {
+      const int take = std::min(left, 7 - s % 7);
+      ++n;
+      s += take;
+      left -= take;
+    }
+  }
+  return n;
 }
 
-inline uint64_t extract(const Stream& w, int pos, int width) {
-  const int word = pos >> 6, shift = pos & 63;
-  uint64_t x = w[word] >> shift;
-  if (shift + width > 64) x |= w[word + 1] << (64 - shift);
-  return x & lowMask(width);
+constexpr int kPieceCount = countPieces();
+
+constexpr std::array<Piece, kPieceCount> makePieces() {
+  std::array<Piece, kPieceCount> out{};
+  int n = 0;
+  for (const Run& r : kRuns) {
+    int s = r.stream, left = r.width, vb = r.valueBit;
+    while (left > 0) {
+      const int take = std::min(left, 7 - s % 7);
+      out[n++] = Piece{static_cast<uint8_t>(s / 7),
+                       static_cast<uint8_t>(s % 7),
+                       static_cast<uint8_t>((1 << take) - 1),
+                       static_cast<uint8_t>(vb),
+                       r.slot,
+                       r.flags};
+      s += take;
+      vb += take;
+      left -= take;
+    }
+  }
+  return out;
 }
 
-inline void deposit(Stream& w, int pos, uint64_t bits) {
-  const int word = pos >> 6, shift = pos & 63;
-  w[word] |= bits << shift;
-  if (shift != 0) w[word + 1] |= bits >> (64 - shift);
+constexpr std::array<Piece, kPieceCount> kPieces = makePieces();
+
+// Pieces of the packer: the read-only field left out.
+constexpr int countPacked() {
+  int n = 0;
+  for (const Piece& p : kPieces) n += (p.flags & kReadOnly) ? 0 : 1;
+  return n;
+}
+
+constexpr std::array<Piece, countPacked()> makePacked() {
+  std::array<Piece, countPacked()> out{};
+  int n = 0;
+  for (const Piece& p : kPieces)
+    if (!(p.flags & kReadOnly)) out[n++] = p;
+  return out;
+}
+
+constexpr auto kPackPieces = makePacked();
+
+constexpr int countLow7() {
+  int n = 0;
+  for (const Run& r : kRuns) n += (r.flags & kReadLow7) ? 1 : 0;
+  return n;
+}
+
+constexpr std::array<uint8_t, countLow7()> makeLow7() {
+  std::array<uint8_t, countLow7()> out{};
+  int n = 0;
+  for (const Run& r : kRuns)
+    if (r.flags & kReadLow7) out[n++] = r.slot;
+  return out;
+}
+
+constexpr auto kLow7Slots = makeLow7();
+
+// Both loops are unrolled at compile time over the constant piece tables, so
+// every offset, shift and mask is an immediate.
+template <size_t... I>
+inline void packPieces(const Slots& slots, uint8_t* out, std::index_sequence<I...>) {
+  ((out[kPackPieces[I].index] |= static_cast<uint8_t>(
+        ((static_cast<uint64_t>(slots[kPackPieces[I].slot]) >> kPackPieces[I].valueBit) & kPackPieces[I].mask)
+        << kPackPieces[I].shift)),
+   ...);
+}
+
+// True for the first piece of its slot in table order: it sets the slot, the
+// others add to it.
+constexpr bool firstOfSlot(size_t i) {
+  for (size_t j = 0; j < i; ++j)
+    if (kPieces[j].slot == kPieces[i].slot) return false;
+  return true;
+}
+
+template <size_t I>
+inline void unpackPiece(const uint8_t* bytes, Slots& slots) {
+  constexpr Piece p = kPieces[I];
+  const int64_t v = static_cast<int64_t>((bytes[p.index] >> p.shift) & p.mask) << p.valueBit;
+  if constexpr (firstOfSlot(I)) {
+    slots[p.slot] = v;
+  } else {
+    slots[p.slot] |= v;
+  }
+}
+
+template <size_t... I>
+inline void unpackPieces(const uint8_t* bytes, Slots& slots, std::index_sequence<I...>) {
+  (unpackPiece<I>(bytes, slots), ...);
 }
 
 }  // namespace
 
 void Pack(const Slots& slots, uint8_t* out143) {
-  Stream w{};
-  for (const Run& r : kRuns) {
-    if (r.flags & kReadOnly) continue;
-    const uint64_t v = (static_cast<uint64_t>(slots[r.slot]) >> r.valueBit) & lowMask(r.width);
-    deposit(w, r.stream, v);
-  }
-  for (uint16_t s : kFixedOnes) deposit(w, s, 1);
-  for (int i = 0; i < kDataBytes; ++i) out143[i] = static_cast<uint8_t>(extract(w, 7 * i, 7));
+  std::array<uint8_t, kDataBytes> out{};
+  packPieces(slots, out.data(), std::make_index_sequence<kPackPieces.size()>{});
+  for (uint16_t s : kFixedOnes) out[s / 7] |= static_cast<uint8_t>(1u << (s % 7));
+  std::copy(out.begin(), out.end(), out143);
 }
 
 void Unpack(std::string_view data, Slots& slots) {
-  Stream w{};
-  const size_t n = data.size();
-  for (int i = 0; i < kDataBytes; ++i) {
-    const size_t off = static_cast<size_t>(kFirstDataOffset + i);
-    if (off >= n) break;
-    const uint64_t b = static_cast<uint8_t>(data[off]) & 0x7Fu;
-    deposit(w, 7 * i, b);
+  // Every piece lies within bits 0-6 of its byte, so a stray bit 7 is never
+  // read. A short string is read through a copy padded with zeros.
+  std::array<uint8_t, kDataBytes> padded{};
+  const uint8_t* bytes = reinterpret_cast<const uint8_t*>(data.data()) + kFirstDataOffset;
+  if (data.size() < static_cast<size_t>(kFirstDataOffset + kDataBytes)) {
+    if (data.size() > static_cast<size_t>(kFirstDataOffset))
+      std::copy(data.begin() + kFirstDataOffset, data.end(), reinterpret_cast<char*>(padded.data()));
+    bytes = padded.data();
   }
-  slots.fill(0);
-  for (const Run& r : kRuns) {
-    uint64_t v = extract(w, r.stream, r.width);
-    if (r.flags & kReadLow7) v &= 0x7F;
-    slots[r.slot] |= static_cast<int64_t>(v << r.valueBit);
-  }
+  // Slots of no field (113-119) are 0; every other slot is set by its pieces.
+  for (int i = kCategorySlot + 1; i < kNameSlot; ++i) slots[i] = 0;
+  unpackPieces(bytes, slots, std::make_index_sequence<kPieces.size()>{});
+  // The last character of each half of the name keeps 7 bits.
+  for (uint8_t slot : kLow7Slots) slots[slot] &= 0x7F;
 }
 
 }  // namespace Rodo_Layout

@@ -1,5 +1,7 @@
 #include "model/program/Rodo_Pack_Module.h"
 
+#include <algorithm>
+
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
 #include "model/files/Plv_FileM_Module.h"
@@ -41,15 +43,22 @@ std::string PackValues(const std::array<int64_t, 112>& values, const std::array<
   return packSlots(slots);
 }
 
-std::string PanelDump(const std::string& data143) {
-  std::string out;
-  out.reserve(Rodo_Program::kDataSize);
+void PutHead(std::string& data) {
   // The head must be three bytes for the data to keep its offsets.
-  out += A_____A.QHEAD.size() == 3 ? A_____A.QHEAD : std::string("\xF0\x04\x01", 3);
-  out += static_cast<char>(A_____A.Dev_ID & 0x7F);
-  out += '\x02';
-  out += data143;
-  out += '\xF7';
+  const bool headOk = A_____A.QHEAD.size() == 3;
+  data[0] = headOk ? A_____A.QHEAD[0] : '\xF0';
+  data[1] = headOk ? A_____A.QHEAD[1] : '\x04';
+  data[2] = headOk ? A_____A.QHEAD[2] : '\x01';
+  data[3] = static_cast<char>(A_____A.Dev_ID & 0x7F);
+  data[4] = '\x02';
+  data[148] = '\xF7';
+}
+
+std::string PanelDump(const std::string& data143) {
+  std::string out(Rodo_Program::kDataSize, '\0');
+  PutHead(out);
+  const size_t n = std::min(data143.size(), static_cast<size_t>(Rodo_Layout::kDataBytes));
+  std::copy_n(data143.begin(), n, out.begin() + Rodo_Layout::kFirstDataOffset);
   return out;
 }
 

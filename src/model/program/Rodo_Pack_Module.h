@@ -25,7 +25,12 @@ std::string PackValues(const std::array<int64_t, 112>& values, const std::array<
 
 // A whole 149-byte panel-form string around 143 data bytes:
 // A_____A.QHEAD, A_____A.Dev_ID, 02, the data, F7.
+// Data shorter than 143 bytes is padded with zeros.
 std::string PanelDump(const std::string& data143);
+
+// Writes the panel-form head (offsets 0-4) and the tail (offset 148) into a
+// 149-byte string.
+void PutHead(std::string& data);
 
 // A copy of the data string `data` with `newName` (fitted to 24 bytes by
 // Plv_FileM_Module::NameStr) packed into offsets 101-128; bits 3-7 of offset 128

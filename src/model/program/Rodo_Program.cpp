@@ -15,11 +15,10 @@ namespace {
 // A value of a values array as a whole number: truncated toward zero; a value
 // that is not a number gives 0 and one beyond the integer range is held at its
 // end (the field masks keep only the low bits anyway).
-int64_t truncated(float v) {
+inline int64_t truncated(float v) {
+  if (v > -9.0e18f && v < 9.0e18f) return static_cast<int64_t>(v);  // false for NaN
   if (std::isnan(v)) return 0;
-  if (v >= 9.0e18f) return INT64_MAX;
-  if (v <= -9.0e18f) return INT64_MIN;
-  return static_cast<int64_t>(v);
+  return v > 0 ? INT64_MAX : INT64_MIN;
 }
 
 }  // namespace
@@ -70,7 +69,7 @@ int64_t Rodo_Program::GetCategory() {
 
 std::string Rodo_Program::GetPresetName() {
   if (!DATA) throw NilObjectException("program has no data");
-  Name = Rodo_UnPack_Module::NameOf(*DATA);
+  Rodo_UnPack_Module::NameInto(*DATA, Name);
   return Name;
 }
 
@@ -81,7 +80,7 @@ std::string Rodo_Program::getDataStr() const {
 
 void Rodo_Program::setDataStr(const std::string& data) {
   DATA = data;
-  GetPresetName();
+  Rodo_UnPack_Module::NameInto(*DATA, Name);
 }
 
 void Rodo_Program::SetData(const std::optional<std::string>& data) {
@@ -106,9 +105,13 @@ void Rodo_Program::PackMe(std::span<const float> values) {
   for (int i = 0; i < 112; ++i) slots[i] = truncated(values[i]);
   for (int i = Rodo_Layout::kNameSlot; i < Rodo_Layout::kSlots; ++i) slots[i] = truncated(values[i]);
   slots[Rodo_Layout::kCategorySlot] = A_____A.CatBit;
-  std::string data(Rodo_Layout::kDataBytes, '\0');
-  Rodo_Layout::Pack(slots, reinterpret_cast<uint8_t*>(data.data()));
-  setDataStr(Rodo_Pack_Module::PanelDump(data));
+  // The record's own buffer is reused; nothing else ever holds it.
+  if (!DATA) DATA.emplace();
+  std::string& data = *DATA;
+  data.assign(kDataSize, '\0');
+  Rodo_Pack_Module::PutHead(data);
+  Rodo_Layout::Pack(slots, reinterpret_cast<uint8_t*>(data.data()) + Rodo_Layout::kFirstDataOffset);
+  Rodo_UnPack_Module::NameInto(data, Name);
 }
 
 const std::string& Rodo_Program::DefaultData() {

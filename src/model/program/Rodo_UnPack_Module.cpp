@@ -93,8 +93,14 @@ std::array<float, 257> UnPackRodoArr(std::string_view data, std::string& name1, 
 }
 
 std::string NameOf(std::string_view data) {
+  std::string name;
+  NameInto(data, name);
+  return name;
+}
+
+void NameInto(std::string_view data, std::string& name) {
   // Characters 11 and 23 keep only their low 7 bits, as in every decoder.
-  std::string name(24, '\0');
+  name.resize(24);
   for (int k = 0; k < 24; ++k) {
     const int p = 8 * k;
     const size_t i = 101 + static_cast<size_t>(p / 7);
@@ -104,7 +110,6 @@ std::string NameOf(std::string_view data) {
     if (k == 11 || k == 23) code &= 0x7F;
     name[k] = static_cast<char>(code);
   }
-  return name;
 }
 
 std::string GetPresetName(std::string_view message) {

@@ -49,6 +49,8 @@ std::string GetPresetName(std::string_view message);
 
 // The 24-byte name of a program data string (d1 at offset 5).
 std::string NameOf(std::string_view data);
+// The same, written into `name` (which becomes 24 bytes long).
+void NameInto(std::string_view data, std::string& name);
 
 // The category (0-31) of a program data string.
 int64_t GetCategery(std::string_view data);
