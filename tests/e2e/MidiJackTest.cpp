@@ -1,0 +1,284 @@
+// End to end over real MIDI ports: a JACK server in dummy mode, a second JACK
+// client playing the instrument, and the editor's MIDI layer in this process.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <jack/jack.h>
+#include <rtmidi/RtMidi.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "model/core/A_____A.h"
+#include "model/core/Module_New_Module.h"
+#include "model/core/ParamSink.h"
+#include "model/core/ZZZZA.h"
+#include "model/midi/Midi_Duvedid_Module.h"
+#include "model/midi/Midi_Hooks.h"
+#include "model/midi/Midi_Module.h"
+#include "model/midi/RODO_Midi_Module.h"
+#include "model/midi/Rodo_Edit_Module.h"
+#include "model/midi/Rodo_Sysex.h"
+#include "model/program/Rodo_Program.h"
+#include "model/program/Rodo_UnPack_Module.h"
+#include "port/Midi_OSX_Module.h"
+#include "port/RtMidiBackend.h"
+
+extern char** environ;
+
+namespace {
+
+void quiet(const char*) {}
+
+bool jackAnswers() {
+  jack_set_error_function(quiet);
+  jack_set_info_function(quiet);
+  jack_status_t status{};
+  jack_client_t* c = jack_client_open("zid-e2e-probe", JackNoStartServer, &status);
+  if (c == nullptr) return false;
+  jack_client_close(c);
+  return true;
+}
+
+// A JACK server of its own, in dummy mode, under a name no other run uses.
+class JackServer {
+ public:
+  bool start() {
+    std::mt19937 rng(static_cast<unsigned>(::getpid()));
+    name_ = "zid-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(rng() % 100000);
+    if (const char* old = std::getenv("JACK_DEFAULT_SERVER")) oldServer_ = old;
+    ::setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
+    ::setenv("JACK_NO_AUDIO_RESERVATION", "1", 1);
+    std::vector<std::string> args = {"jackd", "-n", name_, "-r", "-d", "dummy", "-r", "48000", "-p", "256"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+    int rc = posix_spawnp(&pid_, "jackd", &fa, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&fa);
+    if (rc != 0) {
+      pid_ = -1;
+      return false;
+    }
+    for (int i = 0; i < 200; ++i) {  // up to 10 s
+      if (jackAnswers()) return true;
+      int status = 0;
+      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = -1;
+        return false;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+
+  ~JackServer() { stop(); }
+
+  void stop() {
+    if (pid_ <= 0) return;
+    if (oldServer_.empty())
+      ::unsetenv("JACK_DEFAULT_SERVER");
+    else
+      ::setenv("JACK_DEFAULT_SERVER", oldServer_.c_str(), 1);
+    ::kill(pid_, SIGTERM);
+    for (int i = 0; i < 100; ++i) {
+      if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {
+        pid_ = -1;
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+
+ private:
+  std::string name_, oldServer_;
+  pid_t pid_ = -1;
+};
+
+std::string programData(int seed) {
+  std::string s(149, '\0');
+  s[0] = '\xF0';
+  s[1] = 0x04;
+  s[2] = 0x01;
+  s[4] = 0x02;
+  for (int i = 5; i < 148; ++i) s[static_cast<size_t>(i)] = static_cast<char>((i * 11 + seed * 29 + i * seed) & 0x7F);
+  s[148] = '\xF7';
+  return s;
+}
+
+// The instrument: answers panel and program requests, records everything else.
+class Instrument {
+ public:
+  Instrument() : in_(RtMidi::UNIX_JACK, "Synth In"), out_(RtMidi::UNIX_JACK, "Synth Out") {
+    in_.ignoreTypes(false, true, true);
+    in_.setCallback(&Instrument::onMessage, this);
+    in_.openVirtualPort("midi-in");
+    out_.openVirtualPort("midi-out");
+  }
+  ~Instrument() { in_.cancelCallback(); }
+
+  void send(const std::string& m) {
+    std::lock_guard<std::mutex> lock(sendMutex_);
+    out_.sendMessage(reinterpret_cast<const unsigned char*>(m.data()), m.size());
+  }
+
+  std::vector<std::string> received() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return received_;
+  }
+  void clear() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    received_.clear();
+  }
+
+  std::string panel = programData(1);
+
+ private:
+  static void onMessage(double, std::vector<unsigned char>* m, void* user) {
+    auto* self = static_cast<Instrument*>(user);
+    std::string msg(m->begin(), m->end());
+    {
+      std::lock_guard<std::mutex> lock(self->mutex_);
+      self->received_.push_back(msg);
+    }
+    if (msg.size() == 6 && msg[4] == 0x05) self->send(Rodo_Sysex::PanelDump(0x11, self->panel.substr(5, 143)));
+    if (msg.size() == 7 && msg[4] == 0x06) {
+      int n = static_cast<unsigned char>(msg[5]);
+      self->send(Rodo_Sysex::BankProgram(0x11, n, programData(100 + n).substr(5, 143)));
+    }
+  }
+
+  RtMidiIn in_;
+  RtMidiOut out_;
+  std::mutex mutex_, sendMutex_;
+  std::vector<std::string> received_;
+};
+
+bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done()) {
+    if (t.elapsed() > timeoutMs) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QThread::msleep(1);
+  }
+  return true;
+}
+
+std::string hexOf(const std::string& s) {
+  std::string out;
+  char buf[4];
+  for (unsigned char c : s) {
+    std::snprintf(buf, sizeof buf, "%02X ", c);
+    out += buf;
+  }
+  return out;
+}
+
+TEST(MidiJack, EditorAndInstrumentTalkOverJack) {
+  JackServer server;
+  if (!server.start()) GTEST_SKIP() << "no JACK server could be started here";
+
+  A_____A.reset();
+  Module_New_Module::reset();
+  Module_New_Module::ConstructParams();
+  ZZZZA.KnobMapping();
+  A_____A.QHEAD = std::string("\xF0\x04\x01", 3);
+  Midi_Module::reset();
+  Midi_Duvedid_Module::reset();
+  MidiHooks.reset();
+  Rodo_Edit_Module::CreateQueue();
+
+  auto instrument = std::make_unique<Instrument>();
+
+  // The saved port names, as a previous run left them.
+  Midi_Module::MIDI_IN_STRING = "synth out:MIDI-OUT";
+  Midi_Module::MIDI_OUT_STRING = "Synth In:midi-in";
+  Midi_Module::ReadWriteMidi("W");
+  Midi_Module::reset();
+
+  Midi_OSX_Module::SetBackendFactory(nullptr);
+  Midi_OSX_Module::Initialize_Midi_OSX();
+  ASSERT_TRUE(Midi_OSX_Module::ClientOK());
+  EXPECT_EQ(Midi_OSX_Module::Backend()->apiName(), "Jack");
+  for (int64_t i = 1; i <= Midi_Module::MIDIPORT_IN_COUNT; ++i)
+    EXPECT_FALSE(RtMidiBackend::isOwnPort(Midi_Module::MIDIPORT_IN_NAME[static_cast<size_t>(i)]));
+  ASSERT_GE(Midi_Module::MIDI_IN_NUMBER, 0);
+  ASSERT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
+  EXPECT_EQ(Midi_Module::MIDI_IN_STRING, "Synth Out:midi-out");
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));  // connections settle
+
+  // A panel dump from the instrument is decoded into the edit buffer.
+  const auto expected = Rodo_UnPack_Module::Decode(instrument->panel);
+  auto panelLoaded = [&] {
+    for (int i = 0; i < 112; ++i)
+      if (Module_New_Module::ParV[static_cast<size_t>(i)]->xValue != expected.values[static_cast<size_t>(i)])
+        return false;
+    return true;
+  };
+  Midi_Duvedid_Module::Dump_Reqest(5, 0);
+  ASSERT_TRUE(pumpUntil(panelLoaded));
+  EXPECT_EQ(A_____A.MV_Name[0] + A_____A.MV_Name[1], Rodo_UnPack_Module::NameOf(instrument->panel));
+
+  // An edit reaches the instrument as its controller pair.
+  instrument->clear();
+  RODO_Midi_Module::ChangeParam(17, 40000, false);
+  ASSERT_TRUE(pumpUntil([&] { return instrument->received().size() >= 2; }));
+  EXPECT_EQ(hexOf(instrument->received()[0]), "B0 03 4E ");
+  EXPECT_EQ(hexOf(instrument->received()[1]), "B0 23 10 ");
+
+  // A requested program is filed in the current bank.
+  A_____A.Cur_PBN = 2;
+  Midi_Duvedid_Module::Dump_Reqest(6, 5);
+  ASSERT_TRUE(pumpUntil([] { return A_____A.RODO_PRG[2][5] != nullptr; }));
+  EXPECT_EQ(A_____A.RODO_PRG[2][5]->getDataStr().substr(5, 143), programData(105).substr(5, 143));
+
+  // 128 programs written to the instrument all arrive, in order, complete.
+  instrument->clear();
+  Midi_OSX_Module::SetPace(60000);
+  A_____A.Transmit_ON = true;
+  for (int slot = 0; slot < 128; ++slot) {
+    auto prg = std::make_shared<Rodo_Program>();
+    prg->setDataStr(programData(200 + slot));
+    ZZZZA.Transmit_Preset(prg, slot);
+  }
+  ASSERT_TRUE(pumpUntil([&] { return instrument->received().size() >= 128; }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  auto got = instrument->received();
+  ASSERT_EQ(got.size(), 128u);
+  for (int slot = 0; slot < 128; ++slot) {
+    const std::string& m = got[static_cast<size_t>(slot)];
+    ASSERT_EQ(m.size(), 154u) << slot;
+    EXPECT_EQ(static_cast<unsigned char>(m[5]), slot);
+    EXPECT_EQ(m.substr(6, 143), programData(200 + slot).substr(5, 143)) << slot;
+  }
+  A_____A.Transmit_ON = false;
+
+  Midi_OSX_Module::KillMidi_OSX();
+  ParamSink::install(nullptr);
+  instrument.reset();
+  server.stop();
+}
+
+}  // namespace
