@@ -180,11 +180,11 @@ void Unpack(std::string_view data, Slots& slots) {
   // Every piece lies within bits 0-6 of its byte, so a stray bit 7 is never
   // read. A short string is read through a copy padded with zeros.
   std::array<uint8_t, kDataBytes> padded{};
-  const uint8_t* bytes = reinterpret_cast<const uint8_t*>(data.data()) + kFirstDataOffset;
-  if (data.size() < static_cast<size_t>(kFirstDataOffset + kDataBytes)) {
-    if (data.size() > static_cast<size_t>(kFirstDataOffset))
-      std::copy(data.begin() + kFirstDataOffset, data.end(), reinterpret_cast<char*>(padded.data()));
-    bytes = padded.data();
+  const uint8_t* bytes = padded.data();
+  if (data.size() >= static_cast<size_t>(kFirstDataOffset + kDataBytes)) {
+    bytes = reinterpret_cast<const uint8_t*>(data.data()) + kFirstDataOffset;
+  } else if (data.size() > static_cast<size_t>(kFirstDataOffset)) {
+    std::copy(data.begin() + kFirstDataOffset, data.end(), reinterpret_cast<char*>(padded.data()));
   }
   // Slots of no field (113-119) are 0; every other slot is set by its pieces.
   for (int i = kCategorySlot + 1; i < kNameSlot; ++i) slots[i] = 0;

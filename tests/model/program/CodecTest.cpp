@@ -165,6 +165,13 @@ TEST_F(Codec, EditBufferDecoderSetsValuesNameAndCategory) {
   EXPECT_EQ(Module_New_Module::ParV[17]->xValue, 39680);
   EXPECT_EQ(Module_New_Module::ParV[103]->xValue, 8);
   EXPECT_EQ(Module_New_Module::ParV[105]->xValue, 48);
+
+  // Without a parameter table the edit-buffer codec refuses and changes nothing.
+  Module_New_Module::reset();
+  A_____A.CatBit = 6;
+  EXPECT_THROW(Rodo_UnPack_Module::UnPackRodo(Rodo_Program::DefaultData()), NilObjectException);
+  EXPECT_THROW(Rodo_Pack_Module::PackRodo(), NilObjectException);
+  EXPECT_EQ(A_____A.CatBit, 6);
 }
 
 TEST_F(Codec, ArrayDecoderLeavesTheEditBufferAndCategoryAlone) {
@@ -189,7 +196,7 @@ TEST_F(Codec, ArrayDecoderLeavesTheEditBufferAndCategoryAlone) {
   for (int i = 0; i < 112; ++i) EXPECT_EQ(arr[i], static_cast<float>(expected[i])) << i;
   for (int i = 112; i < 257; ++i) EXPECT_EQ(arr[i], 0.0f);
 
-  const auto empty = Rodo_UnPack_Module::UnPackRodoArr("", n1, n2, &cat);
+  const auto empty = Rodo_UnPack_Module::UnPackRodoArr(std::string_view(), n1, n2, &cat);
   EXPECT_EQ(empty, (std::array<float, 257>{}));
   EXPECT_EQ(n1, std::string(12, '\0'));
   EXPECT_EQ(n2, std::string(12, '\0'));
