@@ -209,3 +209,29 @@ TEST_F(MidiTest, TheParameterSeamReachesChangeParam) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MidiTest, AutoPanelPollingFollowsTheSwitch) {
+  std::vector<bool> lamp;
+  MidiHooks.expertAutoPanel = [&](bool on) { lamp.push_back(on); };
+  RODO_Midi_Module::TurnAutoPanel(1);
+  RODO_Midi_Module::TurnAutoPanel(-1);
+  RODO_Midi_Module::TurnAutoPanel(0);
+  EXPECT_EQ(lamp, (std::vector<bool>{true, true, false}));
+  EXPECT_EQ(A_____A.AutoPanel, 0);
+}
+
+TEST_F(MidiTest, DisplayPanelGivesTheSameValuesFromEitherStoredForm) {
+  const std::string panel = programData(12);
+  std::string bankForm = panel;
+  bankForm.replace(0, 5, bytes({0x04, 0x01, 0x00, 0x03, 0x05}));
+  ZZZZA.Display_Panel(panel);
+  std::vector<int64_t> first;
+  for (int i = 0; i < 112; ++i) first.push_back(par(i));
+  Module_New_Module::ConstructParams();
+  ZZZZA.Display_Panel(bankForm);
+  for (int i = 0; i < 112; ++i) EXPECT_EQ(par(i), first[static_cast<size_t>(i)]) << i;
+}
+
+}  // namespace
