@@ -1,5 +1,7 @@
 #include "model/files/BankBlock.h"
 
+#include <algorithm>
+
 #include "model/files/Plv_FileM_Module.h"
 #include "model/program/Rodo_Program.h"
 
@@ -26,9 +28,11 @@ bool AppendBlock(std::string& out, const Bank& bank, size_t bankIndex, std::stri
 }
 
 Prog WithNameField(std::string_view s, size_t dataAt, size_t nameAt) {
+  // The name field replaces the name the data holds, so the data is stored
+  // without decoding that name first.
   auto p = std::make_shared<Rodo_Program>();
-  p->setDataStr(std::string(s.substr(dataAt, kProgramSize)));
-  p->Name = std::string(s.substr(nameAt, kNameSize));
+  p->DATA.emplace(s.substr(dataAt, kProgramSize));
+  p->Name.assign(s.substr(nameAt, kNameSize));
   return p;
 }
 
@@ -55,9 +59,12 @@ Prog CopyOf(const Prog& p) {
 
 void AppendRecord(std::string& out, const Rodo_Program& p) {
   out += *p.DATA;
-  out += "xxxxxyyyyyk";
-  out += Plv_FileM_Module::NameStr(p.Name, kNameSize);
-  out += "nnnnnmmmmmjjjjj";
+  out.append("xxxxxyyyyyk", 11);
+  // The name field: the name padded with blanks or cut to 24 bytes.
+  const size_t n = std::min(p.Name.size(), kNameSize);
+  out.append(p.Name, 0, n);
+  out.append(kNameSize - n, ' ');
+  out.append("nnnnnmmmmmjjjjj", 15);
   out += static_cast<char>(static_cast<unsigned char>(p.Cat & 0xFF));
 }
 

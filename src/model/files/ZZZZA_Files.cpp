@@ -2,7 +2,10 @@
 // and the librarian file, the Bank Loader's entry, the factory banks and the
 // copy of the top offspring into the librarian.
 
+#include <sys/stat.h>
 #include <algorithm>
+
+#include <cstdio>
 
 #include "model/core/A_____A.h"
 #include "model/core/FileIO.h"
@@ -51,9 +54,21 @@ bool WriteRecords(const std::string& path, std::string&& content, std::string* e
 }  // namespace
 
 std::string ZZZZA_Globals::Load_File(const std::string& path) {
+  // One read of the whole file (a librarian file may be 64 MB). Only regular
+  // files are read, and none larger than any file the editor reads.
+  constexpr long long kLargest = 128LL * 1024 * 1024;
   if (path.empty()) return std::string();
-  auto data = FileIO::readFile(path);
-  return data ? std::move(*data) : std::string();
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return std::string();
+  std::string data;
+  struct stat st {};
+  if (::fstat(::fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 && st.st_size <= kLargest) {
+    data.resize(static_cast<size_t>(st.st_size));
+    data.resize(std::fread(data.data(), 1, data.size(), f));
+    if (std::ferror(f) != 0) data.clear();
+  }
+  std::fclose(f);
+  return data;
 }
 
 bool ZZZZA_Globals::Save_File(const std::string& path, const std::string& data, std::string* error) {
