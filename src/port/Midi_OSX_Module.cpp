@@ -70,6 +70,24 @@ int64_t lookUp(const std::string& saved, int64_t count, const std::array<std::st
   return found;
 }
 
+// Lets queued output leave (for at most a few seconds) and closes everything.
+void closeAll() {
+  if (g_out) g_out->flush(10000);
+  Midi_Module::SetOutput(nullptr);
+  if (g_backend) {
+    g_backend->closeOutput();
+    g_backend->closeInput(MidiBackend::InstrumentIn);
+    g_backend->closeInput(MidiBackend::KeyboardIn);
+    g_backend->setInputHandler(nullptr);
+  }
+  g_backend.reset();  // stops the platform's input thread before the relay goes
+  g_out.reset();
+  g_relay.reset();
+  g_curIn.clear();
+  g_curKbd.clear();
+  g_curOut.clear();
+}
+
 }  // namespace
 
 void SetBackendFactory(BackendFactory factory) {
@@ -92,7 +110,7 @@ void SetPace(double bytesPerSecond) {
 }
 
 void Initialize_Midi_OSX() {
-  if (g_backend) KillMidi_OSX();
+  if (g_backend) closeAll();
   Midi_Module::ReadWriteMidi("R");
 
   if (g_factory)
@@ -129,20 +147,7 @@ void Initialize_Midi_OSX() {
 
 void KillMidi_OSX() {
   Midi_Module::ReadWriteMidi("W");
-  if (g_out) g_out->flush(30000);
-  Midi_Module::SetOutput(nullptr);
-  if (g_backend) {
-    MIDI_OUT_OSX_DEACTIVATE();
-    MIDI_IN_OSX_DEACTIVATE();
-    MIDI_KBD_OSX_DEACTIVATE();
-    g_backend->setInputHandler(nullptr);
-  }
-  g_backend.reset();  // stops the platform's input thread before the relay goes
-  g_out.reset();
-  g_relay.reset();
-  g_curIn.clear();
-  g_curKbd.clear();
-  g_curOut.clear();
+  closeAll();
 }
 
 void GetDeviceNamesOSX() {
