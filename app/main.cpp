@@ -1,14 +1,26 @@
-#include <QApplication>
-#include <QMainWindow>
-
-#include "model/core/Module_New_Module.h"
+// The editor's entry point: the document types, the application object with
+// its menu bar and handlers, the start-up sequence, the default window, then
+// the event loop until the user quits.
+#include "ui/banks/MBANK.h"
+#include "ui/core/App.h"
+#include "ui/core/FileTypes.h"
+#include "ui/core/ZidApplication.h"
+#include "ui/files/QtUserDialogs.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  Module_New_Module::ConstructParams();
-  QMainWindow window;
-  window.setWindowTitle("Zidedav Editor");
-  window.resize(1280, 740);
-  window.show();
-  return app.exec();
+  ZidApplication qapp(argc, argv);
+  QtUserDialogs dialogs;
+  UserDialogs::install(&dialogs);
+  _InitFileTypes();
+  App app;
+  try {
+    app.Event_Open();
+    app.MakeDefaultView();
+  } catch (...) {
+    App::Event_UnhandledException(std::current_exception(), "start-up");
+  }
+  const int code = qapp.exec();
+  MBANK::release();
+  UserDialogs::install(nullptr);
+  return code;
 }

@@ -1,0 +1,143 @@
+// Start-up to the default window shown, against a bare Qt program that only
+// shows an empty window. Each iteration starts a fresh process (a fork of this
+// one, made before any Qt object exists), so both include the toolkit's own
+// start; the editor reads a full editor data file and a librarian of 3,000
+// programs from a temporary preferences folder.
+#include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "model/core/A_____A.h"
+#include "model/core/Additions_Module.h"
+#include "model/core/ZZZZA.h"
+#include "model/files/Rodo_File_Load_Module.h"
+#include "model/files/Rodo_Lib_Module.h"
+#include "model/program/Rodo_Program.h"
+#include "ui/banks/MBANK.h"
+#include "ui/core/App.h"
+#include "ui/core/FileTypes.h"
+#include "ui/core/ZidApplication.h"
+#include "ui/resources/ResourcePath.h"
+
+namespace {
+
+int g_argc = 1;
+char g_arg0[] = "bench_startup";
+char* g_argv[] = {g_arg0, nullptr};
+
+// Waits until the window can be seen (at most two seconds).
+void waitShown(QWidget* w) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  do {
+    QCoreApplication::processEvents();
+  } while (!(w->windowHandle() && w->windowHandle()->isExposed()) && std::chrono::steady_clock::now() < end);
+}
+
+[[noreturn]] void bareChild(int out) {
+  QApplication app(g_argc, g_argv);
+  QWidget window;
+  window.resize(1280, 740);
+  window.show();
+  waitShown(&window);
+  (void)!write(out, "x", 1);
+  _exit(0);
+}
+
+[[noreturn]] void editorChild(int out) {
+  ZidApplication qapp(g_argc, g_argv);
+  ResourcePath::setFolder(ZID_RESOURCES_DIR);
+  _InitFileTypes();
+  App app;
+  app.Event_Open();
+  app.MakeDefaultView();
+  waitShown(MBANK::instance());
+  (void)!write(out, "x", 1);
+  _exit(0);
+}
+
+// Starts a child process running body and returns once it reported its window shown.
+double timeChild(void (*body)(int)) {
+  int fds[2];
+  if (pipe(fds) != 0) std::abort();
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    body(fds[1]);
+  }
+  close(fds[1]);
+  char c;
+  const bool shown = read(fds[0], &c, 1) == 1;
+  const auto stop = std::chrono::steady_clock::now();
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!shown) return -1;
+  return std::chrono::duration<double>(stop - start).count();
+}
+
+void runTimed(benchmark::State& state, void (*body)(int)) {
+  for (auto _ : state) {
+    const double s = timeChild(body);
+    if (s < 0) {
+      state.SkipWithError("the child did not show its window");
+      return;
+    }
+    state.SetIterationTime(s);
+  }
+}
+
+void BM_BareQtWindow(benchmark::State& state) {
+  runTimed(state, bareChild);
+}
+void BM_EditorStartup(benchmark::State& state) {
+  runTimed(state, editorChild);
+}
+
+BENCHMARK(BM_BareQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_EditorStartup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+
+// A preferences folder with a full editor data file and 3,000 programs in the
+// librarian, spread over the 32 categories.
+std::string preparePreferences() {
+  char tmpl[] = "/tmp/zid-bench-startup-XXXXXX";
+  if (!mkdtemp(tmpl)) std::abort();
+  setenv("XDG_CONFIG_HOME", tmpl, 1);
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  for (int b = 0; b <= 6; ++b)
+    for (int p = 0; p < 128; ++p) {
+      auto prog = std::make_shared<Rodo_Program>();
+      prog->Initialize();
+      prog->Rename("Bench " + std::to_string(b) + "-" + std::to_string(p));
+      A_____A.RODO_PRG[b][p] = prog;
+    }
+  std::string why;
+  if (!Rodo_File_Load_Module::PreSave_Rodo(&why)) std::fprintf(stderr, "editor data not written: %s\n", why.c_str());
+  for (int i = 0; i < 3000; ++i) Rodo_Lib_Module::AddPresetToLibLg(A_____A.RODO_PRG[i % 7][i % 128], i % 32);
+  if (!ZZZZA.Save_RodoLib(Rodo_Lib_Module::LibraryFilePath(), &why))
+    std::fprintf(stderr, "librarian not written: %s\n", why.c_str());
+  Rodo_Lib_Module::reset();
+  A_____A.reset();
+  return tmpl;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string prefs = preparePreferences();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::filesystem::remove_all(prefs);
+  return 0;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The application's quit confirmation and the colour scheme of the program
+// lists. The path functions of the same module are in model/core.
+
+#include <cstdint>
+
+#include "model/core/Additions_Module.h"
+
+class QPainter;
+class QRect;
+
+namespace Additions_Module {
+
+// Asks "Are you sure you want to exit?". Any answer but Yes: nothing is written
+// and true is returned (stay). Yes: the librarian, the settings, the editor
+// data and the MIDI settings are saved in that order, each on its own; when any
+// of them failed the user sees all the failures together and chooses between
+// quitting anyway and staying. Returns false when the quit proceeds (MIDI is
+// closed then), true when the user stays.
+bool QuitApp();
+
+// True while the system shows its dark appearance (asked at every call).
+bool isDarkAppearance();
+
+// Paints a program-list cell's background: black in the light appearance,
+// untouched in the dark one.
+void Lib_CellBack(QPainter& g, const QRect& cell);
+
+// Sets the pen colour for the text of a cell of the children list and of the
+// top-offspring list.
+void Kid_CellText(QPainter& g, int64_t row, int64_t selectedRow, int64_t column);
+void Top_CellText(QPainter& g, int64_t row, int64_t selectedRow, int64_t column);
+
+}  // namespace Additions_Module

@@ -1,0 +1,172 @@
+#include "ui/core/App.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <stdexcept>
+#include <system_error>
+
+#include "model/core/Additions_Module.h"
+#include "model/core/AppVersion.h"
+#include "model/core/FileIO.h"
+#include "ui/banks/MBANK.h"
+#include "ui/core/Additions_Module.h"
+#include "ui/core/MenuBarApp.h"
+#include "ui/core/app_module.h"
+
+namespace {
+
+App* g_app = nullptr;
+
+// The whole file; "" for a missing or empty file; nothing when it exists but
+// cannot be read.
+std::optional<std::string> readWhole(const std::string& path) {
+  std::error_code ec;
+  if (path.empty() || !std::filesystem::exists(path, ec)) return std::string();
+  if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec)
+    return std::string();
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return data;
+}
+
+// A folder prefix shorter than this names no usable folder.
+constexpr size_t kUsablePrefix = 6;
+
+}  // namespace
+
+std::function<int64_t()> App::tickSource;
+std::function<void()> App::showClassicView;
+
+App::App() {
+  g_app = this;
+  Constructor();
+  QCoreApplication::setApplicationName("Zidedav Editor");
+  QCoreApplication::setApplicationVersion(AppVersion::ShortVersion);
+  QCoreApplication::setOrganizationName(AppVersion::CompanyName);
+  m_menuBar = new MenuBarApp();
+  connect(m_menuBar->VoiceMenu, &QAction::triggered, this, [this] { _VoiceMenu_Action(); });
+  connect(m_menuBar->EditDuvedidBanks, &QAction::triggered, this, [this] { _EditDuvedidBanks_Action(); });
+  m_quit = new QAction("Quit", this);
+  m_quit->setObjectName("Quit");
+  m_quit->setShortcut(QKeySequence::Quit);
+  m_quit->setMenuRole(QAction::QuitRole);
+  connect(m_quit, &QAction::triggered, this, &App::requestQuit, Qt::QueuedConnection);
+}
+
+App::~App() {
+  delete m_menuBar;
+  if (g_app == this) g_app = nullptr;
+}
+
+App* App::instance() {
+  return g_app;
+}
+
+bool App::Event_UnhandledException(std::exception_ptr error, const char* where) {
+  std::string what = "unknown exception";
+  try {
+    if (error) std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+  }
+  std::cerr << "zidedav-editor: unhandled exception";
+  if (where && *where) std::cerr << " in " << where;
+  std::cerr << ": " << what << std::endl;
+  return true;
+}
+
+void App::Event_Open() {
+  m_quitting = false;
+  m_problems = app_module::RunOpenSequence();
+}
+
+void App::Event_Close() {}
+
+bool App::Event_CancelClose() {
+  return Additions_Module::QuitApp();
+}
+
+bool App::_VoiceMenu_Action() {
+  if (showClassicView) showClassicView();
+  return true;
+}
+
+bool App::_EditDuvedidBanks_Action() {
+  MBANK* w = MBANK::instance();
+  w->show();
+  w->raise();
+  w->activateWindow();
+  return true;
+}
+
+void App::Preference_File_Save_Bin(const std::string& name, const std::string& block) {
+  try {
+    const std::string prefix = Additions_Module::Path_Pref_Folder();
+    if (prefix.size() < kUsablePrefix) return;
+    Save_Settings_Plus(prefix + name, block);
+  } catch (...) {
+  }
+}
+
+std::optional<std::string> App::Preference_File_Load_Bin(const std::string& name) {
+  try {
+    const std::string prefix = Additions_Module::Path_Pref_Folder();
+    if (prefix.size() < kUsablePrefix) return std::string();
+    return readWhole(prefix + name);
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+std::string App::Open_File_Plus(const std::string& path) {
+  return readWhole(path).value_or(std::string());
+}
+
+bool App::Save_Settings_Plus(const std::string& path, const std::string& data, std::string* error) {
+  return FileIO::writeFileAtomic(path, data, error);
+}
+
+int64_t App::Ticks() {
+  if (tickSource) return tickSource();
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() * 60 / 1000;
+}
+
+bool App::is_DoubleClick(int64_t x, int64_t y) {
+  const int64_t now = Ticks();
+  if (now - m_Ticks < 30 && DB_X - 2 < x && x < DB_X + 2 && DB_Y - 2 < y && y < DB_Y + 2) {
+    DB_X = -100;
+    DB_Y = -100;
+    m_Ticks = 0;
+    return true;
+  }
+  DB_X = x;
+  DB_Y = y;
+  m_Ticks = Ticks();
+  return false;
+}
+
+void App::MakeDefaultView() {
+  MBANK* w = MBANK::instance();
+  w->show();
+}
+
+void App::requestQuit() {
+  if (m_quitting || m_inQuit) return;
+  m_inQuit = true;
+  const bool cancel = Event_CancelClose();
+  m_inQuit = false;
+  if (cancel) return;
+  m_quitting = true;
+  Event_Close();
+  QCoreApplication::exit(0);
+}

@@ -1,0 +1,89 @@
+#pragma once
+// The application object: one per process, reached through App::instance().
+// It carries the version record, the application menu bar, the state of the
+// double-click detector, the start-up and quit handlers and the preference file
+// operations. The Qt application itself (ZidApplication) only owns the event
+// loop's exception boundary and forwards quit requests here.
+
+#include <QObject>
+#include <QPointer>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QAction;
+class MenuBarApp;
+
+class App : public QObject {
+  Q_OBJECT
+
+ public:
+  App();
+  ~App() override;
+
+  // The application object, or nullptr while none exists.
+  static App* instance();
+
+  // --- double-click detector state
+  int64_t DB_X = 0;
+  int64_t DB_Y = 0;
+  int64_t m_Ticks = 0;
+
+  // --- handlers
+  // Writes the error of an exception that no handler caught to standard error;
+  // the operation under way ends and the editor keeps running. Returns true.
+  static bool Event_UnhandledException(std::exception_ptr error, const char* where = nullptr);
+  // The start-up sequence; every step runs on its own (see app_module).
+  void Event_Open();
+  void Event_Close();
+  // Asks before quitting and saves; true cancels the quit.
+  bool Event_CancelClose();
+  bool _VoiceMenu_Action();
+  bool _EditDuvedidBanks_Action();
+
+  // --- preference files (no instance needed)
+  static void Preference_File_Save_Bin(const std::string& name, const std::string& block);
+  // The bytes of the file in the "Quentara" folder; empty when there is no
+  // usable folder or no file; nothing after a read error.
+  static std::optional<std::string> Preference_File_Load_Bin(const std::string& name);
+  // The whole file, or "" when it is missing or empty (also after a read error).
+  static std::string Open_File_Plus(const std::string& path);
+  // Writes the file atomically; false (with the reason in *error) when it failed.
+  static bool Save_Settings_Plus(const std::string& path, const std::string& data, std::string* error = nullptr);
+
+  // True when this mouse-down completes a double click (two downs less than 30
+  // ticks apart and at most one pixel away in each direction).
+  bool is_DoubleClick(int64_t x, int64_t y);
+
+  void Constructor() {}
+
+  // The tick count in sixtieths of a second; tests may replace the source.
+  static int64_t Ticks();
+  static std::function<int64_t()> tickSource;
+
+  // Shows the Classic editing view; filled in by that view's code.
+  static std::function<void()> showClassicView;
+
+  // --- the Qt side
+  MenuBarApp* menuBar() const { return m_menuBar; }
+  // The Quit command, for the windows' menus.
+  QAction* quitAction() const { return m_quit; }
+  // Late start-up: creates and shows the default window, the bank manager.
+  void MakeDefaultView();
+  // Asks, saves and ends the event loop; does nothing when the user stays.
+  void requestQuit();
+  bool isQuitting() const { return m_quitting; }
+
+  // What the last start-up reported (one text per failed step).
+  const std::vector<std::string>& startupProblems() const { return m_problems; }
+
+ private:
+  MenuBarApp* m_menuBar = nullptr;
+  QAction* m_quit = nullptr;
+  bool m_quitting = false;
+  bool m_inQuit = false;
+  std::vector<std::string> m_problems;
+};

@@ -1,0 +1,50 @@
+#include "ui/core/Module_New_Module.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+namespace Module_New_Module {
+
+namespace {
+
+int64_t clampTo(int64_t value, int64_t maximum) {
+  if (value < 0) return 0;
+  return std::min(value, maximum);
+}
+
+}  // namespace
+
+int64_t CenteredOffset(int64_t available, int64_t size) {
+  return static_cast<int64_t>((static_cast<double>(available) - static_cast<double>(size)) / 2.0);
+}
+
+void CenterWithSize(QWidget* window) {
+  if (!window) return;
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  const int64_t left = CenteredOffset(area.width(), window->width());
+  const int64_t top = CenteredOffset(area.height(), window->height());
+  window->show();
+  window->move(area.x() + static_cast<int>(clampTo(left, area.width())),
+               area.y() + static_cast<int>(clampTo(top, area.height())));
+}
+
+int64_t PopClickMenu(const std::vector<std::string>& items, int64_t dx, int64_t dy) {
+  if (items.empty()) return -1;
+  QMenu menu;
+  for (size_t i = 0; i < items.size(); ++i) {
+    QAction* a = menu.addAction(QString::fromLatin1(items[i].data(), static_cast<qsizetype>(items[i].size())));
+    a->setData(static_cast<qlonglong>(i + 1));
+  }
+  const QPoint at = QCursor::pos() + QPoint(static_cast<int>(dx), static_cast<int>(dy));
+  QAction* chosen = menu.exec(at);
+  if (!chosen) return -1;
+  return chosen->data().toLongLong() - 1;
+}
+
+}  // namespace Module_New_Module

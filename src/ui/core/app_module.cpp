@@ -1,0 +1,246 @@
+#include "ui/core/app_module.h"
+
+#include <sys/stat.h>
+
+#include <exception>
+#include <iostream>
+#include <memory>
+
+#include "model/core/A_____A.h"
+#include "model/core/Additions_Module.h"
+#include "model/core/Module_New_Module.h"
+#include "model/core/Rodo_Functions_Module.h"
+#include "model/core/UserDialogs.h"
+#include "model/core/ZZZZA.h"
+#include "model/files/File_Module.h"
+#include "model/files/Plv_Initial_Module.h"
+#include "model/files/Rodo_File_Load_Module.h"
+#include "model/files/Rodo_Lib_Module.h"
+#include "model/midi/Midi_Module.h"
+#include "model/midi/Rodo_Edit_Module.h"
+#include "model/program/Rodo_Program.h"
+#include "port/Midi_OSX_Module.h"
+#include "ui/resources/PictureGlobals.h"
+
+namespace app_module {
+
+const char* const kNoPreferencesFolder =
+    "The preferences folder could not be found or made. The banks will be neither loaded from nor saved to the "
+    "editor data file.";
+
+namespace {
+
+std::string describe(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const StepProblem& e) {
+    return e.what();
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+  }
+  return "unknown error";
+}
+
+}  // namespace
+
+std::vector<std::string> RunSteps(const std::vector<Step>& steps) {
+  std::vector<std::string> failures;
+  for (const Step& step : steps) {
+    try {
+      step.run();
+    } catch (const StepProblem& e) {
+      std::cerr << "zidedav-editor: start-up, " << step.name << ": " << e.what() << std::endl;
+      failures.emplace_back(e.what());
+    } catch (...) {
+      const std::string why = describe(std::current_exception());
+      std::cerr << "zidedav-editor: start-up, " << step.name << " failed: " << why << std::endl;
+      failures.push_back(std::string(step.name) + " failed: " + why);
+    }
+  }
+  return failures;
+}
+
+std::vector<std::string> RunOpenSequence() {
+  const std::vector<Step> steps = {
+      {"knob queue", CreateKnobQueue},
+      {"platform flag", SetPlatformFlag},
+      {"audition record", CreateAuditionRecord},
+      {"bank records", CreateBankRecords},
+      {"editing view", ChooseClassicView},
+      {"clipboard record", CreateClipboardRecord},
+      {"defaults", SetDefaults},
+      {"settings file", StartMeUp},
+      {"parameter table", BuildParameterTable},
+      {"controller maps", BuildControllerMaps},
+      {"value tables", BuildValueTables},
+      {"editor data file", LoadEditorData},
+      {"switch pictures", FetchSwitchPictures},
+      {"value-list positions", SetValueListPositions},
+      {"SysEx head", SetSysExHead},
+      {"MIDI", OpenMidi},
+      {"miniature panel", DrawMiniPanel},
+  };
+  std::vector<std::string> failures = RunSteps(steps);
+  if (!failures.empty()) {
+    std::string text = failures.size() == 1 ? failures.front() : "The editor started with these problems:";
+    if (failures.size() > 1)
+      for (const auto& f : failures) text += "\n" + f;
+    UserDialogs::current().tell(text);
+  }
+  return failures;
+}
+
+void CreateKnobQueue() {
+  Rodo_Edit_Module::CreateQueue();
+}
+
+void SetPlatformFlag() {
+#ifdef __APPLE__
+  ZZZZA.MacX = true;
+#else
+  ZZZZA.MacX = false;
+#endif
+}
+
+void CreateAuditionRecord() {}
+
+void CreateBankRecords() {
+  for (int bank = 0; bank <= 6; ++bank)
+    for (int prg = 0; prg < 128; ++prg) A_____A.RODO_PRG[bank][prg] = std::make_shared<Rodo_Program>();
+}
+
+void ChooseClassicView() {
+  A_____A.Edit_Clasic = true;
+}
+
+void CreateClipboardRecord() {
+  A_____A.COPY_RODO[0] = std::make_shared<Rodo_Program>();
+}
+
+void SetDefaults() {
+  A_____A.BITRES = 1;
+  A_____A.MidiVolume = 100;
+  A_____A.octave = 60;
+}
+
+void StartMeUp() {
+  A_____A.NL = std::string(1, '\r');
+  File_Module::ReadWriteIni("R");
+  if (A_____A.BITRES == 0) A_____A.BITRES = 1;
+}
+
+void BuildParameterTable() {
+  Module_New_Module::ConstructParams();
+}
+
+void BuildControllerMaps() {
+  ZZZZA.KnobMapping();
+}
+
+void BuildValueTables() {
+  Rodo_Functions_Module::LoadStrings();
+}
+
+void LoadEditorData() {
+  // Without a folder every bank starts with the default program.
+  Rodo_File_Load_Module::PreLoad_Rodo();
+  if (Additions_Module::Path_EditorData().empty()) throw StepProblem(kNoPreferencesFolder);
+}
+
+void FetchSwitchPictures() {
+  A_____A_Pic.FetchPictures();
+}
+
+void SetValueListPositions() {
+  A_____A.SetSliderZone();
+}
+
+void SetSysExHead() {
+  A_____A.QHEAD = std::string("\xF0\x04\x01", 3);
+}
+
+void OpenMidi() {
+  Midi_OSX_Module::Initialize_Midi_OSX();
+}
+
+void DrawMiniPanel() {
+  ZZZZA_Pic.MakeMiniV();
+}
+
+void SetDefaultCategoryNames() {
+  if (A_____A.CatLabel[0].empty()) Plv_Initial_Module::InitCat();
+}
+
+void LoadLibrarian() {
+  const std::string path = Rodo_Lib_Module::LibraryFilePath();
+  if (!path.empty()) ZZZZA.Load_RodoLib_File(path, false);
+}
+
+std::string SaveLibrarian() {
+  const std::string path = Rodo_Lib_Module::LibraryFilePath();
+  if (path.empty()) return "there is no preferences folder";
+  std::string why;
+  if (!ZZZZA.Save_RodoLib(path, &why)) return why.empty() ? "could not be written" : why;
+  return {};
+}
+
+std::string SaveSettings() {
+  if (File_Module::IniPath().empty()) return "there is no preferences folder";
+  std::string why;
+  if (!File_Module::ReadWriteIni("W", &why)) return why.empty() ? "could not be written" : why;
+  return {};
+}
+
+std::string SaveEditorData() {
+  std::string why;
+  if (!Rodo_File_Load_Module::PreSave_Rodo(&why)) return why.empty() ? "could not be written" : why;
+  return {};
+}
+
+std::string SaveMidiSettings() {
+  // The settings are written atomically: a finished save puts a new file in
+  // place, so the file's identity tells whether this save reached the disk.
+  const std::string path = Midi_Module::SettingsPath();
+  if (path.empty()) return "there is no preferences folder";
+  struct stat before {};
+  const bool existed = ::stat(path.c_str(), &before) == 0;
+  Midi_Module::ReadWriteMidi("W");
+  struct stat after {};
+  if (::stat(path.c_str(), &after) != 0) return "could not be written";
+  if (existed && after.st_ino == before.st_ino && after.st_dev == before.st_dev) return "could not be written";
+  return {};
+}
+
+std::vector<std::string> RunQuitSaves() {
+  struct Save {
+    const char* file;
+    std::string (*run)();
+  };
+  static const Save saves[] = {
+      {"rzdlib.ini", SaveLibrarian},
+      {"duvedid3.ini", SaveSettings},
+      {"rodozid.dat", SaveEditorData},
+      {"quenmid.ini", SaveMidiSettings},
+  };
+  std::vector<std::string> failures;
+  for (const Save& s : saves) {
+    std::string why;
+    try {
+      why = s.run();
+    } catch (...) {
+      why = describe(std::current_exception());
+    }
+    if (!why.empty()) {
+      std::cerr << "zidedav-editor: " << s.file << " not saved: " << why << std::endl;
+      failures.push_back(std::string(s.file) + ": " + why);
+    }
+  }
+  return failures;
+}
+
+void CloseMidi() {
+  Midi_OSX_Module::KillMidi_OSX();
+}
+
+}  // namespace app_module

@@ -1,0 +1,73 @@
+#pragma once
+// The start-up sequence and the saves of the quit, one function per step.
+//
+// Start-up: each step runs on its own. A step that fails (an exception, or a
+// problem it reports) is written to standard error and reported to the user once,
+// together with the other failures, after the sequence; the later steps still run.
+//
+// Quit: the librarian, the settings, the editor data and the MIDI settings are
+// saved in that order, each on its own; every failure is collected.
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace app_module {
+
+// A step reports a problem the user should hear about by throwing this; its
+// text is shown as it stands.
+class StepProblem : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct Step {
+  const char* name;
+  std::function<void()> run;
+};
+
+// Runs the steps in order; returns one text per failed step.
+std::vector<std::string> RunSteps(const std::vector<Step>& steps);
+
+// The whole start-up sequence (the application's open handler); the failures
+// are reported to the user once, through the dialog seam, and returned.
+std::vector<std::string> RunOpenSequence();
+
+// --- the start-up steps, in their order
+void CreateKnobQueue();
+void SetPlatformFlag();
+void CreateAuditionRecord();
+void CreateBankRecords();
+void ChooseClassicView();
+void CreateClipboardRecord();
+void SetDefaults();
+void StartMeUp();  // line end, then the settings file
+void BuildParameterTable();
+void BuildControllerMaps();
+void BuildValueTables();
+void LoadEditorData();
+void FetchSwitchPictures();
+void SetValueListPositions();
+void SetSysExHead();
+void OpenMidi();
+void DrawMiniPanel();
+
+// --- at the bank window's opening
+void SetDefaultCategoryNames();  // when the settings gave none
+void LoadLibrarian();            // "rzdlib.ini"
+
+// --- the quit: each returns "" on success, else the reason
+std::string SaveLibrarian();     // "rzdlib.ini"
+std::string SaveSettings();      // "duvedid3.ini"
+std::string SaveEditorData();    // "Quentara/rodozid.dat"
+std::string SaveMidiSettings();  // "quenmid.ini"
+// Runs the four saves; returns one text per failed save ("file: reason").
+std::vector<std::string> RunQuitSaves();
+// Closes the MIDI ports once the quit is certain.
+void CloseMidi();
+
+// The text shown when there is no preferences folder.
+extern const char* const kNoPreferencesFolder;
+
+}  // namespace app_module

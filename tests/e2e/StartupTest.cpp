@@ -1,0 +1,246 @@
+// The editor's start-up and quit, end to end and in-process: the preferences
+// folder is a fresh temporary directory, the dialogs are scripted, and there is
+// no MIDI server, so MIDI must fail softly.
+#include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "model/core/A_____A.h"
+#include "model/core/Module_New_Module.h"
+#include "model/core/ZZZZA.h"
+#include "model/files/File_Module.h"
+#include "model/files/Rodo_Lib_Module.h"
+#include "model/midi/Midi_Duvedid_Module.h"
+#include "model/midi/Midi_Module.h"
+#include "model/midi/Rodo_Edit_Module.h"
+#include "model/program/Rodo_Program.h"
+#include "port/Midi_OSX_Module.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestEnv.h"
+#include "ui/banks/MBANK.h"
+#include "ui/core/App.h"
+#include "ui/core/FileTypes.h"
+#include "ui/resources/PictureGlobals.h"
+#include "ui/resources/ResourcePath.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kYes = 0, kNo = 1;
+constexpr int kQuitAnyway = 0, kStay = 1;
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Every regular file under dir with its bytes.
+std::map<std::string, std::string> snapshot(const std::string& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::recursive_directory_iterator(dir))
+    if (e.is_regular_file()) files[fs::relative(e.path(), dir).string()] = slurp(e.path().string());
+  return files;
+}
+
+// Records the order in which files appear complete in the preferences folder
+// and in "Quentara" (a finished atomic save is a rename into place).
+class WriteOrder {
+ public:
+  explicit WriteOrder(const std::vector<std::string>& dirs) {
+    fd_ = inotify_init1(IN_NONBLOCK);
+    for (const auto& d : dirs) inotify_add_watch(fd_, d.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE);
+  }
+  ~WriteOrder() { close(fd_); }
+  std::vector<std::string> names() {
+    std::vector<std::string> out;
+    alignas(inotify_event) char buf[8192];
+    for (;;) {
+      ssize_t n = read(fd_, buf, sizeof buf);
+      if (n <= 0) break;
+      for (char* p = buf; p < buf + n;) {
+        auto* ev = reinterpret_cast<inotify_event*>(p);
+        std::string name = ev->len ? ev->name : "";
+        if (!name.empty() && name.find(".tmp") == std::string::npos && (out.empty() || out.back() != name))
+          out.push_back(name);
+        p += sizeof(inotify_event) + ev->len;
+      }
+    }
+    return out;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+class Startup : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    prefs = zidtest::makeTempDir("startup");
+    setenv("XDG_CONFIG_HOME", prefs.c_str(), 1);
+    ResourcePath::setFolder(ZID_RESOURCES_DIR);
+    FileTypes::_Initialize();
+    resetState();
+  }
+  void TearDown() override {
+    Midi_OSX_Module::KillMidi_OSX();
+    resetState();
+    setenv("XDG_CONFIG_HOME", zidtest::preferencesFolder().c_str(), 1);
+    ResourcePath::setFolder({});
+  }
+
+  // Everything one run of the editor leaves behind in the process.
+  static void resetState() {
+    MBANK::release();
+    A_____A.reset();
+    ZZZZA.reset();
+    Module_New_Module::reset();
+    File_Module::reset();
+    Rodo_Lib_Module::reset();
+    Midi_Module::reset();
+    Midi_Duvedid_Module::reset();
+    Rodo_Edit_Module::reset();
+    A_____A_Pic.reset();
+    ZZZZA_Pic.reset();
+  }
+
+  std::string prefs;
+};
+
+// One run of the editor: the start-up sequence, then the default window.
+struct EditorRun {
+  zidtest::ScriptedDialogs dialogs;
+  App app;
+  EditorRun() {
+    app.Event_Open();
+    app.MakeDefaultView();
+    QApplication::processEvents();
+  }
+  // Answers the quit question (and the failure question, if any); true when
+  // the quit was cancelled.
+  bool quit(std::deque<int> answers) {
+    dialogs.answers = std::move(answers);
+    return app.Event_CancelClose();
+  }
+};
+
+int countMentions(const std::vector<std::string>& texts, const std::string& word) {
+  int n = 0;
+  for (const auto& t : texts) n += t.find(word) != std::string::npos;
+  return n;
+}
+
+TEST_F(Startup, FirstRunAndQuitWritesEveryFileInOrderWithDefaults) {
+  std::vector<std::string> told;
+  {
+    EditorRun run;
+    EXPECT_TRUE(A_____A.Edit_Clasic);
+    EXPECT_EQ(A_____A.BITRES, 1);
+    EXPECT_EQ(A_____A.MidiVolume, 100);
+    EXPECT_EQ(A_____A.octave, 60);
+    EXPECT_EQ(A_____A.QHEAD, std::string("\xF0\x04\x01", 3));
+    EXPECT_EQ(A_____A.NL, "\r");
+    for (int b = 0; b <= 6; ++b)
+      for (int p = 0; p < 128; ++p) ASSERT_TRUE(A_____A.RODO_PRG[b][p] && A_____A.RODO_PRG[b][p]->OK());
+    EXPECT_FALSE(A_____A.RODO_PRG[7][0]);
+    EXPECT_FALSE(A_____A.RODO_PRG[8][0]);
+    ASSERT_NE(Module_New_Module::ParV[0], nullptr);
+
+    ASSERT_TRUE(MBANK::exists());
+    EXPECT_TRUE(MBANK::instance()->isVisible());
+    EXPECT_EQ(MBANK::instance()->windowTitle(), "Quentara");
+    EXPECT_EQ(MBANK::instance()->Stat->text(), "-");
+
+    WriteOrder order({prefs, prefs + "/Quentara"});
+    EXPECT_FALSE(run.quit({kYes}));
+    EXPECT_EQ(run.dialogs.asked.front(), "Are you sure you want to exit?");
+    EXPECT_EQ(run.dialogs.askedButtons.front(), (std::vector<std::string>{"Yes", "No"}));
+    EXPECT_EQ(run.dialogs.asked.size(), 1u) << "no failure question after clean saves";
+    EXPECT_EQ(order.names(), (std::vector<std::string>{"rzdlib.ini", "duvedid3.ini", "rodozid.dat", "quenmid.ini"}));
+    told = run.dialogs.told;
+  }
+  // Without a MIDI server the MIDI start-up says so at most once and goes on.
+  EXPECT_LE(countMentions(told, "MIDI"), 1);
+
+  const std::string data = slurp(prefs + "/Quentara/rodozid.dat");
+  ASSERT_EQ(data.size(), 155008u);
+  int defaults = 0;
+  for (int b = 0; b < 7; ++b)
+    for (int p = 0; p < 128; ++p) defaults += data.compare(b * 22144 + p * 149, 149, Rodo_Program::DefaultData()) == 0;
+  EXPECT_EQ(defaults, 896);
+  EXPECT_TRUE(fs::exists(prefs + "/rzdlib.ini"));
+  EXPECT_TRUE(fs::exists(prefs + "/duvedid3.ini"));
+  EXPECT_TRUE(fs::exists(prefs + "/quenmid.ini"));
+}
+
+TEST_F(Startup, SecondRunReadsTheFilesBackUnchanged) {
+  {
+    EditorRun first;
+    ASSERT_FALSE(first.quit({kYes}));
+  }
+  const auto written = snapshot(prefs);
+  ASSERT_EQ(written.size(), 4u);
+  resetState();
+  {
+    EditorRun second;
+    EXPECT_TRUE(A_____A.RODO_PRG[3][77]->OK());
+    EXPECT_EQ(A_____A.RODO_PRG[3][77]->getDataStr(), Rodo_Program::DefaultData());
+    ASSERT_FALSE(second.quit({kYes}));
+  }
+  EXPECT_EQ(snapshot(prefs), written);
+}
+
+TEST_F(Startup, QuitAnsweredNoWritesNothing) {
+  EditorRun run;
+  const auto before = snapshot(prefs);
+  EXPECT_TRUE(run.quit({kNo}));
+  EXPECT_TRUE(run.quit({}));  // the box closed without a choice
+  EXPECT_EQ(snapshot(prefs), before);
+  EXPECT_FALSE(fs::exists(prefs + "/rzdlib.ini"));
+  EXPECT_FALSE(fs::exists(prefs + "/Quentara/rodozid.dat"));
+}
+
+TEST_F(Startup, UnwritableDataFolderIsReportedAndTheOtherFilesAreWritten) {
+  EditorRun run;
+  // Nothing can be put in place of the editor data file.
+  fs::create_directories(prefs + "/Quentara/rodozid.dat/blocker");
+  chmod((prefs + "/Quentara").c_str(), 0555);
+
+  EXPECT_TRUE(run.quit({kYes, kStay}));  // staying keeps the editor running
+  ASSERT_EQ(run.dialogs.asked.size(), 2u);
+  EXPECT_NE(run.dialogs.asked[1].find("rodozid.dat"), std::string::npos);
+  EXPECT_EQ(run.dialogs.askedButtons[1], (std::vector<std::string>{"Quit Anyway", "Stay"}));
+
+  fs::remove(prefs + "/rzdlib.ini");
+  fs::remove(prefs + "/duvedid3.ini");
+  fs::remove(prefs + "/quenmid.ini");
+  EXPECT_FALSE(run.quit({kYes, kQuitAnyway}));
+  chmod((prefs + "/Quentara").c_str(), 0755);
+  EXPECT_TRUE(fs::exists(prefs + "/rzdlib.ini"));
+  EXPECT_TRUE(fs::exists(prefs + "/duvedid3.ini"));
+  EXPECT_TRUE(fs::exists(prefs + "/quenmid.ini"));
+  EXPECT_TRUE(fs::is_directory(prefs + "/Quentara/rodozid.dat"));
+}
+
+TEST_F(Startup, NoPreferencesFolderIsSaidAndTheEditorDataIsLeftAlone) {
+  // A plain file where the "Quentara" folder belongs: it cannot be made.
+  std::ofstream(prefs + "/Quentara") << "x";
+  EditorRun run;
+  EXPECT_EQ(countMentions(run.dialogs.told, "preferences folder"), 1);
+  EXPECT_TRUE(A_____A.RODO_PRG[0][0]->OK()) << "the banks still start with the default program";
+  EXPECT_FALSE(fs::exists("rodozid.dat"));
+  EXPECT_TRUE(fs::is_regular_file(prefs + "/Quentara"));
+}
+
+}  // namespace
