@@ -72,6 +72,9 @@ void drawPiano(Gallery& g);
 void drawWidgets(Gallery& g);
 void drawWindows(Gallery& g);
 
+// The Expert view as the editor composes it, for the contact sheet.
+QImage expertPreview(const Gallery& g);
+
 // Angles of the six positions of a selector, from the lowest setting.
 inline constexpr double kSelectorAngles[6] = {-125, -75, -25, 25, 75, 125};
 

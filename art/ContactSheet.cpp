@@ -124,14 +124,16 @@ bool writeContactSheet(const QString& path, const std::vector<std::pair<std::str
   const QImage mini = miniPreview(gallery);
   const int panelW = cols * cellW - 20;
   const int panelH = panel.height() * panelW / panel.width();
-  const int top = 20 + panelH + 20 + mini.height() * 2 + 40;
+  const QImage expert = expertPreview(gallery);
+  const int top = 20 + panelH + 20 + std::max(mini.height() * 2 + 20, expert.height()) + 40;
   QImage sheet(cols * cellW, top + rows * cellH + 20, QImage::Format_RGB32);
   sheet.fill(QColor(0x3c, 0x3e, 0x42));
   QPainter p(&sheet);
   smooth(p);
   p.drawImage(QRect(10, 20, panelW, panelH), panel);
   p.drawImage(QRect(10, 20 + panelH + 20, mini.width() * 2, mini.height() * 2), mini);
-  p.drawImage(QRect(40 + mini.width() * 2, 20 + panelH + 20, mini.width(), mini.height()), mini);
+  p.drawImage(QRect(10, 20 + panelH + 40 + mini.height() * 2, mini.width(), mini.height()), mini);
+  p.drawImage(40 + mini.width() * 2, 20 + panelH + 20, expert);
   p.setFont(font(12));
   for (size_t i = 0; i < pictures.size(); ++i) {
     const auto& [name, img] = pictures[i];

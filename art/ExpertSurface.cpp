@@ -112,14 +112,129 @@ constexpr Box kControls[] = {
     {-1, 0, 0, 30, 20},
 };
 
-void section(QPainter& p, const QRectF& r, const QString& title) {
+int controlType(int index) {
+  switch (index) {
+    case 18:
+      return 12;
+    case 17:
+      return 12;
+    case 46:
+      return 10;
+    case 49:
+      return 10;
+    case 19:
+      return 12;
+    case 52:
+      return 10;
+    case 20:
+      return 12;
+    case 99:
+      return 12;
+    case 101:
+      return 12;
+    case 53:
+      return 11;
+    case 23:
+      return 12;
+    case 54:
+      return 11;
+    case 24:
+      return 12;
+    case 55:
+      return 11;
+    case 25:
+      return 12;
+    case 32:
+      return 12;
+    case 26:
+      return 12;
+    case 33:
+      return 12;
+    case 35:
+      return 12;
+    case 74:
+      return 10;
+    case 75:
+      return 10;
+    case 37:
+      return 12;
+    case 38:
+      return 12;
+    case 39:
+      return 12;
+    case 40:
+      return 12;
+    case 41:
+      return 12;
+    case 42:
+      return 12;
+    case 43:
+      return 12;
+    case 44:
+      return 12;
+    case 34:
+      return 12;
+    case 21:
+      return 12;
+    case 22:
+      return 12;
+    case 27:
+      return 13;
+    case 28:
+      return 13;
+    case 29:
+      return 13;
+    case 30:
+      return 13;
+    case 31:
+      return 13;
+    case 45:
+      return 4;
+    case 36:
+      return 4;
+    case 60:
+      return 20;
+    case 61:
+      return 20;
+    case 62:
+      return 20;
+    case 63:
+      return 20;
+    case 64:
+      return 20;
+    case 65:
+      return 21;
+    case 66:
+      return 21;
+    case 56:
+      return 22;
+    case 57:
+      return 22;
+    case 58:
+      return 22;
+    case 59:
+      return 22;
+    case 78:
+      return 20;
+    case 79:
+      return 20;
+    case 68:
+      return 23;
+    case 67:
+      return 23;
+    default:
+      return 12;
+  }
+}
+
+void section(QPainter& p, const QRectF& r, const QString& title, double bandInset = 4) {
   p.save();
   smooth(p);
   p.setPen(QPen(QColor(0x4a, 0x4d, 0x54), 1.5));
   p.setBrush(pal::surface);
   p.drawRoundedRect(r, 6, 6);
   if (!title.isEmpty()) {
-    const QRectF band(r.left() + 4, r.top() + 2, r.width() - 8, 14);
+    const QRectF band(r.left() + bandInset, r.top() + 2, r.width() - bandInset - 4, 14);
     QLinearGradient g(band.topLeft(), band.bottomLeft());
     g.setColorAt(0, QColor(0x4a, 0x4c, 0x52));
     g.setColorAt(1, QColor(0x36, 0x38, 0x3d));
@@ -137,7 +252,7 @@ QImage surface() {
   QImage img = blank(1009, 695, QColor(0x1c, 0x1d, 0x20));
   QPainter p(&img);
   smooth(p);
-  section(p, QRectF(30, 1, 118, 232), "LFO");
+  section(p, QRectF(4, 1, 144, 232), "LFO", 26);
   section(p, QRectF(151, 1, 433, 232), "MODULATION");
   section(p, QRectF(588, 1, 416, 232), "OSCILLATORS");
   section(p, QRectF(4, 236, 286, 286), "MIXER");
@@ -147,11 +262,17 @@ QImage surface() {
   section(p, QRectF(871, 236, 133, 348), "TOUCH SURFACE");
   section(p, QRectF(4, 525, 286, 57), "");
   section(p, QRectF(4, 586, 1000, 106), "");
-  // Left corner: room for the close box.
-  p.fillRect(QRectF(0, 0, 28, 20), QColor(0x1c, 0x1d, 0x20));
-
-  // Program display behind the number, name and category.
+  // Program display: a dark field for the (cyan) program number and a lit
+  // field for the (black) name and (grey) category.
   drawRecess(p, QRectF(96, 528, 186, 50), 4, QColor(0x0c, 0x16, 0x1c));
+  {
+    QLinearGradient lit(0, 529, 0, 577);
+    lit.setColorAt(0.0, QColor(0xc2, 0xd4, 0x6a));
+    lit.setColorAt(1.0, QColor(0xa4, 0xbb, 0x4e));
+    p.setPen(Qt::NoPen);
+    p.setBrush(lit);
+    p.drawRoundedRect(QRectF(157, 529, 124, 48), 3, 3);
+  }
 
   // Captions over the value boxes where there is room.
   std::vector<QRectF> taken;
@@ -298,6 +419,74 @@ QImage pianoBack() {
 }
 
 }  // namespace
+
+QImage expertPreview(const Gallery& g) {
+  auto transparent = [](QImage img) {
+    img = img.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+      for (int x = 0; x < img.width(); ++x)
+        if ((line[x] & 0xFFFFFF) == 0xFFFFFF) line[x] = 0;
+    }
+    return img;
+  };
+  QImage view(g.at("picSurfN").size(), QImage::Format_RGB32);
+  view.fill(pal::surface);
+  QPainter p(&view);
+  p.drawImage(0, 0, transparent(g.at("picSurfN")));
+  p.drawImage(270, 585, g.at("PianoBitmap"));
+  p.drawImage(584, 148, transparent(g.at("moDsrc_bmp")));
+  p.drawImage(5, 2, transparent(g.at("closeim")));
+  p.drawImage(8, 535, g.at("pic110"));
+  p.drawImage(209, 589, g.at("SliderVBlue"));
+  p.drawImage(213, 620, g.at("ThumbBlue"));
+  p.drawImage(236, 589, g.at("SliderVBlue"));
+  p.drawImage(240, 660, g.at("ThumbBlue"));
+  p.fillRect(QRect(747, 650, 18, 31), QColor(0x66, 0x66, 0x66));
+  p.fillRect(QRect(437, 268, 138, 46), QColor(0x10, 0x10, 0x10));
+  p.fillRect(QRect(582, 268, 138, 46), QColor(0x10, 0x10, 0x10));
+  p.setFont(font(9));
+  int n = 0;
+  for (const Box& b : kValueBoxes) {
+    const bool list = b.width == 100 && b.height <= 14;
+    const QColor back = list ? QColor(0x00, 0x00, 0x2b) : (b.width == 51 ? Qt::black : pal::surface);
+    p.fillRect(QRect(b.left, b.top, b.width, b.height), back);
+    p.setPen(list ? QColor(0xff, 0x80, 0x00) : Qt::white);
+    p.drawText(QPointF(b.left + 2, b.top + b.height - 2), QString::number(b.index * 97 % 128));
+  }
+  for (const Box& c : kControls) {
+    if (c.index < 0) continue;
+    ++n;
+    const int type = controlType(c.index);
+    const char* track = type == 10   ? "SliderH95"
+                        : type == 11 ? "SliderH100"
+                        : type == 12 ? "SliderH120"
+                        : type == 13 ? "SliderH160"
+                                     : nullptr;
+    if (track) {
+      const QImage& t = g.at(track);
+      p.drawImage(c.left, c.top, t);
+      const QImage thumb = transparent(g.at("ThumbUp"));
+      p.drawImage(c.left + (n * 37) % (t.width() - thumb.width()), c.top, thumb);
+    } else if (type == 4) {
+      p.drawImage(c.left, c.top, g.at("SliderV100"));
+      p.drawImage(c.left, c.top + 3 + (n * 13) % 80, transparent(g.at("ThumbVUp")));
+    } else {
+      const char* names[4][2] = {
+          {"pic200", "pic201"}, {"pic202", "pic203"}, {"pic206", "pic207"}, {"pic204", "pic205"}};
+      const char* name = names[type - 20][n % 2];
+      p.drawImage(c.left, c.top, transparent(g.at(name)));
+    }
+  }
+  p.setFont(font(14, true));
+  p.setPen(Qt::cyan);
+  p.drawText(QPointF(100, 546), "A-012");
+  p.setPen(Qt::black);
+  p.drawText(QPointF(161, 546), "Warm Brass");
+  p.drawText(QPointF(161, 562), "Lead 12");
+  p.end();
+  return view;
+}
 
 void drawExpertSurface(Gallery& g) {
   g["picSurfN"] = surface();
