@@ -208,7 +208,7 @@ QImage splash() {
   // A waveform across the panel.
   QPainterPath wave;
   for (int x = 20; x <= 600; ++x) {
-    const double y = 160 + 10 * std::sin(x / 18.0) * std::exp(-(x - 20) / 500.0);
+    const double y = 166 + 6 * std::sin(x / 18.0) * std::exp(-(x - 20) / 500.0);
     if (x == 20)
       wave.moveTo(x, y);
     else
