@@ -133,6 +133,16 @@ constexpr std::array<uint8_t, countLow7()> makeLow7() {
 
 constexpr auto kLow7Slots = makeLow7();
 
+// The runs of the name characters, character k at index k.
+constexpr std::array<Run, 24> makeNameRuns() {
+  std::array<Run, 24> out{};
+  for (const Run& r : kRuns)
+    if (r.slot >= kNameSlot) out[r.slot - kNameSlot] = r;
+  return out;
+}
+
+constexpr std::array<Run, 24> kNameRuns = makeNameRuns();
+
 // Both loops are unrolled at compile time over the constant piece tables, so
 // every offset, shift and mask is an immediate.
 template <size_t... I>
@@ -191,6 +201,42 @@ void Unpack(std::string_view data, Slots& slots) {
   unpackPieces(bytes, slots, std::make_index_sequence<kPieces.size()>{});
   // The last character of each half of the name keeps 7 bits.
   for (uint8_t slot : kLow7Slots) slots[slot] &= 0x7F;
+}
+
+void ReadName(std::string_view data, std::string& name) {
+  name.resize(kNameRuns.size());
+  for (size_t k = 0; k < kNameRuns.size(); ++k) {
+    const Run& r = kNameRuns[k];
+    uint64_t v = 0;
+    for (int got = 0, s = r.stream; got < r.width;) {
+      const int take = std::min(r.width - got, 7 - s % 7);
+      const size_t off = static_cast<size_t>(kFirstDataOffset + s / 7);
+      const uint64_t b = off < data.size() ? static_cast<uint8_t>(data[off]) : 0;
+      v |= ((b >> (s % 7)) & ((1u << take) - 1)) << got;
+      got += take;
+      s += take;
+    }
+    if (r.flags & kReadLow7) v &= 0x7F;
+    name[k] = static_cast<char>(v);
+  }
+}
+
+void WriteName(std::string& data, std::string_view name24) {
+  for (size_t k = 0; k < kNameRuns.size() && k < name24.size(); ++k) {
+    const Run& r = kNameRuns[k];
+    const uint64_t v = static_cast<uint8_t>(name24[k]);
+    for (int got = 0, s = r.stream; got < r.width;) {
+      const int take = std::min(r.width - got, 7 - s % 7);
+      const size_t off = static_cast<size_t>(kFirstDataOffset + s / 7);
+      if (off < data.size()) {
+        const unsigned mask = ((1u << take) - 1) << (s % 7);
+        const unsigned bits = static_cast<unsigned>((v >> got) << (s % 7)) & mask;
+        data[off] = static_cast<char>((static_cast<uint8_t>(data[off]) & ~mask) | bits);
+      }
+      got += take;
+      s += take;
+    }
+  }
 }
 
 }  // namespace Rodo_Layout

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace Rodo_Layout {
@@ -57,5 +58,15 @@ void Pack(const Slots& slots, uint8_t* out143);
 // field are 0). A byte past the end of `data` reads as 0; every byte is taken
 // with its top bit cleared.
 void Unpack(std::string_view data, Slots& slots);
+
+// The 24 name character codes of a program data string (d1 at offset 5), as
+// 24 bytes in `name`, with the decoders' rule for characters 11 and 23. A byte
+// past the end reads as 0.
+void ReadName(std::string_view data, std::string& name);
+
+// Writes the 24 bytes of `name` into the name field of the program data string
+// `data`, leaving every bit outside the field as it was. Only bytes that exist
+// are written.
+void WriteName(std::string& data, std::string_view name24);
 
 }  // namespace Rodo_Layout

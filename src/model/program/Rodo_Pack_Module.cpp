@@ -63,27 +63,8 @@ std::string PanelDump(const std::string& data143) {
 }
 
 std::string PutName(std::string_view data, const std::string& newName) {
-  const std::string n = Plv_FileM_Module::NameStr(newName, 24);
-  std::array<uint8_t, 28> bytes{};  // offsets 101-128
-  for (int k = 0; k < 24; ++k) {
-    const unsigned c = static_cast<uint8_t>(n[k]);
-    for (int j = 0; j < 8; ++j) {
-      const int s = 8 * k + j;
-      bytes[s / 7] |= static_cast<uint8_t>(((c >> j) & 1u) << (s % 7));
-    }
-  }
   std::string out(data);
-  for (size_t i = 0; i < 28; ++i) {
-    const size_t off = 101 + i;
-    if (off >= out.size()) break;
-    if (off == 128) {
-      // Only bits 0-2 hold the name; the rest of the byte is the program's own.
-      const uint8_t keep = static_cast<uint8_t>(out[off]) & 0xF8;
-      out[off] = static_cast<char>(keep | bytes[i]);
-    } else {
-      out[off] = static_cast<char>(bytes[i]);
-    }
-  }
+  Rodo_Layout::WriteName(out, Plv_FileM_Module::NameStr(newName, 24));
   return out;
 }
 

@@ -99,17 +99,7 @@ std::string NameOf(std::string_view data) {
 }
 
 void NameInto(std::string_view data, std::string& name) {
-  // Characters 11 and 23 keep only their low 7 bits, as in every decoder.
-  name.resize(24);
-  for (int k = 0; k < 24; ++k) {
-    const int p = 8 * k;
-    const size_t i = 101 + static_cast<size_t>(p / 7);
-    const int r = p % 7;
-    int64_t code = (byteAt(data, i) >> r) | ((byteAt(data, i + 1) & ((1 << (r + 1)) - 1)) << (7 - r));
-    code &= 0xFF;
-    if (k == 11 || k == 23) code &= 0x7F;
-    name[k] = static_cast<char>(code);
-  }
+  Rodo_Layout::ReadName(data, name);
 }
 
 std::string GetPresetName(std::string_view message) {

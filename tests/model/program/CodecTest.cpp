@@ -252,6 +252,23 @@ TEST_F(Codec, RandomProgramsSurvivePackAndUnpack) {
       ASSERT_EQ(static_cast<uint8_t>(back[k]), want);
     }
 
+    // The name and category readers agree with the full decoder, and a new
+    // name changes nothing else.
+    ASSERT_EQ(Rodo_UnPack_Module::NameOf(data), back);
+    ASSERT_EQ(Rodo_UnPack_Module::GetCategery(data), cat);
+    std::string other(24, '\0');
+    for (auto& ch : other) ch = static_cast<char>(draw(8));
+    const std::string renamed = Rodo_Pack_Module::PutName(data, other);
+    const auto before = Rodo_UnPack_Module::Decode(data), after = Rodo_UnPack_Module::Decode(renamed);
+    ASSERT_EQ(after.values, before.values);
+    ASSERT_EQ(after.category, before.category);
+    for (int k = 0; k < 24; ++k) {
+      const int64_t code = static_cast<uint8_t>(other[k]);
+      ASSERT_EQ(after.name[k], (k == 11 || k == 23) ? (code & 0x7F) : code);
+    }
+    ASSERT_EQ(renamed.substr(129), data.substr(129));
+    ASSERT_EQ(at(renamed, 128) & 0xF8, at(data, 128) & 0xF8);
+
     // Record: unpack, pack again: the same bytes when characters 11 and 23 are below 128.
     Rodo_Program p;
     p.setDataStr(data);
