@@ -179,11 +179,11 @@ bool ZZZZA_Globals::Save_RodoTop(const std::string& path, std::string* error) {
 
 bool ZZZZA_Globals::Load_Rodo_Loader_File(const std::string& path) {
   const auto parsed = BankLoaderModel::ParsedPart(Load_File(path));
-  if (!parsed) return false;
+  if (!parsed || !Files_Hooks::hooks().RunBankLoader) return false;
   auto loader = std::make_unique<BankLoaderModel>();
   loader->Event_Open();
   loader->Load_Banks(*parsed);
-  if (Files_Hooks::hooks().RunBankLoader) Files_Hooks::hooks().RunBankLoader(*loader);
+  Files_Hooks::hooks().RunBankLoader(*loader);
   loader.reset();
   Files_Hooks::BankDisplayAll();
   Files_Hooks::SetStatus(" Loaded: " + path);
