@@ -56,7 +56,8 @@ QImage miniSelector(double angle) {
   p.drawLine(QPointF(0, -9), QPointF(0, -3));
   p.restore();
   p.end();
-  return forTransparentWhite(img, pal::section);
+  // The panel seats each selector in a dark round recess.
+  return forTransparentWhite(img, QColor(0x10, 0x11, 0x13));
 }
 
 }  // namespace

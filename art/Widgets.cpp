@@ -141,18 +141,26 @@ QImage arrow(bool left, const QColor& colour, int w, int h) {
   return forTransparentWhite(img, pal::surface);
 }
 
+// A fine texture made of one 100 x 100 tile repeated, so copies of its top-left
+// 100 x 100 pixels join without seams, and large enough to cover a control
+// drawn from its top-left corner.
 QImage textured(int w, int h, const QColor& base, unsigned seed) {
-  QImage img = blank(w, h, base);
+  QImage tile = blank(100, 100, base);
   std::mt19937 rng(seed);
   std::uniform_int_distribution<int> d(-7, 7);
-  for (int y = 0; y < h; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-    for (int x = 0; x < w; ++x) {
+  for (int y = 0; y < 100; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(tile.scanLine(y));
+    for (int x = 0; x < 100; ++x) {
       const int n = d(rng);
       line[x] = qRgba(std::clamp(base.red() + n, 0, 255), std::clamp(base.green() + n, 0, 255),
                       std::clamp(base.blue() + n, 0, 255), 255);
     }
   }
+  QImage img = blank(w, h, base);
+  QPainter p(&img);
+  for (int y = 0; y < h; y += 100)
+    for (int x = 0; x < w; x += 100) p.drawImage(x, y, tile);
+  p.end();
   return img;
 }
 
@@ -200,7 +208,7 @@ void drawWidgets(Gallery& g) {
   g["ButtDjL"] = buttonFace(150, 24, djTop, djBottom, djRim, true, 3);
   g["ButtDjR"] = buttonFace(150, 24, djTop, djBottom, djRim, false, 3);
 
-  g["ParGBack"] = textured(120, 120, QColor(0x2a, 0x2b, 0x2e), 7u);
+  g["ParGBack"] = textured(600, 300, QColor(0x2a, 0x2b, 0x2e), 7u);
 
   g["Left_Hor"] = scrollEnd(true, true);
   g["right_Hor"] = scrollEnd(true, false);

@@ -44,14 +44,14 @@ QImage envelopeFrame() {
 }
 
 QImage panelEdge(bool left) {
-  QImage img = blank(38, 320, QColor(0x1c, 0x1d, 0x20));
+  QImage img = blank(38, 800, QColor(0x1c, 0x1d, 0x20));
   QPainter p(&img);
   QLinearGradient g(0, 0, 38, 0);
   g.setColorAt(left ? 0.0 : 1.0, pal::wood.darker(150));
   g.setColorAt(0.5, pal::wood.lighter(110));
   g.setColorAt(left ? 1.0 : 0.0, pal::wood.darker(170));
-  p.fillRect(QRectF(0, 0, 38, 320), g);
-  p.fillRect(QRectF(left ? 36 : 0, 0, 2, 320), QColor(0x0a, 0x0a, 0x0b));
+  p.fillRect(QRectF(0, 0, 38, 800), g);
+  p.fillRect(QRectF(left ? 36 : 0, 0, 2, 800), QColor(0x0a, 0x0a, 0x0b));
   p.end();
   return opaque(img, Qt::black);
 }
