@@ -24,7 +24,8 @@ std::string PackRodo();
 std::string PackValues(const std::array<int64_t, 112>& values, const std::array<int64_t, 24>& name, int64_t category);
 
 // A whole 149-byte panel-form string around 143 data bytes:
-// A_____A.QHEAD, A_____A.Dev_ID, 02, the data, F7.
+// A_____A.QHEAD (F0 04 01 while it is unset), A_____A.Dev_ID (low 7 bits), 02,
+// the data, F7.
 // Data shorter than 143 bytes is padded with zeros.
 std::string PanelDump(const std::string& data143);
 
