@@ -157,21 +157,37 @@ QImage morphGraph() {
 }
 
 QImage morphWindow() {
+  // The compact morph window (528 x 213, background 0B0B0B): a grip strip along
+  // the top, wells for its six sliders and a framed band for the morph controls.
+  const QColor back(0x0b, 0x0b, 0x0b);
   QImage img = blank(528, 213);
   QPainter p(&img);
   smooth(p);
   p.setPen(QPen(QColor(0x4c, 0x50, 0x58), 2));
-  p.setBrush(QColor(0x22, 0x24, 0x28));
-  p.drawRoundedRect(QRectF(2, 2, 524, 209), 10, 10);
-  const QRectF band(10, 8, 508, 22);
+  p.setBrush(QColor(0x1a, 0x1b, 0x1e));
+  p.drawRoundedRect(QRectF(1, 1, 526, 211), 8, 8);
+  QLinearGradient strip(0, 2, 0, 15);
+  strip.setColorAt(0, QColor(0x3a, 0x3d, 0x44));
+  strip.setColorAt(1, QColor(0x22, 0x24, 0x28));
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0x2e, 0x31, 0x36));
-  p.drawRoundedRect(band, 5, 5);
-  p.setFont(font(13, true));
+  p.setBrush(strip);
+  p.drawRoundedRect(QRectF(3, 3, 522, 12), 4, 4);
+  p.setPen(QPen(QColor(0x14, 0x15, 0x18), 1));
+  for (int x = 20; x < 200; x += 4) p.drawLine(QPointF(x + 0.5, 6), QPointF(x + 0.5, 12));
+  for (int x = 330; x < 508; x += 4) p.drawLine(QPointF(x + 0.5, 6), QPointF(x + 0.5, 12));
+  p.setFont(font(9, true));
   p.setPen(pal::accent);
-  centredText(p, band.center(), "MORPH");
+  centredText(p, QPointF(264, 9), "n a n o M");
+  for (int row = 0; row < 2; ++row)
+    for (int col = 0; col < 3; ++col) {
+      const double x = (col == 0 ? 10 : col == 1 ? 182 : 357), y = row == 0 ? 29 : 88;
+      drawRecess(p, QRectF(x - 5, y - 4, 170, 26), 5, QColor(0x10, 0x11, 0x13));
+    }
+  p.setPen(QPen(QColor(0x4c, 0x50, 0x58), 1.5));
+  p.setBrush(QColor(0x22, 0x24, 0x28));
+  p.drawRoundedRect(QRectF(6, 132, 516, 75), 6, 6);
   p.end();
-  return forTransparentWhite(img, QColor(0x28, 0x28, 0x28));
+  return forTransparentWhite(img, back);
 }
 
 // The splash's outline: a rounded panel with the moon rising over its top edge.
