@@ -90,12 +90,14 @@ QImage programBar() {
   p.setPen(QPen(QColor(0x4c, 0x50, 0x58), 2));
   p.setBrush(QColor(0x22, 0x24, 0x28));
   p.drawRoundedRect(shown.adjusted(1, 1, -1, -1), 8, 8);
-  p.setPen(QPen(QColor(0x30, 0x33, 0x38), 1));
-  for (int y = 40; y < 235; y += 32)
-    p.drawLine(QPointF(shown.left() + 10, shown.top() + y), QPointF(shown.right() - 10, shown.top() + y));
-  p.setFont(font(11, true));
+  // Behind the number line, the two name rows and the category line: a dark
+  // display field (the rows fill their own lit rectangles).
+  drawRecess(p, QRectF(shown.left() + 4, shown.top() + 68, shown.width() - 8, 126), 6, QColor(0x0c, 0x0f, 0x08));
+  p.setFont(font(13, true));
   p.setPen(pal::accent);
-  centredText(p, QPointF(shown.center().x(), shown.top() + 18), "PROGRAM");
+  centredText(p, QPointF(shown.center().x(), shown.top() + 24), "PROGRAM");
+  p.setPen(QPen(QColor(0x4c, 0x50, 0x58), 1));
+  p.drawLine(QPointF(shown.left() + 20, shown.top() + 42), QPointF(shown.right() - 20, shown.top() + 42));
   p.end();
   return opaque(img, Qt::black);
 }
