@@ -140,7 +140,7 @@ TEST_F(BankLoaderWindow, OneBankFileDisablesTheOtherSources) {
   for (int k = 0; k < 7; ++k) EXPECT_TRUE(w.PushA[k]->isEnabled());
 }
 
-TEST_F(BankLoaderWindow, EscapeAnswersNoButton) {
+TEST_F(BankLoaderWindow, EscapeAnswersNoButtonAndReturnCloses) {
   BankLoaderModel m;
   m.Event_Open();
   m.Load_Banks(all);
@@ -150,6 +150,11 @@ TEST_F(BankLoaderWindow, EscapeAnswersNoButton) {
   QApplication::sendEvent(&w, &esc);
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(w.result(), 0);
+  // Return answers Close.
+  QKeyEvent ret(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(&w, &ret);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(w.result(), QDialog::Accepted);
 }
 
 TEST_F(BankLoaderWindow, LoadingAFileRunsTheWindowModally) {
