@@ -1,8 +1,8 @@
 // Start-up to the default window shown, against a bare Qt program that only
-// shows an empty window. Each iteration starts a fresh process (a fork of this
-// one, made before any Qt object exists), so both include the toolkit's own
-// start; the editor reads a full editor data file and a librarian of 3,000
-// programs from a temporary preferences folder.
+// shows an empty window. Each iteration starts a fresh process (this program
+// again, told which of the two to be), so both include loading the libraries
+// and the toolkit's own start; the editor reads a full editor data file and a
+// librarian of 3,000 programs from a temporary preferences folder.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -65,15 +65,20 @@ void waitShown(QWidget* w) {
   _exit(0);
 }
 
-// Starts a child process running body and returns once it reported its window shown.
-double timeChild(void (*body)(int)) {
+std::string g_self;
+
+// Starts this program as a child of the given kind and returns once it
+// reported its window shown (seconds), or -1.
+double timeChild(const char* kind) {
   int fds[2];
   if (pipe(fds) != 0) std::abort();
+  const std::string fd = std::to_string(fds[1]);
   const auto start = std::chrono::steady_clock::now();
   const pid_t pid = fork();
   if (pid == 0) {
     close(fds[0]);
-    body(fds[1]);
+    execl(g_self.c_str(), g_self.c_str(), "--startup-child", kind, fd.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
   }
   close(fds[1]);
   char c;
@@ -86,9 +91,9 @@ double timeChild(void (*body)(int)) {
   return std::chrono::duration<double>(stop - start).count();
 }
 
-void runTimed(benchmark::State& state, void (*body)(int)) {
+void runTimed(benchmark::State& state, const char* kind) {
   for (auto _ : state) {
-    const double s = timeChild(body);
+    const double s = timeChild(kind);
     if (s < 0) {
       state.SkipWithError("the child did not show its window");
       return;
@@ -98,10 +103,10 @@ void runTimed(benchmark::State& state, void (*body)(int)) {
 }
 
 void BM_BareQtWindow(benchmark::State& state) {
-  runTimed(state, bareChild);
+  runTimed(state, "bare");
 }
 void BM_EditorStartup(benchmark::State& state) {
-  runTimed(state, editorChild);
+  runTimed(state, "editor");
 }
 
 BENCHMARK(BM_BareQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
@@ -134,6 +139,12 @@ std::string preparePreferences() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--startup-child") {
+    const int out = std::atoi(argv[3]);
+    if (std::string(argv[2]) == "bare") bareChild(out);
+    editorChild(out);
+  }
+  g_self = std::filesystem::canonical("/proc/self/exe").string();
   const std::string prefs = preparePreferences();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

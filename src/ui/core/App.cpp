@@ -51,9 +51,11 @@ App::App() {
   QCoreApplication::setApplicationName("Zidedav Editor");
   QCoreApplication::setApplicationVersion(AppVersion::ShortVersion);
   QCoreApplication::setOrganizationName(AppVersion::CompanyName);
-  m_menuBar = new MenuBarApp();
-  connect(m_menuBar->VoiceMenu, &QAction::triggered, this, [this] { _VoiceMenu_Action(); });
-  connect(m_menuBar->EditDuvedidBanks, &QAction::triggered, this, [this] { _EditDuvedidBanks_Action(); });
+#ifdef __APPLE__
+  // The bar shown while no window with a bar of its own is in front; other
+  // systems give every window its own bar and make it only when asked.
+  menuBar();
+#endif
   m_quit = new QAction("Quit", this);
   m_quit->setObjectName("Quit");
   m_quit->setShortcut(QKeySequence::Quit);
@@ -68,6 +70,15 @@ App::~App() {
 
 App* App::instance() {
   return g_app;
+}
+
+MenuBarApp* App::menuBar() {
+  if (!m_menuBar) {
+    m_menuBar = new MenuBarApp();
+    connect(m_menuBar->VoiceMenu, &QAction::triggered, this, [this] { _VoiceMenu_Action(); });
+    connect(m_menuBar->EditDuvedidBanks, &QAction::triggered, this, [this] { _EditDuvedidBanks_Action(); });
+  }
+  return m_menuBar;
 }
 
 bool App::Event_UnhandledException(std::exception_ptr error, const char* where) {

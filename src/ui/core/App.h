@@ -68,7 +68,9 @@ class App : public QObject {
   static std::function<void()> showClassicView;
 
   // --- the Qt side
-  MenuBarApp* menuBar() const { return m_menuBar; }
+  // The application menu bar, made on first use (at once on macOS, where it is
+  // the bar shown while no window with a bar of its own is in front).
+  MenuBarApp* menuBar();
   // The Quit command, for the windows' menus.
   QAction* quitAction() const { return m_quit; }
   // Late start-up: creates and shows the default window, the bank manager.
