@@ -6,8 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -231,6 +234,19 @@ TEST_F(Startup, UnwritableDataFolderIsReportedAndTheOtherFilesAreWritten) {
   EXPECT_TRUE(fs::exists(prefs + "/duvedid3.ini"));
   EXPECT_TRUE(fs::exists(prefs + "/quenmid.ini"));
   EXPECT_TRUE(fs::is_directory(prefs + "/Quentara/rodozid.dat"));
+}
+
+TEST_F(Startup, QuitFromTheBankMenuEndsTheEventLoopAfterSaving) {
+  EditorRun run;
+  ASSERT_TRUE(MBANK::instance()->FileMenu->actions().contains(run.app.quitAction()));
+  run.dialogs.answers = {kYes};
+  QTimer::singleShot(0, run.app.quitAction(), &QAction::trigger);
+  QTimer::singleShot(10000, [] { QCoreApplication::exit(99); });  // never hang the suite
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_TRUE(run.app.isQuitting());
+  EXPECT_EQ(run.dialogs.asked.size(), 1u);
+  EXPECT_EQ(fs::file_size(prefs + "/Quentara/rodozid.dat"), 155008u);
+  EXPECT_TRUE(fs::exists(prefs + "/quenmid.ini"));
 }
 
 TEST_F(Startup, NoPreferencesFolderIsSaidAndTheEditorDataIsLeftAlone) {
