@@ -190,6 +190,12 @@ TEST_F(Startup, FirstRunAndQuitWritesEveryFileInOrderWithDefaults) {
 TEST_F(Startup, SecondRunReadsTheFilesBackUnchanged) {
   {
     EditorRun first;
+    // Some work of the session: a renamed program, a librarian entry, settings.
+    A_____A.RODO_PRG[2][5]->Rename("Second Run Check");
+    ASSERT_TRUE(Rodo_Lib_Module::AddPresetToLibLg(A_____A.RODO_PRG[2][5], 3));
+    A_____A.Midi_CH = 5;
+    A_____A.BITRES = 256;
+    A_____A.Edit_Clasic = false;
     ASSERT_FALSE(first.quit({kYes}));
   }
   const auto written = snapshot(prefs);
@@ -199,6 +205,12 @@ TEST_F(Startup, SecondRunReadsTheFilesBackUnchanged) {
     EditorRun second;
     EXPECT_TRUE(A_____A.RODO_PRG[3][77]->OK());
     EXPECT_EQ(A_____A.RODO_PRG[3][77]->getDataStr(), Rodo_Program::DefaultData());
+    EXPECT_EQ(A_____A.RODO_PRG[2][5]->Name, "Second Run Check        ");
+    EXPECT_EQ(Rodo_Lib_Module::LIB_SIZE[3], 1);
+    EXPECT_EQ(Rodo_Lib_Module::LIB_RODO[3][0]->Name, "Second Run Check        ");
+    EXPECT_EQ(A_____A.Midi_CH, 5);
+    EXPECT_EQ(A_____A.BITRES, 256);
+    EXPECT_FALSE(A_____A.Edit_Clasic);
     ASSERT_FALSE(second.quit({kYes}));
   }
   EXPECT_EQ(snapshot(prefs), written);
