@@ -21,7 +21,8 @@ class MidiOutputQueue : public QObject, public MidiOut {
   using Sink = std::function<void(const std::string&)>;
 
   static constexpr double kWireBytesPerSecond = 3125.0;  // 31,250 baud, 10 bits a byte
-  static constexpr double kDefaultBurstBytes = 1024.0;
+  // A burst small enough for one JACK period of the smallest usual size.
+  static constexpr double kDefaultBurstBytes = 256.0;
 
   explicit MidiOutputQueue(Sink sink, QObject* parent = nullptr);
 

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -64,7 +65,7 @@ class JackServer {
     if (const char* old = std::getenv("JACK_DEFAULT_SERVER")) oldServer_ = old;
     ::setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
     ::setenv("JACK_NO_AUDIO_RESERVATION", "1", 1);
-    std::vector<std::string> args = {"jackd", "-n", name_, "-r", "-d", "dummy", "-r", "48000", "-p", "256"};
+    std::vector<std::string> args = {"jackd", "-n", name_, "-r", "-S", "-d", "dummy", "-r", "48000", "-p", "1024"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -131,11 +132,16 @@ std::string programData(int seed) {
 class Instrument {
  public:
   Instrument() : in_(RtMidi::UNIX_JACK, "Synth In"), out_(RtMidi::UNIX_JACK, "Synth Out") {
+    in_.setErrorCallback(&Instrument::onError, this);
+    out_.setErrorCallback(&Instrument::onError, this);
     in_.ignoreTypes(false, true, true);
     in_.setCallback(&Instrument::onMessage, this);
     in_.openVirtualPort("midi-in");
     out_.openVirtualPort("midi-out");
   }
+
+  bool ok() const { return error_.empty(); }
+  std::string error() const { return error_; }
   ~Instrument() { in_.cancelCallback(); }
 
   void send(const std::string& m) {
@@ -155,6 +161,10 @@ class Instrument {
   std::string panel = programData(1);
 
  private:
+  static void onError(RtMidiError::Type, const std::string& text, void* user) {
+    static_cast<Instrument*>(user)->error_ = text;
+  }
+
   static void onMessage(double, std::vector<unsigned char>* m, void* user) {
     auto* self = static_cast<Instrument*>(user);
     std::string msg(m->begin(), m->end());
@@ -173,13 +183,21 @@ class Instrument {
   RtMidiOut out_;
   std::mutex mutex_, sendMutex_;
   std::vector<std::string> received_;
+  std::string error_;
 };
 
-bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
-  QElapsedTimer t;
+// Runs the event loop until done() or the time is up; every 500 ms the nudge
+// (a request that may have left before the connection was made) is repeated.
+bool pumpUntil(const std::function<bool()>& done, const std::function<void()>& nudge = {}, int timeoutMs = 10000) {
+  QElapsedTimer t, sinceNudge;
   t.start();
+  sinceNudge.start();
   while (!done()) {
     if (t.elapsed() > timeoutMs) return false;
+    if (nudge && sinceNudge.elapsed() > 500) {
+      nudge();
+      sinceNudge.restart();
+    }
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     QThread::msleep(1);
   }
@@ -211,6 +229,7 @@ TEST(MidiJack, EditorAndInstrumentTalkOverJack) {
   Rodo_Edit_Module::CreateQueue();
 
   auto instrument = std::make_unique<Instrument>();
+  ASSERT_TRUE(instrument->ok()) << instrument->error();
 
   // The saved port names, as a previous run left them.
   Midi_Module::MIDI_IN_STRING = "synth out:MIDI-OUT";
@@ -224,10 +243,11 @@ TEST(MidiJack, EditorAndInstrumentTalkOverJack) {
   EXPECT_EQ(Midi_OSX_Module::Backend()->apiName(), "Jack");
   for (int64_t i = 1; i <= Midi_Module::MIDIPORT_IN_COUNT; ++i)
     EXPECT_FALSE(RtMidiBackend::isOwnPort(Midi_Module::MIDIPORT_IN_NAME[static_cast<size_t>(i)]));
+  for (int64_t i = 1; i <= Midi_Module::MIDIPORT_OUT_COUNT; ++i)
+    EXPECT_FALSE(RtMidiBackend::isOwnPort(Midi_Module::MIDIPORT_OUT_NAME[static_cast<size_t>(i)]));
   ASSERT_GE(Midi_Module::MIDI_IN_NUMBER, 0);
   ASSERT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
   EXPECT_EQ(Midi_Module::MIDI_IN_STRING, "Synth Out:midi-out");
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));  // connections settle
 
   // A panel dump from the instrument is decoded into the edit buffer.
   const auto expected = Rodo_UnPack_Module::Decode(instrument->panel);
@@ -237,8 +257,9 @@ TEST(MidiJack, EditorAndInstrumentTalkOverJack) {
         return false;
     return true;
   };
-  Midi_Duvedid_Module::Dump_Reqest(5, 0);
-  ASSERT_TRUE(pumpUntil(panelLoaded));
+  auto requestPanel = [] { Midi_Duvedid_Module::Dump_Reqest(5, 0); };
+  requestPanel();
+  ASSERT_TRUE(pumpUntil(panelLoaded, requestPanel));
   EXPECT_EQ(A_____A.MV_Name[0] + A_____A.MV_Name[1], Rodo_UnPack_Module::NameOf(instrument->panel));
 
   // An edit reaches the instrument as its controller pair.
@@ -250,20 +271,27 @@ TEST(MidiJack, EditorAndInstrumentTalkOverJack) {
 
   // A requested program is filed in the current bank.
   A_____A.Cur_PBN = 2;
-  Midi_Duvedid_Module::Dump_Reqest(6, 5);
-  ASSERT_TRUE(pumpUntil([] { return A_____A.RODO_PRG[2][5] != nullptr; }));
+  auto requestProgram = [] { Midi_Duvedid_Module::Dump_Reqest(6, 5); };
+  requestProgram();
+  ASSERT_TRUE(pumpUntil([] { return A_____A.RODO_PRG[2][5] != nullptr; }, requestProgram));
   EXPECT_EQ(A_____A.RODO_PRG[2][5]->getDataStr().substr(5, 143), programData(105).substr(5, 143));
 
   // 128 programs written to the instrument all arrive, in order, complete.
   instrument->clear();
-  Midi_OSX_Module::SetPace(60000);
+  Midi_OSX_Module::SetPace(10000);
   A_____A.Transmit_ON = true;
   for (int slot = 0; slot < 128; ++slot) {
     auto prg = std::make_shared<Rodo_Program>();
     prg->setDataStr(programData(200 + slot));
     ZZZZA.Transmit_Preset(prg, slot);
   }
-  ASSERT_TRUE(pumpUntil([&] { return instrument->received().size() >= 128; }));
+  const bool allArrived = pumpUntil([&] { return instrument->received().size() >= 128; });
+  if (!allArrived) {
+    std::string arrived;
+    for (const auto& m : instrument->received())
+      arrived += std::to_string(m.size() > 5 ? static_cast<int>(static_cast<unsigned char>(m[5])) : -1) + " ";
+    FAIL() << "arrived: " << arrived;
+  }
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   auto got = instrument->received();
   ASSERT_EQ(got.size(), 128u);
