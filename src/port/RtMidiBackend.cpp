@@ -90,8 +90,12 @@ std::unique_ptr<RtMidiBackend> RtMidiBackend::create(int api) {
       s.port->ignoreTypes(false, true, true);  // SysEx on; clock and active sensing off
       s.port->setCallback(&RtMidiBackend::onInput, &s);
     }
-    b->apiName_ = RtMidi::getApiDisplayName(b->out_->getCurrentApi());
-    if (b->out_->getCurrentApi() == RtMidi::RTMIDI_DUMMY) return nullptr;
+    // RtMidi falls back to another system, or to none, when the one asked for fails.
+    const RtMidi::Api got = b->out_->getCurrentApi();
+    if (got == RtMidi::RTMIDI_DUMMY || (a != RtMidi::UNSPECIFIED && got != a)) return nullptr;
+    for (const auto& s : b->in_)
+      if (s.port->getCurrentApi() != got) return nullptr;
+    b->apiName_ = RtMidi::getApiDisplayName(got);
   } catch (const RtMidiError&) {
     return nullptr;
   }
