@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <algorithm>
+#include <array>
+#include <cctype>
 
 #include "model/core/UserDialogs.h"
 #include "model/midi/Midi_Module.h"
