@@ -1,16 +1,16 @@
 // The editor's entry point: the document types, the application object with
 // its menu bar and handlers, the start-up sequence, the default window, then
 // the event loop until the user quits.
+#include "model/core/UserDialogs.h"
 #include "ui/banks/MBANK.h"
 #include "ui/core/App.h"
 #include "ui/core/FileTypes.h"
 #include "ui/core/ZidApplication.h"
-#include "ui/files/QtUserDialogs.h"
+#include "ui/files/FilesUi.h"
 
 int main(int argc, char** argv) {
   ZidApplication qapp(argc, argv);
-  QtUserDialogs dialogs;
-  UserDialogs::install(&dialogs);
+  FilesUi::install();
   _InitFileTypes();
   App app;
   try {

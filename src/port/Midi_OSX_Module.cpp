@@ -149,6 +149,10 @@ void Initialize_Midi_OSX() {
 
 void KillMidi_OSX() {
   Midi_Module::ReadWriteMidi("W");
+  CloseMidi();
+}
+
+void CloseMidi() {
   closeAll();
 }
 

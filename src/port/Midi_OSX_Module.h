@@ -26,6 +26,9 @@ void SetBackendFactory(BackendFactory factory);
 void Initialize_Midi_OSX();
 // Quit: writes "quenmid.ini", lets queued output leave, closes everything.
 void KillMidi_OSX();
+// Lets queued output leave and closes everything, without writing the settings
+// (the quit has written them already).
+void CloseMidi();
 
 // Lists the destinations, then the sources, into Midi_Module's counts and names.
 void GetDeviceNamesOSX();

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <string>
 
 #if defined(__linux__)
 #include <jack/jack.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -45,8 +48,21 @@ std::vector<std::string> listPorts(Port& port) {
 #if defined(__linux__)
 void quietJack(const char*) {}
 
+// A running JACK server listens on a socket named after the server and the
+// user. Asking libjack costs several milliseconds even when no server runs, so
+// look for the socket first (it may be stale: then libjack still decides).
+bool jackSocketExists() {
+  const char* env = std::getenv("JACK_DEFAULT_SERVER");
+  const std::string server = env && *env ? env : "default";
+  const std::string name = "jack_" + server + "_" + std::to_string(::getuid()) + "_0";
+  for (const char* dir : {"/dev/shm/", "/tmp/"})
+    if (::access((std::string(dir) + name).c_str(), F_OK) == 0) return true;
+  return false;
+}
+
 // True when a JACK server is running; never starts one.
 bool jackAnswers() {
+  if (!jackSocketExists()) return false;
   jack_set_error_function(quietJack);
   jack_set_info_function(quietJack);
   jack_status_t status{};
@@ -67,6 +83,9 @@ std::unique_ptr<RtMidiBackend> RtMidiBackend::createForPlatform() {
 #if defined(__linux__)
   if (jackAnswers())
     if (auto b = create(RtMidi::UNIX_JACK)) return b;
+  // Without the sequencer device there is no ALSA MIDI: do not spend start-up
+  // time probing for it.
+  if (::access("/dev/snd/seq", F_OK) != 0) return nullptr;
   return create(RtMidi::LINUX_ALSA);
 #else
   return create(RtMidi::UNSPECIFIED);

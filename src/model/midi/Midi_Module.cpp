@@ -131,13 +131,13 @@ std::string SettingsPath() {
   return dir + "quenmid.ini";
 }
 
-void ReadWriteMidi(const std::string& mode) {
+bool ReadWriteMidi(const std::string& mode) {
   const std::string path = SettingsPath();
-  if (path.empty()) return;
+  if (path.empty()) return false;
 
   if (equalsNoCase(mode, "R")) {
     auto text = FileIO::readFile(path);
-    if (!text) return;
+    if (!text) return false;
     std::array<std::string, 51> lines{};
     size_t start = 0;
     for (size_t n = 0; n < lines.size() && start <= text->size(); ++n) {
@@ -157,7 +157,7 @@ void ReadWriteMidi(const std::string& mode) {
     if (equalsNoCase(lines[6], "on")) MI_ClockOn = true;
     auto sw = switchLines();
     for (size_t i = 0; i < sw.size(); ++i) *sw[i] = equalsNoCase(lines[9 + i], "on");
-    return;
+    return true;
   }
 
   if (equalsNoCase(mode, "W")) {
@@ -177,8 +177,9 @@ void ReadWriteMidi(const std::string& mode) {
     add("off");
     for (bool* s : switchLines()) add(onOff(*s));
     add("on");
-    FileIO::writeFileAtomic(path, out);
+    return FileIO::writeFileAtomic(path, out);
   }
+  return false;
 }
 
 void reset() {

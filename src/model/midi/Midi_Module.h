@@ -52,8 +52,10 @@ void Kbd_Thru(const std::string& block);
 void Set_Silence();
 
 // "R" reads "quenmid.ini" from the preferences folder, "W" writes it; any other
-// mode does nothing. Letter case does not matter.
-void ReadWriteMidi(const std::string& mode);
+// mode does nothing. Letter case does not matter. Returns true when the file
+// was read or written; false when there is no preferences folder, the file
+// could not be read, or the write failed (the previous file is then kept).
+bool ReadWriteMidi(const std::string& mode);
 // The file's full path, or "" when there is no preferences folder.
 std::string SettingsPath();
 

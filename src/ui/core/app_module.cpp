@@ -1,7 +1,5 @@
 #include "ui/core/app_module.h"
 
-#include <sys/stat.h>
-
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -199,16 +197,8 @@ std::string SaveEditorData() {
 }
 
 std::string SaveMidiSettings() {
-  // The settings are written atomically: a finished save puts a new file in
-  // place, so the file's identity tells whether this save reached the disk.
-  const std::string path = Midi_Module::SettingsPath();
-  if (path.empty()) return "there is no preferences folder";
-  struct stat before {};
-  const bool existed = ::stat(path.c_str(), &before) == 0;
-  Midi_Module::ReadWriteMidi("W");
-  struct stat after {};
-  if (::stat(path.c_str(), &after) != 0) return "could not be written";
-  if (existed && after.st_ino == before.st_ino && after.st_dev == before.st_dev) return "could not be written";
+  if (Midi_Module::SettingsPath().empty()) return "there is no preferences folder";
+  if (!Midi_Module::ReadWriteMidi("W")) return "could not be written";
   return {};
 }
 
@@ -240,7 +230,8 @@ std::vector<std::string> RunQuitSaves() {
 }
 
 void CloseMidi() {
-  Midi_OSX_Module::KillMidi_OSX();
+  // The quit has already written "quenmid.ini" with the other files.
+  Midi_OSX_Module::CloseMidi();
 }
 
 }  // namespace app_module
