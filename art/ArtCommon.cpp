@@ -73,6 +73,26 @@ QPointF polar(const QPointF& c, double r, double angleDeg) {
   return QPointF(c.x() + r * std::sin(a), c.y() - r * std::cos(a));
 }
 
+// What knob and selector faces share: the drop shadow and the round body of
+// radius R, lit from the upper left (light to dark). Leaves the pen off and the
+// painter clipped to the body's outline.
+void drawShadowedBody(QPainter& p, const QPointF& c, double side, double R, const QColor& light, const QColor& dark) {
+  QRadialGradient shadow(c + QPointF(side * 0.02, side * 0.03), R * 1.08);
+  shadow.setColorAt(0.85, QColor(0, 0, 0, 160));
+  shadow.setColorAt(1.0, QColor(0, 0, 0, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(shadow);
+  p.drawEllipse(c + QPointF(side * 0.02, side * 0.03), R * 1.08, R * 1.08);
+  QRadialGradient body(c - QPointF(R * 0.3, R * 0.35), R * 1.5);
+  body.setColorAt(0.0, light);
+  body.setColorAt(1.0, dark);
+  p.setBrush(body);
+  p.drawEllipse(c, R, R);
+  QPainterPath outline;
+  outline.addEllipse(c, R, R);
+  p.setClipPath(outline);
+}
+
 }  // namespace
 
 void drawKnobFace(QPainter& p, const QRectF& box, double angle, double bodyFraction) {
@@ -81,23 +101,9 @@ void drawKnobFace(QPainter& p, const QRectF& box, double angle, double bodyFract
   const QPointF c = box.center();
   const double side = box.width();
   const double R = side * bodyFraction;
-  // Shadow under the knob.
-  QRadialGradient shadow(c + QPointF(side * 0.02, side * 0.03), R * 1.08);
-  shadow.setColorAt(0.85, QColor(0, 0, 0, 160));
-  shadow.setColorAt(1.0, QColor(0, 0, 0, 0));
-  p.setPen(Qt::NoPen);
-  p.setBrush(shadow);
-  p.drawEllipse(c + QPointF(side * 0.02, side * 0.03), R * 1.08, R * 1.08);
-  // Skirt: dark, knurled.
-  QRadialGradient skirt(c - QPointF(R * 0.3, R * 0.35), R * 1.5);
-  skirt.setColorAt(0.0, QColor(0x3a, 0x3c, 0x41));
-  skirt.setColorAt(1.0, QColor(0x0e, 0x0f, 0x11));
-  p.setBrush(skirt);
-  p.drawEllipse(c, R, R);
-  // Whatever turns with the knob stays inside its outline (the strip's mask).
-  QPainterPath outline;
-  outline.addEllipse(c, R, R);
-  p.setClipPath(outline);
+  // Skirt: dark, knurled. Whatever turns with the knob stays inside its
+  // outline (the strip's mask).
+  drawShadowedBody(p, c, side, R, QColor(0x3a, 0x3c, 0x41), QColor(0x0e, 0x0f, 0x11));
   p.setPen(QPen(QColor(0x05, 0x05, 0x06, 150), std::max(1.0, R * 0.035)));
   for (int i = 0; i < 36; ++i) {
     const double a = i * 10.0 + angle;
@@ -135,21 +141,8 @@ void drawSelectorFace(QPainter& p, const QRectF& box, double angle, double bodyF
   const QPointF c = box.center();
   const double side = box.width();
   const double R = side * bodyFraction;
-  QRadialGradient shadow(c + QPointF(side * 0.02, side * 0.03), R * 1.08);
-  shadow.setColorAt(0.85, QColor(0, 0, 0, 160));
-  shadow.setColorAt(1.0, QColor(0, 0, 0, 0));
-  p.setPen(Qt::NoPen);
-  p.setBrush(shadow);
-  p.drawEllipse(c + QPointF(side * 0.02, side * 0.03), R * 1.08, R * 1.08);
   // Round base.
-  QRadialGradient base(c - QPointF(R * 0.3, R * 0.35), R * 1.5);
-  base.setColorAt(0.0, QColor(0x44, 0x46, 0x4c));
-  base.setColorAt(1.0, QColor(0x12, 0x13, 0x15));
-  p.setBrush(base);
-  p.drawEllipse(c, R, R);
-  QPainterPath outline;
-  outline.addEllipse(c, R, R);
-  p.setClipPath(outline);
+  drawShadowedBody(p, c, side, R, QColor(0x44, 0x46, 0x4c), QColor(0x12, 0x13, 0x15));
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(QColor(0xb0, 0xb4, 0xbc), std::max(1.2, R * 0.05)));
   p.drawEllipse(c, R * 0.97, R * 0.97);
@@ -172,6 +165,13 @@ void drawSelectorFace(QPainter& p, const QRectF& box, double angle, double bodyF
   p.drawLine(QPointF(0, -R * 0.78), QPointF(0, -R * 0.25));
   p.restore();
   p.restore();
+}
+
+QLinearGradient verticalShade(double h, const QColor& top, const QColor& bottom) {
+  QLinearGradient g(0, 0, 0, h);
+  g.setColorAt(0, top);
+  g.setColorAt(1, bottom);
+  return g;
 }
 
 void drawRecess(QPainter& p, const QRectF& r, double radius, const QColor& fill) {

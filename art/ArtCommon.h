@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPointF>
 #include <QString>
@@ -58,6 +59,9 @@ QImage opaque(const QImage& drawing, const QColor& bg);
 // angle: degrees clockwise from straight up.
 void drawKnobFace(QPainter& p, const QRectF& box, double angle, double bodyFraction);
 void drawSelectorFace(QPainter& p, const QRectF& box, double angle, double bodyFraction);
+
+// A gradient from top (at y = 0) down to bottom (at y = h).
+QLinearGradient verticalShade(double h, const QColor& top, const QColor& bottom);
 
 // Recessed plate (a switch seat or a display bezel).
 void drawRecess(QPainter& p, const QRectF& r, double radius, const QColor& fill);

@@ -7,20 +7,23 @@
 namespace art {
 namespace {
 
-QImage knobFrame(int side, double angle) {
+using FaceDrawer = void (*)(QPainter&, const QRectF&, double, double);
+
+// One frame of a strip: a face turned to angle on the section colour.
+QImage faceFrame(FaceDrawer drawFace, double bodyFraction, int side, double angle) {
   QImage img = blank(side, side, pal::section);
   QPainter p(&img);
-  drawKnobFace(p, QRectF(0, 0, side, side), angle, kKnobBody);
+  drawFace(p, QRectF(0, 0, side, side), angle, bodyFraction);
   p.end();
   return opaque(img, pal::section);
 }
 
+QImage knobFrame(int side, double angle) {
+  return faceFrame(drawKnobFace, kKnobBody, side, angle);
+}
+
 QImage selectorFrame(int side, double angle) {
-  QImage img = blank(side, side, pal::section);
-  QPainter p(&img);
-  drawSelectorFace(p, QRectF(0, 0, side, side), angle, kSelectorBody);
-  p.end();
-  return opaque(img, pal::section);
+  return faceFrame(drawSelectorFace, kSelectorBody, side, angle);
 }
 
 // Black disc (opaque) on white (transparent): the outline shared by a strip.

@@ -131,11 +131,8 @@ QImage arrow(bool left, const QColor& colour, int w, int h) {
   else
     path.addPolygon(QPolygonF({QPointF(w - m, h / 2.0), QPointF(m, m), QPointF(m, h - m)}));
   path.closeSubpath();
-  QLinearGradient g(0, 0, 0, h);
-  g.setColorAt(0, colour.lighter(130));
-  g.setColorAt(1, colour.darker(140));
   p.setPen(QPen(QColor(0x0a, 0x0a, 0x0a), 1.2));
-  p.setBrush(g);
+  p.setBrush(verticalShade(h, colour.lighter(130), colour.darker(140)));
   p.drawPath(path);
   p.end();
   return forTransparentWhite(img, pal::surface);
@@ -181,10 +178,7 @@ QImage envelopeBack() {
 QImage listRow() {
   QImage img = blank(208, 45, QColor(0x22, 0x24, 0x28));
   QPainter p(&img);
-  QLinearGradient g(0, 0, 0, 45);
-  g.setColorAt(0, QColor(0x30, 0x33, 0x38));
-  g.setColorAt(1, QColor(0x1e, 0x20, 0x24));
-  p.fillRect(QRectF(0, 0, 208, 45), g);
+  p.fillRect(QRectF(0, 0, 208, 45), verticalShade(45, QColor(0x30, 0x33, 0x38), QColor(0x1e, 0x20, 0x24)));
   p.fillRect(QRectF(0, 44, 208, 1), QColor(0x0c, 0x0c, 0x0e));
   p.fillRect(QRectF(0, 0, 208, 1), QColor(0x46, 0x4a, 0x50));
   p.end();

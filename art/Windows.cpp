@@ -15,11 +15,8 @@ QImage stepBox() {
   QImage img = blank(60, 15, QColor(0x14, 0x15, 0x18));
   QPainter p(&img);
   smooth(p);
-  QLinearGradient g(0, 0, 0, 15);
-  g.setColorAt(0, QColor(0x3a, 0x3d, 0x44));
-  g.setColorAt(1, QColor(0x1a, 0x1b, 0x1f));
   p.setPen(QPen(QColor(0x5a, 0x5e, 0x66), 1));
-  p.setBrush(g);
+  p.setBrush(verticalShade(15, QColor(0x3a, 0x3d, 0x44), QColor(0x1a, 0x1b, 0x1f)));
   p.drawRoundedRect(QRectF(0.5, 0.5, 59, 14), 3, 3);
   // The step arrow at the right end.
   p.setPen(Qt::NoPen);
@@ -60,11 +57,8 @@ QImage labelBack(int w, bool right) {
   QImage img = blank(w, 18, QColor(0x0a, 0x0b, 0x0d));
   QPainter p(&img);
   smooth(p);
-  QLinearGradient g(0, 0, 0, 18);
-  g.setColorAt(0, QColor(0x1a, 0x1c, 0x20));
-  g.setColorAt(1, QColor(0x0a, 0x0b, 0x0d));
   p.setPen(QPen(QColor(0x4c, 0x50, 0x58), 1));
-  p.setBrush(g);
+  p.setBrush(verticalShade(18, QColor(0x1a, 0x1c, 0x20), QColor(0x0a, 0x0b, 0x0d)));
   // Drawn wider than the piece, so the left piece has no right edge and the
   // right piece no left edge; the two join into one box.
   p.drawRoundedRect(right ? QRectF(-20.5, 0.5, w + 20, 17) : QRectF(0.5, 0.5, w + 20, 17), 4, 4);
@@ -81,10 +75,7 @@ QImage programBar() {
   QImage img = blank(440, 310, QColor(0x1c, 0x1d, 0x20));
   QPainter p(&img);
   smooth(p);
-  QLinearGradient g(0, 0, 0, 310);
-  g.setColorAt(0, QColor(0x26, 0x28, 0x2c));
-  g.setColorAt(1, QColor(0x16, 0x17, 0x1a));
-  p.fillRect(QRectF(0, 0, 440, 310), g);
+  p.fillRect(QRectF(0, 0, 440, 310), verticalShade(310, QColor(0x26, 0x28, 0x2c), QColor(0x16, 0x17, 0x1a)));
   // The part the program bar shows: (177, 61), 246 x 235.
   const QRectF shown(177, 61, 246, 235);
   p.setPen(QPen(QColor(0x4c, 0x50, 0x58), 2));
@@ -135,10 +126,7 @@ QImage marker(int w, int h, const QColor& colour, bool pointLeft) {
 QImage cellBack() {
   QImage img = blank(51, 14, QColor(0x1e, 0x20, 0x24));
   QPainter p(&img);
-  QLinearGradient g(0, 0, 0, 14);
-  g.setColorAt(0, QColor(0x2e, 0x31, 0x36));
-  g.setColorAt(1, QColor(0x1a, 0x1b, 0x1e));
-  p.fillRect(QRectF(0, 0, 51, 14), g);
+  p.fillRect(QRectF(0, 0, 51, 14), verticalShade(14, QColor(0x2e, 0x31, 0x36), QColor(0x1a, 0x1b, 0x1e)));
   p.fillRect(QRectF(0, 13, 51, 1), QColor(0x0a, 0x0a, 0x0b));
   p.end();
   return opaque(img, Qt::black);
@@ -206,11 +194,8 @@ QImage splash() {
   QPainter p(&img);
   smooth(p);
   const QPainterPath shape = splashShape();
-  QLinearGradient g(0, 0, 0, 241);
-  g.setColorAt(0, QColor(0x24, 0x26, 0x2c));
-  g.setColorAt(1, QColor(0x0e, 0x0f, 0x12));
   p.setPen(Qt::NoPen);
-  p.setBrush(g);
+  p.setBrush(verticalShade(241, QColor(0x24, 0x26, 0x2c), QColor(0x0e, 0x0f, 0x12)));
   p.drawPath(shape);
   // The moon.
   QRadialGradient moon(QPointF(525, 48), 70);
