@@ -8,16 +8,9 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "model/generator/New_Generat_Module.h"
+
 namespace Module_New_Module {
-
-namespace {
-
-int64_t clampTo(int64_t value, int64_t maximum) {
-  if (value < 0) return 0;
-  return std::min(value, maximum);
-}
-
-}  // namespace
 
 int64_t CenteredOffset(int64_t available, int64_t size) {
   return static_cast<int64_t>((static_cast<double>(available) - static_cast<double>(size)) / 2.0);
@@ -30,8 +23,8 @@ void CenterWithSize(QWidget* window) {
   const int64_t left = CenteredOffset(area.width(), window->width());
   const int64_t top = CenteredOffset(area.height(), window->height());
   window->show();
-  window->move(area.x() + static_cast<int>(clampTo(left, area.width())),
-               area.y() + static_cast<int>(clampTo(top, area.height())));
+  window->move(area.x() + static_cast<int>(New_Generat_Module::AssertSize(left, 0, area.width())),
+               area.y() + static_cast<int>(New_Generat_Module::AssertSize(top, 0, area.height())));
 }
 
 int64_t PopClickMenu(const std::vector<std::string>& items, int64_t dx, int64_t dy) {

@@ -14,6 +14,7 @@
 #include "model/files/Plv_Initial_Module.h"
 #include "model/files/Rodo_File_Load_Module.h"
 #include "model/files/Rodo_Lib_Module.h"
+#include "model/generator/New_Generat_Module.h"
 #include "model/midi/Midi_Module.h"
 #include "model/midi/Rodo_Edit_Module.h"
 #include "model/program/Rodo_Program.h"
@@ -101,7 +102,9 @@ void SetPlatformFlag() {
 #endif
 }
 
-void CreateAuditionRecord() {}
+void CreateAuditionRecord() {
+  New_Generat_Module::EVL_EDIT = std::make_shared<Rodo_Program>();
+}
 
 void CreateBankRecords() {
   for (int bank = 0; bank <= 6; ++bank)
