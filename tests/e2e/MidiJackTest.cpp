@@ -40,6 +40,7 @@
 #include "model/program/Rodo_UnPack_Module.h"
 #include "port/Midi_OSX_Module.h"
 #include "port/RtMidiBackend.h"
+#include "support/MidiState.h"
 
 extern char** environ;
 
@@ -230,15 +231,7 @@ TEST(MidiJack, EditorAndInstrumentTalkOverJack) {
   JackServer server;
   if (!server.start()) GTEST_SKIP() << "no JACK server could be started here";
 
-  A_____A.reset();
-  Module_New_Module::reset();
-  Module_New_Module::ConstructParams();
-  ZZZZA.KnobMapping();
-  A_____A.QHEAD = std::string("\xF0\x04\x01", 3);
-  Midi_Module::reset();
-  Midi_Duvedid_Module::reset();
-  MidiHooks.reset();
-  Rodo_Edit_Module::CreateQueue();
+  zidtest::resetMidiState();
 
   auto instrument = std::make_unique<Instrument>();
   ASSERT_TRUE(instrument->ok()) << instrument->error();

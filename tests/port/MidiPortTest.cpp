@@ -19,6 +19,7 @@
 #include "port/MidiOutputQueue.h"
 #include "port/Midi_OSX_Module.h"
 #include "port/RtMidiBackend.h"
+#include "support/MidiState.h"
 #include "support/ScriptedDialogs.h"
 
 namespace {
@@ -30,15 +31,7 @@ class MidiPort : public ::testing::Test {
 
   void SetUp() override {
     porttest::app();
-    A_____A.reset();
-    Module_New_Module::reset();
-    Module_New_Module::ConstructParams();
-    ZZZZA.KnobMapping();
-    A_____A.QHEAD = std::string("\xF0\x04\x01", 3);
-    Midi_Module::reset();
-    Midi_Duvedid_Module::reset();
-    MidiHooks.reset();
-    Rodo_Edit_Module::CreateQueue();
+    zidtest::resetMidiState();
     std::filesystem::remove(Midi_Module::SettingsPath());
     Midi_OSX_Module::SetBackendFactory([this] {
       auto f = std::make_unique<FakeMidiBackend>();
