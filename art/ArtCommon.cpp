@@ -66,6 +66,17 @@ QImage opaque(const QImage& drawing, const QColor& bg) {
   return out;
 }
 
+QImage mask(int w, int h, const std::function<void(QPainter&)>& drawShape) {
+  QImage img = blank(w, h, Qt::white);
+  QPainter p(&img);
+  smooth(p);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::black);
+  drawShape(p);
+  p.end();
+  return opaque(img, Qt::white);
+}
+
 namespace {
 
 QPointF polar(const QPointF& c, double r, double angleDeg) {

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPointF>
 #include <QString>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -54,6 +55,10 @@ QImage forTransparentWhite(const QImage& drawing, const QColor& bg);
 
 // The result is opaque: the drawing composited over bg, with pure white kept.
 QImage opaque(const QImage& drawing, const QColor& bg);
+
+// A mask of w x h: what drawShape fills (the brush is black, the pen off) is
+// opaque, the white around it transparent. The result is opaque.
+QImage mask(int w, int h, const std::function<void(QPainter&)>& drawShape);
 
 // Knob and selector faces, drawn into the square box.
 // angle: degrees clockwise from straight up.

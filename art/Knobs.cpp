@@ -28,15 +28,8 @@ QImage selectorFrame(int side, double angle) {
 
 // Black disc (opaque) on white (transparent): the outline shared by a strip.
 QImage roundMask(int side, double bodyFraction) {
-  QImage img = blank(side, side, Qt::white);
-  QPainter p(&img);
-  smooth(p);
-  p.setPen(Qt::NoPen);
-  p.setBrush(Qt::black);
   const double r = side * bodyFraction + 0.5;
-  p.drawEllipse(QPointF(side / 2.0, side / 2.0), r, r);
-  p.end();
-  return opaque(img, Qt::white);
+  return mask(side, side, [&](QPainter& p) { p.drawEllipse(QPointF(side / 2.0, side / 2.0), r, r); });
 }
 
 // A miniature selector: the knob face on the miniature panel's colour, white

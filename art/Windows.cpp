@@ -236,14 +236,7 @@ QImage splash() {
 }
 
 QImage splashMask() {
-  QImage img = blank(627, 241, Qt::white);
-  QPainter p(&img);
-  smooth(p);
-  p.setPen(Qt::NoPen);
-  p.setBrush(Qt::black);
-  p.drawPath(splashShape());
-  p.end();
-  return opaque(img, Qt::white);
+  return mask(627, 241, [](QPainter& p) { p.drawPath(splashShape()); });
 }
 
 }  // namespace
