@@ -77,12 +77,12 @@ QImage mask(int w, int h, const std::function<void(QPainter&)>& drawShape) {
   return opaque(img, Qt::white);
 }
 
-namespace {
-
 QPointF polar(const QPointF& c, double r, double angleDeg) {
   const double a = angleDeg * M_PI / 180.0;
   return QPointF(c.x() + r * std::sin(a), c.y() - r * std::cos(a));
 }
+
+namespace {
 
 // What knob and selector faces share: the drop shadow and the round body of
 // radius R, lit from the upper left (light to dark). Leaves the pen off and the

@@ -56,6 +56,9 @@ QImage forTransparentWhite(const QImage& drawing, const QColor& bg);
 // The result is opaque: the drawing composited over bg, with pure white kept.
 QImage opaque(const QImage& drawing, const QColor& bg);
 
+// The point at distance r from c, angleDeg degrees clockwise from straight up.
+QPointF polar(const QPointF& c, double r, double angleDeg);
+
 // A mask of w x h: what drawShape fills (the brush is black, the pen off) is
 // opaque, the white around it transparent. The result is opaque.
 QImage mask(int w, int h, const std::function<void(QPainter&)>& drawShape);

@@ -56,11 +56,6 @@ const char* selectorLabel(int index, int position) {
 
 namespace {
 
-QPointF polar(const QPointF& c, double r, double angleDeg) {
-  const double a = angleDeg * M_PI / 180.0;
-  return QPointF(c.x() + r * std::sin(a), c.y() - r * std::cos(a));
-}
-
 QString captionOf(int index) {
   return QString::fromLatin1(Module_New_Module::ParamDefinition(index).Caption).toUpper();
 }
