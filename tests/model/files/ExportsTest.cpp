@@ -16,18 +16,7 @@ class Exports : public FilesTest {
     FillBanks();
     A_____A.Cur_PBN = 3;
   }
-  static std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-      if (text[i] == '\r') {
-        out.push_back(text.substr(start, i - start));
-        start = i + 1;
-      }
-    }
-    EXPECT_EQ(start, text.size()) << "the last line ends with CR";
-    return out;
-  }
+  static std::vector<std::string> Lines(const std::string& text) { return SplitLines(text, '\r'); }
 };
 
 TEST_F(Exports, CubaseScriptLines) {

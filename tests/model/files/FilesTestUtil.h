@@ -77,6 +77,21 @@ inline std::string MakeBlock(uint32_t seed, const std::string& nameTag = "") {
   return data + names;
 }
 
+// The lines of a text in which every line ends with `end` (not kept in the
+// lines); a text whose last line has no end fails the test.
+inline std::vector<std::string> SplitLines(const std::string& text, char end) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == end) {
+      out.push_back(text.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  EXPECT_EQ(start, text.size()) << "the last line ends with character " << static_cast<int>(end);
+  return out;
+}
+
 inline void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -16,18 +16,7 @@ class Settings : public FilesTest {
     A_____A.BITRES = 1;
     A_____A.MidiVolume = 100;
   }
-  static std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-      if (text[i] == '\n') {
-        out.push_back(text.substr(start, i - start));
-        start = i + 1;
-      }
-    }
-    EXPECT_EQ(start, text.size()) << "every line ends with a line end";
-    return out;
-  }
+  static std::vector<std::string> Lines(const std::string& text) { return SplitLines(text, '\n'); }
   void ReadText(const std::string& text) {
     WriteBytes(File_Module::IniPath(), text);
     ASSERT_TRUE(File_Module::ReadWriteIni("R"));
