@@ -72,6 +72,16 @@ QRgb penAfter(void (*fn)(QPainter&, int64_t, int64_t, int64_t), int64_t row, int
   return g.pen().color().rgb() & 0xFFFFFF;
 }
 
+// The bottom-right pixel of a small white cell after the library cell background.
+QRgb cellBackCorner() {
+  QImage img(3, 2, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter g(&img);
+  Additions_Module::Lib_CellBack(g, img.rect());
+  g.end();
+  return img.pixel(2, 1) & 0xFFFFFF;
+}
+
 TEST(ListColours, LightAndDarkAppearance) {
   const QPalette saved = QApplication::palette();
   QPalette light = saved;
@@ -86,14 +96,7 @@ TEST(ListColours, LightAndDarkAppearance) {
   EXPECT_EQ(penAfter(Additions_Module::Top_CellText, 1, -1, 1), 0xFFFFFFu);
   EXPECT_EQ(penAfter(Additions_Module::Top_CellText, 1, -1, 2), 0x6098D7u);
   EXPECT_EQ(penAfter(Additions_Module::Top_CellText, 1, -1, 3), 0x123456u);  // kept
-  {
-    QImage img(3, 2, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter g(&img);
-    Additions_Module::Lib_CellBack(g, img.rect());
-    g.end();
-    EXPECT_EQ(img.pixel(2, 1) & 0xFFFFFF, 0x000000u);
-  }
+  EXPECT_EQ(cellBackCorner(), 0x000000u);
 
   QPalette dark = saved;
   dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
@@ -104,14 +107,7 @@ TEST(ListColours, LightAndDarkAppearance) {
   EXPECT_EQ(penAfter(Additions_Module::Top_CellText, 1, 2, 3), 0x6098D7u);
   EXPECT_EQ(penAfter(Additions_Module::Kid_CellText, 1, 2, 1), 0x123456u);
   EXPECT_EQ(penAfter(Additions_Module::Kid_CellText, 1, 2, 2), 0x123456u);
-  {
-    QImage img(3, 2, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter g(&img);
-    Additions_Module::Lib_CellBack(g, img.rect());
-    g.end();
-    EXPECT_EQ(img.pixel(2, 1) & 0xFFFFFF, 0xFFFFFFu);
-  }
+  EXPECT_EQ(cellBackCorner(), 0xFFFFFFu);
   QApplication::setPalette(saved);
 }
 
