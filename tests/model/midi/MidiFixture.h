@@ -21,6 +21,7 @@
 #include "model/midi/Rodo_Edit_Module.h"
 #include "model/midi/Rodo_Functions_Module.h"
 #include "model/program/Rodo_Program.h"
+#include "support/MidiState.h"
 
 namespace miditest {
 
@@ -65,17 +66,9 @@ class MidiTest : public ::testing::Test {
   std::vector<std::string> calls;  // hook calls in order, e.g. "expertDisplayControl 17"
 
   void SetUp() override {
-    A_____A.reset();
     ZZZZA.reset();
-    Module_New_Module::reset();
-    Module_New_Module::ConstructParams();
-    ZZZZA.KnobMapping();
-    A_____A.QHEAD = bytes({0xF0, 0x04, 0x01});
-    Midi_Module::reset();
-    Midi_Duvedid_Module::reset();
-    Rodo_Edit_Module::CreateQueue();
+    zidtest::resetMidiState();
     Rodo_Functions_Module::reset();
-    MidiHooks.reset();
     Midi_Module::SetOutput(&out);
     record();
   }
