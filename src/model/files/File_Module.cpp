@@ -40,7 +40,8 @@ int64_t LineNumber(const std::string& line) {
   }
   int64_t value = 0;
   bool any = false;
-  constexpr int64_t kLimit = 1'000'000'000'000'000LL;
+  // Digits past this size are read but no longer added: value * 10 + 9 must stay in range.
+  constexpr int64_t kLimit = 100'000'000'000'000'000LL;
   while (i < line.size() && line[i] >= '0' && line[i] <= '9') {
     any = true;
     if (value < kLimit) value = value * 10 + (line[i] - '0');

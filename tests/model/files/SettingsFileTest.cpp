@@ -115,6 +115,14 @@ TEST_F(Settings, ValuesAreBoundedBeforeUse) {
     ReadText(WithLine(c.line, c.text));
     EXPECT_EQ(A_____A.*c.field, c.expected);
   }
+  // Numbers too long for 64 bits stay large and keep their sign.
+  for (const char* digits : {"9999999999999999999", "99999999999999999999", "9223372036854775808"}) {
+    SCOPED_TRACE(digits);
+    EXPECT_GT(File_Module::LineNumber(digits), 100'000'000'000'000'000LL);
+    EXPECT_LT(File_Module::LineNumber(std::string("-") + digits), -100'000'000'000'000'000LL);
+  }
+  ReadText(WithLine(8, "9999999999999999999"));
+  EXPECT_EQ(A_____A.Midi_CH, 15);
 }
 
 TEST_F(Settings, ViewAndKnobLabelFlags) {
