@@ -53,6 +53,14 @@ std::string KeepAside(const std::string& path) {
   return std::string();
 }
 
+bool HoldsUnreadData(const std::string& path) {
+  std::error_code ec;
+  if (path.empty() || !fs::exists(path, ec)) return false;
+  if (!fs::is_regular_file(path, ec)) return true;
+  const auto size = fs::file_size(path, ec);
+  return ec || size > 0;
+}
+
 void PreLoad_Rodo() {
   const std::string path = Additions_Module::Path_EditorData();
   const std::string content = path.empty() ? std::string() : ZZZZA.Load_File(path);
@@ -65,10 +73,12 @@ void PreLoad_Rodo() {
     for (size_t b = 0; b < kBanks; ++b) {
       for (auto& slot : A_____A.RODO_PRG[b]) slot.reset();
     }
-    if (!content.empty()) {
+    if (!content.empty() || HoldsUnreadData(path)) {
+      const std::string why = content.empty()
+                                  ? std::string("could not be read")
+                                  : "has an unexpected length (" + std::to_string(content.size()) + " bytes)";
       const std::string kept = KeepAside(path);
-      std::string text = "The editor data file \"" + path + "\" has an unexpected length (" +
-                         std::to_string(content.size()) + " bytes) and was not read.\n";
+      std::string text = "The editor data file \"" + path + "\" " + why + " and was not read.\n";
       text += kept.empty() ? "It could not be kept aside and will be replaced when the editor quits."
                            : "It was kept as \"" + kept + "\".";
       text += "\nThe banks start with the default program.";

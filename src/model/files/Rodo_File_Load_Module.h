@@ -22,4 +22,9 @@ bool PreSave_Rodo(std::string* error = nullptr);
 // new path, or "" when the rename failed.
 std::string KeepAside(const std::string& path);
 
+// True when something other than an empty regular file stands at path: after
+// a read that gave nothing, such a file could not be read (or is too large to
+// be one of ours) and must not be replaced unseen.
+bool HoldsUnreadData(const std::string& path);
+
 }  // namespace Rodo_File_Load_Module

@@ -90,7 +90,12 @@ bool ZZZZA_Globals::Save_Rodo(const std::string& path, std::string* error) {
 
 bool ZZZZA_Globals::Load_RodoLib_File(const std::string& path, bool fromMenu) {
   const std::string content = Load_File(path);
-  if (content.empty()) return false;
+  if (content.empty()) {
+    // At start-up a librarian file that is there but gave nothing is kept aside too.
+    if (!fromMenu && Rodo_File_Load_Module::HoldsUnreadData(path))
+      return RefuseLibrary(path, "it could not be read", false);
+    return false;
+  }
   using Rodo_Lib_Module::LIB_SIZE;
   const int64_t room = static_cast<int64_t>(kCategoryRoom);
 

@@ -163,6 +163,25 @@ TEST_F(EditorData, UnacceptedLengthIsKeptAsideToldOnceAndDefaultsUsed) {
   EXPECT_EQ(ReadBytes(dataPath() + ".unread-4").size(), 5u);
 }
 
+TEST_F(EditorData, FileThatGivesNothingIsKeptAsideNotReplaced) {
+  // Too large to be read (sparse, so nothing is really written).
+  fs::create_directories(fs::path(dataPath()).parent_path());
+  { std::ofstream(dataPath(), std::ios::binary) << "x"; }
+  fs::resize_file(dataPath(), 200u * 1024 * 1024);
+  EmptyBanks();
+  Rodo_File_Load_Module::PreLoad_Rodo();
+  EXPECT_TRUE(AllDefault());
+  ASSERT_EQ(dialogs.told.size(), 1u);
+  EXPECT_EQ(fs::file_size(dataPath() + ".unread"), 200u * 1024 * 1024);
+  fs::remove(dataPath() + ".unread");
+  // An empty file holds nothing to keep.
+  dialogs.told.clear();
+  WriteBytes(dataPath(), "");
+  Rodo_File_Load_Module::PreLoad_Rodo();
+  EXPECT_TRUE(dialogs.told.empty());
+  EXPECT_FALSE(fs::exists(dataPath() + ".unread"));
+}
+
 TEST_F(EditorData, WithoutPreferencesFolderNothingIsReadOrWritten) {
   unsetenv("XDG_CONFIG_HOME");
   const char* home = std::getenv("HOME");

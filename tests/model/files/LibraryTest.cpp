@@ -202,6 +202,21 @@ TEST_F(Librarian, StartUpLoadKeepsARefusedLibrarianFileAside) {
   EXPECT_EQ(dialogs.told.size(), 1u);
 }
 
+TEST_F(Librarian, StartUpLoadKeepsALibrarianFileThatGivesNothingAside) {
+  const std::string path = Rodo_Lib_Module::LibraryFilePath();
+  fs::create_directory(path);  // there, but nothing the reader can take
+  EXPECT_FALSE(ZZZZA.Load_RodoLib_File(path, /*fromMenu=*/false));
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_TRUE(fs::is_directory(path + ".unread"));
+  EXPECT_EQ(dialogs.told.size(), 1u);
+  // An empty librarian file is simply empty.
+  dialogs.told.clear();
+  WriteBytes(path, "");
+  EXPECT_FALSE(ZZZZA.Load_RodoLib_File(path, /*fromMenu=*/false));
+  EXPECT_TRUE(fs::exists(path));
+  EXPECT_TRUE(dialogs.told.empty());
+}
+
 TEST_F(Librarian, SaveAndLoadRoundTrip) {
   for (int c : {0, 4, 31}) {
     for (int i = 0; i < 3; ++i) {
