@@ -63,12 +63,34 @@ bool sameName(const std::string& a, const std::string& b) {
   return true;
 }
 
-// The last listed port whose name equals the saved one, or -1.
+// The ALSA sequencer lists a port as "client:port C:P", C:P being the numbers
+// it gave the client and the port this time; they change when devices come and
+// go. The name without them, or "" when it carries none.
+std::string withoutSeqAddress(const std::string& name) {
+  size_t i = name.size();
+  auto digits = [&name, &i] {
+    size_t end = i;
+    while (i > 0 && std::isdigit(static_cast<unsigned char>(name[i - 1]))) --i;
+    return i < end;
+  };
+  if (!digits() || i == 0 || name[i - 1] != ':') return {};
+  --i;
+  if (!digits() || i == 0 || name[i - 1] != ' ') return {};
+  return name.substr(0, i - 1);
+}
+
+// The last listed port whose name equals the saved one, or -1. When none does,
+// a port whose name differs only in its sequencer numbers is taken.
 int64_t lookUp(const std::string& saved, int64_t count, const std::array<std::string, 65>& list) {
   int64_t found = -1;
   if (saved.empty()) return found;
   for (int64_t n = 0; n < count; ++n)
     if (sameName(saved, list[static_cast<size_t>(n + 1)])) found = n;
+  if (found >= 0) return found;
+  const std::string base = withoutSeqAddress(saved);
+  if (base.empty()) return found;
+  for (int64_t n = 0; n < count; ++n)
+    if (sameName(base, withoutSeqAddress(list[static_cast<size_t>(n + 1)]))) found = n;
   return found;
 }
 

@@ -28,6 +28,8 @@ class MidiPort : public ::testing::Test {
  protected:
   FakeMidiBackend* fake = nullptr;
   bool clientOk = true;
+  std::vector<std::string> sources = {"Synth:out", "Keys:out", "Pad:out", "SYNTH:OUT"};
+  std::vector<std::string> destinations = {"Synth:in", "Thru:in"};
 
   void SetUp() override {
     porttest::app();
@@ -36,8 +38,8 @@ class MidiPort : public ::testing::Test {
     Midi_OSX_Module::SetBackendFactory([this] {
       auto f = std::make_unique<FakeMidiBackend>();
       f->clientOk = clientOk;
-      f->sourceNames = {"Synth:out", "Keys:out", "Pad:out", "SYNTH:OUT"};
-      f->destinationNames = {"Synth:in", "Thru:in"};
+      f->sourceNames = sources;
+      f->destinationNames = destinations;
       fake = f.get();
       return f;
     });
@@ -85,6 +87,26 @@ TEST_F(MidiPort, AMissingSavedPortStaysUnconnectedAndItsNameIsKept) {
   Midi_Module::ReadWriteMidi("R");
   EXPECT_EQ(Midi_Module::MIDI_IN_STRING, "Gone:out");
   EXPECT_EQ(Midi_Module::MIDI_OUT_STRING, "Gone:in");
+}
+
+TEST_F(MidiPort, SavedSequencerPortsAreFoundAgainWhenTheirNumbersMoved) {
+  // The sequencer numbers its clients anew when devices come and go.
+  sources = {"Synth:Synth MIDI 1 24:0", "Keys:Keys MIDI 1 28:0", "Keys:Keys MIDI 1 20:0"};
+  destinations = {"Synth:Synth MIDI 1 24:0", "Synth 2:out"};
+  save("Synth:Synth MIDI 1 20:0", "Keys:Keys MIDI 1 20:0", "synth:synth midi 1 28:0");
+  Midi_OSX_Module::Initialize_Midi_OSX();
+  EXPECT_EQ(Midi_Module::MIDI_IN_NUMBER, 0);
+  EXPECT_EQ(Midi_Module::MIDI_KBD_NUMBER, 2);  // the name as saved comes first
+  EXPECT_EQ(Midi_Module::MIDI_OUT_NUMBER, 0);
+  EXPECT_EQ(fake->events, (std::vector<std::string>{"out+ Synth:Synth MIDI 1 24:0", "in+ Synth:Synth MIDI 1 24:0",
+                                                    "kbd+ Keys:Keys MIDI 1 20:0"}));
+  Midi_OSX_Module::KillMidi_OSX();
+
+  // Only the numbers may differ; a name without them must match whole.
+  save("Synth:Synth MIDI 2 24:0", "", "Synth 2");
+  Midi_OSX_Module::Initialize_Midi_OSX();
+  EXPECT_EQ(Midi_Module::MIDI_IN_NUMBER, -1);
+  EXPECT_EQ(Midi_Module::MIDI_OUT_NUMBER, -1);
 }
 
 TEST_F(MidiPort, ChoosingPortsByNumber) {
