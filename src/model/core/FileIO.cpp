@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -27,7 +28,18 @@ bool writeFileAtomic(const std::string& path, const std::string& data, std::stri
     return false;
   };
   if (path.empty()) return fail("no file name");
-  std::string tmpl = path + ".tmp-XXXXXX";
+  // Saving over a link replaces the file it points to, not the link; the new
+  // file keeps the old one's permissions.
+  std::string target = path;
+  std::error_code ec;
+  if (std::filesystem::is_symlink(path, ec)) {
+    auto resolved = std::filesystem::weakly_canonical(path, ec);
+    if (!ec) target = resolved.string();
+  }
+  mode_t mode = 0644;
+  struct stat old {};
+  if (::stat(target.c_str(), &old) == 0) mode = old.st_mode & 07777;
+  std::string tmpl = target + ".tmp-XXXXXX";
   std::vector<char> name(tmpl.begin(), tmpl.end());
   name.push_back('\0');
   int fd = mkstemp(name.data());
@@ -51,8 +63,8 @@ bool writeFileAtomic(const std::string& path, const std::string& data, std::stri
     ::unlink(name.data());
     return fail(why);
   }
-  ::chmod(name.data(), 0644);
-  if (std::rename(name.data(), path.c_str()) != 0) {
+  ::chmod(name.data(), mode);
+  if (std::rename(name.data(), target.c_str()) != 0) {
     std::string why = std::strerror(errno);
     ::unlink(name.data());
     return fail(why);

@@ -58,6 +58,9 @@ std::string ZZZZA_Globals::Load_File(const std::string& path) {
   // files are read, and none larger than any file the editor reads.
   constexpr long long kLargest = 128LL * 1024 * 1024;
   if (path.empty()) return std::string();
+  // Opening a named pipe would wait for a writer: look before opening.
+  struct stat before {};
+  if (::stat(path.c_str(), &before) != 0 || !S_ISREG(before.st_mode)) return std::string();
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return std::string();
   std::string data;

@@ -1,5 +1,7 @@
 // The librarian store, library files and the librarian file, and New Library.
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "FilesTestUtil.h"
@@ -215,6 +217,13 @@ TEST_F(Librarian, StartUpLoadKeepsALibrarianFileThatGivesNothingAside) {
   EXPECT_FALSE(ZZZZA.Load_RodoLib_File(path, /*fromMenu=*/false));
   EXPECT_TRUE(fs::exists(path));
   EXPECT_TRUE(dialogs.told.empty());
+}
+
+TEST_F(Librarian, NamedPipeIsNotOpened) {
+  // Opening a pipe for reading would wait for a writer forever.
+  const std::string path = dir + "/pipe.mvl";
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  EXPECT_EQ(ZZZZA.Load_File(path), "");
 }
 
 TEST_F(Librarian, SaveAndLoadRoundTrip) {
