@@ -39,6 +39,9 @@ bool g_toldNoClient = false;
 
 // What each connection is attached to now ("" for nothing).
 std::string g_curIn, g_curKbd, g_curOut;
+// True while the keyboard's source is not connected only because the
+// instrument's input has the same source.
+bool g_kbdHeldBack = false;
 
 void tellNoClient() {
   if (g_toldNoClient) return;
@@ -94,6 +97,16 @@ int64_t lookUp(const std::string& saved, int64_t count, const std::array<std::st
   return found;
 }
 
+// The keyboard takes its source again once the instrument has let go of it.
+void releaseHeldKeyboard() {
+  if (!g_kbdHeldBack || !g_backend) return;
+  const std::string name = Midi_Module::MIDI_KBD_STRING;
+  if (name.empty() || (!g_curIn.empty() && sameName(g_curIn, name))) return;
+  g_kbdHeldBack = false;
+  g_curKbd = name;
+  g_backend->openInput(MidiBackend::KeyboardIn, name);
+}
+
 // Lets queued output leave (for at most a few seconds) and closes everything.
 void closeAll() {
   if (g_out) g_out->flush(10000);
@@ -110,6 +123,7 @@ void closeAll() {
   g_curIn.clear();
   g_curKbd.clear();
   g_curOut.clear();
+  g_kbdHeldBack = false;
 }
 
 }  // namespace
@@ -197,6 +211,7 @@ void MIDI_IN_OSX_DEACTIVATE() {
   if (g_backend) g_backend->closeInput(MidiBackend::InstrumentIn);
 }
 void MIDI_KBD_OSX_DEACTIVATE() {
+  g_kbdHeldBack = false;
   if (g_backend) g_backend->closeInput(MidiBackend::KeyboardIn);
 }
 void MIDI_OUT_OSX_DEACTIVATE() {
@@ -209,18 +224,21 @@ void MIDI_IN_OSX_ACTIVATE() {
   if (n < 0) {
     g_curIn.clear();
     Midi_Module::MIDI_IN_STRING.clear();
+    releaseHeldKeyboard();
     return;
   }
   if (!g_backend || n >= Midi_Module::MIDIPORT_IN_COUNT) return;
   const std::string name = Midi_Module::MIDIPORT_IN_NAME[static_cast<size_t>(n + 1)];
-  g_curIn = name;
-  g_backend->openInput(MidiBackend::InstrumentIn, name);
+  g_curIn = g_backend->openInput(MidiBackend::InstrumentIn, name) ? name : std::string();
   Midi_Module::MIDI_IN_STRING = name;
   // The keyboard must not hear the instrument: its port lets go of a shared source.
-  if (!g_curKbd.empty() && sameName(g_curKbd, name)) {
+  if (!g_curIn.empty() && !g_curKbd.empty() && sameName(g_curKbd, g_curIn)) {
     MIDI_KBD_OSX_DEACTIVATE();
     g_curKbd.clear();
+    g_kbdHeldBack = true;
+    return;
   }
+  releaseHeldKeyboard();
 }
 
 void MIDI_KBD_OSX_ACTIVATE() {
@@ -236,6 +254,7 @@ void MIDI_KBD_OSX_ACTIVATE() {
   Midi_Module::MIDI_KBD_STRING = name;
   if (!g_curIn.empty() && sameName(g_curIn, name)) {
     g_curKbd.clear();
+    g_kbdHeldBack = true;
     return;
   }
   g_curKbd = name;

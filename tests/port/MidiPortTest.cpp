@@ -137,9 +137,20 @@ TEST_F(MidiPort, TheKeyboardLetsGoOfTheInstrumentsSource) {
   EXPECT_EQ(fake->openInputName[MidiBackend::KeyboardIn], "");
   Midi_OSX_Module::MIDI_KBD_OSX_ACTIVATE();  // and will not take it again
   EXPECT_EQ(fake->openInputName[MidiBackend::KeyboardIn], "");
+  Midi_Module::MIDI_IN_NUMBER = 0;  // the instrument moves on: the keyboard has its source back
+  Midi_OSX_Module::MIDI_IN_OSX_ACTIVATE();
+  EXPECT_EQ(fake->openInputName[MidiBackend::KeyboardIn], "Keys:out");
   Midi_Module::MIDI_KBD_NUMBER = 2;
   Midi_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
   EXPECT_EQ(fake->openInputName[MidiBackend::KeyboardIn], "Pad:out");
+
+  Midi_Module::MIDI_IN_NUMBER = 2;
+  Midi_OSX_Module::MIDI_IN_OSX_ACTIVATE();
+  EXPECT_EQ(fake->openInputName[MidiBackend::KeyboardIn], "");
+  Midi_OSX_Module::MIDI_KBD_OSX_DEACTIVATE();  // the keyboard switched off stays off
+  Midi_Module::MIDI_IN_NUMBER = -1;
+  Midi_OSX_Module::MIDI_IN_OSX_ACTIVATE();
+  EXPECT_EQ(fake->openInputName[MidiBackend::KeyboardIn], "");
 }
 
 TEST_F(MidiPort, InputFromAnotherThreadIsHandledOnTheEventLoopInOrder) {
