@@ -21,6 +21,9 @@ std::array<int64_t, 257> notes_sent = [] {
 
 namespace {
 
+// The channel each held key's note went out on: its note-off goes there too.
+std::array<int64_t, 257> channelSent{};
+
 void flashIn() {
   if (MidiHooks.flashIn) MidiHooks.flashIn();
 }
@@ -184,6 +187,7 @@ void Trigger_Note_ON(int64_t semitone) {
   if (note >= 0 && note <= 127) {
     Midi_Module::Send_CC(true, 0x90 + ch, note, A_____A.MidiVolume);
     notes_sent[static_cast<size_t>(k)] = note;
+    channelSent[static_cast<size_t>(k)] = ch;
   } else {
     notes_sent[static_cast<size_t>(k)] = -1;  // outside the MIDI range: nothing sounds
   }
@@ -202,7 +206,7 @@ void Trigger_Note_OFF(int64_t keyCode) {
   if (getKeyNumb(keyCode) > 11 || !held) return;
   const int64_t note = notes_sent[k];
   notes_sent[k] = -1;
-  if (note >= 0 && note <= 127) Midi_Module::Send_CC(true, 0x80 + (A_____A.Midi_CH & 0x0F), note, A_____A.MidiVolume);
+  if (note >= 0 && note <= 127) Midi_Module::Send_CC(true, 0x80 + channelSent[k], note, A_____A.MidiVolume);
 }
 
 bool TimerNote_Action() {
@@ -221,6 +225,7 @@ void reset() {
   PreCnt = 99;
   notes_key.fill(false);
   notes_sent.fill(-1);
+  channelSent.fill(0);
 }
 
 }  // namespace Midi_Duvedid_Module

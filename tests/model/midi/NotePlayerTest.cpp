@@ -42,12 +42,15 @@ TEST_F(NotePlayer, AKeyPlaysOnceAndItsReleaseEndsTheNote) {
   EXPECT_EQ(timerStops, 1);
 }
 
-TEST_F(NotePlayer, TheNoteSentIsTheNoteEndedEvenAfterAnOctaveChange) {
+TEST_F(NotePlayer, TheNoteSentIsTheNoteEndedEvenAfterAnOctaveOrChannelChange) {
   A_____A.Midi_CH = 2;
   press('m');
   Midi_Duvedid_Module::PlayNoteON("p");
   release('m');
-  EXPECT_EQ(sentHex(), (std::vector<std::string>{"92 47 64", "82 47 64"}));
+  press('z');
+  A_____A.Midi_CH = 5;
+  release('z');
+  EXPECT_EQ(sentHex(), (std::vector<std::string>{"92 47 64", "82 47 64", "92 48 64", "82 48 64"}));
 }
 
 TEST_F(NotePlayer, NotesAboveTheMidiRangeAreNotSent) {
