@@ -4,13 +4,17 @@
 // target, which then replaces it, so a failed save never destroys the previous
 // file.
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace FileIO {
 
-// The whole content of path, or nothing when it cannot be read.
-std::optional<std::string> readFile(const std::string& path);
+// The whole content of a regular file, read at once, or nothing when it is
+// missing, is not a regular file (a named pipe would wait for a writer), is
+// larger than maxBytes, or cannot be read.
+std::optional<std::string> readFile(const std::string& path, size_t maxBytes = SIZE_MAX);
 
 // Writes data to path atomically. On failure returns false, leaves any previous
 // file untouched and, when error is given, stores a short reason there.

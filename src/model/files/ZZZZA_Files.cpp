@@ -2,10 +2,7 @@
 // and the librarian file, the Bank Loader's entry, the factory banks and the
 // copy of the top offspring into the librarian.
 
-#include <sys/stat.h>
 #include <algorithm>
-
-#include <cstdio>
 
 #include "model/core/A_____A.h"
 #include "model/core/FileIO.h"
@@ -56,22 +53,8 @@ bool WriteRecords(const std::string& path, std::string&& content, std::string* e
 std::string ZZZZA_Globals::Load_File(const std::string& path) {
   // One read of the whole file (a librarian file may be 64 MB). Only regular
   // files are read, and none larger than any file the editor reads.
-  constexpr long long kLargest = 128LL * 1024 * 1024;
-  if (path.empty()) return std::string();
-  // Opening a named pipe would wait for a writer: look before opening.
-  struct stat before {};
-  if (::stat(path.c_str(), &before) != 0 || !S_ISREG(before.st_mode)) return std::string();
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return std::string();
-  std::string data;
-  struct stat st {};
-  if (::fstat(::fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 && st.st_size <= kLargest) {
-    data.resize(static_cast<size_t>(st.st_size));
-    data.resize(std::fread(data.data(), 1, data.size(), f));
-    if (std::ferror(f) != 0) data.clear();
-  }
-  std::fclose(f);
-  return data;
+  constexpr size_t kLargest = 128u * 1024 * 1024;
+  return FileIO::readFile(path, kLargest).value_or(std::string());
 }
 
 bool ZZZZA_Globals::Save_File(const std::string& path, const std::string& data, std::string* error) {
