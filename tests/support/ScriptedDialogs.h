@@ -15,11 +15,19 @@ class ScriptedDialogs : public UserDialogs {
   std::deque<int> answers;            // for ask(); empty -> -1
   std::deque<std::string> openFiles;  // for chooseOpenFile(); empty -> ""
   std::deque<std::string> saveFiles;  // for chooseSaveFile(); empty -> ""
+  // For popUpMenu(): the text of the entry to choose (searched in submenus
+  // too); "" or an absent text dismisses the menu; empty queue -> dismissed.
+  std::deque<std::string> popUpChoices;
 
   std::vector<std::string> asked;
   std::vector<std::vector<std::string>> askedButtons;
   std::vector<std::string> told;
   std::vector<std::string> fileTitles;
+  struct PopUpShown {
+    std::vector<PopUpEntry> items;
+    int x, y;
+  };
+  std::vector<PopUpShown> popUps;
 
   ScriptedDialogs() { UserDialogs::install(this); }
   ~ScriptedDialogs() override { UserDialogs::install(nullptr); }
@@ -41,8 +49,24 @@ class ScriptedDialogs : public UserDialogs {
     fileTitles.push_back(title);
     return pop(saveFiles);
   }
+  int popUpMenu(const std::vector<PopUpEntry>& items, int x, int y) override {
+    popUps.push_back({items, x, y});
+    const std::string want = pop(popUpChoices);
+    if (want.empty()) return -1;
+    return find(items, want);
+  }
 
  private:
+  static int find(const std::vector<PopUpEntry>& items, const std::string& text) {
+    for (const auto& e : items) {
+      if (!e.submenu.empty()) {
+        if (int t = find(e.submenu, text); t != -1) return t;
+      } else if (e.text == text && e.enabled) {
+        return e.tag;
+      }
+    }
+    return -1;
+  }
   static std::string pop(std::deque<std::string>& q) {
     if (q.empty()) return {};
     std::string s = q.front();

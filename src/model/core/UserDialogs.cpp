@@ -2,6 +2,20 @@
 
 #include <iostream>
 
+std::vector<PopUpEntry> PopUpEntry::list(const std::vector<std::string>& texts) {
+  std::vector<PopUpEntry> out;
+  out.reserve(texts.size());
+  for (size_t i = 0; i < texts.size(); ++i) {
+    PopUpEntry e;
+    e.text = texts[i];
+    e.tag = static_cast<int>(i);
+    out.push_back(std::move(e));
+  }
+  return out;
+}
+
+int UserDialogs::popUpMenu(const std::vector<PopUpEntry>&, int, int) { return -1; }
+
 namespace {
 
 class NoDialogs : public UserDialogs {

@@ -5,7 +5,26 @@
 // Cancel, messages go to standard error and file choices are cancelled.
 
 #include <string>
+#include <utility>
 #include <vector>
+
+// One entry of a pop-up menu. A text of "-" is a separator; an entry with a
+// submenu opens it (one level) and is not chosen itself.
+struct PopUpEntry {
+  PopUpEntry() = default;
+  PopUpEntry(std::string text_, int tag_, bool checked_ = false, bool enabled_ = true,
+             std::vector<PopUpEntry> submenu_ = {})
+      : text(std::move(text_)), tag(tag_), checked(checked_), enabled(enabled_), submenu(std::move(submenu_)) {}
+
+  std::string text;
+  int tag = -1;  // what popUpMenu returns when this entry is chosen
+  bool checked = false;
+  bool enabled = true;
+  std::vector<PopUpEntry> submenu;
+
+  // Entries for the texts, tagged 0, 1, 2 … in order (separators included).
+  static std::vector<PopUpEntry> list(const std::vector<std::string>& texts);
+};
 
 class UserDialogs {
  public:
@@ -21,6 +40,10 @@ class UserDialogs {
   // A file to save under; Returns "" when cancelled.
   virtual std::string chooseSaveFile(const std::string& title, const std::string& suggestedName,
                                      const std::vector<std::string>& filters) = 0;
+
+  // A pop-up menu at the global screen point (x, y); x or y below 0: at the
+  // mouse. Returns the chosen entry's tag, or -1 when dismissed or empty.
+  virtual int popUpMenu(const std::vector<PopUpEntry>& items, int x, int y);
 
   static UserDialogs& current();
   static void install(UserDialogs* dialogs);  // not owned; nullptr restores the default

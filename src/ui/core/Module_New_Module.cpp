@@ -1,13 +1,12 @@
 #include "ui/core/Module_New_Module.h"
 
-#include <QAction>
 #include <QCursor>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
 
+#include "model/core/UserDialogs.h"
 #include "model/generator/New_Generat_Module.h"
 
 namespace Module_New_Module {
@@ -29,15 +28,8 @@ void CenterWithSize(QWidget* window) {
 
 int64_t PopClickMenu(const std::vector<std::string>& items, int64_t dx, int64_t dy) {
   if (items.empty()) return -1;
-  QMenu menu;
-  for (size_t i = 0; i < items.size(); ++i) {
-    QAction* a = menu.addAction(QString::fromLatin1(items[i].data(), static_cast<qsizetype>(items[i].size())));
-    a->setData(static_cast<qlonglong>(i + 1));
-  }
   const QPoint at = QCursor::pos() + QPoint(static_cast<int>(dx), static_cast<int>(dy));
-  QAction* chosen = menu.exec(at);
-  if (!chosen) return -1;
-  return chosen->data().toLongLong() - 1;
+  return UserDialogs::current().popUpMenu(PopUpEntry::list(items), at.x(), at.y());
 }
 
 }  // namespace Module_New_Module

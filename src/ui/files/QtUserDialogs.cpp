@@ -1,10 +1,13 @@
 #include "ui/files/QtUserDialogs.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -24,7 +27,38 @@ QStringList ToQt(const std::vector<std::string>& list) {
   return out;
 }
 
+void FillMenu(QMenu& menu, const std::vector<PopUpEntry>& items) {
+  for (const auto& e : items) {
+    const QString text = QString::fromLatin1(e.text.data(), static_cast<qsizetype>(e.text.size()));
+    if (e.text == "-") {
+      menu.addSeparator();
+    } else if (!e.submenu.empty()) {
+      QMenu* sub = menu.addMenu(text);
+      sub->setEnabled(e.enabled);
+      FillMenu(*sub, e.submenu);
+    } else {
+      QAction* a = menu.addAction(text);
+      a->setData(e.tag);
+      a->setEnabled(e.enabled);
+      if (e.checked) {
+        a->setCheckable(true);
+        a->setChecked(true);
+      }
+    }
+  }
+}
+
 }  // namespace
+
+int QtUserDialogs::popUpMenu(const std::vector<PopUpEntry>& items, int x, int y) {
+  if (items.empty()) return -1;
+  QMenu menu;
+  FillMenu(menu, items);
+  const QPoint at = (x < 0 || y < 0) ? QCursor::pos() : QPoint(x, y);
+  QAction* chosen = menu.exec(at);
+  if (!chosen) return -1;
+  return chosen->data().toInt();
+}
 
 void QtUserDialogs::setParent(QWidget* parent) {
   g_parent = parent;

@@ -17,6 +17,8 @@ class QtUserDialogs : public UserDialogs {
   // the replace question, so the question covers the file that will be written.
   std::string chooseSaveFile(const std::string& title, const std::string& suggestedName,
                              const std::vector<std::string>& filters) override;
+  // A QMenu at (x, y), or at the mouse when either is below 0.
+  int popUpMenu(const std::vector<PopUpEntry>& items, int x, int y) override;
 
   // The extension of a filter such as "Veza Zidedav Bank (*.mvbn)": ".mvbn"; "" when it has none.
   static QString extensionOf(const QString& filter);
