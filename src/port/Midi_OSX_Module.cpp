@@ -168,7 +168,6 @@ void Initialize_Midi_OSX() {
   g_out = std::make_unique<MidiOutputQueue>([backend](const std::string& m) { backend->send(m); });
   g_out->setPace(g_pace);
   Midi_Module::SetOutput(g_out.get());
-  RODO_Midi_Module::InstallSeams();
 
   GetDeviceNamesOSX();
   Midi_Module::MIDI_IN_NUMBER = Midi_Module::MIDI_OUT_NUMBER = Midi_Module::MIDI_KBD_NUMBER = -1;

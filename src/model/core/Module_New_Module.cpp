@@ -1,5 +1,7 @@
 #include "model/core/Module_New_Module.h"
 
+Param_Hooks_Set ParamHooks;
+
 namespace Module_New_Module {
 
 std::array<std::unique_ptr<VdrVirClass>, 201> ParV;
@@ -142,6 +144,18 @@ void ConstructParams() {
     const ParamDef d = ParamDefinition(i);
     ParV[static_cast<size_t>(i)]->InitializeMe(i, d.Caption, d.Min, d.Max, kGroup);
   }
+}
+
+void StoreParam(int64_t index, int64_t value, ParamOrigin origin, bool tell) {
+  if (index < 0 || index > 199) return;
+  VdrVirClass* p = ParV[static_cast<size_t>(index)].get();
+  if (p == nullptr) return;
+  p->xValue = value;
+  if (tell) TellChanged(index, origin);
+}
+
+void TellChanged(int64_t index, ParamOrigin origin) {
+  if (ParamHooks.changed) ParamHooks.changed(index, origin);
 }
 
 void reset() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "model/core/Param_Hooks.h"
 #include "model/core/VdrVirClass.h"
 
 namespace Module_New_Module {
@@ -29,6 +30,14 @@ ParamDef ParamDefinition(int64_t index);
 // Builds the table from the fixed captions and ranges: every slot 0-199 gets a
 // new entry whose value is its minimum. A second call replaces every entry.
 void ConstructParams();
+
+// The one writer of the edit buffer's values: stores value as parameter index
+// (0-199; any other index, or a table not built, is ignored) and, when tell is
+// set, calls ParamHooks.changed(index, origin) once. Writers that load many
+// values at once pass tell = false and call TellChanged(kWholeProgram, origin)
+// when done. Sends nothing: sending is RODO_Midi_Module::ChangeParam's.
+void StoreParam(int64_t index, int64_t value, ParamOrigin origin, bool tell = true);
+void TellChanged(int64_t index, ParamOrigin origin);
 
 // Empties the table and clears the flags (tests).
 void reset();

@@ -9,6 +9,7 @@
 #include "model/core/FileIO.h"
 #include "model/midi/MidiOut.h"
 #include "model/midi/Midi_Hooks.h"
+#include "model/midi/RODO_Midi_Module.h"
 
 namespace Midi_Module {
 
@@ -86,6 +87,9 @@ std::array<bool*, 15> switchLines() {
 
 void SetOutput(MidiOut* out) {
   g_out = out;
+  // With a wire attached, the parameter table's and the program record's doors
+  // lead to it: the model wires its own seams.
+  if (out) RODO_Midi_Module::InstallSeams();
 }
 MidiOut* Output() {
   return g_out;

@@ -35,12 +35,14 @@ class NilObjectException : public std::runtime_error {
 // 0-65535), 112-119 unused (0), 120-143 the 24 name character codes.
 using Rodo_Values = std::array<float, 144>;
 
-// Where sending and showing a record go: the MIDI layer installs these at
-// start-up (a panel-dump send that also loads the edit buffer, and a load of
+// Where sending and showing a record go: the model wires these itself when a
+// MIDI output is attached (a panel-dump send that also loads the edit buffer, and a load of
 // the edit buffer that only redraws). Left empty, SendEdit and Display do nothing.
 struct Rodo_Program_Hooks {
   std::function<void(const std::string& data)> SendPreset;  // RODO_Midi_Module::Send_Preset
   std::function<void(const std::string& data)> PanelDump;   // RODO_Midi_Module::Panel_Dump
+
+  void reset() { *this = Rodo_Program_Hooks{}; }
 };
 extern Rodo_Program_Hooks RodoProgramHooks;
 

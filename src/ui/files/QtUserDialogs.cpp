@@ -50,6 +50,19 @@ void FillMenu(QMenu& menu, const std::vector<PopUpEntry>& items) {
 
 }  // namespace
 
+void QtUserDialogs::fill(UserDialogs& set) {
+  static QtUserDialogs qt;
+  set.onAsk = [](const std::string& t, const std::vector<std::string>& b) { return qt.ask(t, b); };
+  set.onTell = [](const std::string& t) { qt.tell(t); };
+  set.onChooseOpenFile = [](const std::string& t, const std::vector<std::string>& f) {
+    return qt.chooseOpenFile(t, f);
+  };
+  set.onChooseSaveFile = [](const std::string& t, const std::string& n, const std::vector<std::string>& f) {
+    return qt.chooseSaveFile(t, n, f);
+  };
+  set.onPopUpMenu = [](const std::vector<PopUpEntry>& items, int x, int y) { return qt.popUpMenu(items, x, y); };
+}
+
 int QtUserDialogs::popUpMenu(const std::vector<PopUpEntry>& items, int x, int y) {
   if (items.empty()) return -1;
   QMenu menu;
