@@ -54,6 +54,11 @@ class Rodo_Program {
   int64_t Cat = 0;                  // category 0-31 recorded for the record
   std::optional<std::string> DATA;  // the program data string; absent in a new record
 
+  // `text` made exactly `width` bytes long: padded with blanks, or cut after
+  // its first `width` bytes (lengths count bytes). A negative width gives "".
+  // The form of every stored program name (24 bytes) and of the files' names.
+  static std::string NameStr(const std::string& text, int64_t width);
+
   // The length of a valid program data string.
   static constexpr size_t kDataSize = 149;
 
