@@ -71,10 +71,9 @@ void MBANK::Event_Open() {
   p.setColor(QPalette::Window, QColor(0x28, 0x28, 0x28));
   Canvas->setPalette(p);
   Canvas->setAutoFillBackground(true);
-  // Texts are byte strings: each byte is one character.
   ModelBridge& bridge = ModelBridge::instance();
   connect(&bridge, &ModelBridge::setStatus, this, [this](const std::string& text) {
-    Stat->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    Stat->setText(ModelBridge::shownText(text));
   });
   connect(&bridge, &ModelBridge::showBankWindow, this, [this] {
     show();

@@ -1,5 +1,7 @@
 #include "ui/core/ModelBridge.h"
 
+#include <QStringDecoder>
+
 #include "model/core/Param_Hooks.h"
 #include "model/core/UserDialogs.h"
 #include "model/files/Files_Hooks.h"
@@ -10,6 +12,13 @@
 ModelBridge& ModelBridge::instance() {
   static ModelBridge* bridge = new ModelBridge();  // lives as long as the process
   return *bridge;
+}
+
+QString ModelBridge::shownText(const std::string& text) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString s = utf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+  if (!utf8.hasError()) return s;
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 void ModelBridge::install() {

@@ -18,6 +18,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,6 +35,11 @@ class ModelBridge : public QObject {
   // Fills every hook set of the model with forwarders to this object and the
   // Qt dialogs. Called once at start-up (again after a test emptied the sets).
   static void install();
+
+  // A model text made for the screen. The model's texts are bytes: paths from
+  // the file system are UTF-8, program names Latin-1 (a byte a character). A
+  // text that is valid UTF-8 is read as UTF-8, any other as Latin-1.
+  static QString shownText(const std::string& text);
 
   // Sets the answering hook set.*member to fn for as long as owner lives.
   // A later answer() for the same hook replaces it; the owner's destruction

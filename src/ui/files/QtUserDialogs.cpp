@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include "ui/core/ModelBridge.h"
+
 namespace {
 
 QPointer<QWidget> g_parent;
@@ -78,7 +80,7 @@ void QtUserDialogs::setParent(QWidget* parent) {
 }
 
 QString QtUserDialogs::displayText(const std::string& text) {
-  QString s = QString::fromStdString(text);
+  QString s = ModelBridge::shownText(text);
   s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return s;

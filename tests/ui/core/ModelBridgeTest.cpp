@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QObject>
 #include <memory>
 
@@ -10,6 +11,7 @@
 #include "model/core/UserDialogs.h"
 #include "model/files/Files_Hooks.h"
 #include "model/midi/Midi_Hooks.h"
+#include "ui/banks/MBANK.h"
 #include "ui/core/ModelBridge.h"
 
 namespace {
@@ -47,6 +49,14 @@ TEST_F(ModelBridgeTest, HooksReachConnectedWindowsUntilTheyClose) {
   MidiHooks.classicDisplayControl(47);
   EXPECT_EQ(params.size(), 1u);
   EXPECT_EQ(classic.size(), 1u);
+}
+
+TEST_F(ModelBridgeTest, TheBankWindowsStatusLineShowsALoadedPathAsWritten) {
+  MBANK* w = MBANK::instance();
+  Files_Hooks::SetStatus(" Loaded: /home/b\xC3\xA4r/a.mvbn");
+  EXPECT_EQ(w->Stat->text(), QString::fromUtf8(" Loaded: /home/bär/a.mvbn"));
+  MBANK::release();
+  Files_Hooks::SetStatus("after the window");  // reaches nothing, breaks nothing
 }
 
 TEST_F(ModelBridgeTest, AnAnsweringHookLastsAsLongAsItsWindow) {
@@ -89,6 +99,18 @@ TEST_F(ModelBridgeTest, EveryHookThatOnlyTellsIsFilledAndTheDialogsAreQts) {
   EXPECT_TRUE(Files_Hooks::hooks().RunBankLoader);
   const UserDialogs& d = UserDialogs::current();
   EXPECT_TRUE(d.onAsk && d.onTell && d.onChooseOpenFile && d.onChooseSaveFile && d.onPopUpMenu);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ModelBridgeText, UtfEightPathsAndLatinOneNamesAreBothShownAsWritten) {
+  EXPECT_EQ(ModelBridge::shownText(" Loaded: /home/b\xC3\xA4r/Fl\xC3\xBCgel.mvbn"),
+            QString::fromUtf8(" Loaded: /home/bär/Flügel.mvbn"));
+  EXPECT_EQ(ModelBridge::shownText("Caf\xE9 Bass"), QString::fromUtf8("Café Bass"));  // a Latin-1 program name
+  EXPECT_EQ(ModelBridge::shownText("plain"), "plain");
+  EXPECT_EQ(ModelBridge::shownText(""), "");
 }
 
 }  // namespace
