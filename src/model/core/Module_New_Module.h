@@ -53,6 +53,7 @@ constexpr int64_t kFilterAttack = 37, kFilterRelease = 40;  // the filter envelo
 constexpr int64_t kVolumeAttack = 41, kVolumeRelease = 44;  // the volume envelope graph
 constexpr int64_t kWholePanel = 128;                         // ChangeParam(128, _, true): send and redraw all
 constexpr int64_t kNameFirst = 120, kNameLast = 143;         // the 24 characters of the program name
+constexpr int64_t kNoField = 73;                             // "- not used -": no field in the dump
 constexpr int64_t kLast = 199;
 }  // namespace Param
 

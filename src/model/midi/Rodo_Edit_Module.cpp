@@ -11,6 +11,15 @@ std::shared_ptr<ColClass> PRMCR;
 
 namespace {
 
+// The redraw list of a switch received from the instrument: the bank
+// window's miniature, the small panel, the Classic view, the Expert view.
+void redrawReceivedSwitch(int64_t index) {
+  if (A_____A.EDIT_B_ON && MidiHooks.bankSmallDisplayControl) MidiHooks.bankSmallDisplayControl(index);
+  if (A_____A.EDIT_SM_ON && MidiHooks.smallPanelDisplayControl) MidiHooks.smallPanelDisplayControl(index);
+  if (A_____A.EDIT_LG_ON && MidiHooks.classicDisplayControl) MidiHooks.classicDisplayControl(index);
+  if (A_____A.EDIT_EX_ON && MidiHooks.expertDisplayControl) MidiHooks.expertDisplayControl(index);
+}
+
 VdrVirClass* entry(int64_t index) {
   if (index < 0 || index > 199) return nullptr;
   return Module_New_Module::ParV[static_cast<size_t>(index)].get();
@@ -56,10 +65,7 @@ void ActiveSenSort(int64_t controller, int64_t value) {
   Module_New_Module::StoreParam(index, stored, ParamOrigin::Instrument);
   const bool spoken = Module_New_Module::ParamDefinition(index).Kind != Module_New_Module::ParamKind::Selector4;
   if (spoken && MidiHooks.parTalk) MidiHooks.parTalk(index);
-  if (A_____A.EDIT_B_ON && MidiHooks.bankSmallDisplayControl) MidiHooks.bankSmallDisplayControl(index);
-  if (A_____A.EDIT_SM_ON && MidiHooks.smallPanelDisplayControl) MidiHooks.smallPanelDisplayControl(index);
-  if (A_____A.EDIT_LG_ON && MidiHooks.classicDisplayControl) MidiHooks.classicDisplayControl(index);
-  if (A_____A.EDIT_EX_ON && MidiHooks.expertDisplayControl) MidiHooks.expertDisplayControl(index);
+  redrawReceivedSwitch(index);
 }
 
 void reset() {

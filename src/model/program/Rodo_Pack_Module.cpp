@@ -25,7 +25,7 @@ std::string packSlots(const Rodo_Layout::Slots& slots) {
 std::string PackRodo() {
   Rodo_Layout::Slots slots{};
   for (int i = 0; i < kParams; ++i) {
-    if (i == 73) continue;  // no field
+    if (i == Module_New_Module::Param::kNoField) continue;
     const auto& entry = Module_New_Module::ParV[i];
     if (!entry) throw NilObjectException("parameter table not built");
     slots[i] = entry->xValue;

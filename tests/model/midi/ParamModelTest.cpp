@@ -71,7 +71,7 @@ TEST_F(ParamModel, EveryRowsValuesComeBackFromTheInstrumentsEcho) {
         }
         break;
       case ParamKind::Value:
-        if (i == 73) break;  // a caption without a field in the dump
+        if (i == Module_New_Module::Param::kNoField) break;
         for (int64_t v : {d.Min, d.Max}) {
           ASSERT_EQ(sendAndEcho(i, v), 1u) << i;
           EXPECT_EQ(out.sent[0].size(), Rodo_Sysex::kProgramSize) << i;
