@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <random>
 
 #include "model/core/A_____A.h"
@@ -35,6 +36,8 @@
 #include "support/MidiState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
+#include "ui/core/Additions_Module.h"
+#include "ui/core/app_module.h"
 #include "ui/files/QtUserDialogs.h"
 #include "ui/phantom/PhanSnd.h"
 
@@ -440,4 +443,22 @@ TEST_F(PhanSndTest, MenuPictures) {
   std::vector<PopUpEntry> cats;
   for (int i = 0; i < 32; ++i) cats.emplace_back(A_____A.CatLabel[i], i);
   render(cats, "phantom-category.png");
+}
+
+TEST_F(PhanSndTest, QuitAsksAboutTheBankShownAndWritesTheBankList) {
+  open();
+  click(w->LPrGrid, 2, 1);
+  dialogs.popUpChoices.push_back(A_____A.CatLabel[6]);
+  click(w->LPrGrid, 2, 2);
+  ASSERT_TRUE(PM::PhantomBankChg[0]);
+  dialogs.answers = {0, -1};  // "Are you sure": Yes; the bank: Cancel
+  EXPECT_TRUE(Additions_Module::QuitApp());
+  ASSERT_EQ(dialogs.asked.size(), 2u);
+  EXPECT_EQ(dialogs.asked[1], "Save changes in the bank Phantom One.mvbn");
+
+  std::remove(PM::ListFilePath().c_str());
+  app_module::RunQuitSaves();
+  std::ifstream in(PM::ListFilePath(), std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, bankPath + "\n");
 }
