@@ -18,6 +18,7 @@
 #include "model/phantom/Phantom_Module.h"
 #include "model/program/Rodo_Pack_Module.h"
 #include "model/program/Rodo_Program.h"
+#include "ui/phantom/PhanSnd.h"
 
 namespace fs = std::filesystem;
 namespace PM = Phantom_Module;
@@ -81,6 +82,23 @@ void BM_LoadAllBanks(benchmark::State& state) {
   if (!PM::PHANP[99][127]->OK()) state.SkipWithError("bank not loaded");
 }
 BENCHMARK(BM_LoadAllBanks)->Unit(benchmark::kMillisecond);
+
+void BM_FillGrid(benchmark::State& state) {
+  Prepare();
+  PM::ReadWritePHAN("W");
+  PhanSnd& w = PhanSnd::instance();
+  w.show();
+  QApplication::processEvents();
+  int row = 0;
+  for (auto _ : state) {
+    row = 1 - row;
+    w.chooseBankRow(row);  // what a click on the row does: the file read, 128 rows filled
+    w.repaint();
+  }
+  if (PM::PhantomBank != row) state.SkipWithError("bank not chosen");
+  PhanSnd::release();
+}
+BENCHMARK(BM_FillGrid)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
