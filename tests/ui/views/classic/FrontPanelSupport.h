@@ -14,6 +14,7 @@
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
 #include "model/core/Rodo_Functions_Module.h"
+#include "model/files/Plv_Initial_Module.h"
 #include "model/midi/RODO_Midi_Module.h"
 #include "model/program/Rodo_UnPack_Module.h"
 #include "support/MidiState.h"
@@ -63,6 +64,7 @@ inline void resetState() {
   zidtest::resetMidiState();
   Rodo_Functions_Module::LoadStrings();
   Rodo_Functions_Module::LoadStrings1();
+  Plv_Initial_Module::InitCat();
   ResourcePath::setFolder(QStringLiteral(ZID_RESOURCES_DIR));
   A_____A.BITRES = 1;
 }
