@@ -241,9 +241,14 @@ void MoonClass::ScaleDown() {
   BUFF.fill(Qt::black);
   if (w > 0 && h > 0) {
     if (const QImage* skin = pictureNamed("DuvedidSkin")) {
+      if (builtWidth_ != w || builtRatio_ != ratio || skin_.isNull()) {
+        skin_ = ImageOps::ScaleMBS(*skin, physical(w, h, ratio));
+        skin_.setDevicePixelRatio(ratio);
+      }
       QPainter p(&BUFF);
-      p.drawImage(QRectF(0, 0, static_cast<qreal>(w), static_cast<qreal>(h)),
-                  ImageOps::ScaleMBS(*skin, physical(w, h, ratio)));
+      p.drawImage(QPointF(0, 0), skin_);
+    } else {
+      skin_ = QImage();
     }
   }
   TCLeft = g.touch.left;
@@ -251,6 +256,7 @@ void MoonClass::ScaleDown() {
   TCWidth = g.touch.width;
   TCHeight = g.touch.height;
 
+  if (w <= 0 || h <= 0) skin_ = QImage();
   LCD = QImage();
   if (g.lcdWidth > 0 && g.lcdHeight > 0) {
     LCD = QImage(physical(g.lcdWidth, g.lcdHeight, ratio), QImage::Format_ARGB32_Premultiplied);
@@ -334,7 +340,15 @@ void MoonClass::Paint_SKIN() {
 void MoonClass::drawPicture(const QImage& pic, int64_t left, int64_t top) {
   if (pic.isNull()) return;
   QPainter p(&BUFF);
-  p.drawImage(QPointF(static_cast<qreal>(left), static_cast<qreal>(top)), pic);
+  const QPointF at(static_cast<qreal>(left), static_cast<qreal>(top));
+  // The skin goes back under the picture first, so the soft edges of a masked
+  // frame do not build up when the same place is drawn again and again.
+  if (!skin_.isNull() && pic.hasAlphaChannel()) {
+    const qreal r = BUFF.devicePixelRatio();
+    const QRectF target(at, pic.deviceIndependentSize());
+    p.drawImage(target, skin_, QRectF(target.topLeft() * r, target.size() * r));
+  }
+  p.drawImage(at, pic);
 }
 
 void MoonClass::PaintKnob(int64_t index, bool refresh) {
@@ -433,6 +447,8 @@ void MoonClass::SetLCD(const std::string& line1, const std::string& line2, bool 
 
 void MoonClass::paintEvent(QPaintEvent* event) {
   if (BlockMe) return;
+  // Moved to a screen of another pixel density: the panel is drawn anew for it.
+  if (builtWidth_ > 0 && devicePixelRatioF() != builtRatio_) Paint_SKIN();
   QPainter p(this);
   const QRect r = event->rect();
   p.fillRect(r, Qt::black);

@@ -136,6 +136,7 @@ class MoonClass : public QWidget {
   void setReadout(const std::string& text);
   static bool isContextual(const QMouseEvent* event);
 
+  QImage skin_;  // the skin at the current width, at the pixel ratio
   qreal builtRatio_ = 0;
   int64_t builtWidth_ = 0;
   bool pressKept_ = false;

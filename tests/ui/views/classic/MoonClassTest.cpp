@@ -337,6 +337,26 @@ TEST_F(MoonClassTest, SettersRaiseNoEventAndSkipWhatIsAlreadyShown) {
   EXPECT_EQ(p.ParC[56]->mValue, 1);
 }
 
+TEST_F(MoonClassTest, AChangedLabelIsDrawnOnAFreshFrame) {
+  A_____A.PaintLabelON = true;
+  Host a(1900, false), b(1900, false);
+  // 1000 and 1100 share a frame of the small strip but not a label.
+  a.panel->SetValueCN(18, 1000, true);
+  a.panel->SetValueCN(18, 1100, true);
+  EXPECT_EQ(a.panel->ParC[18]->Caption, "4");
+  b.panel->SetValue(18, 1100, true);
+  const auto& k = *a.panel->ParC[18];
+  const qreal r = a.panel->BUFF.devicePixelRatio();
+  const QRect knob(qRound(k.Left * r), qRound(k.Top * r), qRound(k.Width * r), qRound(k.Height * r));
+  EXPECT_EQ(a.panel->BUFF.copy(knob), b.panel->BUFF.copy(knob));
+  // With labels off a value within the shown frame leaves the face alone.
+  A_____A.PaintLabelON = false;
+  const QImage before = a.panel->BUFF.copy();
+  a.panel->SetValueCN(18, 1200, true);
+  EXPECT_EQ(a.panel->BUFF, before);
+  EXPECT_EQ(a.panel->ParC[18]->Caption, "4");
+}
+
 TEST_F(MoonClassTest, OddValuesAndMissingPicturesPaintWithoutACrash) {
   Host h(1900, false);
   MoonClass& p = *h.panel;
