@@ -686,6 +686,10 @@ void PhanSnd::keyPressEvent(QKeyEvent* event) {
     PushButton1->click();
     return;
   }
+  if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+    QMainWindow::keyPressEvent(event);
+    return;
+  }
   const QString text = event->text();
   if (!text.isEmpty() && !event->isAutoRepeat()) Midi_Duvedid_Module::PlayNoteON(toBytes(text));
   event->accept();
@@ -707,7 +711,8 @@ bool PhanSnd::eventFilter(QObject* watched, QEvent* event) {
     const bool navigation = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down ||
                             key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown ||
                             key->key() == Qt::Key_Home || key->key() == Qt::Key_End;
-    if (!navigation) {
+    const bool command = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!navigation && !command) {
       keyPressEvent(key);
       return true;
     }

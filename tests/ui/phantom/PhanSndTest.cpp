@@ -319,7 +319,9 @@ TEST_F(PhanSndTest, ContextMenuCopyAndPaste) {
   click(w->LPrGrid, 3, 1);
   click(w->LPrGrid, 9, 1, Qt::LeftButton, Qt::ControlModifier);
   click(w->LPrGrid, 6, 1, Qt::LeftButton, Qt::ControlModifier);
-  action("EditCopyX")->trigger();
+  w->activateWindow();
+  w->LPrGrid->setFocus();
+  QTest::keyClick(w->LPrGrid, Qt::Key_C, Qt::ControlModifier);  // Edit > Copy Program
   ASSERT_EQ(A_____A.COPY_RODO_COUNT, 3);
   EXPECT_EQ(A_____A.COPY_RODO[0]->getDataStr(), PM::PHANP[0][3]->getDataStr());
   EXPECT_EQ(A_____A.COPY_RODO[1]->getDataStr(), PM::PHANP[0][6]->getDataStr());
