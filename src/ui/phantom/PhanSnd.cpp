@@ -331,6 +331,7 @@ void PhanSnd::Layout() {
 }
 
 void PhanSnd::installHooks() {
+  PM::InstallFileHooks();  // the bank files of the Save and Open dialogs
   PhantomHooks.bankRowChanged = [this](int64_t bank) { showBankRow(bank); };
   PhantomHooks.gridRowChanged = [this](int64_t slot) { showGridRow(slot); };
   PhantomHooks.selectBankRow = [this](int64_t bank) {

@@ -219,6 +219,16 @@ TEST_F(PhanSndTest, OpensWithRowsAndGeometry) {
   EXPECT_EQ(w->FacList->width(), 280);
   EXPECT_EQ(w->FPrGrid->width(), 280);
   saveScreen(w, "phantom-narrow.png");
+
+  // Too short for a grid: it gets no height and is not shown.
+  w->resize(300, 150 + (w->height() - w->Canvas->height()));
+  QApplication::processEvents();
+  EXPECT_EQ(w->LPrGrid->height(), 0);
+  EXPECT_FALSE(w->LPrGrid->isVisible());
+  w->resize(PhanSnd::kWidth, PhanSnd::kHeight + (w->height() - w->Canvas->height()));
+  QApplication::processEvents();
+  EXPECT_EQ(w->LPrGrid->height(), 286);
+  EXPECT_TRUE(w->LPrGrid->isVisible());
 }
 
 TEST_F(PhanSndTest, ShowsTheFirstBankAndPaintsLightAndDark) {
