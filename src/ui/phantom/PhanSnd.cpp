@@ -85,7 +85,7 @@ class NameValidator : public QValidator {
 class CellDelegate : public QStyledItemDelegate {
  public:
   enum Kind { BankList, PhantomGrid, FactoryList, FactoryGrid };
-  CellDelegate(Kind kind, PhanSnd* owner) : QStyledItemDelegate(owner), m_kind(kind), m_owner(owner) {}
+  CellDelegate(Kind kind, QObject* parent) : QStyledItemDelegate(parent), m_kind(kind) {}
 
   void paint(QPainter* g, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const bool dark = ImageOps::IsDarkMode();
@@ -154,16 +154,13 @@ class CellDelegate : public QStyledItemDelegate {
     edit->setValidator(new NameValidator(edit));
     edit->setMaxLength(24);
     const int row = index.row();
-    PhanSnd* owner = m_owner;
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [owner, row](const QString& text) {
-      if (owner && PM::PhantomBank >= 0) PM::RenameInPlace(row, toBytes(text));
-    });
+    QObject::connect(edit, &QLineEdit::textEdited, edit,
+                     [row](const QString& text) { PM::RenameInPlace(row, toBytes(text)); });
     return edit;
   }
 
  private:
   Kind m_kind;
-  PhanSnd* m_owner;
 };
 
 QTableWidget* makeList(QWidget* parent, const QStringList& headings, int rowHeight, QFont font, bool multi) {
@@ -416,7 +413,6 @@ void PhanSnd::AddMenuHandlers() {
 
 void PhanSnd::SwitchPhan(int64_t tab) {
   TabNo = tab;
-  const int w = pathList->width();
   pathList->hide();
   pathList->move(kLeft, kListTop);
   LPrGrid->hide();
@@ -426,7 +422,6 @@ void PhanSnd::SwitchPhan(int64_t tab) {
   FacList->move(kLeft, kListTop);
   FPrGrid->hide();
   FPrGrid->move(kLeft, kGridTop);
-  (void)w;
   if (tab == 0) {
     FacList->move(kLeft, -550);
     FPrGrid->move(-5000, 10);
