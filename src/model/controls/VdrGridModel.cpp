@@ -67,7 +67,7 @@ void VdrGridModel::SetColors_Back(uint32_t back, uint32_t backSel, uint32_t grid
   Color_Grid = grid;
 }
 
-int VdrGridModel::VisibleRows() const { return Height / std::max(RowHeight, 1); }
+int VdrGridModel::VisibleRows() const { return gridHeight() / std::max(RowHeight, 1); }
 
 int VdrGridModel::LastDrawnRow() const { return std::min(Rows - 1, TopIndex + VisibleRows()); }
 
@@ -113,7 +113,7 @@ void VdrGridModel::Increment(int step) {
     onValueChanged(n);
     if (n < TopIndex && TopIndex > 0) SetPosition(TopIndex - 1);
   } else if (step > 0) {
-    const int v = truncToInt(static_cast<double>(Height) / std::max(RowHeight, 1) - 1.0);
+    const int v = truncToInt(static_cast<double>(gridHeight()) / std::max(RowHeight, 1) - 1.0);
     Row = n;
     onValueChanged(n);
     if ((n - TopIndex > v || n < TopIndex) && TopIndex + 1 < Max) SetPosition(TopIndex + 1);
@@ -157,7 +157,7 @@ void VdrGridModel::Increase(int step) {
 }
 
 float VdrGridModel::stripRatio() const {
-  return static_cast<float>(static_cast<double>(Height - 74) / std::max(Max, 1));
+  return static_cast<float>(static_cast<double>(gridHeight() - 74) / std::max(Max, 1));
 }
 
 int VdrGridModel::CalculateTop() const {
@@ -169,7 +169,7 @@ bool VdrGridModel::Scroll_MouseDown(int y) {
   SetMax();
   const int top = 16 + CalculateTop();
   if (y < 16) Increase(-LargeChange);
-  else if (y > Height - 16) Increase(LargeChange);
+  else if (y > gridHeight() - 16) Increase(LargeChange);
   else if (y < top) Increase(-10);
   else if (y <= top + 42) {
     drag_On = true;
@@ -187,7 +187,7 @@ bool VdrGridModel::MouseDown(int x, int y, bool contextual, bool modifier) {
   }
   takeFocus();
   if (Rows == 0) return false;
-  if (x > Width - 20) return Scroll_MouseDown(y);
+  if (x > gridWidth() - 20) return Scroll_MouseDown(y);
   clearHelpTag();
   const int r = get_Row(x, y);
   if (Style == 0) {
@@ -217,7 +217,7 @@ void VdrGridModel::MouseDrag(int /*x*/, int y) {
 
 bool VdrGridModel::MouseWheel(int deltaY) {
   if (!scrollVisible) return true;
-  if (msX > Width - 20) {
+  if (msX > gridWidth() - 20) {
     if (deltaY < 0) Increase(1);
     else if (deltaY > 0) Increase(-1);
   } else {

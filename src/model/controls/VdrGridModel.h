@@ -10,9 +10,12 @@
 struct VdrGridModel {
   virtual ~VdrGridModel() = default;
 
-  // The control's size; VdrGridCont keeps it in step with the widget.
+  // The control's size for a grid without a widget; VdrGridCont answers
+  // gridWidth() and gridHeight() from the widget itself.
   int Width = 0;
   int Height = 0;
+  virtual int gridWidth() const { return Width; }
+  virtual int gridHeight() const { return Height; }
 
   int Rows = 0;
   int RowHeight = 0;

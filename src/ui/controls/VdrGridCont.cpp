@@ -13,8 +13,6 @@ VdrGridCont::VdrGridCont(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TranslucentBackground);
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
-  Width = width();
-  Height = height();
 }
 
 void VdrGridCont::Open() {
@@ -27,12 +25,6 @@ void VdrGridCont::Open() {
 void VdrGridCont::showEvent(QShowEvent* event) {
   Open();
   QWidget::showEvent(event);
-}
-
-void VdrGridCont::resizeEvent(QResizeEvent* event) {
-  Width = width();
-  Height = height();
-  QWidget::resizeEvent(event);
 }
 
 void VdrGridCont::reDraw(bool /*erase*/) { update(); }
@@ -51,6 +43,14 @@ static QImage newPicture(int w, int h, qreal dpr) {
   img.setDevicePixelRatio(dpr);
   img.fill(Qt::transparent);
   return img;
+}
+
+// A fresh, clear picture in place of pic. One of the same size is cleared and
+// kept, so its paint engine is not built again at every paint.
+static void renewPicture(QImage& pic, int w, int h, qreal dpr) {
+  const QSize px(qMax(1, qRound(w * dpr)), qMax(1, qRound(h * dpr)));
+  if (pic.size() == px && pic.devicePixelRatio() == dpr) pic.fill(Qt::transparent);
+  else pic = newPicture(w, h, dpr);
 }
 
 void VdrGridCont::drawRowAt(QPainter& g, int row, int y, int w) {
@@ -77,7 +77,7 @@ void VdrGridCont::drawRowAt(QPainter& g, int row, int y, int w) {
 }
 
 QImage VdrGridCont::drawRow(int row) {
-  const int w = Width - 20;
+  const int w = width() - 20;
   QImage img = newPicture(w, RowHeight, devicePixelRatioF());
   QPainter g(&img);
   drawRowAt(g, row, 0, w);
@@ -85,36 +85,47 @@ QImage VdrGridCont::drawRow(int row) {
 }
 
 void VdrGridCont::Make_LIst() {
-  const int w = Width - 20;
-  LIST = newPicture(w, Height, devicePixelRatioF());
+  const int w = width() - 20;
+  renewPicture(LIST, w, height(), devicePixelRatioF());
   if (Style != 0 && Style != 1) return;
   QPainter g(&LIST);
   int y = 0;
   const int last = LastDrawnRow();
   // Rows are drawn straight into the list picture, each where its own picture would go.
   if (RowHeight > 0)
-    for (int r = FirstDrawnRow(); r <= last; ++r, y += RowHeight) drawRowAt(g, r, y, w);
+    for (int r = FirstDrawnRow(); r <= last; ++r, y += RowHeight) {
+      if (y < height()) {
+        drawRowAt(g, r, y, w);
+      } else if (GetCaption && r >= 0 && r < Rows) {
+        // A row that starts below the picture shows nothing; its host is asked all the same.
+        for (int i = 0; i <= Cols && i < 6; ++i) GetCaption(r, i);
+      }
+    }
   g.setBrush(Qt::NoBrush);
   if (Style == 0) {
-    if (y < Height) g.fillRect(QRect(0, y, w, Height - y), QColor(Color_Back));
+    if (y < height()) g.fillRect(QRect(0, y, w, height() - y), QColor(Color_Back));
     g.setPen(QColor(Color_Grid));
-    g.drawRect(QRect(0, 0, w - 1, Height - 1));
+    g.drawRect(QRect(0, 0, w - 1, height() - 1));
   } else {
     g.setPen(QColor(Color_Grid));
-    g.drawRect(QRect(0, 0, w - 1, Height - 1));
-    if (y < Height) g.fillRect(QRect(0, y, w, Height - y), QColor(Color_Back));
+    g.drawRect(QRect(0, 0, w - 1, height() - 1));
+    if (y < height()) g.fillRect(QRect(0, y, w, height() - y), QColor(Color_Back));
   }
 }
 
 void VdrGridCont::Make_Scroll() {
   if (!scrollVisible) return;
-  const int h = qMax(1, Height - 32);
-  SLD = newPicture(16, h, devicePixelRatioF());
+  const int h = qMax(1, height() - 32);
+  const QImage* thumb = _x_Thumb_Ver::Thumb_Ver();
+  const StripKey key{CalculateTop(), h, devicePixelRatioF(), thumb};
+  if (!SLD.isNull() && key == m_strip) return;  // the same track as last time
+  m_strip = key;
+  renewPicture(SLD, 16, h, devicePixelRatioF());
   QPainter g(&SLD);
   g.fillRect(QRect(0, 0, 16, h), QColor(0x454545));
   g.setPen(QColor(0x858585));
   g.drawRect(QRect(0, 0, 15, h - 1));
-  if (const QImage* t = _x_Thumb_Ver::Thumb_Ver()) g.drawImage(QPoint(0, CalculateTop()), *t);
+  if (thumb) g.drawImage(QPoint(0, key.top), *thumb);
 }
 
 void VdrGridCont::RePaint(QPainter& g) {
@@ -122,9 +133,9 @@ void VdrGridCont::RePaint(QPainter& g) {
   Make_LIst();
   g.drawImage(QPoint(0, 0), LIST);
   Make_Scroll();
-  if (!SLD.isNull()) g.drawImage(QPoint(Width - 16, 16), SLD);
-  if (const QImage* up = _x_Top_Ver::Top_Ver()) g.drawImage(QPoint(Width - 16, 0), *up);
-  if (const QImage* dn = _x_Bottom_Ver::Bottom_Ver()) g.drawImage(QPoint(Width - 16, Height - 16), *dn);
+  if (!SLD.isNull()) g.drawImage(QPoint(width() - 16, 16), SLD);
+  if (const QImage* up = _x_Top_Ver::Top_Ver()) g.drawImage(QPoint(width() - 16, 0), *up);
+  if (const QImage* dn = _x_Bottom_Ver::Bottom_Ver()) g.drawImage(QPoint(width() - 16, height() - 16), *dn);
 }
 
 void VdrGridCont::paintEvent(QPaintEvent*) {

@@ -34,6 +34,8 @@ class VdrGridCont : public QWidget, public VdrGridModel {
   void setRows() {}
   void Drag_End() {}
   void reDraw(bool erase) override;
+  int gridWidth() const override { return width(); }
+  int gridHeight() const override { return height(); }
 
  signals:
   void ValueChanged(int row);
@@ -51,7 +53,6 @@ class VdrGridCont : public QWidget, public VdrGridModel {
   void onDoubleClick() override { emit mouse_DoubleClick(); }
 
   void showEvent(QShowEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -64,4 +65,11 @@ class VdrGridCont : public QWidget, public VdrGridModel {
   void drawRowAt(QPainter& g, int row, int y, int w);
   bool m_opened = false;
   bool m_tracking = false;
+  struct StripKey {
+    int top = -1, height = 0;
+    qreal dpr = 0;
+    const QImage* thumb = nullptr;
+    bool operator==(const StripKey&) const = default;
+  };
+  StripKey m_strip;  // what the track picture shows
 };

@@ -82,20 +82,20 @@ std::vector<std::pair<QString, QImage>> renderAll() {
     setEnvelope(41, 0, 0, 0, 0);
   }
   {
-    Sheet s({660, 240});
+    Sheet s({900, 240});
     const std::vector<std::pair<int, int>> setups = {{128, -1}, {128, 3}, {5, 1}, {0, -1}};
     int x = 10;
     for (const auto& [rows, sel] : setups) {
       auto* g = new VdrGridCont(&s.host);
       g->Style = 1;
       g->GetCaption = gridCaption;
-      g->setGeometry(x, 10, 150, rows == 128 && sel == 3 ? 222 : 154);
+      g->setGeometry(x, 10, 210, rows == 128 && sel == 3 ? 222 : 154);
       g->Open();
       g->Rows = rows;
       g->ResetTopIndex();
       g->Row = sel;
       if (sel == 3) g->SetPosition(40), g->Row = 42;
-      x += 160;
+      x += 220;
     }
     out.emplace_back("VdrGridCont", s.shot());
   }
