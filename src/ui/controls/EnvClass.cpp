@@ -83,8 +83,9 @@ void EnvClass::paintEvent(QPaintEvent*) {
 void EnvClass::mousePressEvent(QMouseEvent* event) {
   Open();
   const QPoint pt = event->position().toPoint();
+  // A press that grabs no handle is kept here all the same (not passed to the
+  // host); its moves and release are then left alone.
   m_tracking = MouseDown(pt.x(), pt.y());
-  if (!m_tracking) event->ignore();
 }
 
 void EnvClass::mouseMoveEvent(QMouseEvent* event) {

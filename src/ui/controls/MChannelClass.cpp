@@ -66,9 +66,8 @@ void MChannelClass::paintEvent(QPaintEvent*) {
   Paintme(g);
 }
 
-void MChannelClass::mousePressEvent(QMouseEvent* event) {
-  PopChan();
-  event->ignore();  // no drag or release follows the click
+void MChannelClass::mousePressEvent(QMouseEvent*) {
+  PopChan();  // nothing follows the click: the field has no drag or release handling
 }
 
 // The second press of a double click has come as a press already.

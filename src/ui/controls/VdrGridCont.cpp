@@ -151,8 +151,8 @@ void VdrGridCont::mousePressEvent(QMouseEvent* event) {
                           (event->button() == Qt::LeftButton && (event->modifiers() & Qt::MetaModifier));
   const Qt::KeyboardModifiers held = QGuiApplication::queryKeyboardModifiers();
   const bool modifier = held & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
+  // Only a press that answers true has its moves and release acted on.
   m_tracking = MouseDown(pt.x(), pt.y(), contextual, modifier);
-  if (!m_tracking) event->ignore();
 }
 
 // The second press of a double click has come as a press already; the grid

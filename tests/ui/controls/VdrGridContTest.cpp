@@ -81,9 +81,14 @@ TEST_F(VdrGridContWidget, ClicksAndArrowsSelectRowsAndADoubleClickRaisesOnlyItsE
 }
 
 TEST_F(VdrGridContWidget, TheStripScrollsByPressDragAndWheel) {
+  QSignalSpy dbl(&grid, &VdrGridCont::mouse_DoubleClick);
   QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(200, 100));  // below the thumb
   EXPECT_EQ(grid.Value, 10);
   EXPECT_EQ(grid.TopIndex, 10);
+  ticks += 5;
+  QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(200, 100));  // a double click, not a second step
+  EXPECT_EQ(grid.Value, 10);
+  EXPECT_EQ(dbl.count(), 1);
   ticks += 100;
   const int thumb = 16 + grid.CalculateTop() + 20;
   QTest::mousePress(&grid, Qt::LeftButton, {}, QPoint(200, thumb));
