@@ -181,7 +181,9 @@ std::vector<std::pair<QString, QImage>> renderAll() {
 TEST(IndicatorGallery, EveryWidgetIsRenderedForALook) {
   for (const auto& [name, img] : renderAll()) {
     ASSERT_FALSE(img.isNull()) << name.toStdString();
-    EXPECT_TRUE(img.save(indicatortest::screenPath("controls-" + name))) << name.toStdString();
+    // On a screen of twice the pixel density the pictures get their own names.
+    const QString suffix = img.devicePixelRatio() > 1.0 ? QStringLiteral("@2x") : QString();
+    EXPECT_TRUE(img.save(indicatortest::screenPath("controls-" + name + suffix))) << name.toStdString();
   }
 }
 
