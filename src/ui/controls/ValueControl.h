@@ -38,6 +38,7 @@ class ValueControl : public QWidget {
 
   // Composes the control's picture as the paint does (tests, benchmarks).
   QImage render();
+  using QWidget::render;
 
  signals:
   void ValueChanged();

@@ -32,6 +32,7 @@ class uRodoClass : public QWidget, public MiniPanelDraw {
 
   // The thumbnail as the next paint draws it (tests, gallery).
   QImage render();
+  using QWidget::render;
 
  protected:
   QImage* panelTarget() override { return &uMP; }
