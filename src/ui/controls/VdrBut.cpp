@@ -144,7 +144,9 @@ void VdrBut::PaintBUFF(bool refresh) {
       QImage P(BUFF.size(), QImage::Format_ARGB32_Premultiplied);
       P.setDevicePixelRatio(BUFF.devicePixelRatio());
       P.fill(Qt::transparent);
+      const qreal dpr = BUFF.devicePixelRatio();
       if (!dj) P = ImageOps::Lighten(P);
+      P.setDevicePixelRatio(dpr);
       {
         QPainter p(&P);
         if (dj && W > 150) drawPiece(p, W - 150, left);
@@ -152,6 +154,7 @@ void VdrBut::PaintBUFF(bool refresh) {
         drawPiece(p, dj ? W - 3 : W - 10, right);
       }
       if (Down) P = ImageOps::Darken(P);
+      P.setDevicePixelRatio(dpr);
       g.setCompositionMode(QPainter::CompositionMode_Source);
       g.drawImage(QPoint(0, 0), P);
       g.setCompositionMode(QPainter::CompositionMode_SourceOver);

@@ -65,6 +65,22 @@ TEST_F(SmallRodoTest, OpensOnTheBlankPanelAndKeepsOneDotPerKnob) {
   EXPECT_EQ(panel.BUFF, before);
 }
 
+TEST_F(SmallRodoTest, TheInstrumentsRedrawsReachThePanelWhileItExists) {
+  auto panel = std::make_unique<SmallRodoClass>();
+  panel->InstallAsBankPanel();
+  panel->show();
+  set(18, 0);
+  MidiHooks.bankSmallDisplayControl(18);
+  EXPECT_EQ(std::make_pair(panel->KX[18], panel->KY[18]), std::make_pair(int64_t{29}, int64_t{158}));
+  A_____A.GONOT = true;
+  MidiHooks.bankSmallShowRodo();
+  EXPECT_FALSE(A_____A.GONOT);
+  EXPECT_FALSE(panel->TinyB[45].isNull());  // the whole panel was drawn
+  panel.reset();
+  MidiHooks.bankSmallDisplayControl(18);  // the closed panel is left alone
+  MidiHooks.bankSmallShowRodo();
+}
+
 TEST_F(SmallRodoTest, RotariesAndSwitchesShowTheirPicturesAndDamagedValuesDrawNothing) {
   SmallRodoClass panel;
   panel.show();
