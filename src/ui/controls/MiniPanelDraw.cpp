@@ -77,7 +77,9 @@ void MiniPanelDraw::ToggleSwitch(int64_t p, int64_t state, bool refresh) {
 void MiniPanelDraw::drawName(const QString& n1, const QString& n2, bool refresh) {
   QImage* target = panelTarget();
   if (!target || target->isNull()) return;
-  QImage strip(46, 18, QImage::Format_ARGB32_Premultiplied);
+  const qreal dpr = target->devicePixelRatio();
+  QImage strip(qRound(46 * dpr), qRound(18 * dpr), QImage::Format_ARGB32_Premultiplied);
+  strip.setDevicePixelRatio(dpr);
   strip.fill(QColor(0xF8F455));
   {
     QPainter p(&strip);

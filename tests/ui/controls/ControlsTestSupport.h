@@ -2,6 +2,7 @@
 // Shared set-up of the drawn controls' tests: the build's pictures, the
 // picture globals start-up fills, and where rendered pictures go.
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QMouseEvent>
@@ -45,8 +46,11 @@ inline QString screensDir() {
   return d.filePath(QStringLiteral("screens"));
 }
 
+// Pictures made on a screen of another pixel density carry it in their name.
 inline void saveScreen(const QImage& img, const QString& name) {
-  ASSERT_TRUE(img.save(screensDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
+  const qreal dpr = qApp->devicePixelRatio();
+  const QString suffix = dpr > 1.0 ? QStringLiteral("-%1x").arg(dpr) : QString();
+  ASSERT_TRUE(img.save(screensDir() + QLatin1Char('/') + name + suffix + QStringLiteral(".png")));
 }
 
 // Real mouse events: a press, moves with the left button held, a release.
