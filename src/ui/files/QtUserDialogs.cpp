@@ -52,6 +52,8 @@ void FillMenu(QMenu& menu, const std::vector<PopUpEntry>& items) {
 
 }  // namespace
 
+QtUserDialogs::QtUserDialogs() = default;
+
 void QtUserDialogs::fill(UserDialogs& set) {
   static QtUserDialogs qt;
   set.onAsk = [](const std::string& t, const std::vector<std::string>& b) { return qt.ask(t, b); };

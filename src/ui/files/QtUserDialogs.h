@@ -11,6 +11,8 @@ class QWidget;
 
 class QtUserDialogs {
  public:
+  QtUserDialogs();
+
   // Points every hook of set at these answers.
   static void fill(UserDialogs& set);
 
