@@ -16,6 +16,13 @@ std::vector<PopUpEntry> PopUpEntry::list(const std::vector<std::string>& texts) 
 
 int UserDialogs::popUpMenu(const std::vector<PopUpEntry>&, int, int) { return -1; }
 
+int UserDialogs::askQuestion(const std::string& text, bool, bool, bool, bool) {
+  std::cerr << text << '\n';
+  return -1;
+}
+
+void UserDialogs::note(const std::string& text) { std::cerr << text << '\n'; }
+
 namespace {
 
 class NoDialogs : public UserDialogs {

@@ -45,6 +45,18 @@ class UserDialogs {
   // mouse. Returns the chosen entry's tag, or -1 when dismissed or empty.
   virtual int popUpMenu(const std::vector<PopUpEntry>& items, int x, int y);
 
+  // The editor's own question box: Cancel (0), OK (1) and NO (2) stand left,
+  // right and between, each shown where its flag is true (a hidden button
+  // leaves its place empty); OK answers Return, Escape answers nothing.
+  // compact: the smaller buttons of the box with buttons the caller hides.
+  // Returns the clicked button's index, or -1 when the box ended without a
+  // click. Without an implementation: -1.
+  virtual int askQuestion(const std::string& text, bool showCancel, bool showOK, bool showNO, bool compact);
+  // The editor's own note with an OK button: shown, and returns at once; a
+  // further note while one is open replaces its text. Without an
+  // implementation: written to standard error.
+  virtual void note(const std::string& text);
+
   static UserDialogs& current();
   static void install(UserDialogs* dialogs);  // not owned; nullptr restores the default
 };

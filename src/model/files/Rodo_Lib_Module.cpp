@@ -6,6 +6,7 @@
 #include "model/files/BankBlock.h"
 #include "model/files/Files_Hooks.h"
 #include "model/files/Plv_FileM_Module.h"
+#include "model/files/Plv_Initial_Module.h"
 #include "model/program/Rodo_Pack_Module.h"
 #include "model/program/Rodo_Program.h"
 #include "model/program/Rodo_UnPack_Module.h"
@@ -95,16 +96,13 @@ bool Libra_CheckYes() {
   for (int64_t n : LIB_SIZE) {
     if (n > 0) return true;
   }
-  UserDialogs::current().tell("Nothing in the Library!");
+  Plv_Initial_Module::MxBOX("Nothing in the Library!");
   return false;
 }
 
 void Libra_NewLibrary() {
   if (Libra_CheckYes()) {
-    A_____A.OKselect = 0;
-    const int answer =
-        UserDialogs::current().ask("Would you like to save changes to the library?", {"Cancel", "OK", "No"});
-    A_____A.OKselect = (answer == 1 || answer == 2) ? answer : 0;
+    Plv_Initial_Module::MqBOX("Would you like to save changes to the library?");
     if (A_____A.OKselect == 0) return;
     // The library is emptied only once its contents are safe: declined, or saved.
     if (A_____A.OKselect == 1 && !Plv_FileM_Module::Save_File_As(6, "")) return;

@@ -19,6 +19,9 @@ class QtUserDialogs : public UserDialogs {
                              const std::vector<std::string>& filters) override;
   // A QMenu at (x, y), or at the mouse when either is below 0.
   int popUpMenu(const std::vector<PopUpEntry>& items, int x, int y) override;
+  // The editor's own boxes (ui/menus/MessageBoxes.h).
+  int askQuestion(const std::string& text, bool showCancel, bool showOK, bool showNO, bool compact) override;
+  void note(const std::string& text) override;
 
   // The extension of a filter such as "Veza Zidedav Bank (*.mvbn)": ".mvbn"; "" when it has none.
   static QString extensionOf(const QString& filter);
