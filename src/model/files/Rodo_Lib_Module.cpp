@@ -1,5 +1,8 @@
 #include "model/files/Rodo_Lib_Module.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "model/core/A_____A.h"
 #include "model/core/Additions_Module.h"
 #include "model/core/UserDialogs.h"
@@ -128,6 +131,35 @@ void Libra_DispNumsInCat() {
 
 std::string CountCaption(int64_t n) {
   return n == 0 ? std::string("-") : "(" + std::to_string(n) + ")";
+}
+
+namespace {
+
+std::string Trim(const std::string& s) {
+  const size_t b = s.find_first_not_of(' ');
+  if (b == std::string::npos) return {};
+  const size_t e = s.find_last_not_of(' ');
+  return s.substr(b, e - b + 1);
+}
+
+std::string RangeEnd(int64_t bank, int64_t prog) {
+  char label[16];
+  std::snprintf(label, sizeof label, "%c: %03d", static_cast<char>('A' + bank), static_cast<int>(prog + 1));
+  const auto& p = A_____A.RODO_PRG[static_cast<size_t>(bank)][static_cast<size_t>(prog)];
+  return std::string(label) + "  " + (p ? p->Name : std::string());
+}
+
+}  // namespace
+
+std::string String_ProgramRange(int64_t b1, int64_t p1, int64_t b2, int64_t p2) {
+  b1 = std::clamp<int64_t>(b1, 0, 6);
+  b2 = std::clamp<int64_t>(b2, 0, 6);
+  p1 = std::clamp<int64_t>(p1, 0, 127);
+  p2 = std::clamp<int64_t>(p2, 0, 127);
+  const std::string first = RangeEnd(b1, p1);
+  if (b1 == b2 && p1 == p2) return first;
+  const std::string second = RangeEnd(b2, p2);
+  return Trim(first) + (p2 == p1 + 1 ? " and " : "... to ") + Trim(second);
 }
 
 std::string LibraryFilePath() {

@@ -40,6 +40,10 @@ IntroCon::IntroCon(QWidget* parent) : QWidget(parent) {
   connect(TimerStart, &QTimer::timeout, this, &IntroCon::TimerStart_Action);
 }
 
+QString IntroCon::VersionLine() {
+  return "Version. " + QCoreApplication::applicationVersion();
+}
+
 bool IntroCon::InitSplash() {
   const QImage* pic = _x_Rodomoon::Rodomoon();
   const QImage* mask = _x_RodomoonMask::RodomoonMask();
@@ -52,7 +56,7 @@ bool IntroCon::InitSplash() {
   f.setBold(true);
   g.setFont(f);
   g.setPen(Qt::white);
-  g.drawText(QPoint(40, 62), "Version. " + QCoreApplication::applicationVersion());
+  g.drawText(QPoint(40, 62), VersionLine());
   for (int i = 0; i < 3; ++i) g.drawText(QPoint(82, 190 + 20 * i), QString::fromLatin1(kCredits[i]));
   g.end();
   Pic = out;

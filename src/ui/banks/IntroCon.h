@@ -35,6 +35,8 @@ class IntroCon : public QWidget {
   // Composes Pic; false when a picture is missing.
   bool InitSplash();
 
+  // "Version. " and the application's version.
+  static QString VersionLine();
   // The credit lines written on the splash.
   static const char* const kCredits[3];
 

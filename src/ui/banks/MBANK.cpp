@@ -79,7 +79,33 @@ void CatLabel::leaveEvent(QEvent* event) {
 
 MBANK* MBANK::instance() {
   if (!g_instance) g_instance = new MBANK();
+  g_instance->Open();
   return g_instance;
+}
+
+MBANK* MBANK::createUnopened() {
+  if (!g_instance) g_instance = new MBANK();
+  return g_instance;
+}
+
+void MBANK::Open() {
+  if (m_opened) return;
+  m_opened = true;
+  Event_Open();
+}
+
+std::vector<int64_t> MBANK::Get_ProgramRange(const BankListView* list, int column) {
+  std::vector<int64_t> out;
+  if (!list || !list->model() || list->model()->rowCount() == 0) return out;
+  for (int row : list->selectedSourceRows()) {
+    if (column < 0) {
+      out.push_back(row);
+    } else {
+      const QAbstractItemModel* src = list->proxy()->sourceModel();
+      out.push_back(static_cast<int64_t>(src->index(row, column).data().toString().toDouble()));
+    }
+  }
+  return out;
 }
 
 bool MBANK::exists() {
@@ -96,7 +122,6 @@ MBANK::MBANK() : QMainWindow(nullptr) {
   CreateControls();
   AddMenuHandlers();
   InstallHooks();
-  Event_Open();
 }
 
 MBANK::~MBANK() {

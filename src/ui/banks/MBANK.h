@@ -13,6 +13,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "ui/banks/BankControls.h"
 
@@ -33,8 +34,12 @@ class MBANK : public QMainWindow {
   Q_OBJECT
 
  public:
-  // The single instance, created (and opened) on first use.
+  // The single instance, created and opened on first use.
   static MBANK* instance();
+  // The instance made but not opened yet (its form as designed); tests.
+  static MBANK* createUnopened();
+  // Opens the window (once): the controls' open handlers, then the window's.
+  void Open();
   // True when the instance exists.
   static bool exists();
   // Destroys the instance (tests, and the end of the run).
@@ -102,6 +107,10 @@ class MBANK : public QMainWindow {
   // The library list shows category cat (the librarian's display of a category):
   // bold name label, marker beside it, rows, count, height fitted to the window.
   void DisplayCat(int64_t cat);
+  // The selected rows of a list: the row numbers (column < 0) or the numbers
+  // in that column of each selected row, in ascending row order; empty
+  // without a selection.
+  static std::vector<int64_t> Get_ProgramRange(const BankListView* list, int column);
   // The items that open a window not built yet stay disabled while its hook is empty.
   void UpdateHookItems();
   // The resize handling of the design: the splash steps aside.
@@ -230,6 +239,7 @@ class MBANK : public QMainWindow {
   void AddMenuHandlers();
   void InstallHooks();
   void Event_Open();
+  bool m_opened = false;
   // The window's size for a content area of w x h (the bar is inside the window off macOS).
   QSize frameFor(int w, int h) const;
 };
