@@ -57,18 +57,6 @@ void BankControlStandIn::paintEvent(QPaintEvent*) {
       }
       break;
     }
-    case Look::LedCheck: {
-      const QRectF led(1, (height() - 9) / 2.0, 9, 9);
-      p.setPen(QColor(0x70, 0x70, 0x70));
-      p.setBrush(Value ? QColor(0x30, 0xE0, 0x30) : QColor(0x20, 0x40, 0x20));
-      p.drawEllipse(led);
-      QFont f = font();
-      f.setPixelSize(11);
-      p.setFont(f);
-      p.setPen(Qt::white);
-      p.drawText(QRect(14, 0, width() - 14, height()), Qt::AlignVCenter | Qt::AlignLeft, Caption);
-      break;
-    }
   }
 }
 
@@ -77,10 +65,6 @@ void BankControlStandIn::mousePressEvent(QMouseEvent* event) {
   switch (m_look) {
     case Look::PushButton: emit Changed(); break;
     case Look::Arrow: emit Action(); break;
-    case Look::LedCheck:
-      Value = !Value;
-      update();
-      break;
     case Look::MiniPanel: break;
   }
 }
@@ -108,7 +92,15 @@ SmallRodoControl* NewSmallRodo(QWidget* parent) {
 }
 
 LedCheckControl* NewLedCheck(QWidget* parent) {
-  return new BankControlStandIn(BankControlStandIn::Look::LedCheck, parent);
+  auto* c = new LedCheckClassLb(parent);
+  c->tSize = 11;
+  c->fcolor = 0xFFFFFF;
+  c->GroupType = 1;
+  c->Value = false;
+  c->Caption.clear();
+  c->setAttribute(Qt::WA_TranslucentBackground);
+  c->setFocusPolicy(Qt::NoFocus);
+  return c;
 }
 
 }  // namespace BankControls

@@ -1,19 +1,22 @@
 #pragma once
 // The bank window's drawn controls, made through one factory function each so
 // the window does not depend on how they are drawn. Until the drawn controls
-// (push button, arrow button, miniature panel, LED check box) are in, each
-// place holds a plain stand-in with the same signals and caption.
+// (push button, arrow button, miniature panel) are in, each of their places
+// holds a plain stand-in with the same signals and caption.
 
 #include <QString>
 #include <QWidget>
 
-// A stand-in for a drawn control: a caption, an index in its set, and the
-// events the window wires.
+#include "ui/controls/LedCheckClassLb.h"
+
+// A stand-in for a drawn control not in yet (push button, arrow button,
+// miniature panel): a caption, an index in its set, and the events the window
+// wires.
 class BankControlStandIn : public QWidget {
   Q_OBJECT
 
  public:
-  enum class Look { PushButton, Arrow, MiniPanel, LedCheck };
+  enum class Look { PushButton, Arrow, MiniPanel };
   BankControlStandIn(Look look, QWidget* parent);
 
   QString Caption;
@@ -41,7 +44,7 @@ class BankControlStandIn : public QWidget {
 using VdrButControl = BankControlStandIn;
 using ArrowButtonControl = BankControlStandIn;
 using SmallRodoControl = BankControlStandIn;
-using LedCheckControl = BankControlStandIn;
+using LedCheckControl = LedCheckClassLb;
 
 namespace BankControls {
 

@@ -449,12 +449,12 @@ void MBANK::DisplayCat(int64_t cat) {
 void MBANK::Event_Open() {
   // The controls open first: captions and looks.
   for (VdrButControl* b : BankNo) emit b->OpenMe();
-  emit AutoBLD->OpenMe();
+  AutoBLD->Open();
   for (VdrButControl* b : {But_Load, But_Save, But_Trans, But_Recv, But_Edit}) emit b->OpenMe();
   PrGrid_Open();
   LbGrid_Open();
   LCan_Open();
-  emit AutoLAA->OpenMe();
+  AutoLAA->Open();
   for (VdrButControl* b : {But_AddCur, But_LibNew, But_LibLoad, But_LibSave}) emit b->OpenMe();
   for (CatLabel* l : CatN) CatN_Open(l);
 
@@ -506,13 +506,19 @@ void MBANK::BankNo_OpenMe(QWidget* control) {
   b->setCaption(QString(QChar('A' + b->Index)));
 }
 
-void MBANK::AutoBLD_OpenMe() { AutoBLD->setCaption("Use Loaded Data"); }
+void MBANK::AutoBLD_OpenMe() {
+  AutoBLD->Caption = "Use Loaded Data";
+  AutoBLD->update();
+}
 void MBANK::But_Load_OpenMe() { But_Load->setCaption("LOAD"); }
 void MBANK::But_Save_OpenMe() { But_Save->setCaption("SAVE"); }
 void MBANK::But_Trans_OpenMe() { But_Trans->setCaption("TRANSMIT"); }
 void MBANK::But_Recv_OpenMe() { But_Recv->setCaption("RECEIVE"); }
 void MBANK::But_Edit_OpenMe() { But_Edit->setCaption("EDIT"); }
-void MBANK::AutoLAA_OpenMe() { AutoLAA->setCaption("Auto Audition"); }
+void MBANK::AutoLAA_OpenMe() {
+  AutoLAA->Caption = "Auto Audition";
+  AutoLAA->update();
+}
 void MBANK::But_AddCur_OpenMe() { But_AddCur->setCaption("ADD CURRENT"); }
 void MBANK::But_LibNew_OpenMe() { But_LibNew->setCaption("NEW"); }
 void MBANK::But_LibLoad_OpenMe() { But_LibLoad->setCaption("LOAD"); }

@@ -115,6 +115,7 @@ TEST_F(BankWindow, FormAsDesignedThenOpened) {
     if (!p.design) continue;
     QString text;
     if (auto* s = qobject_cast<BankControlStandIn*>(c)) text = s->Caption;
+    else if (auto* led = qobject_cast<LedCheckClassLb*>(c)) text = led->Caption;
     else if (auto* l = qobject_cast<QLabel*>(c)) text = l->text();
     else if (auto* e = qobject_cast<QLineEdit*>(c)) text = e->text();
     else if (auto* b = qobject_cast<QToolButton*>(c)) text = b->text();
