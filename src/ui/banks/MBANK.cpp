@@ -35,6 +35,9 @@ namespace {
 
 MBANK* g_instance = nullptr;
 
+// The look of the window's push buttons.
+constexpr int64_t kButtonStyle = 202;
+
 QString Latin1(const std::string& s) {
   return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
 }
@@ -137,6 +140,8 @@ MBANK::~MBANK() {
   MidiHooks.parMidiTimerRunning = nullptr;
   MidiHooks.bankDisplayItem = nullptr;
   MidiHooks.bankGridSetRow = nullptr;
+  MidiHooks.bankSmallDisplayControl = nullptr;
+  MidiHooks.bankSmallShowRodo = nullptr;
   if (g_instance == this) g_instance = nullptr;
 }
 
@@ -196,8 +201,7 @@ void MBANK::_CreateControls0() {
   LCan->setFocusPolicy(Qt::NoFocus);
 
   for (int i = 0; i < 7; ++i) {
-    VdrButControl* b = BankControls::NewVdrBut(c);
-    b->Index = i;
+    BankNoButton* b = BankControls::NewBankNo(c, i);
     b->setObjectName("BankNo");
     b->setGeometry(10 + 50 * i, 50, 48, 18);
     connect(b, &VdrButControl::OpenMe, this, [this, b] { BankNo_OpenMe(b); });
@@ -270,12 +274,12 @@ void MBANK::_CreateControls0() {
   ArrowB_R->setObjectName("ArrowB_R");
   ArrowB_R->setGeometry(367, 87, 34, 140);
   connect(ArrowB_R, &ArrowButtonControl::Action, this, &MBANK::ArrowB_R_Action);
-  connect(ArrowB_R, &ArrowButtonControl::MouseEnter, this, &MBANK::ArrowB_R_MouseEnter);
+  ArrowB_R->installEventFilter(this);
   ArrowB_L = BankControls::NewArrowButton(c, 0);
   ArrowB_L->setObjectName("ArrowB_L");
   ArrowB_L->setGeometry(367, 239, 34, 140);
   connect(ArrowB_L, &ArrowButtonControl::Action, this, &MBANK::ArrowB_L_Action);
-  connect(ArrowB_L, &ArrowButtonControl::MouseEnter, this, &MBANK::ArrowB_L_MouseEnter);
+  ArrowB_L->installEventFilter(this);
 
   CreateCategoryRow(0);
   CreateCategoryRow(1);
@@ -448,14 +452,15 @@ void MBANK::DisplayCat(int64_t cat) {
 
 void MBANK::Event_Open() {
   // The controls open first: captions and looks.
-  for (VdrButControl* b : BankNo) emit b->OpenMe();
+  for (BankNoButton* b : BankNo) b->Open();
   AutoBLD->Open();
-  for (VdrButControl* b : {But_Load, But_Save, But_Trans, But_Recv, But_Edit}) emit b->OpenMe();
+  for (VdrButControl* b : {But_Load, But_Save, But_Trans, But_Recv, But_Edit}) b->Open();
   PrGrid_Open();
   LbGrid_Open();
   LCan_Open();
   AutoLAA->Open();
-  for (VdrButControl* b : {But_AddCur, But_LibNew, But_LibLoad, But_LibSave}) emit b->OpenMe();
+  for (VdrButControl* b : {But_AddCur, But_LibNew, But_LibLoad, But_LibSave}) b->Open();
+  SmallRodo->Open();
   for (CatLabel* l : CatN) CatN_Open(l);
 
   QPalette p = Canvas->palette();
@@ -489,6 +494,14 @@ void MBANK::resizeEvent(QResizeEvent* event) {
   ResizeMe();
 }
 
+bool MBANK::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Enter) {
+    if (watched == ArrowB_R) ArrowB_R_MouseEnter();
+    if (watched == ArrowB_L) ArrowB_L_MouseEnter();
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
 void MBANK::closeEvent(QCloseEvent* event) {
   App* app = App::instance();
   if (!app || app->isQuitting()) {
@@ -502,27 +515,29 @@ void MBANK::closeEvent(QCloseEvent* event) {
 // --- opening of the controls
 
 void MBANK::BankNo_OpenMe(QWidget* control) {
-  auto* b = static_cast<VdrButControl*>(control);
-  b->setCaption(QString(QChar('A' + b->Index)));
+  auto* b = static_cast<BankNoButton*>(control);
+  b->SetMe(QString(QChar('A' + b->Index)), 0, kButtonStyle);
 }
 
 void MBANK::AutoBLD_OpenMe() {
   AutoBLD->Caption = "Use Loaded Data";
+  AutoBLD->tSize = 10;
   AutoBLD->update();
 }
-void MBANK::But_Load_OpenMe() { But_Load->setCaption("LOAD"); }
-void MBANK::But_Save_OpenMe() { But_Save->setCaption("SAVE"); }
-void MBANK::But_Trans_OpenMe() { But_Trans->setCaption("TRANSMIT"); }
-void MBANK::But_Recv_OpenMe() { But_Recv->setCaption("RECEIVE"); }
-void MBANK::But_Edit_OpenMe() { But_Edit->setCaption("EDIT"); }
+void MBANK::But_Load_OpenMe() { But_Load->SetMe("LOAD", 0, kButtonStyle); }
+void MBANK::But_Save_OpenMe() { But_Save->SetMe("SAVE", 0, kButtonStyle); }
+void MBANK::But_Trans_OpenMe() { But_Trans->SetMe("TRANSMIT", 0, kButtonStyle); }
+void MBANK::But_Recv_OpenMe() { But_Recv->SetMe("RECEIVE", 0, kButtonStyle); }
+void MBANK::But_Edit_OpenMe() { But_Edit->SetMe("EDIT", 0, kButtonStyle); }
 void MBANK::AutoLAA_OpenMe() {
   AutoLAA->Caption = "Auto Audition";
+  AutoLAA->tSize = 10;
   AutoLAA->update();
 }
-void MBANK::But_AddCur_OpenMe() { But_AddCur->setCaption("ADD CURRENT"); }
-void MBANK::But_LibNew_OpenMe() { But_LibNew->setCaption("NEW"); }
-void MBANK::But_LibLoad_OpenMe() { But_LibLoad->setCaption("LOAD"); }
-void MBANK::But_LibSave_OpenMe() { But_LibSave->setCaption("SAVE"); }
+void MBANK::But_AddCur_OpenMe() { But_AddCur->SetMe("ADD CURRENT", 0, kButtonStyle); }
+void MBANK::But_LibNew_OpenMe() { But_LibNew->SetMe("NEW", 0, kButtonStyle); }
+void MBANK::But_LibLoad_OpenMe() { But_LibLoad->SetMe("LOAD", 0, kButtonStyle); }
+void MBANK::But_LibSave_OpenMe() { But_LibSave->SetMe("SAVE", 0, kButtonStyle); }
 
 void MBANK::PrGrid_Open() {
   const int widths[] = {70, 170, 0, 100};

@@ -65,7 +65,7 @@ class MBANK : public QMainWindow {
   // --- the controls, in creation order
   QWidget* Canvas = nullptr;  // the area the controls are placed on
   QWidget* LCan = nullptr;
-  std::array<VdrButControl*, 7> BankNo{};
+  std::array<BankNoButton*, 7> BankNo{};
   QLabel* BankCap = nullptr;
   LedCheckControl* AutoBLD = nullptr;
   VdrButControl* But_Load = nullptr;
@@ -225,6 +225,8 @@ class MBANK : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // The arrow buttons' MouseEnter.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   MBANK();

@@ -114,7 +114,7 @@ TEST_F(BankWindow, FormAsDesignedThenOpened) {
     EXPECT_EQ(c->geometry(), p.rect) << p.name;
     if (!p.design) continue;
     QString text;
-    if (auto* s = qobject_cast<BankControlStandIn*>(c)) text = s->Caption;
+    if (auto* s = qobject_cast<VdrBut*>(c)) text = s->Caption;
     else if (auto* led = qobject_cast<LedCheckClassLb*>(c)) text = led->Caption;
     else if (auto* l = qobject_cast<QLabel*>(c)) text = l->text();
     else if (auto* e = qobject_cast<QLineEdit*>(c)) text = e->text();
@@ -148,7 +148,7 @@ TEST_F(BankWindow, FormAsDesignedThenOpened) {
   A_____A.CatLabel[5] = "Pads";
   w->Open();
   const char* captions[] = {"LOAD", "SAVE", "TRANSMIT", "RECEIVE", "EDIT", "ADD CURRENT", "NEW", "LOAD", "SAVE"};
-  BankControlStandIn* buttons[] = {w->But_Load,   w->But_Save,   w->But_Trans,   w->But_Recv,   w->But_Edit,
+  VdrBut* buttons[] = {w->But_Load,   w->But_Save,   w->But_Trans,   w->But_Recv,   w->But_Edit,
                                    w->But_AddCur, w->But_LibNew, w->But_LibLoad, w->But_LibSave};
   for (int i = 0; i < 9; ++i) EXPECT_EQ(buttons[i]->Caption, captions[i]);
   for (int i = 0; i < 7; ++i) EXPECT_EQ(w->BankNo[i]->Caption, QString(QChar('A' + i)));
