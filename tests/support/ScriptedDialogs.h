@@ -3,6 +3,7 @@
 // the test, and every question, message and file choice is recorded.
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ class ScriptedDialogs {
   // For popUpMenu(): the text of the entry to choose (searched in submenus
   // too); "" or an absent text dismisses the menu; empty queue -> dismissed.
   std::deque<std::string> popUpChoices;
+  // For askQuestion(): the answers 0-2 in turn; empty queue -> -1 (no click).
+  std::deque<int> questionAnswers;
+  // Runs while a question is open, before it is answered (a test looks at the
+  // state the caller left, as a user would see it with the box on screen).
+  std::function<void()> whileQuestionOpen;
 
   std::vector<std::string> asked;
   std::vector<std::vector<std::string>> askedButtons;
@@ -28,6 +34,12 @@ class ScriptedDialogs {
     int x, y;
   };
   std::vector<PopUpShown> popUps;
+  struct QuestionShown {
+    std::string text;
+    bool showCancel, showOK, showNO, compact;
+  };
+  std::vector<QuestionShown> questions;
+  std::vector<std::string> notes;
 
   // Fills the installed dialog hooks with this answerer; the destructor empties them.
   ScriptedDialogs() {
@@ -41,6 +53,10 @@ class ScriptedDialogs {
       return chooseSaveFile(t, n, f);
     };
     d.onPopUpMenu = [this](const std::vector<PopUpEntry>& items, int x, int y) { return popUpMenu(items, x, y); };
+    d.onAskQuestion = [this](const std::string& t, bool c, bool o, bool n, bool compact) {
+      return askQuestion(t, c, o, n, compact);
+    };
+    d.onNote = [this](const std::string& t) { note(t); };
   }
   ~ScriptedDialogs() { UserDialogs::current().reset(); }
   ScriptedDialogs(const ScriptedDialogs&) = delete;
@@ -63,6 +79,15 @@ class ScriptedDialogs {
     fileTitles.push_back(title);
     return pop(saveFiles);
   }
+  int askQuestion(const std::string& text, bool showCancel, bool showOK, bool showNO, bool compact) {
+    questions.push_back({text, showCancel, showOK, showNO, compact});
+    if (whileQuestionOpen) whileQuestionOpen();
+    if (questionAnswers.empty()) return -1;
+    int a = questionAnswers.front();
+    questionAnswers.pop_front();
+    return a;
+  }
+  void note(const std::string& text) { notes.push_back(text); }
   int popUpMenu(const std::vector<PopUpEntry>& items, int x, int y) {
     popUps.push_back({items, x, y});
     const std::string want = pop(popUpChoices);

@@ -40,6 +40,20 @@ int UserDialogs::popUpMenu(const std::vector<PopUpEntry>& items, int x, int y) c
   return onPopUpMenu ? onPopUpMenu(items, x, y) : -1;
 }
 
+int UserDialogs::askQuestion(const std::string& text, bool showCancel, bool showOK, bool showNO,
+                             bool compact) const {
+  if (onAskQuestion) return onAskQuestion(text, showCancel, showOK, showNO, compact);
+  std::cerr << text << '\n';
+  return -1;
+}
+
+void UserDialogs::note(const std::string& text) const {
+  if (onNote)
+    onNote(text);
+  else
+    std::cerr << text << '\n';
+}
+
 UserDialogs& UserDialogs::current() {
   static UserDialogs installed;
   return installed;

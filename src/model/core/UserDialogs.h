@@ -48,8 +48,16 @@ struct UserDialogs {
   // A pop-up menu at the global screen point (x, y); x or y below 0: at the
   // mouse. Returns the chosen entry's tag, or -1 when dismissed or empty.
   std::function<int(const std::vector<PopUpEntry>& items, int x, int y)> onPopUpMenu;
-  // (Further kinds of box are added here as hooks of their own, each with its
-  // call below.)
+  // The editor's own question box: Cancel (0), OK (1) and NO (2) stand left,
+  // right and between, each shown where its flag is true (a hidden button
+  // leaves its place empty); OK answers Return, Escape answers nothing.
+  // compact: the smaller buttons of the box with buttons the caller hides.
+  // Returns the clicked button's index, or -1 when the box ended without a click.
+  std::function<int(const std::string& text, bool showCancel, bool showOK, bool showNO, bool compact)>
+      onAskQuestion;
+  // The editor's own note with an OK button: shown, and returns at once; a
+  // further note while one is open replaces its text.
+  std::function<void(const std::string& text)> onNote;
 
   void reset() { *this = UserDialogs{}; }
 
@@ -60,6 +68,8 @@ struct UserDialogs {
   std::string chooseSaveFile(const std::string& title, const std::string& suggestedName,
                              const std::vector<std::string>& filters) const;
   int popUpMenu(const std::vector<PopUpEntry>& items, int x, int y) const;
+  int askQuestion(const std::string& text, bool showCancel, bool showOK, bool showNO, bool compact) const;
+  void note(const std::string& text) const;
 
   // The installed set.
   static UserDialogs& current();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class Rodo_Program;
 
@@ -36,6 +37,15 @@ struct ZZZZA_Globals {
   void Transmit_Preset(const std::shared_ptr<Rodo_Program>& program, int64_t slot);
   // Shows a stored program in the editor without sending it.
   void Display_Panel(const std::string& data);
+
+  // The question box with Cancel, NO and OK (defined in model/banks/ZZZZA_Boxes.cpp):
+  // A_____A.OKselect keeps the previous answer until the click, then holds it;
+  // a box that ends without a click answers 0.
+  void MOK_Box(const std::string& text);
+  // A pop-up menu of the texts, each tagged with its index: the picked index,
+  // or -1 when dismissed or empty. x and y both non-zero: at that screen point;
+  // otherwise at the mouse, x pixels to its left.
+  int64_t Pop_Up_Menu(int64_t x, int64_t y, const std::vector<std::string>& texts);
 
   void reset();
 };

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/core/A_____A.h"
+#include "model/core/UserDialogs.h"
 
 namespace Plv_Initial_Module {
 
@@ -14,6 +15,28 @@ void InitCat() {
       "Model D",          "Classic",  "Generic",  "Harmonics", "Ring",  "Noise",       "Soft Bass",
       "Bright Bass",      "Res Bass", "Sub Bass", "Sound FX"};
   for (size_t i = 0; i < kNames.size(); ++i) A_____A.CatLabel[i] = kNames[i];
+}
+
+namespace {
+
+// The clicked answer, or 0 when the box ended without one.
+int64_t Answer(int clicked) {
+  return (clicked >= 0 && clicked <= 2) ? clicked : 0;
+}
+
+}  // namespace
+
+void MqBOX(const std::string& text) {
+  A_____A.OKselect = 0;
+  A_____A.OKselect = Answer(UserDialogs::current().askQuestion(text, true, true, true, false));
+}
+
+void MOKBox(const std::string& text, bool showCancel, bool showOK, bool showNO) {
+  A_____A.OKselect = Answer(UserDialogs::current().askQuestion(text, showCancel, showOK, showNO, true));
+}
+
+void MxBOX(const std::string& text) {
+  UserDialogs::current().note(text);
 }
 
 }  // namespace Plv_Initial_Module

@@ -1,11 +1,15 @@
 #include "model/files/Rodo_Lib_Module.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "model/core/A_____A.h"
 #include "model/core/Additions_Module.h"
 #include "model/core/UserDialogs.h"
 #include "model/files/BankBlock.h"
 #include "model/files/Files_Hooks.h"
 #include "model/files/Plv_FileM_Module.h"
+#include "model/files/Plv_Initial_Module.h"
 #include "model/program/Rodo_Pack_Module.h"
 #include "model/program/Rodo_Program.h"
 #include "model/program/Rodo_UnPack_Module.h"
@@ -95,16 +99,13 @@ bool Libra_CheckYes() {
   for (int64_t n : LIB_SIZE) {
     if (n > 0) return true;
   }
-  UserDialogs::current().tell("Nothing in the Library!");
+  Plv_Initial_Module::MxBOX("Nothing in the Library!");
   return false;
 }
 
 void Libra_NewLibrary() {
   if (Libra_CheckYes()) {
-    A_____A.OKselect = 0;
-    const int answer =
-        UserDialogs::current().ask("Would you like to save changes to the library?", {"Cancel", "OK", "No"});
-    A_____A.OKselect = (answer == 1 || answer == 2) ? answer : 0;
+    Plv_Initial_Module::MqBOX("Would you like to save changes to the library?");
     if (A_____A.OKselect == 0) return;
     // The library is emptied only once its contents are safe: declined, or saved.
     if (A_____A.OKselect == 1 && !Plv_FileM_Module::Save_File_As(6, "")) return;
@@ -130,6 +131,35 @@ void Libra_DispNumsInCat() {
 
 std::string CountCaption(int64_t n) {
   return n == 0 ? std::string("-") : "(" + std::to_string(n) + ")";
+}
+
+namespace {
+
+std::string Trim(const std::string& s) {
+  const size_t b = s.find_first_not_of(' ');
+  if (b == std::string::npos) return {};
+  const size_t e = s.find_last_not_of(' ');
+  return s.substr(b, e - b + 1);
+}
+
+std::string RangeEnd(int64_t bank, int64_t prog) {
+  char label[16];
+  std::snprintf(label, sizeof label, "%c: %03d", static_cast<char>('A' + bank), static_cast<int>(prog + 1));
+  const auto& p = A_____A.RODO_PRG[static_cast<size_t>(bank)][static_cast<size_t>(prog)];
+  return std::string(label) + "  " + (p ? p->Name : std::string());
+}
+
+}  // namespace
+
+std::string String_ProgramRange(int64_t b1, int64_t p1, int64_t b2, int64_t p2) {
+  b1 = std::clamp<int64_t>(b1, 0, 6);
+  b2 = std::clamp<int64_t>(b2, 0, 6);
+  p1 = std::clamp<int64_t>(p1, 0, 127);
+  p2 = std::clamp<int64_t>(p2, 0, 127);
+  const std::string first = RangeEnd(b1, p1);
+  if (b1 == b2 && p1 == p2) return first;
+  const std::string second = RangeEnd(b2, p2);
+  return Trim(first) + (p2 == p1 + 1 ? " and " : "... to ") + Trim(second);
 }
 
 std::string LibraryFilePath() {

@@ -54,6 +54,12 @@ void Libra_DispNumsInCat();
 // The count label's caption: "(" n ")", or "-" for 0.
 std::string CountCaption(int64_t n);
 
+// The text naming bank programs (b1, p1) to (b2, p2) in a question: the
+// label ("B: 003"), two blanks and the name of each end; one end alone
+// untrimmed, neighbours joined by " and ", others by "... to ". Banks are
+// clamped to 0-6, programs to 0-127.
+std::string String_ProgramRange(int64_t b1, int64_t p1, int64_t b2, int64_t p2);
+
 // The librarian file "rzdlib.ini" in the preferences folder; "" without one.
 std::string LibraryFilePath();
 

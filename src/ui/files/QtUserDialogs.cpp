@@ -7,11 +7,15 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <memory>
+
+#include "ui/menus/MessageBoxes.h"
 
 #include "ui/core/ModelBridge.h"
 
@@ -65,6 +69,10 @@ void QtUserDialogs::fill(UserDialogs& set) {
     return qt.chooseSaveFile(t, n, f);
   };
   set.onPopUpMenu = [](const std::vector<PopUpEntry>& items, int x, int y) { return qt.popUpMenu(items, x, y); };
+  set.onAskQuestion = [](const std::string& t, bool c, bool o, bool n, bool compact) {
+    return qt.askQuestion(t, c, o, n, compact);
+  };
+  set.onNote = [](const std::string& t) { qt.note(t); };
 }
 
 int QtUserDialogs::popUpMenu(const std::vector<PopUpEntry>& items, int x, int y) {
@@ -75,6 +83,22 @@ int QtUserDialogs::popUpMenu(const std::vector<PopUpEntry>& items, int x, int y)
   QAction* chosen = menu.exec(at);
   if (!chosen) return -1;
   return chosen->data().toInt();
+}
+
+int QtUserDialogs::askQuestion(const std::string& text, bool showCancel, bool showOK, bool showNO, bool compact) {
+  // A fresh box each time: nothing of an earlier one carries over.
+  std::unique_ptr<Mes_Q> box(compact ? new MesQ(Parent()) : new Mes_Q(Parent()));
+  box->Label->setText(displayText(text));
+  if (compact) {
+    box->cmdOK[0]->setVisible(showCancel);
+    box->cmdOK[1]->setVisible(showOK);
+    box->cmdOK[2]->setVisible(showNO);
+  }
+  return box->ask();
+}
+
+void QtUserDialogs::note(const std::string& text) {
+  MesX::showNote(displayText(text), Parent());
 }
 
 void QtUserDialogs::setParent(QWidget* parent) {

@@ -25,6 +25,9 @@ class QtUserDialogs {
                              const std::vector<std::string>& filters);
   // A QMenu at (x, y), or at the mouse when either is below 0.
   int popUpMenu(const std::vector<PopUpEntry>& items, int x, int y);
+  // The editor's own boxes (ui/menus/MessageBoxes.h).
+  int askQuestion(const std::string& text, bool showCancel, bool showOK, bool showNO, bool compact);
+  void note(const std::string& text);
 
   // The extension of a filter such as "Veza Zidedav Bank (*.mvbn)": ".mvbn"; "" when it has none.
   static QString extensionOf(const QString& filter);

@@ -5,6 +5,10 @@
 
 #include <QImage>
 #include <array>
+#include <cstdint>
+
+class QPainter;
+class QString;
 
 struct A_____A_Pictures {
   // The two position pictures (entry 0 for value 0, entry 1 for value 1) of the
@@ -31,6 +35,12 @@ struct ZZZZA_Pictures {
 
   // Start-up: draws MiniV. A missing picture leaves its area black.
   void MakeMiniV();
+  // One list-type value box of the advanced panels at (x, y), width wide:
+  // LabelBackL stretched to width - 10 by 18, LabelBackR at its own size at
+  // x + width - 20, then the text centred in Arial 11 px, colour F0B80D, its
+  // baseline at y + 13. The painter keeps that font and pen afterwards
+  // (defined in ui/menus/Paint_Label.cpp).
+  void Paint_Label(QPainter& g, const QString& text, int64_t x, int64_t y, int64_t width) const;
   void reset();
 };
 

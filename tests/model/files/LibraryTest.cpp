@@ -298,15 +298,21 @@ class NewLibrary : public Librarian {
 };
 
 TEST_F(NewLibrary, CancelKeepsEverything) {
-  dialogs.answers = {0};
+  dialogs.questionAnswers = {0};
   Rodo_Lib_Module::Libra_NewLibrary();
-  EXPECT_EQ(dialogs.asked, std::vector<std::string>{"Would you like to save changes to the library?"});
-  EXPECT_EQ(dialogs.askedButtons[0], (std::vector<std::string>{"Cancel", "OK", "No"}));
+  ASSERT_EQ(dialogs.questions.size(), 1u);
+  EXPECT_EQ(dialogs.questions[0].text, "Would you like to save changes to the library?");
+  EXPECT_TRUE(dialogs.questions[0].showCancel && dialogs.questions[0].showOK && dialogs.questions[0].showNO);
+  EXPECT_EQ(Total(), 4);
+  // A box closed without a click keeps everything too.
+  A_____A.OKselect = 2;
+  Rodo_Lib_Module::Libra_NewLibrary();
+  EXPECT_EQ(A_____A.OKselect, 0);
   EXPECT_EQ(Total(), 4);
 }
 
 TEST_F(NewLibrary, NoEmptiesWithoutWriting) {
-  dialogs.answers = {2};
+  dialogs.questionAnswers = {2};
   Rodo_Lib_Module::Libra_NewLibrary();
   EXPECT_EQ(Total(), 0);
   EXPECT_EQ(hooks.clears, 1);
@@ -316,18 +322,18 @@ TEST_F(NewLibrary, NoEmptiesWithoutWriting) {
 
 TEST_F(NewLibrary, EmptiedOnlyAfterASuccessfulSave) {
   // OK, then the save dialog is cancelled: the library stays.
-  dialogs.answers = {1};
+  dialogs.questionAnswers = {1};
   Rodo_Lib_Module::Libra_NewLibrary();
   EXPECT_EQ(hooks.status.back(), "File not saved");
   EXPECT_EQ(Total(), 4);
   // OK, then a save that fails: the library stays.
-  dialogs.answers = {1};
+  dialogs.questionAnswers = {1};
   dialogs.saveFiles = {dir + "/missing-folder/lib"};
   Rodo_Lib_Module::Libra_NewLibrary();
   EXPECT_EQ(Total(), 4);
   EXPECT_EQ(hooks.status.back(), "File not saved");
   // OK, then a save that succeeds: emptied, and the file holds the old library.
-  dialogs.answers = {1};
+  dialogs.questionAnswers = {1};
   dialogs.saveFiles = {dir + "/lib"};
   Rodo_Lib_Module::Libra_NewLibrary();
   EXPECT_EQ(Total(), 0);
@@ -337,8 +343,8 @@ TEST_F(NewLibrary, EmptiedOnlyAfterASuccessfulSave) {
 TEST_F(NewLibrary, EmptyLibraryOnlySaysSo) {
   Rodo_Lib_Module::reset();
   Rodo_Lib_Module::Libra_NewLibrary();
-  EXPECT_EQ(dialogs.told, std::vector<std::string>{"Nothing in the Library!"});
-  EXPECT_TRUE(dialogs.asked.empty());
+  EXPECT_EQ(dialogs.notes, std::vector<std::string>{"Nothing in the Library!"});
+  EXPECT_TRUE(dialogs.questions.empty());
 }
 
 }  // namespace

@@ -23,8 +23,10 @@ TEST(AppWindow, BankWindowFrame) {
   MBANK* w = MBANK::instance();
   EXPECT_EQ(MBANK::instance(), w) << "one instance for the run";
   EXPECT_EQ(w->windowTitle(), "Quentara");
-  EXPECT_EQ(w->size(), QSize(1280, 740));
-  EXPECT_EQ(w->minimumSize(), QSize(600, 600));
+  // The design sizes are the content area's; the menu bar is added where it is inside the window.
+  EXPECT_EQ(w->Canvas->size(), QSize(1280, 740));
+  const int bar = w->menuBar()->isNativeMenuBar() ? 0 : w->menuBar()->sizeHint().height();
+  EXPECT_EQ(w->minimumSize(), QSize(600, 600 + bar));
   ASSERT_NE(w->Stat, nullptr);
   EXPECT_EQ(w->Stat->text(), "-");
   EXPECT_EQ(w->Stat->geometry(), QRect(10, 620, 348, 15));

@@ -1,0 +1,55 @@
+#include "model/banks/Rodo_Bank_Module.h"
+
+#include <cstdio>
+
+#include "model/core/A_____A.h"
+#include "model/files/Files_Hooks.h"
+#include "model/midi/Midi_Hooks.h"
+#include "model/program/Rodo_Program.h"
+#include "model/program/Rodo_UnPack_Module.h"
+
+namespace Rodo_Bank_Module {
+
+int64_t Cur_InBank = 0;
+
+namespace {
+
+const Rodo_Program* At(int64_t bank, int64_t slot) {
+  if (bank < 0 || bank >= static_cast<int64_t>(A_____A.RODO_PRG.size()) || slot < 0 || slot > 127) return nullptr;
+  return A_____A.RODO_PRG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].get();
+}
+
+}  // namespace
+
+void Bank_DisplayAll() {
+  Files_Hooks::BankDisplayAll();
+}
+
+void Bank_DisplayItem(int64_t slot) {
+  if (MidiHooks.bankDisplayItem) MidiHooks.bankDisplayItem(slot);
+}
+
+std::string RowLabel(int64_t bank, int64_t slot) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%c-%03d", static_cast<char>('A' + bank), static_cast<int>(slot + 1));
+  return buf;
+}
+
+std::string RowName(int64_t bank, int64_t slot) {
+  const Rodo_Program* p = At(bank, slot);
+  return p ? p->Name : std::string();
+}
+
+std::string RowCategory(int64_t bank, int64_t slot) {
+  const Rodo_Program* p = At(bank, slot);
+  if (!p) return {};
+  const int64_t c = Rodo_UnPack_Module::GetCategery(p->getDataStr());
+  if (c < 0 || c >= static_cast<int64_t>(A_____A.CatLabel.size())) return {};
+  return A_____A.CatLabel[static_cast<size_t>(c)];
+}
+
+void reset() {
+  Cur_InBank = 0;
+}
+
+}  // namespace Rodo_Bank_Module

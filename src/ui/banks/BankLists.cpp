@@ -1,0 +1,185 @@
+#include "ui/banks/BankLists.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <cstdio>
+
+#include "model/banks/Rodo_Bank_Module.h"
+#include "model/core/A_____A.h"
+#include "model/files/Rodo_Lib_Module.h"
+#include "model/program/Rodo_Program.h"
+
+namespace {
+
+QString Latin1(const std::string& s) {
+  return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+class RowHeightDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize s = QStyledItemDelegate::sizeHint(option, index);
+    s.setHeight(BankListView::kRowHeight);
+    return s;
+  }
+};
+
+}  // namespace
+
+// --- bank list
+
+void BankGridModel::displayAll() {
+  beginResetModel();
+  m_bank = A_____A.Cur_PBN;
+  m_rows = 128;
+  endResetModel();
+}
+
+void BankGridModel::displayItem(int64_t slot) {
+  if (slot < 0 || slot >= m_rows) return;
+  const int row = static_cast<int>(slot);  // the key of row r is r
+  emit dataChanged(index(row, 1), index(row, 3));
+}
+
+int BankGridModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : m_rows;
+}
+
+int BankGridModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : 4;
+}
+
+QVariant BankGridModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || role != Qt::DisplayRole) return {};
+  const int64_t slot = index.row();
+  switch (index.column()) {
+    case 0: return Latin1(Rodo_Bank_Module::RowLabel(m_bank, slot));
+    case 1: return Latin1(Rodo_Bank_Module::RowName(m_bank, slot));
+    case 2: return QString::number(slot);
+    case 3: return Latin1(Rodo_Bank_Module::RowCategory(m_bank, slot));
+    default: return {};
+  }
+}
+
+QVariant BankGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  static const char* const kHeads[] = {"No.", "Preset", "N", "Category"};
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section > 3) return {};
+  return QString::fromLatin1(kHeads[section]);
+}
+
+Qt::ItemFlags BankGridModel::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::ItemIsDropEnabled;
+  return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
+}
+
+// --- library list
+
+void LibraryModel::displayCat(int64_t cat) {
+  beginResetModel();
+  m_cat = cat;
+  m_rows = (cat >= 0 && cat < 32) ? static_cast<int>(Rodo_Lib_Module::LIB_SIZE[static_cast<size_t>(cat)]) : 0;
+  endResetModel();
+}
+
+void LibraryModel::clear() {
+  beginResetModel();
+  m_rows = 0;
+  endResetModel();
+}
+
+int LibraryModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : m_rows;
+}
+
+int LibraryModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : 3;
+}
+
+QVariant LibraryModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || role != Qt::DisplayRole || m_cat < 0) return {};
+  const int j = index.row();
+  switch (index.column()) {
+    case 0: {
+      char buf[16];
+      std::snprintf(buf, sizeof buf, "%03d", j + 1);
+      return QString::fromLatin1(buf);
+    }
+    case 1: {
+      const auto& p = Rodo_Lib_Module::LIB_RODO[static_cast<size_t>(m_cat)][static_cast<size_t>(j)];
+      return p ? Latin1(p->Name) : QString();
+    }
+    case 2: return QString::number(j);
+    default: return {};
+  }
+}
+
+QVariant LibraryModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  static const char* const kHeads[] = {"No.", "Preset", ""};
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section > 2) return {};
+  return QString::fromLatin1(kHeads[section]);
+}
+
+Qt::ItemFlags LibraryModel::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::ItemIsDropEnabled;
+  return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
+}
+
+// --- sorting
+
+bool ListSortProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+  if (left.column() != 0) {
+    const int c = QString::compare(left.data().toString(), right.data().toString(), Qt::CaseInsensitive);
+    if (c != 0) return c < 0;
+  }
+  // "No." and equal names: store order.
+  return left.row() < right.row();
+}
+
+// --- view
+
+BankListView::BankListView(QAbstractItemModel* source, QWidget* parent) : QTreeView(parent) {
+  m_proxy = new ListSortProxy(this);
+  m_proxy->setSourceModel(source);
+  m_proxy->setDynamicSortFilter(false);
+  setModel(m_proxy);
+  setItemDelegate(new RowHeightDelegate(this));
+  setRootIsDecorated(false);
+  setItemsExpandable(false);
+  setUniformRowHeights(true);
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setDragEnabled(true);
+  setDragDropMode(QAbstractItemView::DragOnly);
+  setDropIndicatorShown(false);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setAttribute(Qt::WA_MacShowFocusRect, false);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setFrameShape(QFrame::StyledPanel);
+  QFont f = font();
+  f.setPixelSize(12);
+  setFont(f);
+  header()->setSectionsMovable(false);
+  header()->setSectionResizeMode(QHeaderView::Fixed);
+  header()->setStretchLastSection(false);
+  header()->setSectionsClickable(true);
+  header()->setSortIndicatorShown(false);
+  connect(header(), &QHeaderView::sectionClicked, this, [this](int section) {
+    const Qt::SortOrder order = (m_proxy->sortColumn() == section && m_proxy->sortOrder() == Qt::AscendingOrder)
+                                    ? Qt::DescendingOrder
+                                    : Qt::AscendingOrder;
+    m_proxy->sort(section, order);
+    header()->setSortIndicatorShown(true);
+    header()->setSortIndicator(section, order);
+  });
+}
+
+std::vector<int> BankListView::selectedSourceRows() const {
+  std::vector<int> rows;
+  for (const QModelIndex& i : selectionModel()->selectedRows()) rows.push_back(m_proxy->mapToSource(i).row());
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The bank window's two lists: views over models that read the bank array and
+// the librarian in place (nothing is copied). A heading click sorts the view
+// only: names ignoring case with ties in store order, "No." by number. Rows
+// drag out; nothing moves inside a list. Column 2 (the key) is hidden.
+
+#include <QAbstractTableModel>
+#include <QSortFilterProxyModel>
+#include <QTreeView>
+
+// The bank list (PrGrid): the 128 programs of the bank shown, columns "No.",
+// "Preset", "N" (key: the slot) and "Category".
+class BankGridModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  using QAbstractTableModel::QAbstractTableModel;
+
+  // Refills from the current bank (Rodo_Bank_Module.Bank_DisplayAll).
+  void displayAll();
+  // The row whose key is slot shows its program again; nothing for other slots.
+  void displayItem(int64_t slot);
+  // The bank the rows show; -1 before the first refill.
+  int64_t shownBank() const { return m_bank; }
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+ private:
+  int64_t m_bank = -1;
+  int m_rows = 0;
+};
+
+// The library list (LbGrid): the programs of the category shown, columns
+// "No." (position + 1, three digits at least), "Preset" and the hidden
+// store position.
+class LibraryModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  using QAbstractTableModel::QAbstractTableModel;
+
+  // Shows category cat as the store holds it now.
+  void displayCat(int64_t cat);
+  // Removes every row.
+  void clear();
+  int64_t shownCat() const { return m_cat; }
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+ private:
+  int64_t m_cat = -1;
+  int m_rows = 0;
+};
+
+// Sorting of a list's view: column 0 by number, the others by text ignoring
+// case; equal texts keep their store order.
+class ListSortProxy : public QSortFilterProxyModel {
+  Q_OBJECT
+
+ public:
+  using QSortFilterProxyModel::QSortFilterProxyModel;
+
+ protected:
+  bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+};
+
+// A list of the bank window: 20-pixel rows, several rows selected at once,
+// rows dragged out, no focus ring, "System" 12 px, column 2 hidden.
+class BankListView : public QTreeView {
+  Q_OBJECT
+
+ public:
+  BankListView(QAbstractItemModel* source, QWidget* parent);
+  ListSortProxy* proxy() const { return m_proxy; }
+  // The source rows of the selected rows, ascending.
+  std::vector<int> selectedSourceRows() const;
+
+  static constexpr int kRowHeight = 20;
+
+ private:
+  ListSortProxy* m_proxy;
+};

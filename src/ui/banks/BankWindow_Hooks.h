@@ -1,0 +1,35 @@
+#pragma once
+// What the bank window asks of the windows it opens. Each window fills its
+// hook when it is built; the bank window's item that opens it stays disabled
+// while the hook is empty.
+
+#include <functional>
+#include <string>
+
+struct BankWindow_Hooks_Set {
+  // --- the editing views
+  std::function<void()> showClassicView;
+  std::function<void()> showExpertView;
+  std::function<void()> closeClassicView;
+  std::function<void()> closeExpertView;
+  // --- windows the menu items open
+  std::function<void()> showPhantomBanks;               // BankPhantomPresetBanks
+  std::function<void()> showSingleParameterAdjustment;  // BankSingleParameterAdjustment
+  std::function<void()> showMidiSetup;                  // mnuMS
+  std::function<void()> showVPiano;                     // OptionsVPiano
+  std::function<void()> showXYPad;                      // OptionsXYPad (centred when not yet open)
+  std::function<void()> showGeneratorGenetics;          // SoundGeneratorsPresetGeneticsnew
+  std::function<void()> showGeneratorMorpher;           // SoundGeneratorsPresetMorpher
+  std::function<void()> showNanoM;                      // SoundGeneratorsnanoM, modal
+  std::function<void()> showOldGenetics;                // SoundGeneratorsPresetGenetics
+  std::function<void()> showAbout;                      // FileAbout, modal
+  std::function<void()> showOSUpdate;                   // HelpRodoDuvedidOSUpdate34
+  // mnuUOS: the update window sending the chosen SysEx file.
+  std::function<void(const std::string& path)> showUpdateFromFile;
+  // --- dialogs and the bank loader
+  std::function<void(const std::string& oldName, const std::function<void(const std::string&)>& done)> renameDialog;
+
+  void reset() { *this = BankWindow_Hooks_Set{}; }
+};
+
+extern BankWindow_Hooks_Set BankWindowHooks;
