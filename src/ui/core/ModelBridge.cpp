@@ -22,6 +22,12 @@ QString ModelBridge::shownText(const std::string& text) {
 }
 
 void ModelBridge::install() {
+  installForwarders();
+  QtUserDialogs::fill(UserDialogs::current());
+  PstLoader::install();
+}
+
+void ModelBridge::installForwarders() {
   ModelBridge* b = &instance();
 
   ParamHooks.changed = [b](int64_t index, ParamOrigin origin) {
@@ -66,7 +72,4 @@ void ModelBridge::install() {
   f.BankDisplayAll = [b] { emit b->bankDisplayAll(); };
   f.EnablePaste = [b] { emit b->enablePaste(); };
   f.ShowBankWindow = [b] { emit b->showBankWindow(); };
-
-  QtUserDialogs::fill(UserDialogs::current());
-  PstLoader::install();
 }

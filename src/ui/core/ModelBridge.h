@@ -35,6 +35,9 @@ class ModelBridge : public QObject {
   // Fills every hook set of the model with forwarders to this object and the
   // Qt dialogs. Called once at start-up (again after a test emptied the sets).
   static void install();
+  // Only the forwarders of the hook sets to this object's signals, leaving the
+  // dialogs as they are (tests with scripted dialogs).
+  static void installForwarders();
 
   // A model text made for the screen. The model's texts are bytes: paths from
   // the file system are UTF-8, program names Latin-1 (a byte a character). A

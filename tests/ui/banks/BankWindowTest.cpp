@@ -20,6 +20,7 @@
 #include "model/core/A_____A.h"
 #include "model/core/ZZZZA.h"
 #include "model/files/Files_Hooks.h"
+#include "ui/core/ModelBridge.h"
 #include "model/files/Rodo_Lib_Module.h"
 #include "model/midi/Midi_Hooks.h"
 #include "model/program/Rodo_Program.h"
@@ -62,6 +63,7 @@ class BankWindow : public ::testing::Test {
     Files_Hooks::reset();
     MidiHooks.reset();
     BankWindowHooks.reset();
+    ModelBridge::installForwarders();
   }
   void TearDown() override {
     MBANK::release();
