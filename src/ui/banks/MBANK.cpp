@@ -1,6 +1,7 @@
 #include "ui/banks/MBANK.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QColor>
 #include <QFont>
 #include <QLabel>
@@ -10,6 +11,7 @@
 
 #include "model/files/Files_Hooks.h"
 #include "ui/core/App.h"
+#include "ui/core/NoteKeys.h"
 #include "ui/core/app_module.h"
 
 namespace {
@@ -94,4 +96,8 @@ void MBANK::closeEvent(QCloseEvent* event) {
   }
   event->ignore();
   app->requestQuit();
+}
+
+void MBANK::keyPressEvent(QKeyEvent* event) {
+  if (!NoteKeys::keyPress(event)) QMainWindow::keyPressEvent(event);
 }

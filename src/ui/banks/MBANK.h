@@ -32,6 +32,7 @@ class MBANK : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;  // plays notes (NoteKeys)
 
  private:
   MBANK();
