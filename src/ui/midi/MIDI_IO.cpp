@@ -210,10 +210,10 @@ void MIDI_IO::CreateControls() {
   connect(cbi, &QTreeWidget::itemSelectionChanged, this, [this] { cbi_Change(); });
   connect(Cbo, &QTreeWidget::itemSelectionChanged, this, [this] { Cbo_Change(); });
   connect(cbk, &QTreeWidget::itemSelectionChanged, this, [this] { cbk_Change(); });
-  connect(ChKbd, &MidiLedSwitch::Clicked, this, [this] { ChKbd_Clicked(); });
-  connect(MChannel, &MidiChannelBox::Changed, this, [](int channel) { A_____A.Midi_CH = channel; });
-  connect(MSButton1, &MidiTabButton::Changed, this, [this] { SetViews(0); });
-  connect(MSButton2, &MidiTabButton::Changed, this, [this] { SetViews(1); });
+  connect(ChKbd, &msCheckClass::Clicked, this, [this] { ChKbd_Clicked(); });
+  connect(MChannel, &MChannelClass::Changed, this, [](int channel) { A_____A.Midi_CH = channel; });
+  connect(MSButton1, &MSButton::Changed, this, [this] { SetViews(0); });
+  connect(MSButton2, &MSButton::Changed, this, [this] { SetViews(1); });
   TimerConn->start();
 }
 
@@ -224,7 +224,7 @@ void MIDI_IO::Event_Open() {
 }
 
 void MIDI_IO::SetViews(int type) {
-  for (MidiTabButton* b : {MSButton1, MSButton2, MSButton3}) moveTop(b, 24);
+  for (MSButton* b : {MSButton1, MSButton2, MSButton3}) moveTop(b, 24);
   StatC->setGeometry(StatC->x(), 3, StatC->width(), 18);
   mSChanCap->move(27, 180);
   MChannel->move(152, 180);
@@ -283,7 +283,7 @@ void MIDI_IO::Event_Activate() {
   MChannel->SetChannel(static_cast<int>(A_____A.Midi_CH));
   // The switch shows what the port layer really has connected.
   ChKbd->SetValue(Midi_Module::MIDI_KBD_NUMBER >= 0 && Midi_OSX_Module::KeyboardConnected());
-  Midi_Module::MC_Enabled = ChKbd->Value();
+  Midi_Module::MC_Enabled = ChKbd->mValue;
   A_____A.GONOT = false;
   DisplayDevices();
 }
@@ -322,7 +322,7 @@ void MIDI_IO::DisplayDevices() {
   } else {
     ChKbd->SetValue(false);
   }
-  Midi_Module::MC_Enabled = ChKbd->Value();
+  Midi_Module::MC_Enabled = ChKbd->mValue;
   choose(Cbo, Midi_Module::MIDI_OUT_NUMBER);
   A_____A.GONOT = false;
   Midi_Module::POLL();
@@ -332,7 +332,7 @@ void MIDI_IO::cbi_Change() {
   const int row = selectedRow(cbi);
   if (A_____A.GONOT || row < 0) return;
   Midi_Module::MIDI_IN_NUMBER = row;
-  if (selectedRow(cbk) == row && ChKbd->Value()) ChKbd->SetValue(false);
+  if (selectedRow(cbk) == row && ChKbd->mValue) ChKbd->SetValue(false);
   Midi_OSX_Module::MIDI_IN_OSX_ACTIVATE();
   Midi_Module::POLL();
 }
@@ -349,7 +349,7 @@ void MIDI_IO::cbk_Change() {
   const int row = selectedRow(cbk);
   if (A_____A.GONOT || row < 0) return;
   if (row == selectedRow(cbi)) return;
-  if (ChKbd->Value()) {
+  if (ChKbd->mValue) {
     Midi_Module::MIDI_KBD_NUMBER = row;
     Midi_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
   } else {
@@ -359,8 +359,8 @@ void MIDI_IO::cbk_Change() {
 }
 
 void MIDI_IO::ChKbd_Clicked() {
-  if (ChKbd->Value() && selectedRow(cbi) == selectedRow(cbk)) ChKbd->SetValue(false);
-  Midi_Module::MC_Enabled = ChKbd->Value();
+  if (ChKbd->mValue && selectedRow(cbi) == selectedRow(cbk)) ChKbd->SetValue(false);
+  Midi_Module::MC_Enabled = ChKbd->mValue;
   SetMidiControlPort(selectedRow(cbk));
 }
 

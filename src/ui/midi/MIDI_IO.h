@@ -10,9 +10,9 @@ class QLabel;
 class QPushButton;
 class QTimer;
 class QTreeWidget;
-class MidiLedSwitch;
-class MidiChannelBox;
-class MidiTabButton;
+class msCheckClass;
+class MChannelClass;
+class MSButton;
 
 class MIDI_IO : public QDialog {
   Q_OBJECT
@@ -34,16 +34,16 @@ class MIDI_IO : public QDialog {
   QTreeWidget* cbi = nullptr;
   QTreeWidget* Cbo = nullptr;
   QLabel* ChKbd_LB = nullptr;
-  MidiLedSwitch* ChKbd = nullptr;
-  MidiChannelBox* MChannel = nullptr;
+  msCheckClass* ChKbd = nullptr;
+  MChannelClass* MChannel = nullptr;
   QLabel* mSChanCap = nullptr;
   QLabel* StatC = nullptr;
-  MidiTabButton* MSButton1 = nullptr;
-  MidiTabButton* MSButton2 = nullptr;
+  MSButton* MSButton1 = nullptr;
+  MSButton* MSButton2 = nullptr;
   QLabel* cbi_LB = nullptr;
   QLabel* cbo_LB = nullptr;
   QLabel* cbk_LB = nullptr;
-  MidiTabButton* MSButton3 = nullptr;
+  MSButton* MSButton3 = nullptr;
   QTimer* TimerConn = nullptr;
   QLabel* StaticText1 = nullptr;
 

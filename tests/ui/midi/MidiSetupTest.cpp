@@ -63,7 +63,7 @@ TEST_F(MidiSetup, ActivationListsPortsSelectsChosenRowsAndPollsOnce) {
   EXPECT_EQ(selected(w->cbi), 1);
   EXPECT_EQ(selected(w->Cbo), 0);
   EXPECT_EQ(selected(w->cbk), -1);
-  EXPECT_FALSE(w->ChKbd->Value());
+  EXPECT_FALSE(w->ChKbd->mValue);
   EXPECT_FALSE(Midi_Module::MC_Enabled);
   EXPECT_EQ(w->StatC->text(), "Not Connected");
   EXPECT_EQ(w->statusColor(), QColor(0xFF, 0x59, 0x59));
@@ -119,13 +119,13 @@ TEST_F(MidiSetup, KeyboardSwitchRules) {
   EXPECT_EQ(fake->openInputName[1], "");
   // The switch on the instrument's own row goes straight back off.
   QTest::mouseClick(w->ChKbd, Qt::LeftButton);
-  EXPECT_FALSE(w->ChKbd->Value());
+  EXPECT_FALSE(w->ChKbd->mValue);
   EXPECT_FALSE(Midi_Module::MC_Enabled);
   EXPECT_TRUE(Midi_Module::MIDI_KBD_STRING.empty());
   // Another row, then the switch: the keyboard port connects.
   clickRow(w->cbk, 2);
   QTest::mouseClick(w->ChKbd, Qt::LeftButton);
-  EXPECT_TRUE(w->ChKbd->Value());
+  EXPECT_TRUE(w->ChKbd->mValue);
   EXPECT_TRUE(Midi_Module::MC_Enabled);
   EXPECT_EQ(Midi_Module::MIDI_KBD_NUMBER, 2);
   EXPECT_EQ(fake->openInputName[1], "Pad:out");
@@ -134,26 +134,26 @@ TEST_F(MidiSetup, KeyboardSwitchRules) {
   QTest::mouseClick(w->MSButton1, Qt::LeftButton);
   fake->clearSent();
   clickRow(w->cbi, 2);
-  EXPECT_FALSE(w->ChKbd->Value());
+  EXPECT_FALSE(w->ChKbd->mValue);
   EXPECT_TRUE(Midi_Module::MC_Enabled);
   EXPECT_EQ(fake->openInputName[0], "Pad:out");
   EXPECT_EQ(polls(), 1);
   // The next activation shows it off: the keyboard is not really connected.
   w->Event_Activate();
-  EXPECT_FALSE(w->ChKbd->Value());
+  EXPECT_FALSE(w->ChKbd->mValue);
   // Switching off keeps the number, empties the saved name and disconnects.
   clickRow(w->cbi, 0);
   w->Event_Activate();
-  EXPECT_TRUE(w->ChKbd->Value());
+  EXPECT_TRUE(w->ChKbd->mValue);
   QTest::mouseClick(w->MSButton2, Qt::LeftButton);
   QTest::mouseClick(w->ChKbd, Qt::LeftButton);
-  EXPECT_FALSE(w->ChKbd->Value());
+  EXPECT_FALSE(w->ChKbd->mValue);
   EXPECT_EQ(Midi_Module::MIDI_KBD_NUMBER, 2);
   EXPECT_TRUE(Midi_Module::MIDI_KBD_STRING.empty());
   EXPECT_EQ(fake->openInputName[1], "");
   // ... and the next activation does not pretend it is on.
   w->Event_Activate();
-  EXPECT_FALSE(w->ChKbd->Value());
+  EXPECT_FALSE(w->ChKbd->mValue);
 }
 
 TEST_F(MidiSetup, ChannelSelectorSetsTheGlobalChannelAndSendsNothing) {
@@ -164,7 +164,7 @@ TEST_F(MidiSetup, ChannelSelectorSetsTheGlobalChannelAndSendsNothing) {
   dialogs.popUpChoices.push_back("Channel 7");
   QTest::mouseClick(w->MChannel, Qt::LeftButton);
   EXPECT_EQ(A_____A.Midi_CH, 6);
-  EXPECT_EQ(w->MChannel->Caption(), "Channel 7");
+  EXPECT_EQ(w->MChannel->Cap, "Channel 7");
   EXPECT_TRUE(sent().empty());
 }
 
@@ -291,7 +291,7 @@ TEST_F(MidiSetup, PictureOfTheKeyboardPageOnLine) {
   w->show();
   QTest::mouseClick(w->MSButton2, Qt::LeftButton);
   w->SetOnLine();
-  EXPECT_TRUE(w->ChKbd->Value());
+  EXPECT_TRUE(w->ChKbd->mValue);
   w->grab().save(miditest::screensDir() + "/midi-setup-keyboard.png");
 }
 
