@@ -19,7 +19,7 @@
 #include "model/midi/Midi_Module.h"
 #include "port/FakeMidiBackend.h"
 #include "port/Midi_OSX_Module.h"
-#include "ui/core/NoteKeys.h"
+#include "ui/banks/MBANK.h"
 #include "ui/midi/GrandPiano_Class.h"
 #include "ui/midi/MIDI_IO.h"
 #include "ui/midi/VPiano.h"
@@ -72,8 +72,8 @@ BENCHMARK(VPianoPressToNoteOn)->Unit(benchmark::kMicrosecond);
 
 void KeyPressToNoteOn(benchmark::State& state) {
   openFake(2);
-  VPiano::Show();
-  VPiano* v = VPiano::existing();
+  MBANK* v = MBANK::instance();
+  v->show();
   for (auto _ : state) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, "z");
     QApplication::sendEvent(v, &press);
@@ -85,7 +85,7 @@ void KeyPressToNoteOn(benchmark::State& state) {
     g_fake->clearSent();
     state.ResumeTiming();
   }
-  VPiano::release();
+  MBANK::release();
   MIDI_IO::release();
 }
 BENCHMARK(KeyPressToNoteOn)->Unit(benchmark::kMicrosecond);

@@ -436,14 +436,6 @@ void MIDI_IO::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), QColor(0x41, 0x41, 0x41));
 }
 
-void MIDI_IO::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
-    QDialog::keyPressEvent(e);
-    return;
-  }
-  if (!NoteKeys::keyPress(e)) QDialog::keyPressEvent(e);
-}
-
 void MIDI_IO::reject() {
   close();
 }

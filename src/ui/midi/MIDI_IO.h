@@ -66,7 +66,6 @@ class MIDI_IO : public QDialog {
   bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
 
  public slots:
   void reject() override;

@@ -9,7 +9,6 @@
 #include "model/core/Module_New_Module.h"
 #include "model/core/UserDialogs.h"
 #include "model/midi/Midi_Module.h"
-#include "ui/core/NoteKeys.h"
 #include "ui/midi/GrandPiano_Class.h"
 #include "ui/midi/MidiControls.h"
 #include "ui/resources/Pictures.h"
@@ -187,8 +186,4 @@ void VPiano::paintEvent(QPaintEvent*) {
 void VPiano::closeEvent(QCloseEvent* e) {
   Module_New_Module::VPiano_Win = false;
   e->accept();
-}
-
-void VPiano::keyPressEvent(QKeyEvent* e) {
-  if (!NoteKeys::keyPress(e)) QWidget::keyPressEvent(e);
 }

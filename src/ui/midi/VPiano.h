@@ -35,7 +35,6 @@ class VPiano : public QWidget {
   bool eventFilter(QObject* watched, QEvent* e) override;
   void paintEvent(QPaintEvent*) override;
   void closeEvent(QCloseEvent*) override;
-  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   VPiano();
