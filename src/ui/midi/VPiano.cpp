@@ -78,24 +78,27 @@ VPiano::VPiano() : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowC
   GrandPiano = new GrandPiano_Class(this, QColor(0x29, 0x29, 0x29), true);
   GrandPiano->setObjectName("GrandPiano");
   GrandPiano->move(116, 26);
-  ModC11 = MidiControls::makeWheel(MidiWheel::Modulation, this);
+  ModC11 = MidiControls::makeWheel(30, this);
   ModC11->setObjectName("ModC11");
   ModC11->setGeometry(76, 17, 19, 90);
+  ModC11->Open();
   ModC11->SetValue(0);
-  WheelC11 = MidiControls::makeWheel(MidiWheel::Pitch, this);
+  WheelC11 = MidiControls::makeWheel(31, this);
   WheelC11->setObjectName("WheelC11");
   WheelC11->setGeometry(36, 17, 18, 90);
-  WheelC11->SetValue(64);
+  WheelC11->Open();  // shows 64
   midibox = makeLabel(this, "midibox", QRect(125, 5, 40, 13), 11, "MIDI Channel");
   LabVol = makeLabel(this, "LabVol", QRect(177, 5, 46, 13), 12, "Piano Note Velocity");
 
   connect(GrandPiano, &GrandPiano_Class::Key_ON, this, [this](int k) { GrandPiano_Key_ON(k); });
   connect(GrandPiano, &GrandPiano_Class::Key_OFF, this, [this](int k) { GrandPiano_Key_OFF(k); });
-  connect(ModC11, &MidiWheel::ValueChanged, this, [this](int v) {
+  connect(ModC11, &Parameter::ValueChanged, this, [this] {
+    const int64_t v = ModC11->Value;
     GrandPiano->SetParamerStat(QStringLiteral("Modul: %1").arg(v));
     Midi_Module::Send_CC(true, 0xB0 + channel(), 1, v);
   });
-  connect(WheelC11, &MidiWheel::ValueChanged, this, [this](int v) {
+  connect(WheelC11, &Parameter::ValueChanged, this, [this] {
+    const int64_t v = WheelC11->Value;
     GrandPiano->SetParamerStat(QStringLiteral("Pitch: %1").arg(v));
     Midi_Module::Send_CC(true, 0xE0 + channel(), 0, v);
   });

@@ -8,7 +8,7 @@
 
 class QLabel;
 class GrandPiano_Class;
-class MidiWheel;
+class Parameter;
 
 class VPiano : public QWidget {
   Q_OBJECT
@@ -23,8 +23,8 @@ class VPiano : public QWidget {
   static constexpr int kWidth = 596, kHeight = 121;
 
   GrandPiano_Class* GrandPiano = nullptr;
-  MidiWheel* ModC11 = nullptr;
-  MidiWheel* WheelC11 = nullptr;
+  Parameter* ModC11 = nullptr;
+  Parameter* WheelC11 = nullptr;
   QLabel* midibox = nullptr;
   QLabel* LabVol = nullptr;
 

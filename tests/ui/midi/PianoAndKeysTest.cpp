@@ -111,18 +111,20 @@ TEST_F(Piano, VPianoPlaysOnTheGlobalChannel) {
   fake->clearSent();
   // Wheels: modulation to 0 at the bottom, pitch to the top and released.
   QTest::mousePress(v->ModC11, Qt::LeftButton, {}, QPoint(9, 45));
+  QTest::mouseMove(v->ModC11, QPoint(9, 20));
   QTest::mouseMove(v->ModC11, QPoint(9, 89));
   QTest::mouseRelease(v->ModC11, Qt::LeftButton, {}, QPoint(9, 89));
-  EXPECT_EQ(v->ModC11->Value(), 0);
+  EXPECT_EQ(v->ModC11->Value, 0);
   EXPECT_EQ(sent().back(), bytes({0xBF, 0x01, 0x00}));
   fake->clearSent();
-  QTest::mousePress(v->WheelC11, Qt::LeftButton, {}, QPoint(9, 0));
+  QTest::mousePress(v->WheelC11, Qt::LeftButton, {}, QPoint(9, 45));
+  QTest::mouseMove(v->WheelC11, QPoint(9, 0));
   QTest::mouseRelease(v->WheelC11, Qt::LeftButton, {}, QPoint(9, 0));
   EXPECT_EQ(sent(), std::vector<std::string>({bytes({0xEF, 0x00, 0x7F}), bytes({0xEF, 0x00, 0x40})}));
-  EXPECT_EQ(v->WheelC11->Value(), 64);
+  EXPECT_EQ(v->WheelC11->Value, 64);
   EXPECT_EQ(g->ParamerStat(), "Pitch: 127");
   fake->clearSent();
-  QTest::mouseClick(v->WheelC11, Qt::LeftButton, {}, QPoint(9, 44));  // already at 64
+  QTest::mouseClick(v->WheelC11, Qt::LeftButton, {}, QPoint(9, 44));  // resting at 64
   EXPECT_EQ(sent(), std::vector<std::string>({bytes({0xEF, 0x00, 0x40})}));
   // Activation shows a channel changed elsewhere.
   A_____A.Midi_CH = 3;
