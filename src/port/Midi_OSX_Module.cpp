@@ -204,6 +204,7 @@ void MIDI_IN_OSX_DEACTIVATE() {
 }
 void MIDI_KBD_OSX_DEACTIVATE() {
   g_kbdHeldBack = false;
+  g_curKbd.clear();
   if (g_backend) g_backend->closeInput(MidiBackend::KeyboardIn);
 }
 void MIDI_OUT_OSX_DEACTIVATE() {
@@ -266,6 +267,10 @@ void MIDI_OUT_OSX_ACTIVATE() {
   g_curOut = name;
   g_backend->openOutput(name);
   Midi_Module::MIDI_OUT_STRING = name;
+}
+
+bool KeyboardConnected() {
+  return g_backend != nullptr && !g_curKbd.empty();
 }
 
 void MSBMidiActionOutSYX(const std::string& msg) {

@@ -52,6 +52,9 @@ void MSBMidiActionOutCC(int status, int data1, int data2);
 MidiBackend* Backend();
 MidiOutputQueue* Output();
 bool ClientOK();
+// True while the controller keyboard's input is really connected (not while
+// it is held back because the instrument's input has the same source).
+bool KeyboardConnected();
 // The pace of large sends in bytes per second (about 3,125, a MIDI cable).
 void SetPace(double bytesPerSecond);
 

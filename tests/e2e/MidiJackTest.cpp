@@ -48,6 +48,14 @@
 #include "port/RtMidiBackend.h"
 #include "support/MidiState.h"
 #include "support/ScriptedDialogs.h"
+#include "model/core/Rodo_Functions_Module.h"
+#include "ui/midi/GrandPiano_Class.h"
+#include "ui/midi/MIDI_IO.h"
+#include "ui/midi/VPiano.h"
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
 #include "support/TestEnv.h"
 #include "ui/phantom/PhanSnd.h"
 
@@ -370,6 +378,129 @@ TEST(MidiJack, EditorAndInstrumentTalkOverJack) {
 
   Midi_OSX_Module::KillMidi_OSX();
   ParamSink::install(nullptr);
+  instrument.reset();
+  server.stop();
+}
+
+
+// The MIDI set-up window and the V-Piano over JACK: the user picks the
+// instrument's ports by clicking them, the answer to the poll puts the window
+// on line, the choice is saved by name and found again at the next start.
+TEST(MidiJack, SetupWindowChoosesPortsByNameAndTheyAreFoundAgain) {
+  JackServer server;
+  if (!server.start()) GTEST_SKIP() << "no JACK server could be started here";
+
+  zidtest::resetMidiState();
+  Rodo_Functions_Module::LoadStrings();
+  A_____A.MidiVolume = 100;
+  zidtest::ScriptedDialogs dialogs;
+  UserDialogs::install(&dialogs);
+  Midi_Module::ReadWriteMidi("W");  // nothing saved yet
+
+  auto instrument = std::make_unique<Instrument>();
+  ASSERT_TRUE(instrument->ok()) << instrument->error();
+  Midi_OSX_Module::SetBackendFactory(nullptr);
+  Midi_OSX_Module::Initialize_Midi_OSX();
+  ASSERT_TRUE(Midi_OSX_Module::ClientOK());
+  MidiWindows::InstallHooks();
+
+  Midi_Module::Show_Midi_Setup();
+  MIDI_IO* w = MIDI_IO::existing();
+  ASSERT_NE(w, nullptr);
+  if (!QTest::qWaitForWindowActive(w, 500)) w->Event_Activate();
+  auto rowOf = [](QTreeWidget* list, const QString& name) {
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+      if (list->topLevelItem(i)->text(1) == name) return i;
+    return -1;
+  };
+  for (QTreeWidget* list : {w->cbi, w->Cbo})
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+      EXPECT_FALSE(RtMidiBackend::isOwnPort(list->topLevelItem(i)->text(1).toStdString()));
+  const int inRow = rowOf(w->cbi, "Synth Out:midi-out");
+  const int outRow = rowOf(w->Cbo, "Synth In:midi-in");
+  ASSERT_GE(inRow, 0);
+  ASSERT_GE(outRow, 0);
+  auto click = [](QTreeWidget* list, int row) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->topLevelItem(row)).center());
+  };
+  // Another row first, so that clicking the instrument's rows changes the selection.
+  w->cbi->clearSelection();
+  w->Cbo->clearSelection();
+  click(w->cbi, inRow);
+  click(w->Cbo, outRow);
+  EXPECT_EQ(Midi_Module::MIDI_IN_STRING, "Synth Out:midi-out");
+  EXPECT_EQ(Midi_Module::MIDI_OUT_STRING, "Synth In:midi-in");
+  const bool onLine = pumpUntil([&] { return w->StatC->text() == "MINI VEZA ZIDEDAV - ON LINE"; },
+                                [&] { QTest::mouseClick(w->Gtt, Qt::LeftButton); });
+  ASSERT_TRUE(onLine);
+  EXPECT_FALSE(w->TimerConn->isActive());
+
+  // The V-Piano's lowest key reaches the instrument.
+  VPiano::Show();
+  instrument->clear();
+  QTest::mousePress(VPiano::existing()->GrandPiano, Qt::LeftButton, {}, QPoint(2, 70));
+  QTest::mouseRelease(VPiano::existing()->GrandPiano, Qt::LeftButton, {}, QPoint(2, 70));
+  ASSERT_TRUE(pumpUntil([&] { return instrument->received().size() >= 2; }));
+  EXPECT_EQ(hexOf(instrument->received()[0]), "90 35 64 ");
+  EXPECT_EQ(hexOf(instrument->received()[1]), "80 35 00 ");
+  VPiano::release();
+
+  // A client that appears while "Not Connected" blinks is listed.
+  w->SetOffLine();
+  const int before = w->cbi->topLevelItemCount();
+  {
+    RtMidiOut extra(RtMidi::UNIX_JACK, "Late Pad");
+    extra.openVirtualPort("midi-out");
+    EXPECT_TRUE(pumpUntil([&] { return w->cbi->topLevelItemCount() > before; }, {}, 3000));
+    EXPECT_GE(rowOf(w->cbi, "Late Pad:midi-out"), 0);
+  }
+  MIDI_IO::release();
+
+  // The quit writes the names; the next start, with another client
+  // registered first, finds both ports again by name.
+  Midi_OSX_Module::KillMidi_OSX();
+  const std::string ini = ZZZZA.Load_File(Midi_Module::SettingsPath());
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start <= ini.size()) {
+    size_t end = ini.find_first_of("\r\n", start);
+    if (end == std::string::npos) end = ini.size();
+    lines.push_back(ini.substr(start, end - start));
+    if (end < ini.size() && ini[end] == '\r' && end + 1 < ini.size() && ini[end + 1] == '\n') ++end;
+    start = end + 1;
+  }
+  ASSERT_GE(lines.size(), 6u);
+  EXPECT_EQ(lines[3], "Synth Out:midi-out");
+  EXPECT_EQ(lines[5], "Synth In:midi-in");
+
+  RtMidiIn otherIn(RtMidi::UNIX_JACK, "Aaa Other");
+  otherIn.openVirtualPort("midi-in");
+  RtMidiOut otherOut(RtMidi::UNIX_JACK, "Aaa Other");
+  otherOut.openVirtualPort("midi-out");
+  zidtest::resetMidiState();
+  Midi_OSX_Module::Initialize_Midi_OSX();
+  ASSERT_GE(Midi_Module::MIDI_IN_NUMBER, 0);
+  ASSERT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
+  EXPECT_EQ(Midi_Module::MIDIPORT_IN_NAME[static_cast<size_t>(Midi_Module::MIDI_IN_NUMBER + 1)], "Synth Out:midi-out");
+  EXPECT_EQ(Midi_Module::MIDIPORT_OUT_NAME[static_cast<size_t>(Midi_Module::MIDI_OUT_NUMBER + 1)], "Synth In:midi-in");
+  const auto expected = Rodo_UnPack_Module::Decode(instrument->panel);
+  auto panelLoaded = [&] {
+    for (int i = 0; i < 112; ++i)
+      if (Module_New_Module::ParV[static_cast<size_t>(i)]->xValue != expected.values[static_cast<size_t>(i)])
+        return false;
+    return true;
+  };
+  auto requestPanel = [] { Midi_Duvedid_Module::Dump_Reqest(5, 0); };
+  instrument->clear();
+  requestPanel();
+  ASSERT_TRUE(pumpUntil(panelLoaded, requestPanel));
+  EXPECT_FALSE(instrument->received().empty());
+
+  Midi_OSX_Module::KillMidi_OSX();
+  ParamSink::install(nullptr);
+  MidiHooks.reset();
+  UserDialogs::install(nullptr);
   instrument.reset();
   server.stop();
 }

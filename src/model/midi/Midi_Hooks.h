@@ -34,6 +34,8 @@ struct Midi_Hooks_Set {
 
   // --- the MIDI set-up window
   std::function<void()> setOnLine;
+  std::function<void()> setOffLine;     // POLL: "Not Connected"; empty when the window is closed
+  std::function<void()> showMidiSetup;  // shows the window, created on first use
   std::function<void()> startNoteTimer;  // 10 ms repeating release polling
   std::function<void()> stopNoteTimer;
   std::function<bool(int64_t keyCode)> isKeyDown;  // macOS virtual key codes of the US layout
@@ -47,6 +49,9 @@ struct Midi_Hooks_Set {
   // does it itself (Cur_PBN, then controllers 0 and 32).
   std::function<void(int64_t bank)> recChangeCurBank;
   std::function<void()> recClose;
+
+  // --- the update window, shown modally with A_____A.SYSEXSTR loaded
+  std::function<void()> showUpdateWindow;
 
   // --- status strip and speech
   std::function<void(const std::string& text)> showStatus;  // StatWin for about a second

@@ -9,6 +9,7 @@
 #include "model/core/Additions_Module.h"
 #include "model/core/FileIO.h"
 #include "model/midi/MidiOut.h"
+#include "model/midi/Midi_Duvedid_Module.h"
 #include "model/midi/Midi_Hooks.h"
 #include "model/midi/RODO_Midi_Module.h"
 
@@ -117,6 +118,15 @@ void Kbd_Thru(const std::string& block) {
     flash(MidiHooks.flashOut);
     flash(MidiHooks.flashKbd);
   }
+}
+
+void POLL() {
+  if (MidiHooks.setOffLine) MidiHooks.setOffLine();
+  Midi_Duvedid_Module::Dump_Reqest(5, 0);
+}
+
+void Show_Midi_Setup() {
+  if (MidiHooks.showMidiSetup) MidiHooks.showMidiSetup();
 }
 
 void Set_Silence() {

@@ -53,6 +53,12 @@ void Kbd_Thru(const std::string& block);
 // All notes off (controller 123, value 0) on channels 1 to 16, in that order.
 void Set_Silence();
 
+// Asks whether the instrument answers: the set-up window goes off line, then
+// the panel request leaves. Its answer puts the window on line again.
+void POLL();
+// Shows the MIDI set-up window (created on first use).
+void Show_Midi_Setup();
+
 // "R" reads "quenmid.ini" from the preferences folder, "W" writes it; any other
 // mode does nothing. Letter case does not matter. Returns true when the file
 // was read or written; false when there is no preferences folder, the file

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QColor>
 #include <QFont>
 #include <QHeaderView>
@@ -26,6 +27,7 @@
 #include "ui/banks/IntroCon.h"
 #include "ui/core/App.h"
 #include "ui/core/ModelBridge.h"
+#include "ui/core/NoteKeys.h"
 #include "ui/core/app_module.h"
 #include "ui/menus/MenuBank.h"
 #include "ui/resources/Pictures.h"
@@ -617,4 +619,6 @@ bool MBANK::_mnuUOS_Action() {
   if (path.empty()) return true;
   BankWindowHooks.showUpdateFromFile(path);
   return true;
+void MBANK::keyPressEvent(QKeyEvent* event) {
+  if (!NoteKeys::keyPress(event)) QMainWindow::keyPressEvent(event);
 }

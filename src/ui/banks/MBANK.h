@@ -227,6 +227,7 @@ class MBANK : public QMainWindow {
   void resizeEvent(QResizeEvent* event) override;
   // The arrow buttons' MouseEnter.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;  // plays notes (NoteKeys)
 
  private:
   MBANK();

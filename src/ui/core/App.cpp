@@ -16,6 +16,7 @@
 #include "ui/core/Additions_Module.h"
 #include "ui/core/MenuBarApp.h"
 #include "ui/core/app_module.h"
+#include "ui/midi/MIDI_IO.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ bool App::Event_UnhandledException(std::exception_ptr error, const char* where) 
 
 void App::Event_Open() {
   m_quitting = false;
+  MidiWindows::InstallHooks();
   m_problems = app_module::RunOpenSequence();
 }
 

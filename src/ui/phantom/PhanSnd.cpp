@@ -27,6 +27,7 @@
 #include "model/program/Rodo_Program.h"
 #include "model/program/Rodo_UnPack_Module.h"
 #include "ui/core/App.h"
+#include "ui/core/NoteKeys.h"
 #include "ui/resources/ImageOps.h"
 #include "ui/resources/Pictures.h"
 #include "ui/resources/ResourceFiles.h"
@@ -686,8 +687,7 @@ void PhanSnd::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
     return;
   }
-  const QString text = event->text();
-  if (!text.isEmpty() && !event->isAutoRepeat()) Midi_Duvedid_Module::PlayNoteON(toBytes(text));
+  NoteKeys::keyPress(event);
   event->accept();
 }
 
