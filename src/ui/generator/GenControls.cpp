@@ -1,0 +1,165 @@
+#include "ui/generator/GenControls.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "ui/resources/Pictures.h"
+
+namespace GenControls {
+
+GenButton* makeButton(QWidget* parent) { return new GenButton(parent); }
+GenScroll* makeScroll(QWidget* parent) { return new GenScroll(parent); }
+GenCheck* makeCheck(QWidget* parent) { return new GenCheck(parent); }
+
+QFont font(int pixelSize, bool bold) {
+  QFont f("Liberation Sans");
+  f.setPixelSize(pixelSize);
+  f.setBold(bold);
+  return f;
+}
+
+}  // namespace GenControls
+
+// --- GenButton
+
+GenButton::GenButton(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+
+void GenButton::SetMe(const QString& caption, int64_t commandFlag, int64_t style) {
+  m_caption = caption;
+  CommandFlag = commandFlag;
+  if (style == 203) resize(width(), 17);
+}
+
+void GenButton::SetCaption(const QString& caption) {
+  m_caption = caption;
+  update();
+}
+
+void GenButton::showEvent(QShowEvent* e) {
+  if (!m_opened) {
+    m_opened = true;
+    m_down = false;
+    emit OpenMe();
+  }
+  QWidget::showEvent(e);
+}
+
+void GenButton::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), QColor(m_down ? 0x202020 : 0x352E43));
+  p.setPen(QColor(m_down ? 0x000000 : 0x2D8CBA));
+  p.drawRect(rect().adjusted(0, 0, -1, -1));
+  p.setPen(Qt::white);
+  p.setFont(GenControls::font(11));
+  p.drawText(rect().adjusted(2, 1, -2, 0), Qt::AlignCenter, m_caption);
+}
+
+void GenButton::mousePressEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return;
+  m_down = true;
+  update();
+}
+
+void GenButton::mouseReleaseEvent(QMouseEvent* e) {
+  if (!m_down) return;
+  m_down = false;
+  update();
+  if (rect().contains(e->position().toPoint())) emit Changed();
+}
+
+void GenButton::wheelEvent(QWheelEvent* e) {
+  const QPoint at = e->position().toPoint();
+  emit MouseWheel(at.x(), at.y(), e->angleDelta().x(), e->angleDelta().y());
+  e->accept();
+}
+
+// --- GenScroll
+
+GenScroll::GenScroll(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+
+void GenScroll::SetMax(bool redraw) {
+  if (!LSB) return;
+  int max = LSB->rowCount() - 1;
+  const int rowH = std::max(1, LSB->verticalHeader()->defaultSectionSize());
+  const int rows = LSB->height() / rowH;
+  setVisible(max >= rows);
+  max = max - rows + 2;
+  Max = max;
+  resize(width(), LSB->height());
+  if (redraw) update();
+}
+
+void GenScroll::SetPosition(int value) {
+  if (value == Value) return;
+  value = std::clamp(value, 0, std::max(0, Max));
+  if (value != Value) {
+    Value = value;
+    emit Changed();
+    if (LSB) {
+      SetMax(false);
+      LSB->verticalScrollBar()->setValue(Value);
+    }
+  }
+  update();
+}
+
+int GenScroll::valueAt(int y) const {
+  const int track = std::max(1, height() - 20);
+  return static_cast<int>(static_cast<int64_t>(std::clamp(y - 10, 0, track)) * std::max(0, Max) / track);
+}
+
+void GenScroll::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), QColor(0x1A2329));
+  p.setPen(QColor(0x3A4A55));
+  p.drawRect(rect().adjusted(0, 0, -1, -1));
+  const int track = std::max(1, height() - 20);
+  const int y = Max > 0 ? Value * track / Max : 0;
+  p.fillRect(QRect(2, y + 2, width() - 4, 16), QColor(0x2D8CBA));
+}
+
+void GenScroll::mousePressEvent(QMouseEvent* e) { SetPosition(valueAt(e->position().toPoint().y())); }
+void GenScroll::mouseMoveEvent(QMouseEvent* e) { SetPosition(valueAt(e->position().toPoint().y())); }
+
+void GenScroll::wheelEvent(QWheelEvent* e) {
+  const int dy = e->angleDelta().y();
+  if (dy != 0) SetPosition(Value + (dy < 0 ? 1 : -1));
+  e->accept();
+}
+
+// --- GenCheck
+
+GenCheck::GenCheck(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void GenCheck::SetValue(bool value) {
+  Value = value;
+  update();
+}
+
+void GenCheck::showEvent(QShowEvent* e) {
+  if (!m_opened) {
+    m_opened = true;
+    emit OpenMe();
+  }
+  QWidget::showEvent(e);
+}
+
+void GenCheck::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  // The lamps are 14 pixels; the boxes are 12.
+  if (const QImage* led = Value ? _x_LED_Ch1::LED_Ch1() : _x_LED_Ch0::LED_Ch0())
+    p.drawImage(QRect(0, 0, 12, 12), *led);
+}
+
+void GenCheck::mousePressEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return;
+  SetValue(!Value);
+  emit Clicked();
+}
