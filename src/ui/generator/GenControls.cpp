@@ -101,6 +101,7 @@ void GenScroll::SetPosition(int value) {
     emit Changed();
     if (LSB) {
       SetMax(false);
+      if (LSB->verticalScrollBar()->maximum() < Value) LSB->doItemsLayout();
       LSB->verticalScrollBar()->setValue(Value);
     }
   }
