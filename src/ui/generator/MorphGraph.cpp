@@ -13,8 +13,8 @@ void MorphGraph::mh_InitializeMe(int width, int height, qreal dpr) {
 }
 
 void MorphGraph::mh_SetGraph(QPainter& g, int step) {
-  m_model.mh_SetLists(step);
-  mh_PaintGraph(g);
+  // A step outside 0-100 or without a record draws nothing.
+  if (m_model.mh_SetLists(step)) mh_PaintGraph(g);
 }
 
 void MorphGraph::mh_PaintGraph(QPainter& g) {

@@ -16,7 +16,7 @@ class MorphGraph {
   // A new picture of width × height (at the device pixel ratio) and the colours.
   void mh_InitializeMe(int width, int height, qreal devicePixelRatio = 1.0);
   // Rebuilds the lists for step (0-100) and paints them onto g. A step without
-  // a record paints the background only.
+  // a record paints nothing; with every row excluded only the background shows.
   void mh_SetGraph(QPainter& g, int step);
   // Paints the lists into the picture and the picture onto g at (0, 0).
   void mh_PaintGraph(QPainter& g);

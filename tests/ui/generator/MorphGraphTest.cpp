@@ -56,12 +56,15 @@ TEST_F(Graph, StepsAreDrawnOverTheBackgroundInTheGroupColours) {
   EXPECT_EQ(graph.mh_PPP_image().size(), QSize(607, 130));
 }
 
-TEST_F(Graph, AStepWithoutARecordDrawsTheBackgroundOnly) {
+TEST_F(Graph, AStepWithoutARecordDrawsNothingAndNoRowsTheBackgroundOnly) {
   graph.mh_InitializeMe(607, 130);
-  const QImage none = draw(101);
-  const QImage back = draw(-5);
-  EXPECT_EQ(none, back);
-  EXPECT_NE(none.pixelColor(300, 60), QColor(Qt::magenta));
+  for (int step : {101, -5}) EXPECT_EQ(draw(step).pixelColor(300, 60), QColor(Qt::magenta)) << step;
+  for (int64_t r = 0; r <= model.GenPar_Count; ++r) model.set_ParFilter(r, true);
+  const QImage empty = draw(50);
+  EXPECT_NE(empty.pixelColor(300, 60), QColor(Qt::magenta));
+  model.set_ParFilter(27, false);  // one row: drawn from x 0, 607 wide
+  const QImage one = draw(50);
+  EXPECT_NE(one, empty);
   graph.mh_InitializeMe(607, 130, 2.0);
   EXPECT_EQ(graph.mh_PPP_image().size(), QSize(1214, 260));
 }

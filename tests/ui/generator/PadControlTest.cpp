@@ -114,6 +114,8 @@ TEST_F(Pad, PresetsFromTheMenuTheWheelAndRecords) {
   pad.Set_Preset(0);
   gentest::wheel(pad.Presets(), 0, -120);  // below the first: nothing
   EXPECT_EQ(pad.Presets()->tag, 0);
+  gentest::wheel(pad.Presets(), 120, 0);  // sideways: nothing
+  EXPECT_EQ(pad.Presets()->tag, 0);
   gentest::wheel(pad.Presets(), 0, 120);
   EXPECT_EQ(caption(pad.Presets()), "Oscillator Wave");
   pad.Set_Preset(6);  // beyond the store: nothing
