@@ -43,13 +43,13 @@ std::string PadPresetClass::CollectXYPresets() const {
   std::string out;
   for (int64_t i = PST_Factory_Size + 1; i <= Size(); ++i) {
     const Preset& p = m_presets[static_cast<size_t>(i)];
-    std::string piece = New_Generat_Module::AssertString(p.name, 100);
+    std::string line = New_Generat_Module::AssertString(p.name, 100);
     for (int64_t v : {p.xa, p.xb, p.ya, p.yb}) {
       char buf[32];
       std::snprintf(buf, sizeof buf, v < 0 ? "-%04lld" : "%04lld", static_cast<long long>(v < 0 ? -v : v));
-      piece += buf;
+      line += buf;
     }
-    out += New_Generat_Module::AssertString(piece, 300);
+    out += New_Generat_Module::AssertString(line, 300);
   }
   return out;
 }

@@ -1,5 +1,6 @@
 #include "ui/generator/GenFilters_cont.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
@@ -84,7 +85,9 @@ GenFilters_cont::GenFilters_cont(QWidget* parent) : QWidget(parent) {
   m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_grid->setFocusPolicy(Qt::NoFocus);
   m_grid->setItemDelegate(new FilterCellDelegate(m_grid));
-  m_grid->setFont(GenControls::font(12));
+  QFont listFont = QApplication::font();  // the system font, 12 pixels
+  listFont.setPixelSize(12);
+  m_grid->setFont(listFont);
   QPalette pal = m_grid->palette();
   pal.setColor(QPalette::Base, QColor(0x21333D));
   m_grid->setPalette(pal);
