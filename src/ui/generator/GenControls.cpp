@@ -71,12 +71,6 @@ void GenButton::mouseReleaseEvent(QMouseEvent* e) {
   if (rect().contains(e->position().toPoint())) emit Changed();
 }
 
-void GenButton::wheelEvent(QWheelEvent* e) {
-  const QPoint at = e->position().toPoint();
-  emit MouseWheel(at.x(), at.y(), e->angleDelta().x(), e->angleDelta().y());
-  e->accept();
-}
-
 // --- GenScroll
 
 GenScroll::GenScroll(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 // Push button (style 203: dark background, blue frame, white centred caption).
+// It leaves the wheel to its host, which watches for it with an event filter.
 class GenButton : public QWidget {
   Q_OBJECT
  public:
@@ -23,15 +24,12 @@ class GenButton : public QWidget {
  signals:
   void OpenMe();
   void Changed();
-  // The wheel as it comes: horizontal and vertical deltas.
-  void MouseWheel(int x, int y, int dx, int dy);
 
  protected:
   void showEvent(QShowEvent* e) override;
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent*) override;
   void mouseReleaseEvent(QMouseEvent*) override;
-  void wheelEvent(QWheelEvent*) override;
 
  private:
   QString m_caption;

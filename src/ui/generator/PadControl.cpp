@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "model/core/Module_New_Module.h"
@@ -81,13 +82,13 @@ PadControl::PadControl(QWidget* parent) : QWidget(parent) {
   for (int axis : {kXA, kXB, kYA, kYB}) {
     GenButton* b = axisButton(axis);
     connect(b, &GenButton::Changed, this, [this, axis] { axisClicked(axis); });
-    connect(b, &GenButton::MouseWheel, this, [this, axis](int, int, int, int dy) { axisWheel(axis, dy); });
+    b->installEventFilter(this);
   }
   connect(m_presets, &GenButton::Changed, this, [this] {
     const QPoint at = QCursor::pos();
     Set_Preset(PadPC->Select_Preset(at.x(), at.y()));
   });
-  connect(m_presets, &GenButton::MouseWheel, this, [this](int, int, int, int dy) { presetsWheel(dy); });
+  m_presets->installEventFilter(this);
   connect(&m_timer, &QTimer::timeout, this, [this] { Pad_Drag(XXX, YYY); });
 
   // Opening: the preset store, the canvas's place, preset 0.
@@ -170,6 +171,20 @@ int64_t PadControl::Get_GenPar_Inx(int64_t row) const {
   if (row < 0) return row;
   if (row > PadPC->GPC->GenPar_Count) return -1;
   return PadPC->GPC->GenPar_Inx[static_cast<size_t>(row)];
+}
+
+bool PadControl::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Wheel) {
+    const int dy = static_cast<QWheelEvent*>(event)->angleDelta().y();
+    if (watched == m_presets) {
+      presetsWheel(dy);
+    } else {
+      for (int axis : {kXA, kXB, kYA, kYB})
+        if (watched == axisButton(axis)) axisWheel(axis, dy);
+    }
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void PadControl::axisClicked(int axis) {

@@ -69,6 +69,8 @@ class PadControl : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  // The wheel over the axis and preset buttons steps them.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void axisClicked(int axis);
