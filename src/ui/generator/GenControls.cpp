@@ -1,9 +1,7 @@
 #include "ui/generator/GenControls.h"
 
-#include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -29,13 +27,13 @@ QFont font(int pixelSize, bool bold) {
 GenButton::GenButton(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
 
 void GenButton::SetMe(const QString& caption, int64_t commandFlag, int64_t style) {
-  m_caption = caption;
+  Caption = caption;
   CommandFlag = commandFlag;
   if (style == 203) resize(width(), 17);
 }
 
 void GenButton::SetCaption(const QString& caption) {
-  m_caption = caption;
+  Caption = caption;
   update();
 }
 
@@ -55,7 +53,7 @@ void GenButton::paintEvent(QPaintEvent*) {
   p.drawRect(rect().adjusted(0, 0, -1, -1));
   p.setPen(Qt::white);
   p.setFont(GenControls::font(11));
-  p.drawText(rect().adjusted(2, 1, -2, 0), Qt::AlignCenter, m_caption);
+  p.drawText(rect().adjusted(2, 1, -2, 0), Qt::AlignCenter, Caption);
 }
 
 void GenButton::mousePressEvent(QMouseEvent* e) {
@@ -75,36 +73,19 @@ void GenButton::mouseReleaseEvent(QMouseEvent* e) {
 
 GenScroll::GenScroll(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
 
-void GenScroll::SetMax(bool redraw) {
-  if (!LSB) return;
-  int max = LSB->rowCount() - 1;
-  const int rowH = std::max(1, LSB->verticalHeader()->defaultSectionSize());
-  const int rows = LSB->height() / rowH;
-  setVisible(max >= rows);
-  max = max - rows + 2;
-  Max = max;
-  resize(width(), LSB->height());
-  if (redraw) update();
-}
-
-void GenScroll::SetPosition(int value) {
+void GenScroll::SetPosition(int64_t value) {
   if (value == Value) return;
-  value = std::clamp(value, 0, std::max(0, Max));
+  value = std::clamp<int64_t>(value, 0, std::max<int64_t>(0, Max));
   if (value != Value) {
     Value = value;
     emit Changed();
-    if (LSB) {
-      SetMax(false);
-      if (LSB->verticalScrollBar()->maximum() < Value) LSB->doItemsLayout();
-      LSB->verticalScrollBar()->setValue(Value);
-    }
   }
   update();
 }
 
-int GenScroll::valueAt(int y) const {
+int64_t GenScroll::valueAt(int y) const {
   const int track = std::max(1, height() - 20);
-  return static_cast<int>(static_cast<int64_t>(std::clamp(y - 10, 0, track)) * std::max(0, Max) / track);
+  return static_cast<int64_t>(std::clamp(y - 10, 0, track)) * std::max<int64_t>(0, Max) / track;
 }
 
 void GenScroll::paintEvent(QPaintEvent*) {
@@ -113,7 +94,7 @@ void GenScroll::paintEvent(QPaintEvent*) {
   p.setPen(QColor(0x3A4A55));
   p.drawRect(rect().adjusted(0, 0, -1, -1));
   const int track = std::max(1, height() - 20);
-  const int y = Max > 0 ? Value * track / Max : 0;
+  const int y = Max > 0 ? static_cast<int>(Value * track / Max) : 0;
   p.fillRect(QRect(2, y + 2, width() - 4, 16), QColor(0x2D8CBA));
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 // The drawn controls the generator's panels use: a push button, a scroll bar
-// bound to a list and an LED check box. Until the shared drawn controls are
-// available, plain stand-ins with the same behaviour are made here, each behind
-// one factory function, so the swap touches only these functions.
+// and an LED check box. Until the shared drawn controls (VdrBut, LscrollClass,
+// GF_CheckClass) are available, plain stand-ins with the same members are made
+// here, each behind one factory function; the panels bind the scroll bar to
+// their list themselves.
 
-#include <QPointer>
-#include <QTableWidget>
 #include <QWidget>
 #include <cstdint>
 
@@ -17,7 +16,7 @@ class GenButton : public QWidget {
   explicit GenButton(QWidget* parent = nullptr);
   void SetMe(const QString& caption, int64_t commandFlag, int64_t style);
   void SetCaption(const QString& caption);
-  QString Caption() const { return m_caption; }
+  QString Caption;
   int64_t tag = 0;
   int64_t CommandFlag = 0;
 
@@ -32,23 +31,20 @@ class GenButton : public QWidget {
   void mouseReleaseEvent(QMouseEvent*) override;
 
  private:
-  QString m_caption;
   bool m_down = false;
   bool m_opened = false;
 };
 
-// Vertical scroll bar that scrolls a bound list by rows.
+// Vertical scroll bar: a position 0 ... Max moved by presses, drags and the wheel.
 class GenScroll : public QWidget {
   Q_OBJECT
  public:
   explicit GenScroll(QWidget* parent = nullptr);
-  int Value = 0;
-  int Max = 100;
-  int LargeChange = 10;
-  QPointer<QTableWidget> LSB;
-  // Sizes the bar from the bound list; nothing without one.
-  void SetMax(bool redraw);
-  void SetPosition(int value);
+  int64_t Value = 0;
+  int64_t Max = 100;
+  int64_t LargeChange = 10;
+  // Clamped to 0 ... Max; Changed when the position moves.
+  void SetPosition(int64_t value);
 
  signals:
   void Changed();
@@ -60,7 +56,7 @@ class GenScroll : public QWidget {
   void wheelEvent(QWheelEvent*) override;
 
  private:
-  int valueAt(int y) const;
+  int64_t valueAt(int y) const;
 };
 
 // LED check box: a press toggles Value, then Clicked.

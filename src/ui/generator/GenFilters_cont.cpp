@@ -115,6 +115,8 @@ GenFilters_cont::GenFilters_cont(QWidget* parent) : QWidget(parent) {
   connect(m_grid, &QTableWidget::cellClicked, this, &GenFilters_cont::PPGrid_CellClick);
   // The bar follows the list when the wheel scrolls it.
   connect(m_grid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) { m_ls->SetPosition(v); });
+  // The bar scrolls the list by rows.
+  connect(m_ls, &GenScroll::Changed, this, [this] { scrollListTo(m_ls->Value); });
   connect(m_reset, &GenButton::Changed, this, &GenFilters_cont::ResetBut_Changed);
 }
 
@@ -147,8 +149,23 @@ void GenFilters_cont::Event_Open() {
   }
   SetParGrid();
   emit OpenMe();
-  m_ls->LSB = m_grid;
-  m_ls->SetMax(true);
+  sizeScrollToList();
+}
+
+void GenFilters_cont::sizeScrollToList() {
+  const int64_t last = m_grid->rowCount() - 1;
+  const int64_t rows = m_grid->height() / kRowHeight;
+  m_ls->setVisible(last >= rows);
+  m_ls->Max = last - rows + 2;
+  m_ls->resize(m_ls->width(), m_grid->height());
+  m_ls->update();
+}
+
+void GenFilters_cont::scrollListTo(int64_t row) {
+  sizeScrollToList();
+  QScrollBar* bar = m_grid->verticalScrollBar();
+  if (bar->maximum() < row) m_grid->doItemsLayout();
+  bar->setValue(static_cast<int>(row));
 }
 
 void GenFilters_cont::SetParGrid() {
@@ -258,7 +275,7 @@ void GenFilters_cont::ResizeMe(int height) {
   const int h = this->height() - m_grid->y() - 20;
   if (h < 10) return;
   m_grid->resize(m_grid->width(), h);
-  m_ls->SetMax(true);
+  sizeScrollToList();
 }
 
 void GenFilters_cont::paintEvent(QPaintEvent*) {

@@ -60,6 +60,10 @@ class GenFilters_cont : public QWidget {
   void ResetBut_Changed();
   void EXCLF_Clicked(int index);
   void setMark(int row, bool on);
+  // Sizes the bar to the list: hidden while every row fits, its range the
+  // rows that do not, its height the list's.
+  void sizeScrollToList();
+  void scrollListTo(int64_t row);
 
   QTableWidget* m_grid = nullptr;
   GenScroll* m_ls = nullptr;

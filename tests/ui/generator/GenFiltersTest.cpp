@@ -47,7 +47,7 @@ TEST_F(FilterPanel, OpensWithEveryRowUnmarkedAndTheBarSizedToTheList) {
   EXPECT_EQ(panel->EXCLF(100)->y(), 418);
   EXPECT_EQ(panel->LS()->Max, 115);
   EXPECT_TRUE(model().LAY_F[0] && model().LAY_F[1]);
-  EXPECT_EQ(panel->ResetBut()->Caption(), "Reset All");
+  EXPECT_EQ(panel->ResetBut()->Caption, "Reset All");
   panel->Event_Open();  // only once
   EXPECT_EQ(opened, 1);
   gentest::renderOnBack(panel.get(), "genfilter-new.png");

@@ -95,8 +95,8 @@ TEST_F(Window, ShortStateFilesAreIgnoredAndLongOnesCut) {
   MousePad::ShowXYPad();
   MousePad* w = MousePad::instance();
   EXPECT_EQ(w->GF_PADSET->size(), 100u);
-  EXPECT_EQ(w->PadC()->Presets()->Caption(), "abc");
-  EXPECT_EQ(w->PadC()->Pad_X_assign_A()->Caption(), ": Osc 1 Level");
+  EXPECT_EQ(w->PadC()->Presets()->Caption, "abc");
+  EXPECT_EQ(w->PadC()->Pad_X_assign_A()->Caption, ": Osc 1 Level");
 }
 
 TEST_F(Window, TheCloseBoxHidesAndTheMenuShowsTheSamePadAgain) {
@@ -116,8 +116,8 @@ TEST_F(Window, TheCloseBoxHidesAndTheMenuShowsTheSamePadAgain) {
   MousePad::ShowXYPad();
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(w->pos(), QPoint(40, 50));
-  EXPECT_EQ(w->PadC()->Presets()->Caption(), "Oscillator Levels");
-  EXPECT_EQ(w->PadC()->Pad_X_assign_A()->Caption(), ": LFO Rate");
+  EXPECT_EQ(w->PadC()->Presets()->Caption, "Oscillator Levels");
+  EXPECT_EQ(w->PadC()->Pad_X_assign_A()->Caption, ": LFO Rate");
   EXPECT_EQ(w->PadC()->PadPC->Size(), 5);
 }
 

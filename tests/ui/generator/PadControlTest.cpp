@@ -9,7 +9,7 @@ namespace {
 using Pad = gentest::WithFakeMidi;
 using Strings = std::vector<std::string>;
 
-std::string caption(GenButton* b) { return b->Caption().toStdString(); }
+std::string caption(GenButton* b) { return b->Caption.toStdString(); }
 
 TEST_F(Pad, NewPadShowsCutoffAndResonance) {
   PadControl pad;
