@@ -11,6 +11,7 @@
 #include "model/core/A_____A.h"
 #include "model/generator/GenConstModule.h"
 #include "ui/generator/GenControls.h"
+#include "ui/resources/Pictures.h"
 
 namespace {
 
@@ -60,6 +61,13 @@ struct GonotGuard {
 
 }  // namespace
 
+void GenFilterBox::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  // The lamps are 14 pixels; the boxes are 12.
+  if (const QImage* led = Value ? _x_LED_Ch1::LED_Ch1() : _x_LED_Ch0::LED_Ch0())
+    p.drawImage(QRect(0, 0, 12, 12), *led);
+}
+
 GenFilters_cont::GenFilters_cont(QWidget* parent) : QWidget(parent) {
   resize(385, 555);
   setAttribute(Qt::WA_TranslucentBackground);
@@ -103,11 +111,12 @@ GenFilters_cont::GenFilters_cont(QWidget* parent) : QWidget(parent) {
 
   // Box 0, box 100, then boxes 1-20: their tab order.
   for (int index : {0, 100, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}) {
-    GenCheck* box = GenControls::makeCheck(this);
+    GenCheck* box = new GenFilterBox(this);
     box->setObjectName("EXCLF");
     box->setGeometry(2, index == 100 ? 418 : 45 + 17 * index, 146, 13);
     box->GroupType = index == 100 ? 100 : 1;
     connect(box, &GenCheck::Clicked, this, [this, index] { EXCLF_Clicked(index); });
+    connect(box, &GenCheck::OpenMe, box, [box] { box->resize(box->width(), 12); });
     m_boxes.emplace_back(index, box);
   }
 
@@ -118,6 +127,8 @@ GenFilters_cont::GenFilters_cont(QWidget* parent) : QWidget(parent) {
   // The bar scrolls the list by rows.
   connect(m_ls, &GenScroll::Changed, this, [this] { scrollListTo(m_ls->Value); });
   connect(m_reset, &GenButton::Changed, this, &GenFilters_cont::ResetBut_Changed);
+  // Styled as it opens, so its first face shows the caption.
+  connect(m_reset, &GenButton::OpenMe, this, [this] { m_reset->SetMe("Reset All", 9999, 203); });
 }
 
 GenFilters_cont::~GenFilters_cont() = default;
@@ -137,12 +148,8 @@ void GenFilters_cont::Event_Open() {
   if (m_opened) return;
   m_opened = true;
   GEN_OBJ = std::make_unique<GeneratParClass>();
-  for (auto& [index, box] : m_boxes) {
+  for (auto& [index, box] : m_boxes)
     if (index <= 20) box->GroupType = index;
-    box->resize(box->width(), 12);
-  }
-  m_reset->SetMe("Reset All", 9999, 203);
-  m_reset->resize(m_reset->width(), 17);
   {
     QSignalBlocker block(m_grid);
     m_grid->setRowCount(0);

@@ -10,12 +10,20 @@
 #include <vector>
 
 #include "model/generator/GeneratParClass.h"
+#include "ui/generator/GenControls.h"
 
-class GenButton;
-class GenCheck;
-class GenScroll;
 class QTableWidget;
 class QTableWidgetItem;
+
+// A group box of the panel: the LED check box with its lamp drawn in its 12 pixels.
+class GenFilterBox : public GF_CheckClass {
+  Q_OBJECT
+ public:
+  using GF_CheckClass::GF_CheckClass;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+};
 
 class GenFilters_cont : public QWidget {
   Q_OBJECT

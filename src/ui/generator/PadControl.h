@@ -11,8 +11,7 @@
 #include <string>
 
 #include "model/generator/PadPresetClass.h"
-
-class GenButton;
+#include "ui/generator/GenControls.h"
 
 class PadControl : public QWidget {
   Q_OBJECT
