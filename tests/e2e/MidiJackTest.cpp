@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QTest>
 #include <QThread>
 #include <QTableWidget>
@@ -57,6 +58,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include "support/TestEnv.h"
+#include "ui/generator/MousePad.h"
+#include "ui/generator/PadControl.h"
 #include "ui/phantom/PhanSnd.h"
 
 extern char** environ;
@@ -375,6 +378,23 @@ TEST(MidiJack, EditorAndInstrumentTalkOverJack) {
     EXPECT_EQ(m.substr(6, 143), programData(200 + slot).substr(5, 143)) << slot;
   }
   A_____A.Transmit_ON = false;
+
+  // A drag on the X-Y Pad window's pad reaches the instrument.
+  instrument->clear();
+  MousePad pad;
+  QWidget* canvas = pad.PadC()->P_A_D();
+  auto mouse = [canvas](QEvent::Type type, QPoint at) {
+    QMouseEvent e(type, QPointF(at), QPointF(canvas->mapToGlobal(at)),
+                  type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas, &e);
+  };
+  pad.PadC()->Set_Preset(0);  // Cutoff / Resonance
+  mouse(QEvent::MouseButtonPress, {85, 85});
+  mouse(QEvent::MouseMove, {85, 85});
+  ASSERT_TRUE(pumpUntil([&] { return instrument->received().size() >= 4; }));
+  std::vector<std::string> drag;
+  for (const auto& m : instrument->received()) drag.push_back(hexOf(m));
+  EXPECT_EQ(drag, (std::vector<std::string>{"B0 13 3F ", "B0 33 7F ", "B0 15 3F ", "B0 35 7F "}));
 
   Midi_OSX_Module::KillMidi_OSX();
   ParamSink::install(nullptr);

@@ -12,6 +12,7 @@
 #include "model/core/Additions_Module.h"
 #include "model/core/AppVersion.h"
 #include "model/core/FileIO.h"
+#include "model/core/PreferenceFiles.h"
 #include "ui/banks/MBANK.h"
 #include "ui/core/Additions_Module.h"
 #include "ui/core/MenuBarApp.h"
@@ -29,9 +30,6 @@ std::optional<std::string> readWhole(const std::string& path) {
   if (path.empty() || !std::filesystem::exists(path, ec)) return std::string();
   return FileIO::readFile(path);
 }
-
-// A folder prefix shorter than this names no usable folder.
-constexpr size_t kUsablePrefix = 6;
 
 }  // namespace
 
@@ -114,22 +112,11 @@ bool App::_EditDuvedidBanks_Action() {
 }
 
 void App::Preference_File_Save_Bin(const std::string& name, const std::string& block) {
-  try {
-    const std::string prefix = Additions_Module::Path_Pref_Folder();
-    if (prefix.size() < kUsablePrefix) return;
-    Save_Settings_Plus(prefix + name, block);
-  } catch (...) {
-  }
+  PreferenceFiles::SaveBin(name, block);
 }
 
 std::optional<std::string> App::Preference_File_Load_Bin(const std::string& name) {
-  try {
-    const std::string prefix = Additions_Module::Path_Pref_Folder();
-    if (prefix.size() < kUsablePrefix) return std::string();
-    return readWhole(prefix + name);
-  } catch (...) {
-    return std::nullopt;
-  }
+  return PreferenceFiles::LoadBin(name);
 }
 
 std::string App::Open_File_Plus(const std::string& path) {
