@@ -41,6 +41,7 @@ std::string RowText(int64_t bank, int64_t slot) {
 std::shared_ptr<Rodo_Program> EditBufferProgram() {
   auto p = std::make_shared<Rodo_Program>();
   p->setDataStr(Rodo_Pack_Module::PanelDump(Rodo_Pack_Module::PackRodo()));
+  p->GetPresetName();
   return p;
 }
 
