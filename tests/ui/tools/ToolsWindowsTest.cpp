@@ -21,7 +21,9 @@
 #include "model/tools/Tools_Hooks.h"
 #include "support/MidiState.h"
 #include "support/ScriptedDialogs.h"
+#include "model/files/Files_Hooks.h"
 #include "ui/tools/RenWin.h"
+#include "ui/tools/SPA.h"
 #include "ui/tools/WriteSnd.h"
 
 namespace {
@@ -89,6 +91,8 @@ class ToolsWindows : public ::testing::Test {
   void TearDown() override {
     if (RenWin::instance()) delete RenWin::instance();
     if (WriteSnd::instance()) delete WriteSnd::instance();
+    if (SPA::instance()) delete SPA::instance();
+    Files_Hooks::reset();
     Midi_Module::SetOutput(nullptr);
     MidiHooks.reset();
     ToolsHooks.reset();
@@ -206,8 +210,11 @@ TEST_F(ToolsWindows, ALibrarianProgramShowsItsCategoryGreyedWithoutAPopUp) {
 TEST_F(ToolsWindows, TheWritePanelListsABankAndWritesOnlyASelectedRow) {
   A_____A.Cur_PBN = 0;
   A_____A.Midi_CH = 0;
+  const std::string editName = "Edit Buffer Name        ";
+  for (size_t i = 0; i < 24; ++i) A_____A.PresetName[i] = static_cast<unsigned char>(editName[i]);
   WriteSnd* w = WriteSnd::WriteEdits(nullptr);
   ASSERT_TRUE(w);
+  EXPECT_EQ(w->block()->half(0)->text(), "Edit Buffer");
   ASSERT_EQ(w->list()->count(), 128);
   EXPECT_TRUE(w->list()->item(0)->text().startsWith("A-001  Bank A 0"));
   saveScreen(w, "WriteSnd.png");
@@ -263,6 +270,64 @@ TEST_F(ToolsWindows, WriteProgramLeavesTheCallersRecordAlone) {
   EXPECT_EQ(source->getDataStr(), data);
   EXPECT_EQ(Rodo_UnPack_Module::NameOf(A_____A.RODO_PRG[0][0]->getDataStr()), "Generated   Copy        ");
   EXPECT_EQ(Rodo_UnPack_Module::GetCategery(A_____A.RODO_PRG[0][0]->getDataStr()), 9);
+}
+
+SPA::Row gridRow(int64_t slot) {
+  return SPA::Row{"A-" + std::string(slot < 9 ? "00" : "0") + std::to_string(slot + 1),
+                  A_____A.RODO_PRG[0][static_cast<size_t>(slot)]->Name, slot};
+}
+
+TEST_F(ToolsWindows, AdjustmentWithoutASelectionTellsAndCloses) {
+  EXPECT_EQ(SPA::ShowMe(nullptr, [] { return std::vector<SPA::Row>{}; }), nullptr);
+  EXPECT_EQ(dialogs.told, std::vector<std::string>{"No Presets selected"});
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(SPA::instance(), nullptr);
+}
+
+TEST_F(ToolsWindows, AdjustmentSetsTheTypedValueInTheSelectedProgramsAndCancelPutsThemBack) {
+  A_____A.Cur_PBN = 0;
+  std::vector<SPA::Row> rows = {gridRow(2), gridRow(16)};
+  int displayAll = 0;
+  Files_Hooks::hooks().BankDisplayAll = [&] { ++displayAll; };
+  SPA* w = SPA::ShowMe(nullptr, [&] { return rows; });
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->selectionLabel()->text(), "Presets: A-003...A-017");
+  EXPECT_EQ(w->entries()->count(), 135);
+  EXPECT_EQ(w->entries()->itemText(111), "Name Character 1");
+
+  w->entries()->setCurrentIndex(32);
+  EXPECT_EQ(w->slider()->maximum(), 65535);
+  w->field()->selectAll();
+  QTest::keyClicks(w->field(), "123");
+  EXPECT_EQ(w->slider()->value(), 123);
+  EXPECT_EQ(w->field()->text(), "123");
+  saveScreen(w, "SPA.png");
+  QTest::mouseClick(w->changeButton(), Qt::LeftButton);
+  EXPECT_EQ(Rodo_UnPack_Module::Decode(A_____A.RODO_PRG[0][2]->getDataStr()).values[32], 123);
+  EXPECT_EQ(Rodo_UnPack_Module::Decode(A_____A.RODO_PRG[0][16]->getDataStr()).values[32], 123);
+  EXPECT_NE(Rodo_UnPack_Module::Decode(A_____A.RODO_PRG[0][3]->getDataStr()).values[32], 123);
+  EXPECT_TRUE(out.sent.empty());
+
+  // The third name character takes the first character typed.
+  w->entries()->setCurrentIndex(113);
+  EXPECT_FALSE(w->slider()->isVisible());
+  QTest::keyClicks(w->field(), "Xy");
+  QTest::mouseClick(w->changeButton(), Qt::LeftButton);
+  EXPECT_EQ(A_____A.RODO_PRG[0][2]->Name.substr(0, 3), "BaX");
+
+  const auto before2 = A_____A.RODO_PRG[0][2];
+  QTest::mouseClick(w->cancelButton(), Qt::LeftButton);
+  EXPECT_NE(A_____A.RODO_PRG[0][2], before2);
+  EXPECT_EQ(A_____A.RODO_PRG[0][2]->Name.substr(0, 3), "Ban");
+  EXPECT_EQ(Rodo_UnPack_Module::Decode(A_____A.RODO_PRG[0][2]->getDataStr()).values[32], 0);
+  EXPECT_EQ(displayAll, 0);
+
+  rows = {gridRow(0)};
+  w = SPA::ShowMe(nullptr, [&] { return rows; });
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->selectionLabel()->text().toStdString(), "Preset: A-001: " + A_____A.RODO_PRG[0][0]->Name);
+  QTest::mouseClick(w->okButton(), Qt::LeftButton);
+  EXPECT_EQ(displayAll, 1);
 }
 
 }  // namespace
