@@ -24,6 +24,7 @@
 #include "model/files/Files_Hooks.h"
 #include "ui/tools/RenWin.h"
 #include "ui/tools/SPA.h"
+#include "ui/tools/uBank.h"
 #include "ui/tools/WriteSnd.h"
 
 namespace {
@@ -92,6 +93,7 @@ class ToolsWindows : public ::testing::Test {
     if (RenWin::instance()) delete RenWin::instance();
     if (WriteSnd::instance()) delete WriteSnd::instance();
     if (SPA::instance()) delete SPA::instance();
+    if (uBank::instance()) delete uBank::instance();
     Files_Hooks::reset();
     Midi_Module::SetOutput(nullptr);
     MidiHooks.reset();
@@ -328,6 +330,62 @@ TEST_F(ToolsWindows, AdjustmentSetsTheTypedValueInTheSelectedProgramsAndCancelPu
   EXPECT_EQ(w->selectionLabel()->text().toStdString(), "Preset: A-001: " + A_____A.RODO_PRG[0][0]->Name);
   QTest::mouseClick(w->okButton(), Qt::LeftButton);
   EXPECT_EQ(displayAll, 1);
+}
+
+TEST_F(ToolsWindows, BankSelectFillsAColumnOfMiniaturesToItsHeight) {
+  A_____A.Cur_PBN = 2;
+  A_____A.Cur_PRG = 0;
+  uBank* w = uBank::showBankSelect();
+  QApplication::processEvents();
+  EXPECT_EQ(w->uM_Count(), 1);
+  EXPECT_EQ(w->miniature(0)->G_Bank, 2);
+  EXPECT_EQ(w->miniature(1)->y(), 267);
+  saveScreen(w, "uBank.png");
+
+  struct Case {
+    int height, count;
+  };
+  for (const Case& c : std::vector<Case>{{200, 1}, {800, 3}, {438, 1}}) {
+    w->resize(766, c.height);
+    QApplication::processEvents();
+    EXPECT_EQ(w->uM_Count(), c.count) << c.height;
+    EXPECT_EQ(w->scrollBar()->height(), c.height);
+  }
+
+  w->scrollBar()->setValue(127);
+  EXPECT_EQ(w->miniature(0)->G_Prog, 127);
+  EXPECT_TRUE(w->miniature(0)->isVisible());
+  EXPECT_FALSE(w->miniature(1)->isVisible());
+  w->scrollBar()->setValue(126);
+  EXPECT_TRUE(w->miniature(1)->isVisible());
+}
+
+TEST_F(ToolsWindows, BankSelectClicksCallProgramsUpAndButtonsSwitchTheBank) {
+  A_____A.Cur_PBN = 0;
+  A_____A.Cur_PRG = 0;
+  std::vector<std::string> calls;
+  ToolsHooks.changeBankSelection = [&](int64_t slot) { calls.push_back("select " + std::to_string(slot)); };
+  ToolsHooks.changeCurrentBank = [&](int64_t bank) {
+    A_____A.Cur_PBN = bank;
+    calls.push_back("bank " + std::to_string(bank));
+  };
+  Files_Hooks::hooks().BankDisplayAll = [&] { calls.push_back("displayAll"); };
+  uBank* w = uBank::showBankSelect();
+  QApplication::processEvents();
+  w->scrollBar()->setValue(10);
+
+  QTest::mouseClick(w->miniature(1), Qt::LeftButton, {}, QPoint(100, 100));
+  EXPECT_EQ(A_____A.Cur_PRG, 11);
+  EXPECT_EQ(A_____A.Cur_PBN, 0);
+  QApplication::processEvents();
+  EXPECT_TRUE(w->miniature(1)->Sel);
+  EXPECT_FALSE(w->miniature(0)->Sel);
+
+  QTest::mouseClick(w->bankButton(4), Qt::LeftButton);
+  EXPECT_EQ(A_____A.Cur_PBN, 4);
+  EXPECT_EQ(w->miniature(0)->G_Bank, 4);
+  EXPECT_EQ(w->miniature(0)->G_Prog, 10);
+  EXPECT_EQ(calls, (std::vector<std::string>{"select 11", "bank 4", "displayAll", "select 11"}));
 }
 
 }  // namespace
