@@ -31,6 +31,7 @@
 #include "ui/resources/ImageOps.h"
 #include "ui/resources/Pictures.h"
 #include "ui/resources/ResourceFiles.h"
+#include "ui/tools/RenWin.h"
 
 namespace PM = Phantom_Module;
 
@@ -248,6 +249,7 @@ PhanSnd::~PhanSnd() {
   PhantomHooks.gridRowChanged = nullptr;
   PhantomHooks.selectBankRow = nullptr;
   PhantomHooks.setGridVisible = nullptr;
+  PhantomHooks.showRename = nullptr;
   if (g_instance == this) g_instance = nullptr;
 }
 
@@ -336,6 +338,8 @@ void PhanSnd::installHooks() {
     if (bank >= 0 && bank < pathList->rowCount()) pathList->selectRow(static_cast<int>(bank));
   };
   PhantomHooks.setGridVisible = [this](bool visible) { LPrGrid->setUpdatesEnabled(visible); };
+  // The rename dialog, over this window; its OK renames the current phantom program.
+  PhantomHooks.showRename = [this](const std::string& name) { RenWin::ShowMe("MPHAN", name, 0, this); };
 }
 
 void PhanSnd::Event_Open() {

@@ -40,6 +40,7 @@
 #include "ui/core/app_module.h"
 #include "ui/files/QtUserDialogs.h"
 #include "ui/phantom/PhanSnd.h"
+#include "ui/tools/RenWin.h"
 
 namespace PM = Phantom_Module;
 
@@ -366,6 +367,23 @@ TEST_F(PhanSndTest, RenameInPlaceMarksTheBank) {
   PM::ClearPhantomBank(0);
   QTest::mouseDClick(w->LPrGrid->viewport(), Qt::LeftButton, {}, cellCentre(w->LPrGrid, 5, 1));
   EXPECT_FALSE(w->LPrGrid->item(5, 1)->flags() & Qt::ItemIsEditable);
+}
+
+TEST_F(PhanSndTest, TheRenameDialogRenamesTheCurrentProgram) {
+  open();
+  click(w->LPrGrid, 2, 1);
+  PM::mnuRename();
+  RenWin* dialog = RenWin::instance();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->tag(), "MPHAN");
+  EXPECT_EQ(dialog->block()->Category(), PM::PHANP[0][2]->GetCategory());
+  dialog->block()->Fill("Renamed");
+  dialog->block()->SetCategory(12);
+  QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+  EXPECT_EQ(PM::PHANP[0][2]->Name, "Renamed" + std::string(17, ' '));
+  EXPECT_EQ(PM::PHANP[0][2]->GetCategory(), 12);
+  EXPECT_TRUE(PM::PhantomBankChg[0]);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(PhanSndTest, FactoryTabBrowsesAndCopies) {

@@ -1,0 +1,20 @@
+#pragma once
+// What the program tools ask of the bank window. The bank window fills these
+// when it is built; an empty hook falls back as each entry says.
+
+#include <cstdint>
+#include <functional>
+
+struct Tools_Hooks_Set {
+  // newClassModule.Change_Current_Bank: makes bank the current bank and shows it.
+  // Empty: only A_____A.Cur_PBN changes.
+  std::function<void(int64_t bank)> changeCurrentBank;
+  // MBANK.Change_BankSelection for program `slot` of the current bank: selects the grid
+  // row whose key holds that slot (the grid may be sorted) and calls the program up.
+  // Empty: nothing.
+  std::function<void(int64_t slot)> changeBankSelection;
+
+  void reset() { *this = Tools_Hooks_Set{}; }
+};
+
+extern Tools_Hooks_Set ToolsHooks;
