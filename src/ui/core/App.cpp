@@ -16,6 +16,7 @@
 #include "ui/core/Additions_Module.h"
 #include "ui/core/MenuBarApp.h"
 #include "ui/core/app_module.h"
+#include "ui/views/classic/MoonLG.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ constexpr size_t kUsablePrefix = 6;
 }  // namespace
 
 std::function<int64_t()> App::tickSource;
-std::function<void()> App::showClassicView;
+std::function<void()> App::showClassicView = [] { MoonLG::open(); };
 
 App::App() {
   g_app = this;
