@@ -17,6 +17,7 @@
 #include "model/views/classic/ClassicRules.h"
 #include "model/views/classic/ParLabel.h"
 #include "ui/controls/MIDIIndicator.h"
+#include "ui/views/classic/AdvCont.h"
 #include "ui/views/classic/ClassicView_Hooks.h"
 #include "ui/views/classic/MoonClass.h"
 #include "ui/views/classic/Movable.h"
@@ -84,7 +85,7 @@ MoonLG::MoonLG() : QMainWindow(nullptr) {
     TCText->setFont(f);
   }
   TCText->hide();
-  AdvC = new Background(Central);
+  AdvC = new AdvCont(Central);
   AdvC->setGeometry(-512, 306, static_cast<int>(ClassicRules::kHostWidth), static_cast<int>(ClassicRules::kHostHeight));
   AdvC->hide();
   tTimer = new QTimer(this);
@@ -159,6 +160,7 @@ void MoonLG::DisplayRodo() {
     // A value with no position leaves its control as it was.
     if (auto p = ClassicRules::positionFor(i, par(i))) MoonC->SetValue(i, *p, false);
   }
+  if (AdvC->isVisible()) AdvC->DisplayCont();
   MoonC->reDraw(false);
   A_____A.GONOT = false;
 }

@@ -12,6 +12,7 @@
 class QLabel;
 class QLineEdit;
 class QTimer;
+class AdvCont;
 class MoonClass;
 class Movable;
 class RodoBarClass;
@@ -32,7 +33,7 @@ class MoonLG : public QMainWindow {
   MoonClass* MoonC = nullptr;
   RodoBarClass* MoonBarC = nullptr;
   QLabel* TCText = nullptr;
-  QWidget* AdvC = nullptr;
+  AdvCont* AdvC = nullptr;
   QTimer* tTimer = nullptr;
   QLineEdit* ValText = nullptr;
   int64_t ValTextIndex = 0;

@@ -13,6 +13,8 @@
 #include "model/midi/Midi_Module.h"
 #include "port/FakeMidiBackend.h"
 #include "port/Midi_OSX_Module.h"
+#include "support/ScriptedDialogs.h"
+#include "ui/views/classic/AdvCont.h"
 #include "ui/views/classic/ClassicView_Hooks.h"
 #include "ui/views/classic/LabelClass.h"
 #include "model/views/classic/ParLabel.h"
@@ -249,7 +251,6 @@ TEST_F(ClassicView, AdvancedPanelSlidesInAndAResizeClosesIt) {
   EXPECT_TRUE(w->AdvC->isVisible());
   EXPECT_EQ(w->MoonC->y(), 463);
   EXPECT_TRUE(MidiHooks.classicAdvPanelVisible());
-  if (qApp->devicePixelRatio() == 1) save(*w, "classic-advanced.png");
   w->resize(1100, 600);
   QApplication::processEvents();
   EXPECT_FALSE(w->AdvC->isVisible());
@@ -268,6 +269,93 @@ TEST_F(ClassicView, ClosingClearsBothFlagsAndLaterDumpsDoNotReopen) {
   EXPECT_FALSE(MidiHooks.classicDisplayRodo);
   RODO_Midi_Module::ChangeParam(61, 0, true);
   EXPECT_EQ(MoonLG::exists(), nullptr);
+}
+
+TEST_F(ClassicView, AdvancedPanelEditsSendOneDumpEach) {
+  screen = 1220;
+  MoonLG* w = openSettled();
+  w->MoonBarC_ShowMenu(10);
+  while (!w->AdvC->isVisible()) w->tTimer_Action();
+  zidtest::ScriptedDialogs dialogs;
+  AdvCont& host = *w->AdvC;
+  auto boxCentre = [](const AdvPanel& p, int64_t key) {
+    for (const auto& b : p.boxes)
+      if (b.key == key) return QPoint(b.left + b.width / 2, b.top + b.height / 2);
+    return QPoint(-1, -1);
+  };
+  auto lastIsDumpWith = [&](int index, int64_t v) {
+    // The port paces its output: a dump may wait for its turn.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sent().empty(); }, 5000)) << index;
+    const auto s = sent();
+    ASSERT_EQ(s.size(), 1u) << index;
+    EXPECT_EQ(s.back().size(), 149u) << index;
+    EXPECT_EQ(par(index), v) << index;
+  };
+
+  // The "GLOBAL" step box.
+  Module_New_Module::ParV[79]->xValue = 0;
+  host.DisplayCont();
+  clearSent();
+  QTest::mouseClick(host.KEYTSC, Qt::LeftButton, Qt::NoModifier, boxCentre(*host.KEYTSC, 79));
+  lastIsDumpWith(79, 1);
+  EXPECT_EQ(host.KEYTSC->boxText(host.KEYTSC->boxes[5]), "ON");
+
+  // The gate controller's first row: 255, "OFF".
+  clearSent();
+  dialogs.popUpChoices = {"OFF"};
+  QTest::mouseClick(host.TSURFC, Qt::LeftButton, Qt::NoModifier, boxCentre(*host.TSURFC, 94));
+  ASSERT_EQ(dialogs.popUps.size(), 1u);
+  EXPECT_EQ(dialogs.popUps[0].items.size(), 65u);
+  lastIsDumpWith(94, 255);
+  EXPECT_EQ(Rodo_Edit_Module::ParLabel(94), "OFF");
+
+  // A dismissed menu sends nothing.
+  clearSent();
+  QTest::mouseClick(host.GlideC, Qt::LeftButton, Qt::NoModifier, boxCentre(*host.GlideC, 111));
+  EXPECT_TRUE(sent().empty());
+
+  // Row 10 of the bend-up menu shows the preset pair; drag box 16 moves a step a pixel, sent at the release.
+  clearSent();
+  dialogs.popUpChoices = {A_____A.PITBNDAMT[10]};
+  Module_New_Module::ParV[16]->xValue = 32768;
+  QTest::mouseClick(host.KEYTSC, Qt::LeftButton, Qt::NoModifier, boxCentre(*host.KEYTSC, 102));
+  lastIsDumpWith(102, 10);
+  EXPECT_EQ(host.KEYTSC->FindIndex(20, 147), 16);
+  clearSent();
+  QTest::mousePress(host.KEYTSC, Qt::LeftButton, Qt::NoModifier, QPoint(60, 147));
+  QMouseEvent move(QEvent::MouseMove, QPointF(70, 147), host.KEYTSC->mapToGlobal(QPointF(70, 147)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(host.KEYTSC, &move);
+  EXPECT_EQ(Rodo_Edit_Module::ParLabel(16), "138");
+  EXPECT_TRUE(sent().empty());
+  QMouseEvent far(QEvent::MouseMove, QPointF(300, 147), host.KEYTSC->mapToGlobal(QPointF(300, 147)), Qt::NoButton,
+                  Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(host.KEYTSC, &far);
+  EXPECT_TRUE(sent().empty());
+  QTest::mouseRelease(host.KEYTSC, Qt::LeftButton, Qt::NoModifier, QPoint(300, 147));
+  lastIsDumpWith(16, 65280);
+
+  // The program panel's offset high half: a drag of two pixels is one step.
+  Module_New_Module::ParV[99]->xValue = 8256;
+  clearSent();
+  QTest::mousePress(host.PGMC, Qt::LeftButton, Qt::NoModifier, QPoint(40, 182));
+  QMouseEvent step(QEvent::MouseMove, QPointF(42, 182), host.PGMC->mapToGlobal(QPointF(42, 182)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(host.PGMC, &step);
+  QTest::mouseRelease(host.PGMC, Qt::LeftButton, Qt::NoModifier, QPoint(42, 182));
+  lastIsDumpWith(99, 65 * 128 + 64);
+
+  // A panel dump refresh repaints the open panels and sends nothing.
+  clearSent();
+  w->DisplayRodo();
+  EXPECT_TRUE(sent().empty());
+  if (qApp->devicePixelRatio() == 1) {
+    save(*w, "classic-advanced.png");
+    const std::pair<AdvPanel*, const char*> panels[] = {{host.PGMC, "pgm"},       {host.KEYTSC, "keyboard"},
+                                                        {host.PotMapC, "potmap"}, {host.GlideC, "glide"},
+                                                        {host.ENVSC, "envelope"}, {host.TSURFC, "touch"}};
+    for (auto [p, name] : panels) save(*p, QString("classic-adv-%1.png").arg(name));
+  }
 }
 
 }  // namespace
