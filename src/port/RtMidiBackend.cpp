@@ -16,13 +16,6 @@ namespace {
 
 void ignoreError(RtMidiError::Type, const std::string&, void*) {}
 
-bool sameName(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
-
 // Index of the last port whose name matches, or -1.
 template <typename Port>
 int findPort(Port& port, const std::string& name) {
@@ -30,7 +23,7 @@ int findPort(Port& port, const std::string& name) {
   int found = -1;
   unsigned n = port.getPortCount();
   for (unsigned i = 0; i < n; ++i)
-    if (sameName(port.getPortName(i), name)) found = static_cast<int>(i);
+    if (MidiBackend::SameName(port.getPortName(i), name)) found = static_cast<int>(i);
   return found;
 }
 

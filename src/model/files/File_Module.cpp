@@ -31,24 +31,7 @@ std::string IniPath() {
 }
 
 int64_t LineNumber(const std::string& line) {
-  size_t i = 0;
-  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-  bool negative = false;
-  if (i < line.size() && (line[i] == '-' || line[i] == '+')) {
-    negative = line[i] == '-';
-    ++i;
-  }
-  int64_t value = 0;
-  bool any = false;
-  // Digits past this size are read but no longer added: value * 10 + 9 must stay in range.
-  constexpr int64_t kLimit = 100'000'000'000'000'000LL;
-  while (i < line.size() && line[i] >= '0' && line[i] <= '9') {
-    any = true;
-    if (value < kLimit) value = value * 10 + (line[i] - '0');
-    ++i;
-  }
-  if (!any) return 0;
-  return negative ? -value : value;  // a fraction after the digits is dropped
+  return Additions_Module::SettingsNumber(line);
 }
 
 void ReadIniText(const std::string& text) {

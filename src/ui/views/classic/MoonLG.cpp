@@ -17,6 +17,7 @@
 #include "model/views/classic/ClassicRules.h"
 #include "model/views/classic/ParLabel.h"
 #include "ui/controls/MIDIIndicator.h"
+#include "ui/core/ModelBridge.h"
 #include "ui/views/classic/AdvCont.h"
 #include "ui/views/classic/ClassicView_Hooks.h"
 #include "ui/views/classic/MoonClass.h"
@@ -128,21 +129,18 @@ MoonLG::MoonLG() : QMainWindow(nullptr) {
 MoonLG::~MoonLG() {
   A_____A.EDIT_LG_ON = false;
   A_____A.EDIT_QW_ON = false;
-  MidiHooks.classicDisplayRodo = nullptr;
-  MidiHooks.classicDisplayControl = nullptr;
-  MidiHooks.classicAdvPanelVisible = nullptr;
 }
 
 void MoonLG::installHooks() {
-  QPointer<MoonLG> me(this);
-  MidiHooks.classicDisplayRodo = [me] {
-    if (me) me->DisplayRodo();
-  };
-  MidiHooks.classicDisplayControl = [me](int64_t i) {
-    if (me) me->DisplayControl(i);
-  };
-  MidiHooks.classicAdvPanelVisible = [me] { return me && me->advancedOpen(); };
-  MoonBarC->M_INDI->InstallFlashHooks();
+  // The model reaches the window through the bridge; Qt cuts these at closing.
+  auto& bridge = ModelBridge::instance();
+  connect(&bridge, &ModelBridge::classicDisplayRodo, this, [this] { DisplayRodo(); });
+  connect(&bridge, &ModelBridge::classicDisplayControl, this, [this](qint64 i) { DisplayControl(i); });
+  connect(&bridge, &ModelBridge::flashIn, MoonBarC->M_INDI, &MIDIIndicator::Trigger_IN);
+  connect(&bridge, &ModelBridge::flashOut, MoonBarC->M_INDI, &MIDIIndicator::Trigger_OUT);
+  connect(&bridge, &ModelBridge::flashKbd, MoonBarC->M_INDI, &MIDIIndicator::Trigger_KBD);
+  ModelBridge::answer(this, MidiHooks, &Midi_Hooks_Set::classicAdvPanelVisible,
+                      std::function<bool()>([this] { return advancedOpen(); }));
 }
 
 bool MoonLG::advancedOpen() const { return AdvC->isVisible(); }

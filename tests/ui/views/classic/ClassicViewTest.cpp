@@ -14,6 +14,7 @@
 #include "port/FakeMidiBackend.h"
 #include "port/Midi_OSX_Module.h"
 #include "support/ScriptedDialogs.h"
+#include "ui/core/ModelBridge.h"
 #include "ui/views/classic/AdvCont.h"
 #include "ui/views/classic/ClassicView_Hooks.h"
 #include "ui/views/classic/LabelClass.h"
@@ -30,6 +31,7 @@ class ClassicView : public ::testing::Test {
 
   void SetUp() override {
     frontpaneltest::resetState();
+    ModelBridge::install();
     std::filesystem::remove(Midi_Module::SettingsPath());
     Midi_OSX_Module::SetBackendFactory([this] {
       auto f = std::make_unique<FakeMidiBackend>();
@@ -266,7 +268,7 @@ TEST_F(ClassicView, ClosingClearsBothFlagsAndLaterDumpsDoNotReopen) {
   EXPECT_EQ(MoonLG::exists(), nullptr);
   EXPECT_FALSE(A_____A.EDIT_LG_ON);
   EXPECT_FALSE(A_____A.EDIT_QW_ON);
-  EXPECT_FALSE(MidiHooks.classicDisplayRodo);
+  EXPECT_FALSE(MidiHooks.classicAdvPanelVisible);
   RODO_Midi_Module::ChangeParam(61, 0, true);
   EXPECT_EQ(MoonLG::exists(), nullptr);
 }
