@@ -18,6 +18,7 @@
 #include "ui/core/MenuBarApp.h"
 #include "ui/core/app_module.h"
 #include "ui/midi/MIDI_IO.h"
+#include "ui/views/classic/MoonLG.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ std::optional<std::string> readWhole(const std::string& path) {
 }  // namespace
 
 std::function<int64_t()> App::tickSource;
-std::function<void()> App::showClassicView;
+std::function<void()> App::showClassicView = [] { MoonLG::open(); };
 
 App::App() {
   g_app = this;

@@ -1,0 +1,272 @@
+#include "ui/views/classic/AdvCont.h"
+
+#include <algorithm>
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "model/core/A_____A.h"
+#include "model/core/Module_New_Module.h"
+#include "model/core/UserDialogs.h"
+#include "model/core/VdrVirClass.h"
+#include "model/midi/RODO_Midi_Module.h"
+#include "model/views/classic/ClassicRules.h"
+#include "model/views/classic/ParLabel.h"
+
+namespace {
+
+QFont arial(int px, bool bold = false) {
+  QFont f(QStringLiteral("Liberation Sans"));
+  f.setPixelSize(px);
+  f.setBold(bold);
+  return f;
+}
+
+VdrVirClass* entry(int64_t i) {
+  if (i < 0 || i > 200) return nullptr;
+  return Module_New_Module::ParV[static_cast<std::size_t>(i)].get();
+}
+
+int64_t value(int64_t i) {
+  const auto* e = entry(i);
+  return e ? e->xValue : 0;
+}
+
+// The parameter a box edits: the low offset halves 109 and 110 belong to 99 and 101.
+int64_t paramOf(int64_t key) { return key == 109 ? 99 : key == 110 ? 101 : key; }
+
+}  // namespace
+
+AdvPanel::AdvPanel(QWidget* parent, std::vector<AdvCaption> c, std::vector<AdvBox> b)
+    : QWidget(parent), captions(std::move(c)), boxes(std::move(b)) {}
+
+bool AdvPanel::boxShown(const AdvBox& b) const {
+  if (b.key == 16) return value(102) == 10;
+  if (b.key == 104) return value(103) == 10;
+  return true;
+}
+
+bool AdvPanel::captionShown(size_t i) const {
+  const auto& t = captions[i].text;
+  if (t == "PRE PB UP AMOUNT") return value(102) == 10;
+  if (t == "PRE PB  DN AMOUNT") return value(103) == 10;
+  return true;
+}
+
+int64_t AdvPanel::FindIndex(int x, int y) const {
+  if (y < 15) return -1;
+  for (const auto& b : boxes) {
+    if (!boxShown(b)) continue;
+    if (b.left < x && x < b.left + b.width && b.top < y && y < b.top + b.height) return b.key;
+  }
+  return -1;
+}
+
+std::string AdvPanel::boxText(const AdvBox& b) const {
+  if (b.type == 6 && (b.key == 99 || b.key == 101)) return ClassicRules::hiText(value(b.key));
+  if (b.type == 6 && (b.key == 109 || b.key == 110)) return ClassicRules::loText(value(paramOf(b.key)));
+  if (b.key == 95) return std::to_string(value(95));
+  return Rodo_Edit_Module::ParLabel(b.key);
+}
+
+void AdvPanel::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPainterPath frame;
+  frame.addRoundedRect(QRectF(0.5, 0.5, width() - 1, height() - 1), 5, 5);
+  p.fillPath(frame, QColor(0x262626));
+  p.setPen(QColor(0x4A4A4A));
+  p.drawPath(frame);
+  p.fillRect(QRect(1, 1, width() - 2, 15), QColor(0x303030));
+  for (size_t i = 0; i < captions.size(); ++i) {
+    if (!captionShown(i)) continue;
+    const auto& c = captions[i];
+    p.setFont(c.title ? arial(14, true) : arial(11));
+    p.setPen(c.title ? QColor(0xAAA6A6) : QColor(0x1E86A8));
+    p.drawText(c.left, c.top + (c.title ? 9 : 11), QString::fromLatin1(c.text));
+  }
+  for (const auto& b : boxes) {
+    if (!boxShown(b)) continue;
+    const QRectF r(b.left + 0.5, b.top + 0.5, b.width - 1, b.height - 1);
+    QPainterPath path;
+    path.addRoundedRect(r, 3, 3);
+    if (b.type == 2) {
+      p.fillPath(path, QColor(0x0E0E0E));
+      p.setPen(QColor(0x5A5A5A));
+      p.drawPath(path);
+      // The list arrow.
+      QPainterPath arrow;
+      arrow.moveTo(b.left + b.width - 11, b.top + 6);
+      arrow.lineTo(b.left + b.width - 5, b.top + 6);
+      arrow.lineTo(b.left + b.width - 8, b.top + 10);
+      p.fillPath(arrow, QColor(0xC0C0C0));
+      p.setPen(QColor(0x0DD2AB));
+      p.setFont(arial(11));
+      const QRect text(b.left + 4, b.top, b.width - 18, b.height);
+      p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
+                 p.fontMetrics().elidedText(QString::fromLatin1(boxText(b)), Qt::ElideRight, text.width()));
+    } else {
+      p.fillPath(path, b.type == 3 ? QColor(0x3C3C3C) : QColor(Qt::black));
+      p.setPen(QColor(0x6A6A6A));
+      p.drawPath(path);
+      p.setPen(Qt::white);
+      p.setFont(arial(11));
+      p.drawText(QRect(b.left, b.top, b.width, b.height), Qt::AlignCenter, QString::fromLatin1(boxText(b)));
+    }
+  }
+}
+
+void AdvPanel::mousePressEvent(QMouseEvent* e) {
+  const auto pos = e->position().toPoint();
+  const int64_t key = FindIndex(pos.x(), pos.y());
+  dragKey_ = -1;
+  if (key < 0) {
+    e->ignore();
+    return;
+  }
+  const AdvBox* box = nullptr;
+  for (const auto& b : boxes)
+    if (b.key == key) box = &b;
+  if (box->type == 2) {
+    emit ShowMenu(static_cast<int>(key));
+  } else if (box->type == 3) {
+    auto* en = entry(key);
+    const auto k = static_cast<std::size_t>(key);
+    if (static_cast<double>(en->xValue) < A_____A.SlidMax[k])
+      en->xValue += 1;
+    else
+      en->xValue = static_cast<int64_t>(A_____A.SlidMin[k]);
+    emit ValueChanged(static_cast<int>(key));
+  } else if (box->type == 6) {
+    // A drag box follows the pointer sideways; the release sends.
+    dragKey_ = key;
+    downX_ = pos.x();
+    nValue_ = -99;
+    const int64_t v = value(paramOf(key));
+    if (key == 99 || key == 101)
+      backValue_ = v / 128;
+    else if (key == 109 || key == 110)
+      backValue_ = v % 128;
+    else
+      backValue_ = v / 256;
+  }
+}
+
+void AdvPanel::mouseMoveEvent(QMouseEvent* e) {
+  if (dragKey_ < 0 || !(e->buttons() & Qt::LeftButton)) return;
+  const int x = e->position().toPoint().x();
+  auto* en = entry(paramOf(dragKey_));
+  if (!en) return;
+  int64_t h;
+  if (dragKey_ == 16 || dragKey_ == 104) {
+    // The preset bend values move one step of 256 a pixel.
+    h = std::clamp<int64_t>(backValue_ + (x - downX_), 0, 255);
+    if (h == nValue_) return;
+    nValue_ = h;
+    en->xValue = h * 256;
+  } else {
+    h = ClassicRules::dragHalf(backValue_, downX_, x);
+    if (h == nValue_) return;
+    nValue_ = h;
+    en->xValue = ClassicRules::withHalf(en->xValue, dragKey_ == 99 || dragKey_ == 101, h);
+  }
+  update();
+}
+
+void AdvPanel::mouseReleaseEvent(QMouseEvent*) {
+  if (dragKey_ < 0) return;
+  const int64_t key = paramOf(dragKey_);
+  dragKey_ = -1;
+  if (nValue_ != -99) emit ValueChanged(static_cast<int>(key));
+}
+
+// --- the host
+
+AdvCont::AdvCont(QWidget* parent) : QWidget(parent) {
+  PGMC = new AdvPanel(this,
+                      {{"MIDI CLOCK DIVIDER", 23, 22}, {"PGM M-WHEEL SRC.", 23, 56}, {"PGM M-WHEEL DST", 23, 90},
+                       {"PGM PEDAL SRC.", 183, 56}, {"PGM PEDAL DST", 183, 90}, {"PGM SHAPING 1 SRC", 23, 124},
+                       {"PGM SHAPING 2 SRC", 183, 124}, {"PGM", 10, 4, true}, {"OFFSET VALUE", 183, 159},
+                       {"OFFSET VALUE", 23, 159}},
+                      {{95, 2, 12, 38, 127, 15}, {69, 2, 12, 72, 127, 15}, {70, 2, 12, 106, 127, 15},
+                       {98, 2, 12, 140, 127, 15}, {71, 2, 172, 72, 127, 15}, {72, 2, 172, 106, 127, 15},
+                       {100, 2, 172, 140, 127, 15}, {99, 6, 12, 175, 60, 15}, {109, 6, 92, 175, 60, 15},
+                       {101, 6, 172, 175, 60, 15}, {110, 6, 252, 175, 60, 15}});
+  PGMC->setGeometry(22, 5, 310, 198);
+  KEYTSC = new AdvPanel(this,
+                        {{"KEYBOARD MODE", 23, 22}, {"TRIGGER MODE", 23, 56}, {"PITCH BEND UP AMT", 23, 90},
+                         {"MODULATION BUS", 188, 22}, {"GLOBAL", 216, 56}, {"KEYBOARD / TS MEMORY", 10, 4, true},
+                         {"PITCH BEND DN AMT", 183, 90}, {"PRE PB UP AMOUNT", 23, 124}, {"PRE PB  DN AMOUNT", 183, 124}},
+                        {{76, 2, 12, 38, 127, 15}, {77, 2, 12, 72, 127, 15}, {102, 2, 12, 106, 127, 15},
+                         {16, 6, 12, 140, 60, 15}, {78, 3, 202, 38, 60, 15}, {79, 3, 202, 72, 60, 15},
+                         {103, 2, 172, 106, 127, 15}, {104, 6, 172, 140, 60, 15}});
+  KEYTSC->setGeometry(336, 5, 310, 158);
+  PotMapC = new AdvPanel(this,
+                         {{"POT MAP 1   SOURCE", 23, 22}, {"DESTINATION", 23, 52}, {"POT MAP 2   SOURCE", 23, 103},
+                          {"DESTINATION", 23, 133}, {"POT MAP 3   SOURCE", 183, 22}, {"DESTINATION", 183, 52},
+                          {"POT MAP 4   SOURCE", 183, 103}, {"DESTINATION", 183, 133}, {"POT MAP", 10, 4, true}},
+                         {{0, 2, 12, 36, 127, 15},   {1, 2, 12, 66, 127, 15},    {2, 3, 12, 86, 60, 15},
+                          {3, 3, 79, 86, 60, 15},    {4, 2, 12, 117, 127, 15},   {6, 2, 12, 147, 127, 15},
+                          {5, 3, 12, 167, 60, 15},   {7, 3, 79, 167, 60, 15},    {8, 2, 172, 36, 127, 15},
+                          {10, 2, 172, 66, 127, 15}, {9, 3, 172, 86, 60, 15},    {11, 3, 239, 86, 60, 15},
+                          {12, 2, 172, 117, 127, 15}, {14, 2, 172, 147, 127, 15}, {13, 3, 172, 167, 60, 15},
+                          {15, 3, 239, 167, 60, 15}});
+  PotMapC->setGeometry(650, 5, 310, 198);
+  GlideC = new AdvPanel(this, {{"GLIDE MODE", 10, 4, true}}, {{111, 2, 120, 18, 180, 15}});
+  GlideC->setGeometry(336, 166, 310, 37);
+  ENVSC = new AdvPanel(this,
+                       {{"ENVELOPE GATE SOURCE", 10, 4, true}, {"FILTER ENV. GATE SOURCE", 23, 22},
+                        {"VOLUME ENV. GATE SOURCE", 336, 22}},
+                       {{96, 2, 12, 38, 200, 15}, {97, 2, 325, 38, 200, 15}});
+  ENVSC->setGeometry(22, 203, 624, 234);
+  TSURFC = new AdvPanel(this,
+                        {{"X DESTINATION", 23, 22}, {"X CONTROL NO.", 23, 52}, {"Y DESTINATION", 23, 103},
+                         {"Y CONTROL NO.", 23, 133}, {"A DESTINATION", 183, 22}, {"A CONTROL NO.", 183, 52},
+                         {"GATE DESTINATION", 183, 103}, {"GATE CONTROL NO.", 183, 133}, {"DIRECTION", 172, 166},
+                         {"TOUCH SURFACE", 10, 4, true}, {"X LFO S&H", 12, 183}, {"Y LFO S&H", 82, 183},
+                         {"A LFO S&H", 173, 183}, {"GATE LFO", 244, 183}},
+                        {{80, 2, 12, 36, 127, 15},   {83, 2, 12, 66, 127, 15},   {82, 3, 12, 86, 60, 15},
+                         {81, 3, 79, 86, 55, 15},    {84, 2, 12, 117, 127, 15},  {87, 2, 12, 147, 127, 15},
+                         {86, 3, 12, 166, 55, 15},   {85, 3, 79, 166, 60, 15},   {88, 2, 172, 36, 127, 15},
+                         {91, 2, 172, 66, 127, 15},  {90, 3, 172, 86, 55, 15},   {89, 3, 239, 86, 60, 15},
+                         {92, 2, 172, 117, 127, 15}, {94, 2, 172, 147, 127, 15}, {93, 3, 239, 166, 60, 15},
+                         {107, 3, 10, 199, 60, 15},  {108, 3, 79, 199, 60, 15},  {109, 3, 172, 199, 60, 15},
+                         {110, 3, 239, 199, 60, 15}});
+  TSURFC->setGeometry(650, 203, 310, 234);
+  for (AdvPanel* p : {PGMC, KEYTSC, PotMapC, GlideC, ENVSC, TSURFC}) {
+    connect(p, &AdvPanel::ValueChanged, this, [this](int i) { sendEdit(i); });
+    connect(p, &AdvPanel::ShowMenu, this, [this](int i) { PopUpList(i); });
+  }
+}
+
+AdvPanel* AdvCont::panelOf(int64_t index) const {
+  for (AdvPanel* p : {PGMC, KEYTSC, PotMapC, GlideC, ENVSC, TSURFC})
+    for (const auto& b : p->boxes)
+      if (b.key == index) return p;
+  return nullptr;
+}
+
+void AdvCont::sendEdit(int64_t index) {
+  const auto* e = entry(index);
+  if (!e) return;
+  RODO_Midi_Module::ChangeParam(index, static_cast<float>(e->xValue), false);
+  DisplayCont();
+}
+
+void AdvCont::PopUpList(int64_t index) {
+  const auto rows = ClassicRules::menuRows(index);
+  if (rows.empty()) return;
+  const int chosen = UserDialogs::current().popUpMenu(PopUpEntry::list(rows), 0, 0);
+  if (chosen < 0) return;
+  const int64_t v = ClassicRules::menuValue(index, chosen);
+  RODO_Midi_Module::ChangeParam(index, static_cast<float>(v), false);
+  if (AdvPanel* p = panelOf(index)) p->update();
+}
+
+void AdvCont::DisplayCont() {
+  for (AdvPanel* p : {PGMC, KEYTSC, PotMapC, GlideC, ENVSC, TSURFC}) p->update();
+}
+
+void AdvCont::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), QColor(0x1B1B1B)); }

@@ -1,0 +1,20 @@
+#pragma once
+// What the Classic view asks of other windows. Each may be left empty: the
+// command that needs it then does nothing and its menu item is unavailable.
+
+#include <functional>
+
+class QWidget;
+
+struct ClassicView_Hooks_Set {
+  // Opens the write dialog for the edit buffer over window.
+  std::function<void(QWidget* window)> writeEdits;
+  // Opens the bank selection window.
+  std::function<void()> showBankSelect;
+  // The main screen's width; empty: the primary screen's available width.
+  std::function<int()> screenWidth;
+
+  void reset() { *this = ClassicView_Hooks_Set{}; }
+};
+
+extern ClassicView_Hooks_Set ClassicViewHooks;

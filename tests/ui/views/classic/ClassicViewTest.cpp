@@ -1,0 +1,363 @@
+// The Classic window driven by real mouse and key events on the recording MIDI
+// port: its size on several screens, edits of switches and the typed-value
+// field, the note keys, the refresh without echo, the advanced panel's slide,
+// closing, and the pictures.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <filesystem>
+
+#include "FrontPanelSupport.h"
+#include "model/midi/Midi_Module.h"
+#include "port/FakeMidiBackend.h"
+#include "port/Midi_OSX_Module.h"
+#include "support/ScriptedDialogs.h"
+#include "ui/core/ModelBridge.h"
+#include "ui/views/classic/AdvCont.h"
+#include "ui/views/classic/ClassicView_Hooks.h"
+#include "ui/views/classic/LabelClass.h"
+#include "model/views/classic/ParLabel.h"
+#include "ui/views/classic/MoonLG.h"
+#include "ui/views/classic/Movable.h"
+#include "ui/views/classic/RodoBarClass.h"
+
+namespace {
+
+class ClassicView : public ::testing::Test {
+ protected:
+  FakeMidiBackend* fake = nullptr;
+
+  void SetUp() override {
+    frontpaneltest::resetState();
+    ModelBridge::install();
+    std::filesystem::remove(Midi_Module::SettingsPath());
+    Midi_OSX_Module::SetBackendFactory([this] {
+      auto f = std::make_unique<FakeMidiBackend>();
+      f->destinationNames = {"Synth:in"};
+      fake = f.get();
+      return f;
+    });
+    Midi_Module::MIDI_OUT_STRING = "Synth:in";
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    ClassicViewHooks.screenWidth = [this] { return screen; };
+  }
+  void TearDown() override {
+    closeWindow();
+    ClassicViewHooks.reset();
+    Midi_OSX_Module::KillMidi_OSX();
+    Midi_OSX_Module::SetBackendFactory(nullptr);
+    std::filesystem::remove(Midi_Module::SettingsPath());
+    ResourcePath::setFolder(QString());
+    A_____A.reset();
+  }
+
+  int screen = 1920;
+
+  static void closeWindow() {
+    if (MoonLG* w = MoonLG::exists()) {
+      w->close();
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+  static MoonLG* openSettled() {
+    MoonLG* w = MoonLG::open();
+    QApplication::processEvents();
+    return w;
+  }
+  static std::string cc(int a, int b, int c) {
+    return std::string{static_cast<char>(a), static_cast<char>(b), static_cast<char>(c)};
+  }
+  std::vector<std::string> sent() { return fake ? fake->sent() : std::vector<std::string>{}; }
+  void clearSent() {
+    if (fake) fake->clearSent();
+  }
+  static int64_t par(int i) { return Module_New_Module::ParV[static_cast<size_t>(i)]->xValue; }
+  static QPoint centre(const MoonLG& w, int i) {
+    const auto& c = *w.MoonC->ParC[static_cast<size_t>(i)];
+    return QPoint(static_cast<int>(c.Left + c.Width / 2), static_cast<int>(c.Top + c.Height / 2));
+  }
+  static QString status(const MoonLG& w) { return w.MoonBarC->Stat->Caption(); }
+  static void save(QWidget& w, const QString& name) {
+    ASSERT_TRUE(w.grab().save(frontpaneltest::screensDir() + "/" + name));
+  }
+};
+
+TEST_F(ClassicView, OpensAtTheScreenWidthWithThePanelBelowTheBar) {
+  const struct {
+    int screen, width, height;
+  } cases[] = {{1920, 1900, 678}, {1440, 1420, 507}, {1280, 1260, 450}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen);
+    screen = c.screen;
+    MoonLG* w = openSettled();
+    EXPECT_EQ(w->x(), 0);
+    EXPECT_EQ(w->centralWidget()->width(), c.width);
+    EXPECT_EQ(w->width(), c.width);
+    EXPECT_EQ(w->height(), c.height);
+    EXPECT_EQ(w->MoonC->width(), c.width);
+    EXPECT_EQ(w->MoonC->y(), 20);
+    if (c.screen == 1920) {
+      EXPECT_EQ(w->MoonC->height(), 560);
+      EXPECT_EQ(w->Movable2->y(), 590);
+    }
+    EXPECT_TRUE(A_____A.EDIT_LG_ON);
+    EXPECT_FALSE(A_____A.EDIT_QW_ON);
+    if (qApp->devicePixelRatio() == 1) save(*w, QString("classic-%1.png").arg(c.width));
+    else if (c.screen == 1920) save(*w, "classic-1900@2x.png");
+    closeWindow();
+  }
+}
+
+TEST_F(ClassicView, ResizeFollowsUnlessTheZoomIsFixed) {
+  MoonLG* w = openSettled();
+  for (int width : {700, 2600}) {
+    w->resize(width, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(w->MoonC->width(), width);
+  }
+  w->MoonC->Custom = 1003;
+  w->resize(1500, 400);
+  QApplication::processEvents();
+  EXPECT_EQ(w->MoonC->width(), 1003);
+}
+
+TEST_F(ClassicView, SwitchClicksSendAndWriteTheStatus) {
+  MoonLG* w = openSettled();
+  clearSent();
+  const int before = static_cast<int>(par(61));
+  QTest::mouseClick(w->MoonC, Qt::LeftButton, Qt::NoModifier, centre(*w, 61));
+  EXPECT_NE(par(61), before);
+  ASSERT_FALSE(sent().empty());
+  EXPECT_TRUE(status(*w).startsWith("Par No. 61: ")) << status(*w).toStdString();
+  EXPECT_TRUE(A_____A.EDIT_QW_ON);
+  const auto first = sent();
+  clearSent();
+  QTest::mouseClick(w->MoonC, Qt::LeftButton, Qt::NoModifier, centre(*w, 61));
+  EXPECT_EQ(par(61), before);
+  ASSERT_EQ(sent().size(), first.size());
+  EXPECT_NE(sent(), first);
+  // A refresh puts the switch where the user left it, sending nothing.
+  clearSent();
+  const int64_t pos = w->MoonC->ParC[61]->Value;
+  w->DisplayRodo();
+  EXPECT_EQ(w->MoonC->ParC[61]->Value, pos);
+  EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(ClassicView, TypedValueAtEightBit) {
+  A_____A.BITRES = 256;
+  Module_New_Module::ParV[32]->xValue = 32768;
+  MoonLG* w = openSettled();
+  clearSent();
+  QTest::mouseClick(w->MoonC, Qt::RightButton, Qt::NoModifier, centre(*w, 32));
+  ASSERT_TRUE(w->ValText->isVisible());
+  EXPECT_EQ(w->ValText->text(), "128");
+  EXPECT_EQ(w->ValText->selectedText(), "128");
+  EXPECT_TRUE(sent().empty());
+  if (qApp->devicePixelRatio() == 1) save(*w, "classic-typed.png");
+
+  w->ValText->setFocus();
+  const int64_t expected[] = {256, 2560, 25600};
+  const char keys[] = {'1', '0', '0'};
+  for (int k = 0; k < 3; ++k) {
+    QTest::keyClick(w->ValText, keys[k]);
+    EXPECT_EQ(par(32), expected[k]);
+  }
+  EXPECT_FALSE(sent().empty());
+  w->ValText->selectAll();
+  QTest::keyClicks(w->ValText, "300");
+  EXPECT_EQ(par(32), 65535);
+  clearSent();
+  QTest::keyClicks(w->ValText, "123");  // "300123", then a seventh character
+  QTest::keyClick(w->ValText, '4');
+  QTest::keyClick(w->ValText, Qt::Key_Return);
+  EXPECT_FALSE(w->ValText->isVisible());
+  w->ValText->show();
+  QTest::keyClick(w->ValText, 'a');
+  EXPECT_FALSE(w->ValText->isVisible());
+  // Only the six-character text sent; the seventh, Return and the letter sent nothing.
+  const auto afterSix = sent();
+  EXPECT_EQ(par(32), 65535);
+  QTest::keyClick(w->ValText, '-');
+  EXPECT_EQ(sent(), afterSix);
+}
+
+TEST_F(ClassicView, KeysPlayNotes) {
+  A_____A.MidiVolume = 100;  // the start-up defaults
+  A_____A.octave = 60;
+  MoonLG* w = openSettled();
+  clearSent();
+  QTest::keyClick(w, 'z');
+  EXPECT_EQ(status(*w), "Play Chn: 1 Key: C3 Vel: 100");
+  // The key is let go before the octave key, as a hand would.
+  MidiHooks.isKeyDown = [](int64_t) { return false; };
+  Midi_Duvedid_Module::TimerNote_Action();
+  QTest::keyClick(w, 'p');
+  QTest::keyClick(w, 'z');
+  const auto s = sent();
+  ASSERT_FALSE(s.empty());
+  EXPECT_EQ(s.front(), cc(0x90, 0x3C, 0x64));
+  EXPECT_EQ(status(*w), "Play Chn: 1 Key: C4 Vel: 100");
+  EXPECT_NE(std::find(s.begin(), s.end(), cc(0x90, 72, 0x64)), s.end());
+}
+
+TEST_F(ClassicView, RefreshShowsTheEditBufferWithoutEcho) {
+  MoonLG* w = openSettled();
+  clearSent();
+  A_____A.Cur_PBN = 2;
+  A_____A.Cur_PRG = 9;
+  A_____A.MV_Name = {"Bright Lead ", "Second Half "};
+  Module_New_Module::ParV[46]->xValue = 0;
+  Module_New_Module::ParV[53]->xValue = 2;
+  Module_New_Module::ParV[61]->xValue = 0;
+  Module_New_Module::ParV[17]->xValue = 40000;
+  MidiHooks.classicDisplayRodo();
+  EXPECT_FALSE(A_____A.GONOT);
+  EXPECT_EQ(w->MoonBarC->PatchName, "C-010  Bright Lead   Second Half ");
+  EXPECT_EQ(w->MoonC->ParC[46]->Value, 3);
+  EXPECT_EQ(w->MoonC->ParC[53]->Value, 5);
+  EXPECT_EQ(w->MoonC->ParC[61]->Value, 1);
+  EXPECT_EQ(w->MoonC->ParC[17]->Value, 40000);
+  // A value with no position leaves the control and the refresh completes.
+  Module_New_Module::ParV[53]->xValue = 0;
+  MidiHooks.classicDisplayRodo();
+  EXPECT_EQ(w->MoonC->ParC[53]->Value, 5);
+  EXPECT_FALSE(A_____A.GONOT);
+  // One switch from the instrument flips and writes its text.
+  Module_New_Module::ParV[61]->xValue = 1;
+  MidiHooks.classicDisplayControl(61);
+  EXPECT_EQ(w->MoonC->ParC[61]->Value, 0);
+  EXPECT_EQ(status(*w).toStdString(), Rodo_Edit_Module::ParLabel(61));
+  MidiHooks.classicDisplayControl(67);
+  EXPECT_EQ(status(*w).toStdString(), Rodo_Edit_Module::ParLabel(61));
+  EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(ClassicView, AdvancedPanelSlidesInAndAResizeClosesIt) {
+  screen = 1220;  // a 1200-wide window
+  MoonLG* w = openSettled();
+  QTest::mouseClick(w->MoonBarC, Qt::LeftButton, Qt::NoModifier, QPoint(600, 10));
+  EXPECT_EQ(w->AdvC->x(), 107);
+  EXPECT_EQ(w->AdvC->height(), 10);
+  EXPECT_EQ(w->MoonC->y(), 30);
+  std::vector<int> heights;
+  for (int tick = 0; tick < 10 && !w->AdvC->isVisible(); ++tick) {
+    w->tTimer_Action();
+    heights.push_back(w->AdvC->height());
+  }
+  ASSERT_EQ(heights.size(), 10u);
+  EXPECT_EQ(heights[8], 460);
+  EXPECT_EQ(heights[9], 443);
+  EXPECT_TRUE(w->AdvC->isVisible());
+  EXPECT_EQ(w->MoonC->y(), 463);
+  EXPECT_TRUE(MidiHooks.classicAdvPanelVisible());
+  w->resize(1100, 600);
+  QApplication::processEvents();
+  EXPECT_FALSE(w->AdvC->isVisible());
+  EXPECT_EQ(w->MoonC->y(), 20);
+  EXPECT_EQ(w->Movable2->y(), w->MoonC->y() + w->MoonC->height() + 10);
+}
+
+TEST_F(ClassicView, ClosingClearsBothFlagsAndLaterDumpsDoNotReopen) {
+  MoonLG* w = openSettled();
+  QTest::mouseClick(w->MoonC, Qt::LeftButton, Qt::NoModifier, centre(*w, 61));
+  EXPECT_TRUE(A_____A.EDIT_QW_ON);
+  closeWindow();
+  EXPECT_EQ(MoonLG::exists(), nullptr);
+  EXPECT_FALSE(A_____A.EDIT_LG_ON);
+  EXPECT_FALSE(A_____A.EDIT_QW_ON);
+  EXPECT_FALSE(MidiHooks.classicAdvPanelVisible);
+  RODO_Midi_Module::ChangeParam(61, 0, true);
+  EXPECT_EQ(MoonLG::exists(), nullptr);
+}
+
+TEST_F(ClassicView, AdvancedPanelEditsSendOneDumpEach) {
+  screen = 1220;
+  MoonLG* w = openSettled();
+  w->MoonBarC_ShowMenu(10);
+  while (!w->AdvC->isVisible()) w->tTimer_Action();
+  zidtest::ScriptedDialogs dialogs;
+  AdvCont& host = *w->AdvC;
+  auto boxCentre = [](const AdvPanel& p, int64_t key) {
+    for (const auto& b : p.boxes)
+      if (b.key == key) return QPoint(b.left + b.width / 2, b.top + b.height / 2);
+    return QPoint(-1, -1);
+  };
+  auto lastIsDumpWith = [&](int index, int64_t v) {
+    // The port paces its output: a dump may wait for its turn.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sent().empty(); }, 5000)) << index;
+    const auto s = sent();
+    ASSERT_EQ(s.size(), 1u) << index;
+    EXPECT_EQ(s.back().size(), 149u) << index;
+    EXPECT_EQ(par(index), v) << index;
+  };
+
+  // The "GLOBAL" step box.
+  Module_New_Module::ParV[79]->xValue = 0;
+  host.DisplayCont();
+  clearSent();
+  QTest::mouseClick(host.KEYTSC, Qt::LeftButton, Qt::NoModifier, boxCentre(*host.KEYTSC, 79));
+  lastIsDumpWith(79, 1);
+  EXPECT_EQ(host.KEYTSC->boxText(host.KEYTSC->boxes[5]), "ON");
+
+  // The gate controller's first row: 255, "OFF".
+  clearSent();
+  dialogs.popUpChoices = {"OFF"};
+  QTest::mouseClick(host.TSURFC, Qt::LeftButton, Qt::NoModifier, boxCentre(*host.TSURFC, 94));
+  ASSERT_EQ(dialogs.popUps.size(), 1u);
+  EXPECT_EQ(dialogs.popUps[0].items.size(), 65u);
+  lastIsDumpWith(94, 255);
+  EXPECT_EQ(Rodo_Edit_Module::ParLabel(94), "OFF");
+
+  // A dismissed menu sends nothing.
+  clearSent();
+  QTest::mouseClick(host.GlideC, Qt::LeftButton, Qt::NoModifier, boxCentre(*host.GlideC, 111));
+  EXPECT_TRUE(sent().empty());
+
+  // Row 10 of the bend-up menu shows the preset pair; drag box 16 moves a step a pixel, sent at the release.
+  clearSent();
+  dialogs.popUpChoices = {A_____A.PITBNDAMT[10]};
+  Module_New_Module::ParV[16]->xValue = 32768;
+  QTest::mouseClick(host.KEYTSC, Qt::LeftButton, Qt::NoModifier, boxCentre(*host.KEYTSC, 102));
+  lastIsDumpWith(102, 10);
+  EXPECT_EQ(host.KEYTSC->FindIndex(20, 147), 16);
+  clearSent();
+  QTest::mousePress(host.KEYTSC, Qt::LeftButton, Qt::NoModifier, QPoint(60, 147));
+  QMouseEvent move(QEvent::MouseMove, QPointF(70, 147), host.KEYTSC->mapToGlobal(QPointF(70, 147)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(host.KEYTSC, &move);
+  EXPECT_EQ(Rodo_Edit_Module::ParLabel(16), "138");
+  EXPECT_TRUE(sent().empty());
+  QMouseEvent far(QEvent::MouseMove, QPointF(300, 147), host.KEYTSC->mapToGlobal(QPointF(300, 147)), Qt::NoButton,
+                  Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(host.KEYTSC, &far);
+  EXPECT_TRUE(sent().empty());
+  QTest::mouseRelease(host.KEYTSC, Qt::LeftButton, Qt::NoModifier, QPoint(300, 147));
+  lastIsDumpWith(16, 65280);
+
+  // The program panel's offset high half: a drag of two pixels is one step.
+  Module_New_Module::ParV[99]->xValue = 8256;
+  clearSent();
+  QTest::mousePress(host.PGMC, Qt::LeftButton, Qt::NoModifier, QPoint(40, 182));
+  QMouseEvent step(QEvent::MouseMove, QPointF(42, 182), host.PGMC->mapToGlobal(QPointF(42, 182)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(host.PGMC, &step);
+  QTest::mouseRelease(host.PGMC, Qt::LeftButton, Qt::NoModifier, QPoint(42, 182));
+  lastIsDumpWith(99, 65 * 128 + 64);
+
+  // A panel dump refresh repaints the open panels and sends nothing.
+  clearSent();
+  w->DisplayRodo();
+  EXPECT_TRUE(sent().empty());
+  if (qApp->devicePixelRatio() == 1) {
+    save(*w, "classic-advanced.png");
+    const std::pair<AdvPanel*, const char*> panels[] = {{host.PGMC, "pgm"},       {host.KEYTSC, "keyboard"},
+                                                        {host.PotMapC, "potmap"}, {host.GlideC, "glide"},
+                                                        {host.ENVSC, "envelope"}, {host.TSURFC, "touch"}};
+    for (auto [p, name] : panels) save(*p, QString("classic-adv-%1.png").arg(name));
+  }
+}
+
+}  // namespace
