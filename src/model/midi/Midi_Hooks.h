@@ -48,9 +48,16 @@ struct Midi_Hooks_Set {
   std::function<void(int64_t bank)> recChangeCurBank;
   std::function<void()> recClose;
 
+  // --- the update window, shown modally with A_____A.SYSEXSTR loaded
+  std::function<void()> showUpdateWindow;
+
   // --- status strip and speech
   std::function<void(const std::string& text)> showStatus;  // StatWin for about a second
   std::function<void(int64_t index)> parTalk;
+
+  // --- the bank transfer windows' openers (the receive window modally or not)
+  std::function<void(bool modal)> showReceiveWindow;
+  std::function<void()> showTransmitWindow;
 
   void reset() { *this = Midi_Hooks_Set{}; }
 };
