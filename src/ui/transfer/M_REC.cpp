@@ -1,6 +1,7 @@
 #include "ui/transfer/M_REC.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -145,7 +146,7 @@ void M_REC::ChangeCurBank(int64_t bank) {
 }
 
 void M_REC::SetStatus(const QString& text) {
-  Stat->setText(text);
+  TransferSupport::FitText(Stat, text);
 }
 
 void M_REC::SetProgress(int64_t value) {
@@ -170,7 +171,9 @@ void M_REC::TimedOut() {
   A_____A.Receive_ON = false;
   receiving_ = false;
   Rodo_Functions_Module::SaveX = false;
-  Stat->setText(QString::fromStdString(TR::ReceiveTimeoutStatus(A_____A.Cur_PBN, expected_)));
+  // The whole line is wider than the status: it runs to the window's right margin.
+  Stat->resize(354, Stat->height());
+  TransferSupport::FitText(Stat, QString::fromStdString(TR::ReceiveTimeoutStatus(A_____A.Cur_PBN, expected_)));
   Files_Hooks::BankDisplayAll();
 }
 

@@ -182,7 +182,7 @@ void M_TRN::Timer1_Action() {
     }
     if (p && p->OK()) {
       ZZZZA.Transmit_Preset(p, v);
-      Stat->setText(QString::fromStdString(TR::TransmitStatus(A_____A.Cur_PBN, v, p->Name)));
+      TransferSupport::FitText(Stat, QString::fromStdString(TR::TransmitStatus(A_____A.Cur_PBN, v, p->Name)));
     }
     PBar->setValue(v + 1);
     return;

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+class QLabel;
+class QString;
 class QWidget;
 
 namespace TransferSupport {
@@ -16,5 +18,8 @@ size_t OutputPending();
 // Fixed size, the dialog's frame (close and minimise boxes), application
 // modal, centred on the main screen, the controls' 11-pixel font.
 void SetUpDialog(QWidget* w, int width, int height, const char* title);
+// Shows text on the label in the window's font, or smaller (down to 8 pixels)
+// when it would be cut off.
+void FitText(QLabel* label, const QString& text);
 
 }  // namespace TransferSupport
