@@ -6,6 +6,7 @@
 #include "model/midi/Midi_Hooks.h"
 #include "model/midi/Rodo_Functions_Module.h"
 #include "model/transfer/Transfer_Rules.h"
+#include "support/ScriptedDialogs.h"
 
 namespace TR = Transfer_Rules;
 
@@ -61,5 +62,33 @@ TEST(TransferOpeners, ReceiveAndTransmitSetTheKindAndShowTheWindow) {
   Rodo_Functions_Module::TRANSMITBANK(5);  // keeps the kind, shows the window all the same
   EXPECT_EQ(A_____A.Receive_TYPE, 7);
   EXPECT_EQ(shown, (std::vector<std::string>{"trn", "trn", "trn"}));
+  MidiHooks.reset();
+}
+
+TEST(TransferOpeners, BackupOffersTheSaveOnlyAfterACompleteReceive) {
+  for (bool complete : {true, false}) {
+    A_____A.reset();
+    MidiHooks.reset();
+    zidtest::ScriptedDialogs dialogs;  // the save dialog is cancelled
+    std::vector<std::string> calls;
+    MidiHooks.closeUpdateEdition = [&](const std::string& tag) { calls.push_back("close " + tag); };
+    MidiHooks.showUpdateEdition = [&](const std::string& tag) { calls.push_back("show " + tag); };
+    MidiHooks.showReceiveWindow = [&](bool modal) {
+      calls.push_back(std::string(modal ? "receive modal " : "receive ") + std::to_string(A_____A.Receive_TYPE) +
+                      (Rodo_Functions_Module::SaveX ? " saveX" : ""));
+      Rodo_Functions_Module::SaveX = complete;
+    };
+    Rodo_Functions_Module::SaveX = true;
+    Rodo_Functions_Module::TRANSMITBackUp(99, "RME");
+    EXPECT_EQ(calls, (std::vector<std::string>{"close RME", "receive modal 7", "show RME"}));
+    EXPECT_EQ(dialogs.fileTitles.size(), complete ? 1u : 0u) << complete;
+  }
+  // Another tag opens and closes no edition window.
+  std::vector<std::string> calls;
+  MidiHooks.closeUpdateEdition = [&](const std::string& tag) { calls.push_back("close " + tag); };
+  MidiHooks.showUpdateEdition = [&](const std::string& tag) { calls.push_back("show " + tag); };
+  MidiHooks.showReceiveWindow = [&](bool) { calls.push_back("receive " + std::to_string(A_____A.Receive_TYPE)); };
+  Rodo_Functions_Module::TRANSMITBackUp(0, "XYZ");
+  EXPECT_EQ(calls, (std::vector<std::string>{"receive 1"}));
   MidiHooks.reset();
 }
