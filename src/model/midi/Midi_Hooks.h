@@ -57,6 +57,13 @@ struct Midi_Hooks_Set {
   std::function<void(const std::string& text)> showStatus;  // StatWin for about a second
   std::function<void(int64_t index)> parTalk;
 
+  // --- the bank transfer windows' openers (the receive window modally or not)
+  std::function<void(bool modal)> showReceiveWindow;
+  std::function<void()> showTransmitWindow;
+  // The update chooser's edition windows, by tag ("KBD", "RME").
+  std::function<void(const std::string& tag)> closeUpdateEdition;
+  std::function<void(const std::string& tag)> showUpdateEdition;
+
   void reset() { *this = Midi_Hooks_Set{}; }
 };
 

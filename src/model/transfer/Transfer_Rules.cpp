@@ -1,0 +1,57 @@
+#include "model/transfer/Transfer_Rules.h"
+
+#include <cstdio>
+
+namespace Transfer_Rules {
+
+int PauseMs(int64_t v) {
+  if (v < 0) v = 0;
+  if (v > 100) v = 100;
+  return static_cast<int>(10 * v + 1);
+}
+
+std::string PauseCaption(int64_t v) {
+  return std::to_string(10 * v) + " mS";
+}
+
+int ReceiveTimeoutMs(int64_t v) {
+  return PauseMs(v) + kReceiveAnswerGraceMs;
+}
+
+std::string BankLetter(int64_t bank) {
+  return std::string(1, static_cast<char>('A' + bank));
+}
+
+std::string ThreeDigits(int64_t n) {
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "%03lld", static_cast<long long>(n));
+  return buf;
+}
+
+std::string TransmitStatus(int64_t bank, int64_t slot, const std::string& name) {
+  return "Transmiting Preset " + BankLetter(bank) + "-" + ThreeDigits(slot + 1) + "  " + name;
+}
+
+std::string ReceiveTimeoutStatus(int64_t bank, int64_t program) {
+  return "No answer from Duvedid - receive stopped at User Bank " + BankLetter(bank) + " Preset: " +
+         ThreeDigits(program);
+}
+
+int64_t TransmitStartBank(int64_t type, int64_t curBank) {
+  if (type == 1) return curBank;
+  if (type == 7) return 0;
+  if (IsPhantomDump(type)) return type - 1000;
+  return -1;
+}
+
+int64_t ReceiveStartBank(int64_t type, int64_t curBank) {
+  if (type == 1) return curBank;
+  if (type == 7) return 0;
+  return -1;
+}
+
+bool IsPhantomDump(int64_t type) {
+  return type >= 1000 && type <= 1006;
+}
+
+}  // namespace Transfer_Rules

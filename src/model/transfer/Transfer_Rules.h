@@ -1,0 +1,53 @@
+#pragma once
+// The rules of the bank transfers and the update sender that do not depend on
+// a window: pauses, captions and status texts.
+
+#include <cstdint>
+#include <string>
+
+namespace Transfer_Rules {
+
+// Slider value of the receive window: 0 to 100; each activation raises a
+// stored value below 4 to 4.
+constexpr int64_t kReceiveMinStored = 4;
+// Slider value of the transmit window: 1 to 100.
+constexpr int64_t kTransmitMinStored = 1;
+// The transmit window's period before its slider first moves.
+constexpr int kTransmitInitialPeriodMs = 10;
+// How long past the pause a receive waits for an answer before it gives up.
+constexpr int kReceiveAnswerGraceMs = 3000;
+
+// 10 x v + 1 milliseconds: the pause of the receive window and the tick of the
+// transmit window for slider value v.
+int PauseMs(int64_t v);
+// "40 mS" for v = 4: the slider's caption.
+std::string PauseCaption(int64_t v);
+// How long the receive waits for a program before it stops (pause + 3 s).
+int ReceiveTimeoutMs(int64_t v);
+
+// "A" to "G" for banks 0 to 6.
+std::string BankLetter(int64_t bank);
+// n as three digits with leading zeros ("006").
+std::string ThreeDigits(int64_t n);
+
+// "Transmiting Preset C-001  name" for slot 0 of bank C.
+std::string TransmitStatus(int64_t bank, int64_t slot, const std::string& name);
+// "No answer from Duvedid - receive stopped at User Bank C Preset: 006", where
+// program is the one that did not come.
+std::string ReceiveTimeoutStatus(int64_t bank, int64_t program);
+
+inline const char* kRequesting = "Requesting User Preset Bank";
+inline const char* kBankSent = "Bank Sent!";
+inline const char* kBanksSent = "Banks Sent!";
+inline const char* kNoOutput = "No MIDI Out port - see MIDI Setup";
+inline const char* kUpdateSending = "Transmiting... DO NOT TURN OFF YOUR Duvedid!";
+
+// The bank a transmit of kind type selects at Start (the current one for 1,
+// A for 7, n for a phantom dump 1000 + n), or -1 for no bank change.
+int64_t TransmitStartBank(int64_t type, int64_t curBank);
+// The bank a receive of kind type selects at Start, or -1.
+int64_t ReceiveStartBank(int64_t type, int64_t curBank);
+// True for a phantom dump into a user bank (1000 to 1006).
+bool IsPhantomDump(int64_t type);
+
+}  // namespace Transfer_Rules

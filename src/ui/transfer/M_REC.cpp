@@ -1,0 +1,191 @@
+#include "ui/transfer/M_REC.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "model/core/A_____A.h"
+#include "model/files/Files_Hooks.h"
+#include "model/midi/Midi_Duvedid_Module.h"
+#include "model/midi/RODO_Midi_Module.h"
+#include "model/midi/Rodo_Functions_Module.h"
+#include "model/transfer/Transfer_Rules.h"
+#include "ui/transfer/TransferSupport.h"
+
+namespace TR = Transfer_Rules;
+
+namespace {
+M_REC* g_rec = nullptr;
+}
+
+M_REC* M_REC::current() {
+  return g_rec;
+}
+
+void M_REC::ShowWindow(bool modal) {
+  if (g_rec == nullptr) g_rec = new M_REC();
+  if (modal) {
+    g_rec->exec();
+  } else {
+    g_rec->show();
+    g_rec->raise();
+  }
+}
+
+M_REC::M_REC() {
+  TransferSupport::SetUpDialog(this, 384, 89, "Receive Duvedid Bank");
+
+  StartCom = new QPushButton("Start", this);
+  StartCom->setGeometry(294, 62, 75, 17);
+  StartCom->setDefault(true);
+  StartCom->setAutoDefault(true);
+
+  HScroll1 = new QScrollBar(Qt::Horizontal, this);
+  HScroll1->setGeometry(15, 62, 120, 15);
+  HScroll1->setRange(0, 100);
+  HScroll1->setValue(1);
+  HScroll1->setSingleStep(1);
+  HScroll1->setPageStep(20);
+  HScroll1->setTracking(true);
+
+  Stat = new QLabel("-", this);
+  Stat->setGeometry(15, 27, 333, 15);
+  SSPanel1 = new QLabel("-", this);
+  SSPanel1->setGeometry(15, 46, 120, 15);
+
+  PBar = new QProgressBar(this);
+  PBar->setGeometry(15, 5, 354, 14);
+  PBar->setRange(0, 100);
+  PBar->setValue(0);
+  PBar->setTextVisible(false);
+
+  PushButton1 = new QPushButton("Cancel", this);
+  PushButton1->setGeometry(207, 62, 75, 17);
+  PushButton1->setAutoDefault(false);
+
+  Timer1 = new QTimer(this);
+  Timer1->setTimerType(Qt::PreciseTimer);
+  Timer1->setInterval(20);
+  Timer1->start();
+
+  Watchdog = new QTimer(this);
+  Watchdog->setSingleShot(true);
+
+  connect(StartCom, &QPushButton::clicked, this, [this] { StartCom_Action(); });
+  connect(PushButton1, &QPushButton::clicked, this, [this] { close(); });
+  connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) { HScroll1_ValueChanged(v); });
+  connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Action(); });
+  connect(Watchdog, &QTimer::timeout, this, [this] { TimedOut(); });
+}
+
+M_REC::~M_REC() {
+  if (g_rec == this) g_rec = nullptr;
+}
+
+bool M_REC::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) Event_Activate();
+  return QDialog::event(e);
+}
+
+void M_REC::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  Event_Activate();
+}
+
+void M_REC::Event_Activate() {
+  if (A_____A.TimeIntRP < TR::kReceiveMinStored) A_____A.TimeIntRP = TR::kReceiveMinStored;
+  if (HScroll1->value() != A_____A.TimeIntRP)
+    HScroll1->setValue(static_cast<int>(A_____A.TimeIntRP));
+  else
+    HScroll1_ValueChanged(HScroll1->value());
+}
+
+void M_REC::HScroll1_ValueChanged(int v) {
+  A_____A.TimeIntRP = v;
+  SSPanel1->setText(QString::fromStdString(TR::PauseCaption(v)));
+  Timer1->setInterval(TR::PauseMs(v));
+}
+
+void M_REC::StartCom_Action() {
+  A_____A.Receive_ON = true;
+  PBar->setMaximum(128);
+  N_PBN = A_____A.Cur_PBN;
+  Stat->setText(TR::kRequesting);
+  receiving_ = true;
+  complete_ = false;
+  expected_ = 0;
+  const int64_t bank = TR::ReceiveStartBank(A_____A.Receive_TYPE, A_____A.Cur_PBN);
+  if (bank >= 0) ChangeCurBank(bank);
+  expected_ = 0;
+  Midi_Duvedid_Module::Dump_Reqest(6, 0);
+  armWatchdog();
+}
+
+void M_REC::Timer1_Action() {
+  Timer1->stop();
+  Midi_Duvedid_Module::Dump_Reqest(FireReq, FireHH);
+}
+
+void M_REC::Fire_Req(int64_t req, int64_t hh, int64_t /*ll*/) {
+  FireReq = req;
+  FireHH = hh;
+  expected_ = hh;
+  Timer1->setSingleShot(true);
+  Timer1->start();
+  armWatchdog();
+}
+
+void M_REC::ChangeCurBank(int64_t bank) {
+  RODO_Midi_Module::SelectBank(bank);
+  // Each bank of a receive of all banks begins at its program 0.
+  expected_ = 0;
+}
+
+void M_REC::SetStatus(const QString& text) {
+  TransferSupport::FitText(Stat, text);
+}
+
+void M_REC::SetProgress(int64_t value) {
+  PBar->setValue(static_cast<int>(value));
+  expected_ = value;
+  if (receiving_) armWatchdog();
+}
+
+void M_REC::Finish() {
+  complete_ = true;
+  receiving_ = false;
+  close();
+}
+
+void M_REC::armWatchdog() {
+  Watchdog->start(TR::ReceiveTimeoutMs(HScroll1->value()));
+}
+
+void M_REC::TimedOut() {
+  if (!receiving_ || !A_____A.Receive_ON) return;
+  Timer1->stop();
+  A_____A.Receive_ON = false;
+  receiving_ = false;
+  Rodo_Functions_Module::SaveX = false;
+  // The whole line is wider than the status: it runs to the window's right margin.
+  Stat->resize(354, Stat->height());
+  TransferSupport::FitText(Stat, QString::fromStdString(TR::ReceiveTimeoutStatus(A_____A.Cur_PBN, expected_)));
+  Files_Hooks::BankDisplayAll();
+}
+
+void M_REC::closeEvent(QCloseEvent* e) {
+  Timer1->stop();
+  Watchdog->stop();
+  A_____A.Receive_ON = false;
+  A_____A.Receive_TYPE = 0;
+  // An early end keeps the bank then current; the grid follows it.
+  if (receiving_ && !complete_) Files_Hooks::BankDisplayAll();
+  receiving_ = false;
+  QDialog::closeEvent(e);
+  // A closed window no longer takes calls; the next opening creates a fresh one.
+  if (g_rec == this) g_rec = nullptr;
+}

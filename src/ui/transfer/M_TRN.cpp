@@ -1,0 +1,236 @@
+#include "ui/transfer/M_TRN.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "model/core/A_____A.h"
+#include "model/core/ZZZZA.h"
+#include "model/files/Files_Hooks.h"
+#include "model/midi/Midi_Module.h"
+#include "model/midi/RODO_Midi_Module.h"
+#include "model/midi/Rodo_Functions_Module.h"
+#include "model/phantom/Phantom_Module.h"
+#include "model/program/Rodo_Program.h"
+#include "model/transfer/Transfer_Rules.h"
+#include "ui/transfer/TransferSupport.h"
+
+namespace TR = Transfer_Rules;
+
+namespace {
+M_TRN* g_trn = nullptr;
+constexpr size_t kUpdateSlice = 256;
+}  // namespace
+
+M_TRN* M_TRN::current() {
+  return g_trn;
+}
+
+void M_TRN::ShowWindow() {
+  if (g_trn == nullptr) g_trn = new M_TRN();
+  g_trn->show();
+  g_trn->raise();
+}
+
+M_TRN::M_TRN() {
+  TransferSupport::SetUpDialog(this, 387, 88, "Transmit Duvedid Bank");
+
+  StartCom = new QPushButton("Start", this);
+  StartCom->setGeometry(298, 62, 75, 17);
+  StartCom->setDefault(true);
+  StartCom->setAutoDefault(true);
+
+  HScroll1 = new QScrollBar(Qt::Horizontal, this);
+  HScroll1->setGeometry(15, 62, 120, 17);
+  HScroll1->setRange(1, 100);
+  HScroll1->setValue(1);
+  HScroll1->setSingleStep(1);
+  HScroll1->setPageStep(20);
+  HScroll1->setTracking(true);
+
+  SSPanel1 = new QLabel("10 mS", this);
+  SSPanel1->setGeometry(13, 45, 122, 12);
+  Stat = new QLabel("-", this);
+  Stat->setGeometry(13, 28, 316, 15);
+
+  PBar = new QProgressBar(this);
+  PBar->setGeometry(14, 14, 348, 12);
+  PBar->setRange(0, 100);
+  PBar->setValue(0);
+  PBar->setTextVisible(false);
+
+  PushButton1 = new QPushButton("Cancel", this);
+  PushButton1->setGeometry(206, 62, 75, 17);
+  PushButton1->setAutoDefault(false);
+
+  Timer1 = new QTimer(this);
+  Timer1->setTimerType(Qt::PreciseTimer);
+  Timer1->setInterval(TR::kTransmitInitialPeriodMs);
+
+  updateWait_ = new QTimer(this);
+  updateWait_->setInterval(10);
+
+  connect(StartCom, &QPushButton::clicked, this, [this] { StartCom_Action(); });
+  connect(PushButton1, &QPushButton::clicked, this, [this] {
+    A_____A.Transmit_ON = false;
+    close();
+  });
+  connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) { HScroll1_ValueChanged(v); });
+  connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Action(); });
+  connect(updateWait_, &QTimer::timeout, this, [this] {
+    if (TransferSupport::OutputPending() > 0) return;
+    updateWait_->stop();
+    updateSending_ = false;
+    close();
+  });
+}
+
+M_TRN::~M_TRN() {
+  if (g_trn == this) g_trn = nullptr;
+}
+
+bool M_TRN::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) Event_Activate();
+  return QDialog::event(e);
+}
+
+void M_TRN::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  Event_Activate();
+}
+
+void M_TRN::Event_Activate() {
+  if (A_____A.Update_ON > 0) {
+    HScroll1->hide();
+    SSPanel1->hide();
+    PBar->hide();
+    if (!updateSending_) StartCom->setEnabled(true);
+    return;
+  }
+  HScroll1->show();
+  SSPanel1->show();
+  PBar->show();
+  if (A_____A.TimeIntTP < TR::kTransmitMinStored) A_____A.TimeIntTP = TR::kTransmitMinStored;
+  HScroll1->setValue(static_cast<int>(A_____A.TimeIntTP));
+}
+
+void M_TRN::HScroll1_ValueChanged(int v) {
+  A_____A.TimeIntTP = v;
+  SSPanel1->setText(QString::fromStdString(TR::PauseCaption(v)));
+  if (Timer1->isActive()) {
+    Timer1->stop();
+    Timer1->setInterval(TR::PauseMs(v));
+    Timer1->start();
+  } else {
+    Timer1->setInterval(TR::PauseMs(v));
+  }
+}
+
+void M_TRN::StartCom_Action() {
+  if (!TransferSupport::OutputConnected()) {
+    Stat->setText(TR::kNoOutput);
+    return;
+  }
+  if (A_____A.Update_ON > 0) {
+    sendUpdate();
+    return;
+  }
+  A_____A.Transmit_ON = true;
+  Rodo_Functions_Module::SaveX = false;
+  N_PBN = A_____A.Cur_PBN;
+  PBar->setMaximum(128);
+  PBar->setValue(0);
+  const int64_t bank = TR::TransmitStartBank(A_____A.Receive_TYPE, A_____A.Cur_PBN);
+  if (bank >= 0) ChangeCurBank(bank);
+  StartCom->setEnabled(false);
+  transmitting_ = true;
+  Timer1->setSingleShot(false);
+  Timer1->start();
+}
+
+void M_TRN::sendUpdate() {
+  Stat->setText(TR::kUpdateSending);
+  StartCom->setEnabled(false);
+  A_____A.Update_ON = 0;
+  updateSending_ = true;
+  const std::string& data = A_____A.SYSEXSTR;
+  for (size_t i = 0; i < data.size(); i += kUpdateSlice) Midi_Module::Send_sysex(true, data.substr(i, kUpdateSlice));
+  // The window closes once the last slice has left.
+  updateWait_->start();
+}
+
+void M_TRN::Timer1_Action() {
+  // The previous program has not left yet: its tick waits.
+  if (TransferSupport::OutputPending() > 0) return;
+  const int64_t type = A_____A.Receive_TYPE;
+  const int v = PBar->value();
+  if (v >= 0 && v < 128) {
+    std::shared_ptr<Rodo_Program> p;
+    if (type == 1 || type == 7) {
+      const int64_t bank = A_____A.Cur_PBN;
+      if (bank < 0 || bank > 6) return;
+      p = A_____A.RODO_PRG[static_cast<size_t>(bank)][static_cast<size_t>(v)];
+    } else if (TR::IsPhantomDump(type)) {
+      const int64_t pb = Phantom_Module::PhantomBank;
+      if (pb >= 0 && pb < static_cast<int64_t>(Phantom_Module::PHANP.size()))
+        p = Phantom_Module::PHANP[static_cast<size_t>(pb)][static_cast<size_t>(v)];
+    } else {
+      return;
+    }
+    if (p && p->OK()) {
+      ZZZZA.Transmit_Preset(p, v);
+      TransferSupport::FitText(Stat, QString::fromStdString(TR::TransmitStatus(A_____A.Cur_PBN, v, p->Name)));
+    }
+    PBar->setValue(v + 1);
+    return;
+  }
+  if (v == 128) endBank();
+}
+
+void M_TRN::endBank() {
+  const int64_t type = A_____A.Receive_TYPE;
+  if (type == 1 || TR::IsPhantomDump(type)) {
+    PBar->setValue(0);
+    Timer1->stop();
+    StartCom->setEnabled(true);
+    Stat->setText(TR::kBankSent);
+    transmitting_ = false;
+    if (TR::IsPhantomDump(type)) Files_Hooks::BankDisplayAll();
+    return;
+  }
+  if (type == 7) {
+    PBar->setValue(0);
+    Timer1->stop();
+    if (A_____A.Cur_PBN < 6) {
+      ChangeCurBank(A_____A.Cur_PBN + 1);
+      Timer1->start();
+      return;
+    }
+    ChangeCurBank(N_PBN);
+    StartCom->setEnabled(true);
+    Stat->setText(TR::kBanksSent);
+    transmitting_ = false;
+  }
+}
+
+void M_TRN::ChangeCurBank(int64_t bank) {
+  RODO_Midi_Module::SelectBank(bank);
+}
+
+void M_TRN::closeEvent(QCloseEvent* e) {
+  Timer1->stop();
+  updateWait_->stop();
+  A_____A.Receive_ON = false;
+  A_____A.Transmit_ON = false;
+  A_____A.Receive_TYPE = 0;
+  A_____A.Update_ON = 0;
+  // An early end keeps the bank then current; the grid follows it.
+  if (transmitting_) Files_Hooks::BankDisplayAll();
+  transmitting_ = false;
+  QDialog::closeEvent(e);
+  // A closed window no longer takes calls; the next opening creates a fresh one.
+  if (g_trn == this) g_trn = nullptr;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The update sender "Duvedid OS Update": sends the loaded update data
+// (A_____A.SYSEXSTR) in slices of the size on its slider. The slices go to the
+// paced output queue, so the event loop runs on; Exit is enabled when the last
+// slice has left.
+
+#include <QDialog>
+#include <cstdint>
+
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+
+class M_UP : public QDialog {
+  Q_OBJECT
+
+ public:
+  static M_UP* current();
+  // Creates the window afresh when none is open and shows it modally: returns
+  // when it has closed.
+  static void ShowModal();
+  // The same, without waiting (tests drive the window from outside).
+  static M_UP* ShowWindow();
+
+  int64_t PackSize = 0;
+
+  QLabel* Stat = nullptr;
+  QLabel* StatP = nullptr;
+  QScrollBar* HScroll1 = nullptr;
+  QPushButton* PushButton1 = nullptr;
+  QPushButton* StartCom = nullptr;
+
+  ~M_UP() override;
+
+ protected:
+  bool event(QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  M_UP();
+  void Event_Activate();
+  void StartCom_Action();
+
+  QTimer* waitSent_ = nullptr;
+};

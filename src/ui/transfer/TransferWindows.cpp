@@ -1,0 +1,66 @@
+#include "ui/transfer/TransferWindows.h"
+
+#include <QApplication>
+
+#include "model/core/A_____A.h"
+#include "model/midi/Midi_Hooks.h"
+#include "model/midi/RODO_Midi_Module.h"
+#include "model/phantom/Phantom_Hooks.h"
+#include "ui/transfer/M_REC.h"
+#include "ui/transfer/M_TRN.h"
+#include "ui/transfer/M_UP.h"
+
+namespace TransferWindows {
+
+void install() {
+  MidiHooks.recNPBN = [] { return M_REC::current() ? M_REC::current()->N_PBN : A_____A.Cur_PBN; };
+  MidiHooks.recSetStatus = [](const std::string& text) {
+    if (M_REC* w = M_REC::current()) w->SetStatus(QString::fromStdString(text));
+  };
+  MidiHooks.recSetProgress = [](int64_t value) {
+    if (M_REC* w = M_REC::current()) w->SetProgress(value);
+  };
+  MidiHooks.recFireReq = [](int64_t req, int64_t hh, int64_t ll) {
+    if (M_REC* w = M_REC::current()) w->Fire_Req(req, hh, ll);
+  };
+  MidiHooks.recChangeCurBank = [](int64_t bank) {
+    if (M_REC* w = M_REC::current())
+      w->ChangeCurBank(bank);
+    else
+      RODO_Midi_Module::SelectBank(bank);
+  };
+  MidiHooks.recClose = [] {
+    if (M_REC* w = M_REC::current()) w->Finish();
+  };
+  MidiHooks.showReceiveWindow = [](bool modal) { M_REC::ShowWindow(modal); };
+  MidiHooks.showTransmitWindow = [] { M_TRN::ShowWindow(); };
+  PhantomHooks.showTransmit = [] { M_TRN::ShowWindow(); };
+  MidiHooks.showUpdateWindow = [] { M_UP::ShowModal(); };
+}
+
+void uninstall() {
+  MidiHooks.recNPBN = nullptr;
+  MidiHooks.recSetStatus = nullptr;
+  MidiHooks.recSetProgress = nullptr;
+  MidiHooks.recFireReq = nullptr;
+  MidiHooks.recChangeCurBank = nullptr;
+  MidiHooks.recClose = nullptr;
+  MidiHooks.showReceiveWindow = nullptr;
+  MidiHooks.showTransmitWindow = nullptr;
+  PhantomHooks.showTransmit = nullptr;
+  MidiHooks.showUpdateWindow = nullptr;
+}
+
+void closeAll() {
+  if (M_REC* w = M_REC::current()) {
+    w->close();
+    delete w;
+  }
+  if (M_TRN* w = M_TRN::current()) {
+    w->close();
+    delete w;
+  }
+  delete M_UP::current();
+}
+
+}  // namespace TransferWindows

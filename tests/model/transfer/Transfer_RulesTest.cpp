@@ -1,0 +1,94 @@
+// Pauses, captions and texts of the bank transfers, and their openers.
+
+#include <gtest/gtest.h>
+
+#include "model/core/A_____A.h"
+#include "model/midi/Midi_Hooks.h"
+#include "model/midi/Rodo_Functions_Module.h"
+#include "model/transfer/Transfer_Rules.h"
+#include "support/ScriptedDialogs.h"
+
+namespace TR = Transfer_Rules;
+
+TEST(TransferRules, PausesAndCaptions) {
+  struct Case {
+    int64_t v;
+    int ms;
+    const char* caption;
+  } cases[] = {{0, 1, "0 mS"}, {1, 11, "10 mS"}, {4, 41, "40 mS"}, {100, 1001, "1000 mS"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(TR::PauseMs(c.v), c.ms) << c.v;
+    EXPECT_EQ(TR::PauseCaption(c.v), c.caption) << c.v;
+    EXPECT_EQ(TR::ReceiveTimeoutMs(c.v), c.ms + 3000) << c.v;
+  }
+}
+
+TEST(TransferRules, Texts) {
+  EXPECT_EQ(TR::TransmitStatus(2, 0, "Bass"), "Transmiting Preset C-001  Bass");
+  EXPECT_EQ(TR::TransmitStatus(6, 127, ""), "Transmiting Preset G-128  ");
+  EXPECT_EQ(TR::ReceiveTimeoutStatus(2, 6), "No answer from Duvedid - receive stopped at User Bank C Preset: 006");
+}
+
+TEST(TransferRules, StartBanksByKind) {
+  struct Case {
+    int64_t type, rec, trn;
+  } cases[] = {{1, 3, 3}, {7, 0, 0}, {1000, -1, 0}, {1006, -1, 6}, {1007, -1, -1}, {0, -1, -1}, {2, -1, -1}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(TR::ReceiveStartBank(c.type, 3), c.rec) << c.type;
+    EXPECT_EQ(TR::TransmitStartBank(c.type, 3), c.trn) << c.type;
+  }
+}
+
+TEST(TransferOpeners, ReceiveAndTransmitSetTheKindAndShowTheWindow) {
+  A_____A.reset();
+  MidiHooks.reset();
+  std::vector<std::string> shown;
+  MidiHooks.showReceiveWindow = [&](bool modal) { shown.push_back(modal ? "rec modal" : "rec"); };
+  MidiHooks.showTransmitWindow = [&] { shown.push_back("trn"); };
+
+  Rodo_Functions_Module::RECEIVEALLFUN(0);
+  EXPECT_EQ(A_____A.Receive_TYPE, 1);
+  Rodo_Functions_Module::RECEIVEALLFUN(99);
+  EXPECT_EQ(A_____A.Receive_TYPE, 7);
+  Rodo_Functions_Module::RECEIVEALLFUN(5);  // nothing
+  EXPECT_EQ(A_____A.Receive_TYPE, 7);
+  EXPECT_EQ(shown, (std::vector<std::string>{"rec", "rec"}));
+
+  shown.clear();
+  Rodo_Functions_Module::TRANSMITBANK(0);
+  EXPECT_EQ(A_____A.Receive_TYPE, 1);
+  Rodo_Functions_Module::TRANSMITBANK(99);
+  EXPECT_EQ(A_____A.Receive_TYPE, 7);
+  Rodo_Functions_Module::TRANSMITBANK(5);  // keeps the kind, shows the window all the same
+  EXPECT_EQ(A_____A.Receive_TYPE, 7);
+  EXPECT_EQ(shown, (std::vector<std::string>{"trn", "trn", "trn"}));
+  MidiHooks.reset();
+}
+
+TEST(TransferOpeners, BackupOffersTheSaveOnlyAfterACompleteReceive) {
+  for (bool complete : {true, false}) {
+    A_____A.reset();
+    MidiHooks.reset();
+    zidtest::ScriptedDialogs dialogs;  // the save dialog is cancelled
+    std::vector<std::string> calls;
+    MidiHooks.closeUpdateEdition = [&](const std::string& tag) { calls.push_back("close " + tag); };
+    MidiHooks.showUpdateEdition = [&](const std::string& tag) { calls.push_back("show " + tag); };
+    MidiHooks.showReceiveWindow = [&](bool modal) {
+      calls.push_back(std::string(modal ? "receive modal " : "receive ") + std::to_string(A_____A.Receive_TYPE) +
+                      (Rodo_Functions_Module::SaveX ? " saveX" : ""));
+      Rodo_Functions_Module::SaveX = complete;
+    };
+    Rodo_Functions_Module::SaveX = true;
+    Rodo_Functions_Module::TRANSMITBackUp(99, "RME");
+    EXPECT_EQ(calls, (std::vector<std::string>{"close RME", "receive modal 7", "show RME"}));
+    EXPECT_EQ(dialogs.fileTitles.size(), complete ? 1u : 0u) << complete;
+  }
+  // Another tag opens and closes no edition window.
+  std::vector<std::string> calls;
+  MidiHooks.closeUpdateEdition = [&](const std::string& tag) { calls.push_back("close " + tag); };
+  MidiHooks.showUpdateEdition = [&](const std::string& tag) { calls.push_back("show " + tag); };
+  MidiHooks.showReceiveWindow = [&](bool) { calls.push_back("receive " + std::to_string(A_____A.Receive_TYPE)); };
+  Rodo_Functions_Module::TRANSMITBackUp(0, "XYZ");
+  EXPECT_EQ(calls, (std::vector<std::string>{"receive 1"}));
+  MidiHooks.reset();
+}

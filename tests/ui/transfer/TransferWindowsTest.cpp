@@ -1,0 +1,647 @@
+// The bank receive and transmit windows against a fake instrument on the
+// recording MIDI port: the editor's real output queue, timers and input path.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <array>
+#include <filesystem>
+#include <random>
+
+#include "model/core/A_____A.h"
+#include "model/core/ZZZZA.h"
+#include "model/files/Files_Hooks.h"
+#include "model/files/Plv_Initial_Module.h"
+#include "model/midi/Midi_Hooks.h"
+#include "model/midi/Midi_Module.h"
+#include "model/midi/RODO_Midi_Module.h"
+#include "model/midi/Rodo_Functions_Module.h"
+#include "model/midi/Rodo_Sysex.h"
+#include "model/phantom/Phantom_Hooks.h"
+#include "model/phantom/Phantom_Module.h"
+#include "model/program/Rodo_Pack_Module.h"
+#include "model/program/Rodo_Program.h"
+#include "model/program/Rodo_UnPack_Module.h"
+#include "port/FakeMidiBackend.h"
+#include "port/MidiOutputQueue.h"
+#include "port/Midi_OSX_Module.h"
+#include "support/MidiState.h"
+#include "ui/transfer/M_REC.h"
+#include "ui/transfer/M_TRN.h"
+#include "ui/transfer/M_UP.h"
+#include "ui/transfer/TransferWindows.h"
+
+namespace {
+
+// A stored program data string (149 bytes) with its own name and category.
+std::string Stored(uint32_t seed, const std::string& name, int64_t cat) {
+  std::mt19937 rng(seed);
+  std::string d(149, '\0');
+  d[0] = static_cast<char>(0xF0), d[1] = 4, d[2] = 1, d[4] = 2, d[148] = static_cast<char>(0xF7);
+  for (int i = 5; i < 148; ++i) d[i] = static_cast<char>(rng() & 0x7F);
+  d = Rodo_Pack_Module::PutName(d, name);
+  return Rodo_UnPack_Module::SetCategory(d, cat);
+}
+
+std::shared_ptr<Rodo_Program> Program(const std::string& stored) {
+  auto p = std::make_shared<Rodo_Program>();
+  p->setDataStr(stored);
+  return p;
+}
+
+QString screensDir() {
+  const QString dir = QCoreApplication::applicationDirPath() + "/../screens";
+  QDir().mkpath(dir);
+  return dir;
+}
+
+void saveScreen(QWidget* w, const QString& name) {
+  QApplication::processEvents();
+  const qreal dpr = w->devicePixelRatioF();
+  QPixmap pm(w->size() * dpr);
+  pm.setDevicePixelRatio(dpr);
+  w->render(&pm);
+  ASSERT_TRUE(pm.save(screensDir() + "/" + name));
+}
+
+bool IsBankSelect(const std::string& m) {
+  return m.size() == 3 && (static_cast<unsigned char>(m[0]) & 0xF0) == 0xB0 && m[1] == 0x20;
+}
+bool IsRequest(const std::string& m) {
+  return m.size() == 7 && m[4] == 0x06;
+}
+bool IsWrite(const std::string& m) {
+  return m.size() == 154 && m[4] == 0x03;
+}
+
+// The instrument at the other end of the cable: seven banks of distinct
+// programs; answers program requests from the selected bank and stores the
+// programs written to it.
+struct FakeInstrument {
+  FakeMidiBackend* port = nullptr;
+  std::array<std::array<std::string, 128>, 7> mem;  // 143 data bytes each
+  int64_t bank = 0;
+  size_t seen = 0;
+  bool answering = true;
+  int64_t silentBank = -1, silentFrom = 128;  // stops answering there
+  std::vector<std::string> log;               // every message the editor sent
+
+  FakeInstrument() {
+    for (int b = 0; b < 7; ++b)
+      for (int n = 0; n < 128; ++n)
+        mem[b][n] = Rodo_Sysex::Data143(Stored(1000 * b + n, "Synth " + std::to_string(b) + "-" + std::to_string(n), n % 32));
+  }
+  static std::string Name(int b, int n) { return "Synth " + std::to_string(b) + "-" + std::to_string(n); }
+
+  void pump() {
+    const std::vector<std::string> sent = port->sent();
+    for (; seen < sent.size(); ++seen) {
+      const std::string& m = sent[seen];
+      log.push_back(m);
+      if (IsBankSelect(m)) bank = m[2];
+      if (IsRequest(m) && answering && bank >= 0 && bank < 7) {
+        const int64_t n = static_cast<unsigned char>(m[5]);
+        if (n > 127 || (bank == silentBank && n >= silentFrom)) continue;
+        port->inject(MidiBackend::InstrumentIn, Rodo_Sysex::BankProgram(A_____A.Dev_ID, n, mem[bank][n]));
+      }
+      if (IsWrite(m) && bank >= 0 && bank < 7) mem[bank][static_cast<unsigned char>(m[5])] = m.substr(6, 143);
+    }
+  }
+  // Lets the editor run until done() or timeoutMs, answering as it goes.
+  template <typename F>
+  bool runUntil(F done, int timeoutMs) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < timeoutMs) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+      pump();
+      if (done()) return true;
+      QTest::qWait(1);
+    }
+    pump();
+    return done();
+  }
+  std::vector<std::string> writes() const {
+    std::vector<std::string> w;
+    for (const auto& m : log)
+      if (IsWrite(m) || IsBankSelect(m)) w.push_back(m);
+    return w;
+  }
+};
+
+class TransferWindowsTest : public ::testing::Test {
+ protected:
+  FakeMidiBackend* port = nullptr;
+  FakeInstrument synth;
+  std::vector<int64_t> gridRows;  // bank current at each grid refresh of a row
+  int displayAll = 0;
+
+  void SetUp() override {
+    ZZZZA.reset();
+    zidtest::resetMidiState();
+    Plv_Initial_Module::InitCat();
+    Rodo_Functions_Module::reset();
+    Files_Hooks::reset();
+    PhantomHooks.reset();
+    Phantom_Module::reset();
+    std::filesystem::remove(Midi_Module::SettingsPath());
+    Midi_OSX_Module::SetBackendFactory([this] {
+      auto f = std::make_unique<FakeMidiBackend>();
+      f->destinationNames = {"Synth:in"};
+      f->sourceNames = {"Synth:out"};
+      port = f.get();
+      return f;
+    });
+    Midi_Module::MIDI_OUT_STRING = "Synth:in";
+    Midi_Module::MIDI_IN_STRING = "Synth:out";
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    Midi_OSX_Module::SetPace(1e6);
+    synth.port = port;
+    RODO_Midi_Module::InstallSeams();
+    TransferWindows::install();
+    MidiHooks.bankGridSetRow = [this](int64_t, const std::string&, const std::string&) {
+      gridRows.push_back(A_____A.Cur_PBN);
+    };
+    Files_Hooks::hooks().BankDisplayAll = [this] { ++displayAll; };
+    for (int b = 0; b < 7; ++b)
+      for (int n = 0; n < 128; ++n) A_____A.RODO_PRG[b][n] = Program(Stored(50000 + 1000 * b + n, "Mine " + std::to_string(b) + "-" + std::to_string(n), 1));
+  }
+  void TearDown() override {
+    TransferWindows::closeAll();
+    TransferWindows::uninstall();
+    Midi_OSX_Module::KillMidi_OSX();
+    Midi_OSX_Module::SetBackendFactory(nullptr);
+    std::filesystem::remove(Midi_Module::SettingsPath());
+    Files_Hooks::reset();
+    MidiHooks.reset();
+    RodoProgramHooks = {};
+    A_____A.reset();
+  }
+
+  M_REC* openReceive(int64_t kind) {
+    Rodo_Functions_Module::RECEIVEALLFUN(kind == 7 ? 99 : 0);
+    M_REC* w = M_REC::current();
+    EXPECT_NE(w, nullptr);
+    QApplication::processEvents();
+    return w;
+  }
+  M_TRN* openTransmit(int64_t kind) {
+    Rodo_Functions_Module::TRANSMITBANK(kind == 7 ? 99 : 0);
+    M_TRN* w = M_TRN::current();
+    EXPECT_NE(w, nullptr);
+    QApplication::processEvents();
+    return w;
+  }
+  bool bankIsInstruments(int b, int from = 0, int to = 128) {
+    for (int n = from; n < to; ++n)
+      if (!A_____A.RODO_PRG[b][n] || Rodo_Sysex::Data143(A_____A.RODO_PRG[b][n]->getDataStr()) != synth.mem[b][n])
+        return false;
+    return true;
+  }
+  bool bankIsMine(int b, int from = 0, int to = 128) {
+    for (int n = from; n < to; ++n)
+      if (A_____A.RODO_PRG[b][n]->Name.rfind("Mine ", 0) != 0) return false;
+    return true;
+  }
+};
+
+// --- receive --------------------------------------------------------------
+
+TEST_F(TransferWindowsTest, ReceiveWindowRaisesALowPauseAndItsFirstTickSendsNothing) {
+  for (int64_t stored : {0, 3, 4, 7}) {
+    A_____A.TimeIntRP = stored;
+    M_REC* w = openReceive(1);
+    const int64_t want = std::max<int64_t>(stored, 4);
+    EXPECT_EQ(A_____A.TimeIntRP, want);
+    EXPECT_EQ(w->HScroll1->value(), want);
+    EXPECT_EQ(w->SSPanel1->text().toStdString(), std::to_string(want * 10) + " mS");
+    EXPECT_EQ(w->Timer1->interval(), 10 * want + 1);
+    EXPECT_EQ(w->windowTitle(), "Receive Duvedid Bank");
+    EXPECT_EQ(w->size(), QSize(384, 89));
+    QTest::qWait(150);
+    EXPECT_FALSE(w->Timer1->isActive()) << stored << " " << w->Timer1->interval() << " " << w->Timer1->remainingTime();
+    EXPECT_TRUE(port->sent().empty());
+    if (stored == 4) saveScreen(w, "M_REC.png");
+    w->close();
+    QApplication::processEvents();
+  }
+}
+
+TEST_F(TransferWindowsTest, ReceiveOneBankFollowsTheProgramNumbersThatArrive) {
+  A_____A.Cur_PBN = 2;
+  M_REC* w = openReceive(1);
+  synth.answering = false;  // the test answers by hand
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  synth.pump();
+  ASSERT_EQ(synth.log.size(), 3u);
+  EXPECT_EQ(synth.log[0], std::string("\xB0\x00\x00", 3));
+  EXPECT_EQ(synth.log[1], std::string("\xB0\x20\x02", 3));
+  EXPECT_EQ(synth.log[2], std::string("\xF0\x04\x01\x00\x06\x00\xF7", 7));
+  EXPECT_EQ(w->Stat->text(), "Requesting User Preset Bank");
+  EXPECT_TRUE(A_____A.Receive_ON);
+
+  auto answer = [&](int n) {
+    port->inject(MidiBackend::InstrumentIn, Rodo_Sysex::BankProgram(0, n, synth.mem[2][n]));
+  };
+  auto lastRequest = [&]() -> int {
+    for (auto it = synth.log.rbegin(); it != synth.log.rend(); ++it)
+      if (IsRequest(*it)) return static_cast<unsigned char>((*it)[5]);
+    return -1;
+  };
+  // Program 5 arrives while 0 was asked for: stored at 5, the next request is 6.
+  answer(5);
+  ASSERT_TRUE(synth.runUntil([&] { return lastRequest() == 6; }, 2000));
+  const std::string msg = Rodo_Sysex::BankProgram(0, 5, synth.mem[2][5]);
+  EXPECT_EQ(A_____A.RODO_PRG[2][5]->getDataStr(), msg.substr(1, 149));
+  EXPECT_EQ(w->PBar->value(), 6);
+  EXPECT_EQ(w->PBar->maximum(), 128);
+  EXPECT_EQ(w->Stat->text().toStdString(), "Receiving User Bank C Preset: 006 " + A_____A.RODO_PRG[2][5]->Name);
+  EXPECT_EQ(A_____A.RODO_PRG[2][5]->Name.rfind("Synth 2-5", 0), 0u);
+  saveScreen(w, "M_REC_receiving.png");
+
+  answer(10);
+  ASSERT_TRUE(synth.runUntil([&] { return lastRequest() == 11; }, 2000));
+  EXPECT_EQ(w->PBar->value(), 11);
+
+  // An answer of the wrong length is ignored: nothing advances.
+  std::string shortMsg = Rodo_Sysex::BankProgram(0, 11, synth.mem[2][11]);
+  shortMsg.erase(150, 4);
+  port->inject(MidiBackend::InstrumentIn, shortMsg);
+  QTest::qWait(100);
+  synth.pump();
+  EXPECT_EQ(lastRequest(), 11);
+  EXPECT_EQ(w->PBar->value(), 11);
+  EXPECT_TRUE(bankIsMine(2, 11, 12));
+
+  // The instrument answers from here on, to the end of the bank.
+  w->HScroll1->setValue(0);
+  EXPECT_EQ(w->SSPanel1->text(), "0 mS");
+  synth.answering = true;
+  answer(11);
+  ASSERT_TRUE(synth.runUntil([&] { return M_REC::current() == nullptr; }, 10000));
+  EXPECT_TRUE(bankIsInstruments(2, 10, 128));
+  EXPECT_TRUE(bankIsInstruments(2, 5, 6));
+  EXPECT_TRUE(bankIsMine(2, 0, 5));
+  EXPECT_EQ(A_____A.Receive_TYPE, 0);
+  EXPECT_FALSE(A_____A.Receive_ON);
+  EXPECT_EQ(A_____A.Cur_PBN, 2);
+  EXPECT_FALSE(Rodo_Functions_Module::SaveX);
+  EXPECT_EQ(displayAll, 0);
+}
+
+TEST_F(TransferWindowsTest, ReceiveAllBanksFromBankDEndsOnBankD) {
+  A_____A.Cur_PBN = 3;
+  M_REC* w = openReceive(7);
+  w->HScroll1->setValue(0);
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  ASSERT_TRUE(synth.runUntil([&] { return M_REC::current() == nullptr; }, 30000));
+  for (int b = 0; b < 7; ++b) EXPECT_TRUE(bankIsInstruments(b)) << b;
+  EXPECT_EQ(A_____A.Cur_PBN, 3);
+  EXPECT_TRUE(Rodo_Functions_Module::SaveX);
+  // Only bank D's rows were refreshed, 128 of them.
+  EXPECT_EQ(gridRows, std::vector<int64_t>(128, 3));
+  // A bank select before each bank, D's at the end.
+  std::vector<int> selects;
+  for (const auto& m : synth.log)
+    if (IsBankSelect(m)) selects.push_back(m[2]);
+  EXPECT_EQ(selects, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 3}));
+  EXPECT_EQ(A_____A.Receive_TYPE, 0);
+}
+
+TEST_F(TransferWindowsTest, ReceiveThatGetsNoAnswerStopsAndKeepsWhatCame) {
+  A_____A.Cur_PBN = 3;
+  M_REC* w = openReceive(7);
+  w->HScroll1->setValue(0);
+  synth.silentBank = 1;
+  synth.silentFrom = 40;
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  ASSERT_TRUE(synth.runUntil([&] { return !A_____A.Receive_ON; }, 10000));
+  EXPECT_EQ(w->Stat->text(), "No answer from Duvedid - receive stopped at User Bank B Preset: 040");
+  EXPECT_TRUE(w->StartCom->isEnabled());
+  EXPECT_EQ(M_REC::current(), w);  // the window stays, showing why
+  EXPECT_TRUE(bankIsInstruments(0));
+  EXPECT_TRUE(bankIsInstruments(1, 0, 40));
+  EXPECT_TRUE(bankIsMine(1, 40, 128));
+  for (int b = 2; b < 7; ++b) EXPECT_TRUE(bankIsMine(b)) << b;
+  EXPECT_FALSE(Rodo_Functions_Module::SaveX);
+  EXPECT_EQ(A_____A.Cur_PBN, 1);  // the bank in which it stopped
+  EXPECT_EQ(displayAll, 1);
+  saveScreen(w, "M_REC_timeout.png");
+  w->close();
+  QApplication::processEvents();
+  EXPECT_EQ(A_____A.Receive_TYPE, 0);
+  EXPECT_EQ(displayAll, 1);
+}
+
+TEST_F(TransferWindowsTest, ReceiveCancelledKeepsTheBankThenCurrent) {
+  A_____A.Cur_PBN = 4;
+  M_REC* w = openReceive(7);
+  w->HScroll1->setValue(0);
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  ASSERT_TRUE(synth.runUntil([&] { return A_____A.Cur_PBN == 2 && w->PBar->value() >= 20; }, 20000));
+  QTest::mouseClick(w->PushButton1, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(M_REC::current(), nullptr);
+  EXPECT_EQ(A_____A.Cur_PBN, 2);
+  EXPECT_EQ(A_____A.Receive_TYPE, 0);
+  EXPECT_FALSE(A_____A.Receive_ON);
+  EXPECT_FALSE(Rodo_Functions_Module::SaveX);
+  EXPECT_EQ(displayAll, 1);
+  // Late answers change nothing in the bank array's other banks.
+  synth.runUntil([] { return false; }, 100);
+  for (int b = 3; b < 7; ++b) EXPECT_TRUE(bankIsMine(b)) << b;
+}
+
+// --- transmit -------------------------------------------------------------
+
+TEST_F(TransferWindowsTest, TransmitWindowKeepsTenMillisecondsUntilTheSliderMoves) {
+  for (int64_t stored : {0, 1}) {
+    A_____A.TimeIntTP = stored;
+    M_TRN* w = openTransmit(1);
+    EXPECT_EQ(A_____A.TimeIntTP, 1);
+    EXPECT_EQ(w->SSPanel1->text(), "10 mS");
+    EXPECT_EQ(w->Timer1->interval(), 10);
+    EXPECT_EQ(w->windowTitle(), "Transmit Duvedid Bank");
+    EXPECT_EQ(w->size(), QSize(387, 88));
+    if (stored == 1) saveScreen(w, "M_TRN.png");
+    w->HScroll1->setValue(2);
+    w->HScroll1->setValue(1);
+    EXPECT_EQ(w->SSPanel1->text(), "10 mS");
+    EXPECT_EQ(w->Timer1->interval(), 11);
+    w->close();
+    QApplication::processEvents();
+  }
+}
+
+TEST_F(TransferWindowsTest, TransmitOneBankWritesEveryProgramInOrder) {
+  A_____A.Cur_PBN = 2;
+  auto before = A_____A.RODO_PRG[2];
+  M_TRN* w = openTransmit(1);
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  EXPECT_FALSE(w->StartCom->isEnabled());
+  EXPECT_TRUE(A_____A.Transmit_ON);
+  ASSERT_TRUE(synth.runUntil([&] { return w->PBar->value() == 1; }, 2000));
+  EXPECT_EQ(w->Stat->text().toStdString(), "Transmiting Preset C-001  " + A_____A.RODO_PRG[2][0]->Name);
+  saveScreen(w, "M_TRN_sending.png");
+  ASSERT_TRUE(synth.runUntil([&] { return w->Stat->text() == "Bank Sent!"; }, 10000));
+  EXPECT_TRUE(w->StartCom->isEnabled());
+  EXPECT_EQ(w->PBar->value(), 0);
+
+  const auto writes = synth.writes();
+  ASSERT_EQ(writes.size(), 129u);
+  EXPECT_EQ(synth.log[0], std::string("\xB0\x00\x00", 3));
+  EXPECT_EQ(writes[0], std::string("\xB0\x20\x02", 3));
+  for (int n = 0; n < 128; ++n)
+    EXPECT_EQ(writes[n + 1], Rodo_Sysex::BankProgram(0, n, Rodo_Sysex::Data143(before[n]->getDataStr()))) << n;
+  EXPECT_EQ(A_____A.RODO_PRG[2], before);  // the bank array is left as it was
+  saveScreen(w, "M_TRN_done.png");
+
+  // Start again: the same bank from program 0.
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  ASSERT_TRUE(synth.runUntil([&] { return synth.writes().size() == 258u && w->Stat->text() == "Bank Sent!"; }, 10000));
+}
+
+TEST_F(TransferWindowsTest, TransmitAllBanksFromBankDEndsOnBankD) {
+  A_____A.Cur_PBN = 3;
+  M_TRN* w = openTransmit(7);
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  ASSERT_TRUE(synth.runUntil([&] { return w->Stat->text() == "Banks Sent!"; }, 60000));
+  EXPECT_EQ(A_____A.Cur_PBN, 3);
+  std::vector<int> selects;
+  int writes = 0;
+  for (const auto& m : synth.log) {
+    if (IsBankSelect(m)) selects.push_back(m[2]);
+    if (IsWrite(m)) ++writes;
+  }
+  EXPECT_EQ(selects, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 3}));
+  EXPECT_EQ(writes, 896);
+  for (int b = 0; b < 7; ++b)
+    for (int n = 0; n < 128; ++n)
+      ASSERT_EQ(synth.mem[b][n], Rodo_Sysex::Data143(A_____A.RODO_PRG[b][n]->getDataStr())) << b << " " << n;
+}
+
+// At the speed of a MIDI cable a program takes longer than the fastest tick:
+// each tick waits for the previous program to leave, so nothing is skipped or
+// doubled, a slider move changes only the pace, and Cancel leaves the
+// instrument with exactly the programs counted.
+TEST_F(TransferWindowsTest, TransmitAtCableSpeedCountsWhatLeftAndCancelsCleanly) {
+  Midi_OSX_Module::SetPace(MidiOutputQueue::kWireBytesPerSecond);
+  A_____A.Cur_PBN = 0;
+  M_TRN* w = openTransmit(1);
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  ASSERT_TRUE(synth.runUntil([&] { return w->PBar->value() >= 5; }, 5000));
+  w->HScroll1->setValue(3);
+  EXPECT_EQ(w->Timer1->interval(), 31);
+  EXPECT_TRUE(w->Timer1->isActive());
+  ASSERT_TRUE(synth.runUntil([&] { return w->PBar->value() >= 12; }, 5000));
+  // Before each write the previous program had left: at most the last is queued.
+  EXPECT_LE(Midi_OSX_Module::Output()->pending(), 1u);
+  const size_t counted = static_cast<size_t>(w->PBar->value());
+  QTest::mouseClick(w->PushButton1, Qt::LeftButton);
+  Midi_OSX_Module::Output()->flush(5000);
+  synth.pump();
+  std::vector<int> slotNums;
+  for (const auto& m : synth.log)
+    if (IsWrite(m)) slotNums.push_back(static_cast<unsigned char>(m[5]));
+  ASSERT_EQ(slotNums.size(), counted);  // the instrument holds exactly the programs counted
+  for (size_t i = 0; i < slotNums.size(); ++i) EXPECT_EQ(slotNums[i], static_cast<int>(i));
+  EXPECT_EQ(displayAll, 1);
+  EXPECT_FALSE(A_____A.Transmit_ON);
+  EXPECT_EQ(A_____A.Receive_TYPE, 0);
+}
+
+TEST_F(TransferWindowsTest, PhantomDumpSkipsEmptySlotsAndRefreshesTheGrid) {
+  Phantom_Module::PhantomBank = 2;
+  for (int n = 0; n < 128; ++n)
+    Phantom_Module::PHANP[2][n] = n < 10 ? Program(Stored(9000 + n, "Ghost " + std::to_string(n), 3)) : std::make_shared<Rodo_Program>();
+  A_____A.Cur_PBN = 0;
+  auto before = A_____A.RODO_PRG[2];
+  Phantom_Module::DumpPhantomBank(2, 2);
+  M_TRN* w = M_TRN::current();
+  ASSERT_NE(w, nullptr);
+  QApplication::processEvents();
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  ASSERT_TRUE(synth.runUntil([&] { return w->PBar->value() == 60; }, 5000));
+  EXPECT_EQ(w->Stat->text().toStdString(), "Transmiting Preset C-010  " + Phantom_Module::PHANP[2][9]->Name);
+  ASSERT_TRUE(synth.runUntil([&] { return w->Stat->text() == "Bank Sent!"; }, 10000));
+  EXPECT_EQ(A_____A.Cur_PBN, 2);
+  EXPECT_EQ(displayAll, 1);
+  std::vector<int> slotNums;
+  for (const auto& m : synth.log)
+    if (IsWrite(m)) slotNums.push_back(static_cast<unsigned char>(m[5]));
+  EXPECT_EQ(slotNums, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(synth.mem[2][9], Rodo_Sysex::Data143(Phantom_Module::PHANP[2][9]->getDataStr()));
+  EXPECT_EQ(A_____A.RODO_PRG[2], before);
+}
+
+TEST_F(TransferWindowsTest, TransmitWithoutAnOutputPortSendsNothing) {
+  Midi_Module::MIDI_OUT_NUMBER = -1;
+  Midi_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+  for (int64_t update : {0, 1}) {
+    A_____A.Update_ON = update;
+    A_____A.SYSEXSTR = std::string(300, '\x10');
+    M_TRN* w = openTransmit(1);
+    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    synth.runUntil([] { return false; }, 100);
+    EXPECT_EQ(w->Stat->text(), "No MIDI Out port - see MIDI Setup");
+    EXPECT_TRUE(synth.log.empty());
+    EXPECT_FALSE(A_____A.Transmit_ON);
+    w->close();
+    QApplication::processEvents();
+    EXPECT_EQ(A_____A.Update_ON, 0);
+  }
+}
+
+TEST_F(TransferWindowsTest, PendingUpdateDataMakesTheTransmitWindowAnUpdateSender) {
+  std::string data(1000, '\0');
+  for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>(i % 128);
+  data[0] = static_cast<char>(0xF0);
+  data[999] = static_cast<char>(0xF7);
+  A_____A.SYSEXSTR = data;
+  A_____A.Update_ON = 1;
+  M_TRN* w = openTransmit(1);
+  EXPECT_FALSE(w->HScroll1->isVisible());
+  EXPECT_FALSE(w->PBar->isVisible());
+  EXPECT_TRUE(w->Stat->isVisible());
+  saveScreen(w, "M_TRN_update.png");
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  EXPECT_EQ(A_____A.Update_ON, 0);
+  ASSERT_TRUE(synth.runUntil([&] { return M_TRN::current() == nullptr; }, 5000));
+  std::vector<size_t> sizes;
+  std::string joined;
+  for (const auto& m : synth.log) sizes.push_back(m.size()), joined += m;
+  EXPECT_EQ(sizes, (std::vector<size_t>{256, 256, 256, 232}));
+  EXPECT_EQ(joined, data);
+
+  // The next showing is a bank transmit again.
+  w = openTransmit(1);
+  EXPECT_TRUE(w->HScroll1->isVisible());
+}
+
+TEST_F(TransferWindowsTest, ClosingWithUpdateDataPendingSendsNothing) {
+  A_____A.SYSEXSTR = std::string(10, '\x01');
+  A_____A.Update_ON = 1;
+  M_TRN* w = openTransmit(1);
+  w->close();
+  QApplication::processEvents();
+  synth.pump();
+  EXPECT_TRUE(synth.log.empty());
+  EXPECT_EQ(A_____A.Update_ON, 0);
+  EXPECT_EQ(A_____A.SYSEXSTR, std::string(10, '\x01'));
+}
+
+// --- update sender --------------------------------------------------------
+
+std::string UpdateData(size_t n) {
+  std::string d(n, '\0');
+  for (size_t i = 0; i < n; ++i) d[i] = static_cast<char>((i * 7) % 128);
+  if (n > 0) d[0] = static_cast<char>(0xF0);
+  if (n > 1) d[n - 1] = static_cast<char>(0xF7);
+  return d;
+}
+
+TEST_F(TransferWindowsTest, UpdateSenderSlicesTheDataAsTheSliderSays) {
+  struct Case {
+    size_t bytes;
+    int slider;  // 0: left at 256
+    std::vector<size_t> slices;
+  } cases[] = {{1000, 0, {256, 256, 256, 232}}, {257, 0, {256, 1}}, {1, 0, {1}},   {0, 0, {}},
+               {32, 16, {16, 16}},              {320, 320, {320}},  {600, 100, {100, 100, 100, 100, 100, 100}}};
+  for (const Case& c : cases) {
+    synth.log.clear();
+    synth.seen = port->sent().size();
+    A_____A.SYSEXSTR = UpdateData(c.bytes);
+    A_____A.Update_ON = 1;
+    M_UP* w = M_UP::ShowWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(w->windowTitle(), "Duvedid OS Update");
+    EXPECT_EQ(w->size(), QSize(416, 92));
+    EXPECT_EQ(w->Stat->text().toStdString(), "Loaded Sysex: " + std::to_string(c.bytes) + " bytes.");
+    EXPECT_EQ(w->StatP->text(), "Packet size 256");
+    if (c.bytes == 1000) saveScreen(w, "M_UP_ready.png");
+    if (c.slider) {
+      w->HScroll1->setValue(c.slider);
+      EXPECT_EQ(w->StatP->text().toStdString(), "Packet size " + std::to_string(c.slider));
+    }
+    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    EXPECT_EQ(A_____A.Update_ON, 0);
+    EXPECT_FALSE(w->StartCom->isEnabled());
+    EXPECT_FALSE(w->HScroll1->isEnabled());
+    EXPECT_EQ(w->PushButton1->text(), "Exit");
+    ASSERT_TRUE(synth.runUntil([&] { return w->PushButton1->isEnabled(); }, 5000)) << c.bytes;
+    EXPECT_EQ(w->Stat->text(), "Transmiting... DO NOT TURN OFF YOUR Duvedid!");
+    if (c.bytes == 1000) saveScreen(w, "M_UP_done.png");
+    std::vector<size_t> sizes;
+    std::string joined;
+    for (const auto& m : synth.log) sizes.push_back(m.size()), joined += m;
+    EXPECT_EQ(sizes, c.slices) << c.bytes;
+    EXPECT_EQ(joined, A_____A.SYSEXSTR) << c.bytes;
+    QTest::mouseClick(w->PushButton1, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(M_UP::current(), nullptr);
+  }
+}
+
+TEST_F(TransferWindowsTest, UpdateSenderReactivationResetsThePacketSize) {
+  A_____A.SYSEXSTR = UpdateData(600);
+  A_____A.Update_ON = 1;
+  M_UP* w = M_UP::ShowWindow();
+  QApplication::processEvents();
+  w->HScroll1->setValue(100);
+  QEvent deactivate(QEvent::WindowDeactivate), activate(QEvent::WindowActivate);
+  QApplication::sendEvent(w, &deactivate);
+  QApplication::sendEvent(w, &activate);
+  EXPECT_EQ(w->StatP->text(), "Packet size 256");
+  EXPECT_EQ(w->HScroll1->value(), 100);
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  ASSERT_TRUE(synth.runUntil([&] { return w->PushButton1->isEnabled(); }, 5000));
+  std::vector<size_t> sizes;
+  for (const auto& m : synth.log) sizes.push_back(m.size());
+  EXPECT_EQ(sizes, (std::vector<size_t>{256, 256, 88}));
+}
+
+TEST_F(TransferWindowsTest, UpdateSenderClosedBeforeStartSendsNothingAndClearsTheFlag) {
+  for (bool closeBox : {false, true}) {
+    A_____A.SYSEXSTR = UpdateData(300);
+    A_____A.Update_ON = 1;
+    M_UP* w = M_UP::ShowWindow();
+    QApplication::processEvents();
+    if (closeBox)
+      w->close();
+    else
+      QTest::mouseClick(w->PushButton1, Qt::LeftButton);
+    QApplication::processEvents();
+    synth.pump();
+    EXPECT_TRUE(synth.log.empty());
+    EXPECT_EQ(A_____A.Update_ON, 0) << closeBox;
+    EXPECT_EQ(A_____A.SYSEXSTR, UpdateData(300));
+    EXPECT_EQ(M_UP::current(), nullptr);
+  }
+}
+
+TEST_F(TransferWindowsTest, UpdateSenderAtCableSpeedWaitsForTheLastSlice) {
+  Midi_OSX_Module::SetPace(MidiOutputQueue::kWireBytesPerSecond);
+  A_____A.SYSEXSTR = UpdateData(1200);
+  A_____A.Update_ON = 1;
+  M_UP* w = M_UP::ShowWindow();
+  QApplication::processEvents();
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  EXPECT_FALSE(w->PushButton1->isEnabled());
+  w->close();  // not while data is on its way
+  QApplication::processEvents();
+  EXPECT_EQ(M_UP::current(), w);
+  ASSERT_TRUE(synth.runUntil([&] { return w->PushButton1->isEnabled(); }, 5000));
+  synth.pump();
+  std::string joined;
+  for (const auto& m : synth.log) joined += m;
+  EXPECT_EQ(joined, A_____A.SYSEXSTR);
+}
+
+}  // namespace
