@@ -414,7 +414,7 @@ TEST(MidiJack, SetupWindowChoosesPortsByNameAndTheyAreFoundAgain) {
   Rodo_Functions_Module::LoadStrings();
   A_____A.MidiVolume = 100;
   zidtest::ScriptedDialogs dialogs;
-  UserDialogs::install(&dialogs);
+  dialogs.install();
   Midi_Module::ReadWriteMidi("W");  // nothing saved yet
 
   auto instrument = std::make_unique<Instrument>();
@@ -520,7 +520,7 @@ TEST(MidiJack, SetupWindowChoosesPortsByNameAndTheyAreFoundAgain) {
   Midi_OSX_Module::KillMidi_OSX();
   ParamSink::install(nullptr);
   MidiHooks.reset();
-  UserDialogs::install(nullptr);
+  UserDialogs::current().reset();
   instrument.reset();
   server.stop();
 }

@@ -42,7 +42,9 @@ class ScriptedDialogs {
   std::vector<std::string> notes;
 
   // Fills the installed dialog hooks with this answerer; the destructor empties them.
-  ScriptedDialogs() {
+  ScriptedDialogs() { install(); }
+  // (Again) fills the installed dialog hooks with this answerer.
+  void install() {
     UserDialogs& d = UserDialogs::current();
     d.onAsk = [this](const std::string& t, const std::vector<std::string>& b) { return ask(t, b); };
     d.onTell = [this](const std::string& t) { tell(t); };

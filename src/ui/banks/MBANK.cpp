@@ -619,6 +619,8 @@ bool MBANK::_mnuUOS_Action() {
   if (path.empty()) return true;
   BankWindowHooks.showUpdateFromFile(path);
   return true;
+}
+
 void MBANK::keyPressEvent(QKeyEvent* event) {
   if (!NoteKeys::keyPress(event)) QMainWindow::keyPressEvent(event);
 }

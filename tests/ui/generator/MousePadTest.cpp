@@ -144,8 +144,7 @@ QMenu* openMenu() {
 }
 
 TEST(ParameterMenu, RealMenuShowsTheGroupsAndEscapeGivesTenThousand) {
-  QtUserDialogs qt;
-  UserDialogs::install(&qt);
+  QtUserDialogs::fill(UserDialogs::current());
   GeneratParClass g;
   QStringList roots;
   QTimer::singleShot(50, [&] {
@@ -173,7 +172,7 @@ TEST(ParameterMenu, RealMenuShowsTheGroupsAndEscapeGivesTenThousand) {
     menu->close();
   });
   EXPECT_EQ(g.Pad_Pop(0, 0), 10000);
-  UserDialogs::install(nullptr);
+  UserDialogs::current().reset();
   ASSERT_EQ(roots.size(), 11);
   EXPECT_EQ(roots[0], "NONE");
   EXPECT_EQ(roots[10], "GLIDE/RELEASE");

@@ -70,7 +70,7 @@ class MidiWindowTest : public ::testing::Test {
     A_____A.octave = 60;
     A_____A.MidiVolume = 100;
     std::filesystem::remove(Midi_Module::SettingsPath());
-    UserDialogs::install(&dialogs);
+    dialogs.install();
     NoteKeys::clear();
     MidiWindows::InstallHooks();
   }
@@ -104,7 +104,7 @@ class MidiWindowTest : public ::testing::Test {
     Midi_OSX_Module::KillMidi_OSX();
     Midi_OSX_Module::SetBackendFactory(nullptr);
     std::filesystem::remove(Midi_Module::SettingsPath());
-    UserDialogs::install(nullptr);
+    UserDialogs::current().reset();
     MidiHooks.reset();
     NoteKeys::clear();
   }
