@@ -98,7 +98,11 @@ std::unique_ptr<RtMidiBackend> RtMidiBackend::create(int api) {
   try {
     auto a = static_cast<RtMidi::Api>(api);
     b->out_ = std::make_unique<RtMidiOut>(a, base);
-    b->out_->setErrorCallback(ignoreError);
+    b->out_->setErrorCallback(
+        [](RtMidiError::Type type, const std::string& text, void* user) {
+          onOutputError(static_cast<int>(type), text, user);
+        },
+        b.get());
     const char* suffix[2] = {" In", " Kbd"};
     for (int i = 0; i < 2; ++i) {
       InputSlot& s = b->in_[static_cast<size_t>(i)];
@@ -201,12 +205,21 @@ void RtMidiBackend::closeInput(Input which) {
   s.open = false;
 }
 
-void RtMidiBackend::send(const std::string& bytes) {
-  if (!out_ || !outOpen_ || bytes.empty()) return;
+void RtMidiBackend::onOutputError(int type, const std::string&, void* user) {
+  // Warnings (a port list that changed under us) are not failures of a send.
+  if (type == RtMidiError::WARNING || type == RtMidiError::DEBUG_WARNING) return;
+  if (user != nullptr) static_cast<RtMidiBackend*>(user)->outError_ = true;
+}
+
+bool RtMidiBackend::send(const std::string& bytes) {
+  if (!out_ || !outOpen_ || bytes.empty()) return false;
+  outError_ = false;
   try {
     out_->sendMessage(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
   } catch (...) {
+    return false;
   }
+  return !outError_;
 }
 
 void RtMidiBackend::setInputHandler(InputHandler handler) {

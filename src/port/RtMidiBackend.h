@@ -33,7 +33,7 @@ class RtMidiBackend : public MidiBackend {
   void closeOutput() override;
   bool openInput(Input which, const std::string& name) override;
   void closeInput(Input which) override;
-  void send(const std::string& bytes) override;
+  bool send(const std::string& bytes) override;
   void setInputHandler(InputHandler handler) override;
 
   // True when the name belongs to one of the editor's own ports.
@@ -53,6 +53,8 @@ class RtMidiBackend : public MidiBackend {
   std::string apiName_;
   std::unique_ptr<RtMidiOut> out_;
   bool outOpen_ = false;
+  bool outError_ = false;  // set by RtMidi's error callback during a send
+  static void onOutputError(int type, const std::string& text, void* user);
   std::array<InputSlot, 2> in_;
   std::mutex handlerMutex_;
   InputHandler handler_;

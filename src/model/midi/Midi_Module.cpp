@@ -7,6 +7,7 @@
 
 #include "model/core/Additions_Module.h"
 #include "model/core/FileIO.h"
+#include "model/midi/MidiInputFramer.h"
 #include "model/midi/MidiOut.h"
 #include "model/midi/Midi_Hooks.h"
 
@@ -31,11 +32,20 @@ namespace {
 
 MidiOut* g_out = nullptr;
 
-// The one place where bytes leave.
+// The one place where bytes leave. A channel message leaves with exactly the
+// length of its status; bytes past it are not sent.
 bool emit(const std::string& bytes) {
   if (bytes.empty() || g_out == nullptr) return false;
-  g_out->Send(bytes);
+  const size_t n = MidiInputFramer::channelLength(static_cast<unsigned char>(bytes[0]));
+  if (n > 0 && bytes.size() > n)
+    g_out->Send(bytes.substr(0, n));
+  else
+    g_out->Send(bytes);
   return true;
+}
+
+bool sentWell(bool emitted) {
+  return emitted && !g_out->SendFailed();
 }
 
 void flash(const std::function<void()>& lamp) {
@@ -91,29 +101,53 @@ MidiOut* Output() {
   return g_out;
 }
 
-void Send_sysex(bool, const std::string& msg) {
+bool SendFailed() {
+  return g_out != nullptr && g_out->SendFailed();
+}
+
+void ClearSendFailure() {
+  if (g_out != nullptr) g_out->ClearSendFailure();
+}
+
+bool Send_sysex(bool, const std::string& msg) {
   std::string m = msg;
+  const bool whole = m.size() >= 2 && static_cast<unsigned char>(m.front()) == 0xF0 &&
+                     static_cast<unsigned char>(m.back()) == 0xF7;
+  if (!whole) return Send_slice(m);
+  // Nothing between the F0 and the F7 may end the message early or start another.
+  for (size_t i = 1; i + 1 < m.size(); ++i) m[i] = data7(static_cast<unsigned char>(m[i]));
+  const bool emitted = emit(m);
+  if (emitted) flash(MidiHooks.flashOut);
+  return sentWell(emitted);
+}
+
+bool Send_slice(const std::string& slice) {
+  std::string m = slice;
   for (char& c : m) {
     unsigned char b = static_cast<unsigned char>(c);
     if (b >= 0x80 && b != 0xF0 && b != 0xF7) c = static_cast<char>(b & 0x7F);
   }
-  if (emit(m)) flash(MidiHooks.flashOut);
+  const bool emitted = emit(m);
+  if (emitted) flash(MidiHooks.flashOut);
+  return sentWell(emitted);
 }
 
-void Send_CC(bool, int64_t status, int64_t data1, int64_t data2) {
-  if (status < 0x80 || status > 0xEF) return;
+bool Send_CC(bool, int64_t status, int64_t data1, int64_t data2) {
+  if (status < 0x80 || status > 0xEF) return false;
   std::string m;
   m += static_cast<char>(static_cast<unsigned char>(status));
   m += data7(data1);
   if (status < 0xC0 || status > 0xDF) m += data7(data2);
-  if (emit(m)) flash(MidiHooks.flashOut);
+  const bool emitted = emit(m);
+  if (emitted) flash(MidiHooks.flashOut);
+  return sentWell(emitted);
 }
 
 void Kbd_Thru(const std::string& block) {
   if (block.empty()) return;
   unsigned char s = static_cast<unsigned char>(block[0]);
   if (s < 0x80 || s > 0xEF) return;
-  std::string m = block;
+  std::string m = block.substr(0, MidiInputFramer::channelLength(s));
   for (size_t i = 1; i < m.size(); ++i) m[i] = data7(static_cast<unsigned char>(m[i]));
   if (emit(m)) {
     flash(MidiHooks.flashOut);

@@ -1,5 +1,7 @@
 #include "model/midi/Rodo_Edit_Module.h"
 
+#include <algorithm>
+
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
 #include "model/midi/Midi_Hooks.h"
@@ -76,6 +78,14 @@ int64_t apply(Formula f, int64_t v) {
   return static_cast<int64_t>(r);  // toward zero
 }
 
+// A value from outside input, held to the parameter's range (the minimum wins
+// when the two cross, as in VdrVirClass::setValue).
+int64_t holdToRange(const VdrVirClass& p, int64_t v) {
+  if (v > p.Max) v = p.Max;
+  if (v < p.Min) v = p.Min;
+  return v;
+}
+
 VdrVirClass* entry(int64_t index) {
   if (index < 0 || index > 199) return nullptr;
   return Module_New_Module::ParV[static_cast<size_t>(index)].get();
@@ -110,7 +120,7 @@ void ActiveSenSort(int64_t controller, int64_t value) {
     if (A_____A.KnobAct <= 0) return;
     VdrVirClass* p = entry(A_____A.KnobAct);
     if (p == nullptr) return;
-    int64_t v = (value + A_____A.KnobMSB * 128) * 4;
+    int64_t v = holdToRange(*p, (value + A_____A.KnobMSB * 128) * 4);
     p->xValue = v;
     QueuePair(A_____A.KnobAct, v, true);
     return;
@@ -119,7 +129,8 @@ void ActiveSenSort(int64_t controller, int64_t value) {
   if (!switchRow(controller, row)) return;
   VdrVirClass* p = entry(row.parameter);
   if (p == nullptr) return;
-  p->xValue = apply(row.formula, value);
+  // A controller value is 0-127; the formulas keep a switch's positions for those.
+  p->xValue = apply(row.formula, std::clamp<int64_t>(value, 0, 127));
   if (row.spoken && MidiHooks.parTalk) MidiHooks.parTalk(row.parameter);
   if (A_____A.EDIT_B_ON && MidiHooks.bankSmallDisplayControl) MidiHooks.bankSmallDisplayControl(row.parameter);
   if (A_____A.EDIT_SM_ON && MidiHooks.smallPanelDisplayControl) MidiHooks.smallPanelDisplayControl(row.parameter);
