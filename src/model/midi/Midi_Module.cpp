@@ -75,11 +75,54 @@ int64_t lineNumber(const std::string& s) {
   return static_cast<int64_t>(d);
 }
 
-// One line of the file; a name must not break the line positions.
-std::string oneLine(std::string s) {
-  for (char& c : s)
-    if (c == '\n' || c == '\r') c = ' ';
-  return s;
+// One line of the file: a port name holding a line end (some systems allow
+// any text) is written with it as %0D or %0A, and a % as %25, so that the name
+// reads back the same and never shifts the lines after it.
+std::string oneLine(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (c == '\r')
+      out += "%0D";
+    else if (c == '\n')
+      out += "%0A";
+    else if (c == '%')
+      out += "%25";
+    else
+      out += c;
+  }
+  return out;
+}
+
+// A name as written by oneLine; any other % stays as it stands.
+std::string nameFromLine(const std::string& s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '%' && i + 2 < s.size()) {
+      const std::string code = s.substr(i + 1, 2);
+      const char decoded = equalsNoCase(code, "0D") ? '\r' : equalsNoCase(code, "0A") ? '\n' : code == "25" ? '%' : 0;
+      if (decoded != 0) {
+        out += decoded;
+        i += 2;
+        continue;
+      }
+    }
+    out += s[i];
+  }
+  return out;
+}
+
+// The file's lines: CR, LF and CR LF each end a line.
+std::array<std::string, 51> splitLines(const std::string& text) {
+  std::array<std::string, 51> lines{};
+  size_t n = 0, start = 0;
+  for (size_t i = 0; i <= text.size() && n < lines.size(); ++i) {
+    if (i < text.size() && text[i] != '\r' && text[i] != '\n') continue;
+    lines[n++] = text.substr(start, i - start);
+    if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n') ++i;
+    start = i + 1;
+    if (start >= text.size()) break;
+  }
+  return lines;
 }
 
 const char* onOff(bool v) {
@@ -172,22 +215,13 @@ bool ReadWriteMidi(const std::string& mode) {
   if (equalsNoCase(mode, "R")) {
     auto text = FileIO::readFile(path);
     if (!text) return false;
-    std::array<std::string, 51> lines{};
-    size_t start = 0;
-    for (size_t n = 0; n < lines.size() && start <= text->size(); ++n) {
-      size_t end = text->find('\n', start);
-      std::string line = text->substr(start, end == std::string::npos ? std::string::npos : end - start);
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines[n] = line;
-      if (end == std::string::npos) break;
-      start = end + 1;
-    }
+    const std::array<std::string, 51> lines = splitLines(*text);
     MIDI_IN_NUMBER = lineNumber(lines[0]);
     MIDI_OUT_NUMBER = lineNumber(lines[1]);
     MIDI_KBD_NUMBER = lineNumber(lines[2]);
-    MIDI_IN_STRING = lines[3];
-    MIDI_KBD_STRING = lines[4];
-    MIDI_OUT_STRING = lines[5];
+    MIDI_IN_STRING = nameFromLine(lines[3]);
+    MIDI_KBD_STRING = nameFromLine(lines[4]);
+    MIDI_OUT_STRING = nameFromLine(lines[5]);
     if (equalsNoCase(lines[6], "on")) MI_ClockOn = true;
     auto sw = switchLines();
     for (size_t i = 0; i < sw.size(); ++i) *sw[i] = equalsNoCase(lines[9 + i], "on");
