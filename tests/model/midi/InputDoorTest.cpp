@@ -3,6 +3,8 @@
 // as one byte stream: whole messages, masked data, SysEx over any split, real-
 // time bytes skipped, a truncated SysEx never holding back what follows).
 
+#include <limits>
+
 #include "MidiFixture.h"
 #include "model/midi/MidiInputFramer.h"
 #include "model/midi/Rodo_Sysex.h"
@@ -78,6 +80,17 @@ TEST_F(MidiTest, AFailedSendIsNotSuccess) {
   EXPECT_FALSE(Midi_Module::SendFailed());
   Midi_Module::SetOutput(nullptr);
   EXPECT_FALSE(Midi_Module::Send_CC(true, 0xB0, 1, 2));  // no output: nothing was sent
+}
+
+TEST_F(MidiTest, ChangeParamStoresLargeValuesAsGiven) {
+  RODO_Midi_Module::ChangeParam(17, 3.0e9f, false);
+  EXPECT_EQ(par(17), 3000000000LL);
+  RODO_Midi_Module::ChangeParam(17, -5.0e12f, false);
+  EXPECT_EQ(par(17), static_cast<int64_t>(-5.0e12f));
+  RODO_Midi_Module::ChangeParam(17, 1e30f, false);
+  EXPECT_EQ(par(17), INT64_MAX);
+  RODO_Midi_Module::ChangeParam(17, std::numeric_limits<float>::quiet_NaN(), false);
+  EXPECT_EQ(par(17), 0);
 }
 
 TEST_F(InputDoor, ChannelMessagesAreCutToTheirLengthAndTheirDataMasked) {
