@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "port/JackMidiInput.h"
+
 #if defined(__linux__)
 #include <jack/jack.h>
 #include <unistd.h>
@@ -103,21 +105,34 @@ std::unique_ptr<RtMidiBackend> RtMidiBackend::create(int api) {
           onOutputError(static_cast<int>(type), text, user);
         },
         b.get());
+    // RtMidi falls back to another system, or to none, when the one asked for fails.
+    const RtMidi::Api got = b->out_->getCurrentApi();
+    if (got == RtMidi::RTMIDI_DUMMY || (a != RtMidi::UNSPECIFIED && got != a)) return nullptr;
     const char* suffix[2] = {" In", " Kbd"};
+    const char* portName[2] = {"inport", "kbdport"};
     for (int i = 0; i < 2; ++i) {
       InputSlot& s = b->in_[static_cast<size_t>(i)];
       s.owner = b.get();
       s.which = static_cast<Input>(i);
+#if defined(__linux__)
+      // Over JACK the inputs read JACK's events themselves (see JackMidiInput).
+      if (got == RtMidi::UNIX_JACK) {
+        RtMidiBackend* owner = b.get();
+        const Input which = s.which;
+        s.jack = std::make_unique<JackMidiInput>(base + suffix[i], portName[i], [owner, which](const std::string& m) {
+          owner->deliver(which, m);
+        });
+        if (!s.jack->ok()) return nullptr;
+        continue;
+      }
+#endif
+      (void)portName;
       s.port = std::make_unique<RtMidiIn>(a, base + suffix[i], 1000);
       s.port->setErrorCallback(ignoreError);
       s.port->ignoreTypes(false, true, true);  // SysEx on; clock and active sensing off
       s.port->setCallback(&RtMidiBackend::onInput, &s);
-    }
-    // RtMidi falls back to another system, or to none, when the one asked for fails.
-    const RtMidi::Api got = b->out_->getCurrentApi();
-    if (got == RtMidi::RTMIDI_DUMMY || (a != RtMidi::UNSPECIFIED && got != a)) return nullptr;
-    for (const auto& s : b->in_)
       if (s.port->getCurrentApi() != got) return nullptr;
+    }
     b->apiName_ = RtMidi::getApiDisplayName(got);
   } catch (const RtMidiError&) {
     return nullptr;
@@ -126,6 +141,8 @@ std::unique_ptr<RtMidiBackend> RtMidiBackend::create(int api) {
 }
 
 RtMidiBackend::~RtMidiBackend() {
+  // The inputs' threads stop before anything they call goes.
+  for (auto& s : in_) s.jack.reset();
   try {
     for (auto& s : in_)
       if (s.port) {
@@ -140,6 +157,12 @@ RtMidiBackend::~RtMidiBackend() {
 }
 
 std::vector<std::string> RtMidiBackend::sources() {
+  if (in_[0].jack) {
+    std::vector<std::string> names;
+    for (auto& n : in_[0].jack->sources())
+      if (!isOwnPort(n)) names.push_back(n);
+    return names;
+  }
   if (!in_[0].port) return {};
   try {
     return listPorts(*in_[0].port);
@@ -182,6 +205,16 @@ void RtMidiBackend::closeOutput() {
 
 bool RtMidiBackend::openInput(Input which, const std::string& name) {
   InputSlot& s = in_[static_cast<size_t>(which)];
+  if (s.jack) {
+    closeInput(which);
+    if (name.empty() || isOwnPort(name)) return false;
+    // The last listed source of that name (letter case ignored).
+    std::string found;
+    for (const auto& n : s.jack->sources())
+      if (sameName(n, name)) found = n;
+    s.open = !found.empty() && s.jack->connect(found);
+    return s.open;
+  }
   if (!s.port) return false;
   closeInput(which);
   try {
@@ -197,6 +230,11 @@ bool RtMidiBackend::openInput(Input which, const std::string& name) {
 
 void RtMidiBackend::closeInput(Input which) {
   InputSlot& s = in_[static_cast<size_t>(which)];
+  if (s.jack) {
+    if (s.open) s.jack->disconnect();
+    s.open = false;
+    return;
+  }
   if (!s.port || !s.open) return;
   try {
     s.port->closePort();
@@ -230,10 +268,14 @@ void RtMidiBackend::setInputHandler(InputHandler handler) {
 void RtMidiBackend::onInput(double, std::vector<unsigned char>* message, void* user) {
   auto* s = static_cast<InputSlot*>(user);
   if (s == nullptr || message == nullptr || message->empty()) return;
+  s->owner->deliver(s->which, std::string(message->begin(), message->end()));
+}
+
+void RtMidiBackend::deliver(Input which, std::string bytes) {
   InputHandler h;
   {
-    std::lock_guard<std::mutex> lock(s->owner->handlerMutex_);
-    h = s->owner->handler_;
+    std::lock_guard<std::mutex> lock(handlerMutex_);
+    h = handler_;
   }
-  if (h) h(s->which, std::string(message->begin(), message->end()));
+  if (h) h(which, std::move(bytes));
 }

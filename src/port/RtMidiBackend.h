@@ -12,6 +12,7 @@
 
 class RtMidiIn;
 class RtMidiOut;
+class JackMidiInput;
 
 class RtMidiBackend : public MidiBackend {
  public:
@@ -42,11 +43,13 @@ class RtMidiBackend : public MidiBackend {
  private:
   RtMidiBackend() = default;
   static void onInput(double stamp, std::vector<unsigned char>* message, void* user);
+  void deliver(Input which, std::string bytes);
 
   struct InputSlot {
     RtMidiBackend* owner = nullptr;
     Input which = InstrumentIn;
     std::unique_ptr<RtMidiIn> port;
+    std::unique_ptr<JackMidiInput> jack;  // instead of port, over JACK
     bool open = false;
   };
 
