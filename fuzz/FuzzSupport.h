@@ -11,6 +11,7 @@
 
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
+#include "model/core/UserDialogs.h"
 #include "model/core/ZZZZA.h"
 #include "model/midi/Midi_Duvedid_Module.h"
 #include "model/midi/Midi_Hooks.h"
@@ -40,6 +41,22 @@ inline std::string usePrivatePrefs() {
     ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
   }
   return dir;
+}
+
+// Answers every question with its first button and shows nothing.
+class QuietDialogs : public UserDialogs {
+ public:
+  int ask(const std::string&, const std::vector<std::string>&) override { return 0; }
+  void tell(const std::string&) override {}
+  std::string chooseOpenFile(const std::string&, const std::vector<std::string>&) override { return {}; }
+  std::string chooseSaveFile(const std::string&, const std::string&, const std::vector<std::string>&) override {
+    return {};
+  }
+};
+
+inline void beQuiet() {
+  static QuietDialogs quiet;
+  UserDialogs::install(&quiet);
 }
 
 inline void freshState() {

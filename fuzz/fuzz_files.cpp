@@ -35,6 +35,7 @@ std::string bytesOf(const std::string& path) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   g_dir = zidfuzz::usePrivatePrefs();
   zidfuzz::freshState();
+  zidfuzz::beQuiet();
   return 0;
 }
 
@@ -52,11 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 1: {  // the library, and its round trip
       Rodo_Lib_Module::reset();
       put(path, file, n);
-      if (!ZZZZA.Load_RodoLib_File(path, false)) break;
+      if (!ZZZZA.Load_RodoLib_File(path, true)) break;
       const std::string a = g_dir + "/a.lib", b = g_dir + "/b.lib";
       if (!ZZZZA.Save_RodoLib(a)) break;
       Rodo_Lib_Module::reset();
-      ZID_FUZZ_CHECK(ZZZZA.Load_RodoLib_File(a, false));
+      ZID_FUZZ_CHECK(ZZZZA.Load_RodoLib_File(a, true));
       ZID_FUZZ_CHECK(ZZZZA.Save_RodoLib(b));
       ZID_FUZZ_CHECK(bytesOf(a) == bytesOf(b));
       break;
@@ -87,5 +88,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       break;
     }
   }
+  // Whatever a reader kept aside goes, so that every run starts alike.
+  std::error_code ec;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(g_dir, ec))
+    if (e.path().string().find(".unread") != std::string::npos) std::filesystem::remove(e.path(), ec);
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "port/JackMidiInput.h"
+#include "port/JackMidiOutput.h"
 
 #if defined(__linux__)
 #include <jack/jack.h>
@@ -108,6 +109,15 @@ std::unique_ptr<RtMidiBackend> RtMidiBackend::create(int api) {
     // RtMidi falls back to another system, or to none, when the one asked for fails.
     const RtMidi::Api got = b->out_->getCurrentApi();
     if (got == RtMidi::RTMIDI_DUMMY || (a != RtMidi::UNSPECIFIED && got != a)) return nullptr;
+#if defined(__linux__)
+    // Over JACK the output writes to JACK itself (see JackMidiOutput); RtMidi's
+    // client only told that JACK answers.
+    if (got == RtMidi::UNIX_JACK) {
+      b->out_.reset();
+      b->jackOut_ = std::make_unique<JackMidiOutput>(base, "outport");
+      if (!b->jackOut_->ok()) return nullptr;
+    }
+#endif
     const char* suffix[2] = {" In", " Kbd"};
     const char* portName[2] = {"inport", "kbdport"};
     for (int i = 0; i < 2; ++i) {
@@ -143,6 +153,7 @@ std::unique_ptr<RtMidiBackend> RtMidiBackend::create(int api) {
 RtMidiBackend::~RtMidiBackend() {
   // The inputs' threads stop before anything they call goes.
   for (auto& s : in_) s.jack.reset();
+  jackOut_.reset();
   try {
     for (auto& s : in_)
       if (s.port) {
@@ -172,6 +183,12 @@ std::vector<std::string> RtMidiBackend::sources() {
 }
 
 std::vector<std::string> RtMidiBackend::destinations() {
+  if (jackOut_) {
+    std::vector<std::string> names;
+    for (auto& n : jackOut_->destinations())
+      if (!isOwnPort(n)) names.push_back(n);
+    return names;
+  }
   if (!out_) return {};
   try {
     return listPorts(*out_);
@@ -181,6 +198,15 @@ std::vector<std::string> RtMidiBackend::destinations() {
 }
 
 bool RtMidiBackend::openOutput(const std::string& name) {
+  if (jackOut_) {
+    closeOutput();
+    if (name.empty() || isOwnPort(name)) return false;
+    std::string found;
+    for (const auto& n : jackOut_->destinations())
+      if (sameName(n, name)) found = n;
+    outOpen_ = !found.empty() && jackOut_->connect(found);
+    return outOpen_;
+  }
   if (!out_) return false;
   closeOutput();
   try {
@@ -195,6 +221,11 @@ bool RtMidiBackend::openOutput(const std::string& name) {
 }
 
 void RtMidiBackend::closeOutput() {
+  if (jackOut_) {
+    if (outOpen_) jackOut_->disconnect();
+    outOpen_ = false;
+    return;
+  }
   if (!out_ || !outOpen_) return;
   try {
     out_->closePort();
@@ -250,6 +281,7 @@ void RtMidiBackend::onOutputError(int type, const std::string&, void* user) {
 }
 
 bool RtMidiBackend::send(const std::string& bytes) {
+  if (jackOut_) return outOpen_ && jackOut_->send(bytes);
   if (!out_ || !outOpen_ || bytes.empty()) return false;
   outError_ = false;
   try {

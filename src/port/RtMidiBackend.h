@@ -13,6 +13,7 @@
 class RtMidiIn;
 class RtMidiOut;
 class JackMidiInput;
+class JackMidiOutput;
 
 class RtMidiBackend : public MidiBackend {
  public:
@@ -26,7 +27,7 @@ class RtMidiBackend : public MidiBackend {
 
   ~RtMidiBackend() override;
 
-  bool ok() const override { return out_ != nullptr; }
+  bool ok() const override { return out_ != nullptr || jackOut_ != nullptr; }
   std::string apiName() const override { return apiName_; }
   std::vector<std::string> sources() override;
   std::vector<std::string> destinations() override;
@@ -55,6 +56,7 @@ class RtMidiBackend : public MidiBackend {
 
   std::string apiName_;
   std::unique_ptr<RtMidiOut> out_;
+  std::unique_ptr<JackMidiOutput> jackOut_;  // instead of out_, over JACK
   bool outOpen_ = false;
   bool outError_ = false;  // set by RtMidi's error callback during a send
   static void onOutputError(int type, const std::string& text, void* user);
