@@ -100,24 +100,26 @@ std::unique_ptr<RtMidiBackend> RtMidiBackend::create(int api) {
   const std::string base = kClientName;
   try {
     auto a = static_cast<RtMidi::Api>(api);
-    b->out_ = std::make_unique<RtMidiOut>(a, base);
-    b->out_->setErrorCallback(
-        [](RtMidiError::Type type, const std::string& text, void* user) {
-          onOutputError(static_cast<int>(type), text, user);
-        },
-        b.get());
-    // RtMidi falls back to another system, or to none, when the one asked for fails.
-    const RtMidi::Api got = b->out_->getCurrentApi();
-    if (got == RtMidi::RTMIDI_DUMMY || (a != RtMidi::UNSPECIFIED && got != a)) return nullptr;
+    RtMidi::Api got = a;
 #if defined(__linux__)
-    // Over JACK the output writes to JACK itself (see JackMidiOutput); RtMidi's
-    // client only told that JACK answers.
-    if (got == RtMidi::UNIX_JACK) {
-      b->out_.reset();
+    // Over JACK the output writes to JACK itself (see JackMidiOutput), and so
+    // do the inputs below: no RtMidi client is made.
+    if (a == RtMidi::UNIX_JACK) {
       b->jackOut_ = std::make_unique<JackMidiOutput>(base, "outport");
       if (!b->jackOut_->ok()) return nullptr;
     }
 #endif
+    if (!b->jackOut_) {
+      b->out_ = std::make_unique<RtMidiOut>(a, base);
+      b->out_->setErrorCallback(
+          [](RtMidiError::Type type, const std::string& text, void* user) {
+            onOutputError(static_cast<int>(type), text, user);
+          },
+          b.get());
+      // RtMidi falls back to another system, or to none, when the one asked for fails.
+      got = b->out_->getCurrentApi();
+      if (got == RtMidi::RTMIDI_DUMMY || (a != RtMidi::UNSPECIFIED && got != a)) return nullptr;
+    }
     const char* suffix[2] = {" In", " Kbd"};
     const char* portName[2] = {"inport", "kbdport"};
     for (int i = 0; i < 2; ++i) {

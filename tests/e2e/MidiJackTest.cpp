@@ -65,7 +65,9 @@ class JackServer {
     if (const char* old = std::getenv("JACK_DEFAULT_SERVER")) oldServer_ = old;
     ::setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
     ::setenv("JACK_NO_AUDIO_RESERVATION", "1", 1);
-    std::vector<std::string> args = {"jackd", "-n", name_, "-r", "-S", "-d", "dummy", "-r", "48000", "-p", "1024"};
+    // A long client time-out (-t, ms): on a loaded machine a client that is
+    // slow to answer one cycle must not be thrown out.
+    std::vector<std::string> args = {"jackd", "-n", name_, "-r", "-S", "-t", "10000", "-d", "dummy", "-r", "48000", "-p", "1024"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
