@@ -84,8 +84,13 @@ bool RtMidiBackend::isOwnPort(const std::string& name) {
 
 std::unique_ptr<RtMidiBackend> RtMidiBackend::createForPlatform() {
 #if defined(__linux__)
-  if (jackAnswers())
-    if (auto b = create(RtMidi::UNIX_JACK)) return b;
+  // A busy JACK server can be slow to take a new client: where its socket is
+  // there, it is asked again a few times before the editor goes without it.
+  for (int attempt = 0; attempt < 3 && jackSocketExists(); ++attempt) {
+    if (attempt > 0) ::usleep(300000);
+    if (jackAnswers())
+      if (auto b = create(RtMidi::UNIX_JACK)) return b;
+  }
   // Without the sequencer device there is no ALSA MIDI: do not spend start-up
   // time probing for it.
   if (::access("/dev/snd/seq", F_OK) != 0) return nullptr;
