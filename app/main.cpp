@@ -5,12 +5,12 @@
 #include "ui/banks/MBANK.h"
 #include "ui/core/App.h"
 #include "ui/core/FileTypes.h"
+#include "ui/core/ModelBridge.h"
 #include "ui/core/ZidApplication.h"
-#include "ui/files/FilesUi.h"
 
 int main(int argc, char** argv) {
   ZidApplication qapp(argc, argv);
-  FilesUi::install();
+  ModelBridge::install();
   _InitFileTypes();
   App app;
   try {
@@ -21,6 +21,6 @@ int main(int argc, char** argv) {
   }
   const int code = qapp.exec();
   MBANK::release();
-  UserDialogs::install(nullptr);
+  UserDialogs::current().reset();
   return code;
 }

@@ -9,7 +9,7 @@
 #include "ArtCommon.h"
 #include "ContactSheet.h"
 #include "FactoryData.h"
-#include "ui/resources/PictureItemList.h"
+#include "model/resources/PictureItemList.h"
 
 namespace {
 

@@ -17,18 +17,14 @@
 #include "model/files/Rodo_Lib_Module.h"
 #include "model/program/Rodo_Pack_Module.h"
 #include "model/program/Rodo_Program.h"
+#include "support/TestEnv.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 std::string Folder() {
-  static const std::string dir = [] {
-    std::string tmpl = (fs::temp_directory_path() / "zidbench-files-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) return std::string("/tmp");
-    setenv("XDG_CONFIG_HOME", tmpl.c_str(), 1);
-    return tmpl;
-  }();
+  static const std::string dir = zidtest::preparePreferencesFolder();
   return dir;
 }
 

@@ -17,20 +17,13 @@
 #include "model/midi/Rodo_Edit_Module.h"
 #include "model/midi/Rodo_Sysex.h"
 #include "port/MidiInputRelay.h"
+#include "support/MidiState.h"
 
 namespace {
 
 void prepare() {
-  A_____A.reset();
-  Module_New_Module::reset();
-  Module_New_Module::ConstructParams();
-  ZZZZA.KnobMapping();
-  A_____A.QHEAD = std::string("\xF0\x04\x01", 3);
+  zidtest::resetMidiState();
   A_____A.EDIT_EX_ON = true;  // a view to redraw (an empty hook here)
-  Midi_Module::reset();
-  Midi_Duvedid_Module::reset();
-  MidiHooks.reset();
-  Rodo_Edit_Module::CreateQueue();
 }
 
 std::string panelDump() {

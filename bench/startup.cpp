@@ -28,6 +28,7 @@
 #include "ui/core/FileTypes.h"
 #include "ui/core/ZidApplication.h"
 #include "ui/resources/ResourcePath.h"
+#include "support/TestEnv.h"
 
 namespace {
 
@@ -115,9 +116,7 @@ BENCHMARK(BM_EditorStartup)->UseManualTime()->Unit(benchmark::kMillisecond)->Ite
 // A preferences folder with a full editor data file and 3,000 programs in the
 // librarian, spread over the 32 categories.
 std::string preparePreferences() {
-  char tmpl[] = "/tmp/zid-bench-startup-XXXXXX";
-  if (!mkdtemp(tmpl)) std::abort();
-  setenv("XDG_CONFIG_HOME", tmpl, 1);
+  const std::string folder = zidtest::preparePreferencesFolder();
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   for (int b = 0; b <= 6; ++b)
     for (int p = 0; p < 128; ++p) {
@@ -133,7 +132,7 @@ std::string preparePreferences() {
     std::fprintf(stderr, "librarian not written: %s\n", why.c_str());
   Rodo_Lib_Module::reset();
   A_____A.reset();
-  return tmpl;
+  return folder;
 }
 
 }  // namespace

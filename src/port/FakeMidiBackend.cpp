@@ -3,17 +3,10 @@
 #include <cctype>
 
 namespace {
-bool sameName(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
-
 const std::string* find(const std::vector<std::string>& names, const std::string& name) {
   const std::string* found = nullptr;
   for (const auto& n : names)
-    if (!name.empty() && sameName(n, name)) found = &n;
+    if (!name.empty() && MidiBackend::SameName(n, name)) found = &n;
   return found;
 }
 

@@ -5,6 +5,7 @@
 // Ports are always opened by name: positions in the lists move when devices
 // come and go.
 
+#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,4 +38,13 @@ class MidiBackend {
   // output is not connected, or the platform refused the message.
   virtual bool send(const std::string& bytes) = 0;
   virtual void setInputHandler(InputHandler handler) = 0;
+
+  // Port names are compared with letter case ignored (ASCII letters only).
+  static bool SameName(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+        return false;
+    return true;
+  }
 };

@@ -59,13 +59,6 @@ void fill(const std::vector<std::string>& names, int64_t& count, std::array<std:
   for (int64_t i = 0; i < count; ++i) list[static_cast<size_t>(i + 1)] = names[static_cast<size_t>(i)];
 }
 
-bool sameName(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
-
 // The ALSA sequencer lists a port as "client:port C:P", C:P being the numbers
 // it gave the client and the port this time; they change when devices come and
 // go. The name without them, or "" when it carries none.
@@ -88,12 +81,12 @@ int64_t lookUp(const std::string& saved, int64_t count, const std::array<std::st
   int64_t found = -1;
   if (saved.empty()) return found;
   for (int64_t n = 0; n < count; ++n)
-    if (sameName(saved, list[static_cast<size_t>(n + 1)])) found = n;
+    if (MidiBackend::SameName(saved, list[static_cast<size_t>(n + 1)])) found = n;
   if (found >= 0) return found;
   const std::string base = withoutSeqAddress(saved);
   if (base.empty()) return found;
   for (int64_t n = 0; n < count; ++n)
-    if (sameName(base, withoutSeqAddress(list[static_cast<size_t>(n + 1)]))) found = n;
+    if (MidiBackend::SameName(base, withoutSeqAddress(list[static_cast<size_t>(n + 1)]))) found = n;
   return found;
 }
 
@@ -110,7 +103,7 @@ bool listedName(int64_t n, int64_t count, const std::array<std::string, 65>& lis
 void releaseHeldKeyboard() {
   if (!g_kbdHeldBack || !g_backend) return;
   const std::string name = Midi_Module::MIDI_KBD_STRING;
-  if (name.empty() || (!g_curIn.empty() && sameName(g_curIn, name))) return;
+  if (name.empty() || (!g_curIn.empty() && MidiBackend::SameName(g_curIn, name))) return;
   g_kbdHeldBack = false;
   g_curKbd = name;
   g_backend->openInput(MidiBackend::KeyboardIn, name);
@@ -177,7 +170,6 @@ void Initialize_Midi_OSX() {
   g_out = std::make_unique<MidiOutputQueue>([backend](const std::string& m) { return backend->send(m); });
   g_out->setPace(g_pace);
   Midi_Module::SetOutput(g_out.get());
-  RODO_Midi_Module::InstallSeams();
 
   GetDeviceNamesOSX();
   Midi_Module::MIDI_IN_NUMBER = Midi_Module::MIDI_OUT_NUMBER = Midi_Module::MIDI_KBD_NUMBER = -1;
@@ -246,7 +238,7 @@ void MIDI_IN_OSX_ACTIVATE() {
   g_curIn = g_backend->openInput(MidiBackend::InstrumentIn, name) ? name : std::string();
   Midi_Module::MIDI_IN_STRING = name;
   // The keyboard must not hear the instrument: its port lets go of a shared source.
-  if (!g_curIn.empty() && !g_curKbd.empty() && sameName(g_curKbd, g_curIn)) {
+  if (!g_curIn.empty() && !g_curKbd.empty() && MidiBackend::SameName(g_curKbd, g_curIn)) {
     MIDI_KBD_OSX_DEACTIVATE();
     g_curKbd.clear();
     g_kbdHeldBack = true;
@@ -270,7 +262,7 @@ void MIDI_KBD_OSX_ACTIVATE() {
     return;
   }
   Midi_Module::MIDI_KBD_STRING = name;
-  if (!g_curIn.empty() && sameName(g_curIn, name)) {
+  if (!g_curIn.empty() && MidiBackend::SameName(g_curIn, name)) {
     g_curKbd.clear();
     g_kbdHeldBack = true;
     return;

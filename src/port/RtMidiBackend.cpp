@@ -19,13 +19,6 @@ namespace {
 
 void ignoreError(RtMidiError::Type, const std::string&, void*) {}
 
-bool sameName(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
-
 // Index of the last port whose name matches, or -1.
 template <typename Port>
 int findPort(Port& port, const std::string& name) {
@@ -33,7 +26,7 @@ int findPort(Port& port, const std::string& name) {
   int found = -1;
   unsigned n = port.getPortCount();
   for (unsigned i = 0; i < n; ++i)
-    if (sameName(port.getPortName(i), name)) found = static_cast<int>(i);
+    if (MidiBackend::SameName(port.getPortName(i), name)) found = static_cast<int>(i);
   return found;
 }
 
@@ -210,7 +203,7 @@ bool RtMidiBackend::openOutput(const std::string& name) {
     if (name.empty() || isOwnPort(name)) return false;
     std::string found;
     for (const auto& n : jackOut_->destinations())
-      if (sameName(n, name)) found = n;
+      if (SameName(n, name)) found = n;
     outOpen_ = !found.empty() && jackOut_->connect(found);
     return outOpen_;
   }
@@ -249,7 +242,7 @@ bool RtMidiBackend::openInput(Input which, const std::string& name) {
     // The last listed source of that name (letter case ignored).
     std::string found;
     for (const auto& n : s.jack->sources())
-      if (sameName(n, name)) found = n;
+      if (SameName(n, name)) found = n;
     s.open = !found.empty() && s.jack->connect(found);
     return s.open;
   }

@@ -12,9 +12,13 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTest>
 #include <QThread>
+#include <QTableWidget>
+#include <QPushButton>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
@@ -38,9 +42,14 @@
 #include "model/midi/Rodo_Sysex.h"
 #include "model/program/Rodo_Program.h"
 #include "model/program/Rodo_UnPack_Module.h"
+#include "model/files/Plv_Initial_Module.h"
+#include "model/phantom/Phantom_Module.h"
 #include "port/Midi_OSX_Module.h"
 #include "port/RtMidiBackend.h"
 #include "support/MidiState.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestEnv.h"
+#include "ui/phantom/PhanSnd.h"
 
 namespace {
 
@@ -289,6 +298,57 @@ TEST(MidiJack, EditorAndInstrumentTalkOverJack) {
   requestProgram();
   ASSERT_TRUE(pumpUntil([] { return A_____A.RODO_PRG[2][5] != nullptr; }, requestProgram));
   EXPECT_EQ(A_____A.RODO_PRG[2][5]->getDataStr().substr(5, 143), programData(105).substr(5, 143));
+
+  // The phantom-bank window: Edit fetches the instrument's program, Add Current
+  // Program stores it in slot 0, Save As writes it, and its Send cell returns it.
+  {
+    zidtest::ScriptedDialogs dialogs;
+    Plv_Initial_Module::InitCat();
+    Phantom_Module::reset();
+    Phantom_Module::InstallFileHooks();
+    std::remove(Phantom_Module::ListFilePath().c_str());
+    PhanSnd& w = PhanSnd::instance();
+    w.show();
+    // A program as the instrument holds it: every unused bit clear.
+    Rodo_Program canon;
+    canon.setDataStr(programData(7));
+    canon.PackMe(canon.UnPackMe());
+    instrument->panel = canon.getDataStr();
+    const auto peer = Rodo_UnPack_Module::Decode(instrument->panel);
+    auto peerLoaded = [&] {
+      for (int i = 0; i < 112; ++i)
+        if (Module_New_Module::ParV[static_cast<size_t>(i)]->xValue != peer.values[static_cast<size_t>(i)])
+          return false;
+      return true;
+    };
+    QTest::mouseClick(w.PushButton1, Qt::LeftButton);
+    ASSERT_TRUE(pumpUntil(peerLoaded, [&] { QTest::mouseClick(w.PushButton1, Qt::LeftButton); }));
+    QTest::mouseClick(w.AddBT, Qt::LeftButton);
+    ASSERT_TRUE(Phantom_Module::PHANP[0][0]->OK());
+    const std::string file = zidtest::makeTempDir("phanjack") + "/Peer.mvbn";
+    dialogs.saveFiles.push_back(file);
+    w._FileSaveAs_Action();
+    const std::string saved = ZZZZA.Load_File(file);
+    ASSERT_EQ(saved.size(), 22144u);
+    EXPECT_EQ(hexOf(saved.substr(5, 143)), hexOf(instrument->panel.substr(5, 143)));
+
+    instrument->clear();
+    QTest::mouseClick(w.LPrGrid->viewport(), Qt::LeftButton, {},
+                      w.LPrGrid->visualRect(w.LPrGrid->model()->index(0, 3)).center());
+    auto dumpArrived = [&] {
+      for (const auto& m : instrument->received())
+        if (m.size() == 149) return true;
+      return false;
+    };
+    ASSERT_TRUE(pumpUntil(dumpArrived));
+    for (const auto& m : instrument->received()) {
+      if (m.size() == 149) {
+        EXPECT_EQ(hexOf(m.substr(5, 143)), hexOf(instrument->panel.substr(5, 143)));
+      }
+    }
+    PhanSnd::release();
+    Phantom_Module::reset();
+  }
 
   // 128 programs written to the instrument all arrive, in order, complete.
   instrument->clear();

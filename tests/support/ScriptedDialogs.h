@@ -10,7 +10,7 @@
 
 namespace zidtest {
 
-class ScriptedDialogs : public UserDialogs {
+class ScriptedDialogs {
  public:
   std::deque<int> answers;            // for ask(); empty -> -1
   std::deque<std::string> openFiles;  // for chooseOpenFile(); empty -> ""
@@ -29,10 +29,24 @@ class ScriptedDialogs : public UserDialogs {
   };
   std::vector<PopUpShown> popUps;
 
-  ScriptedDialogs() { UserDialogs::install(this); }
-  ~ScriptedDialogs() override { UserDialogs::install(nullptr); }
+  // Fills the installed dialog hooks with this answerer; the destructor empties them.
+  ScriptedDialogs() {
+    UserDialogs& d = UserDialogs::current();
+    d.onAsk = [this](const std::string& t, const std::vector<std::string>& b) { return ask(t, b); };
+    d.onTell = [this](const std::string& t) { tell(t); };
+    d.onChooseOpenFile = [this](const std::string& t, const std::vector<std::string>& f) {
+      return chooseOpenFile(t, f);
+    };
+    d.onChooseSaveFile = [this](const std::string& t, const std::string& n, const std::vector<std::string>& f) {
+      return chooseSaveFile(t, n, f);
+    };
+    d.onPopUpMenu = [this](const std::vector<PopUpEntry>& items, int x, int y) { return popUpMenu(items, x, y); };
+  }
+  ~ScriptedDialogs() { UserDialogs::current().reset(); }
+  ScriptedDialogs(const ScriptedDialogs&) = delete;
+  ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
 
-  int ask(const std::string& text, const std::vector<std::string>& buttons) override {
+  int ask(const std::string& text, const std::vector<std::string>& buttons) {
     asked.push_back(text);
     askedButtons.push_back(buttons);
     if (answers.empty()) return -1;
@@ -40,16 +54,16 @@ class ScriptedDialogs : public UserDialogs {
     answers.pop_front();
     return a;
   }
-  void tell(const std::string& text) override { told.push_back(text); }
-  std::string chooseOpenFile(const std::string& title, const std::vector<std::string>&) override {
+  void tell(const std::string& text) { told.push_back(text); }
+  std::string chooseOpenFile(const std::string& title, const std::vector<std::string>&) {
     fileTitles.push_back(title);
     return pop(openFiles);
   }
-  std::string chooseSaveFile(const std::string& title, const std::string&, const std::vector<std::string>&) override {
+  std::string chooseSaveFile(const std::string& title, const std::string&, const std::vector<std::string>&) {
     fileTitles.push_back(title);
     return pop(saveFiles);
   }
-  int popUpMenu(const std::vector<PopUpEntry>& items, int x, int y) override {
+  int popUpMenu(const std::vector<PopUpEntry>& items, int x, int y) {
     popUps.push_back({items, x, y});
     const std::string want = pop(popUpChoices);
     if (want.empty()) return -1;

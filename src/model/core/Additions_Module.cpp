@@ -44,4 +44,27 @@ std::string Path_EditorData() {
   return folder + "rodozid.dat";
 }
 
+int64_t SettingsNumber(const std::string& line) {
+  size_t i = 0;
+  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+  bool negative = false;
+  if (i < line.size() && (line[i] == '-' || line[i] == '+')) {
+    negative = line[i] == '-';
+    ++i;
+  }
+  bool any = false;
+  // A number too long for 64 bits is held at the nearest end of the range.
+  const uint64_t limit = negative ? uint64_t{1} << 63 : static_cast<uint64_t>(INT64_MAX);
+  uint64_t magnitude = 0;
+  while (i < line.size() && line[i] >= '0' && line[i] <= '9') {
+    any = true;
+    const uint64_t d = static_cast<uint64_t>(line[i] - '0');
+    magnitude = magnitude > (limit - d) / 10 ? limit : magnitude * 10 + d;
+    ++i;
+  }
+  if (!any) return 0;
+  if (negative) return magnitude == (uint64_t{1} << 63) ? INT64_MIN : -static_cast<int64_t>(magnitude);
+  return static_cast<int64_t>(magnitude);  // a fraction after the digits is dropped
+}
+
 }  // namespace Additions_Module

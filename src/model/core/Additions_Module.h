@@ -2,6 +2,7 @@
 // Where the editor keeps its settings: the user's preferences folder and the
 // "Quentara" folder inside it. Every call looks the folders up again.
 
+#include <cstdint>
 #include <string>
 
 namespace Additions_Module {
@@ -18,5 +19,11 @@ std::string Path_Pref_Folder();
 // The editor data file "rodozid.dat" in the "Quentara" folder; empty when that
 // folder is not available (the editor then neither reads nor writes it).
 std::string Path_EditorData();
+
+// The one reader of a number on a settings line: blanks and tabs, an optional
+// sign, then the digits up to the first other character (a fraction is
+// dropped). No digits give 0; a number beyond 64 bits is held at the nearest
+// end of the 64-bit range. Readers bound it to their own range.
+int64_t SettingsNumber(const std::string& line);
 
 }  // namespace Additions_Module

@@ -3,14 +3,16 @@
 #include <utility>
 
 namespace ParamSink {
-namespace {
-ChangeParamFn g_fn;
+
+Hooks& hooks() {
+  static Hooks h;
+  return h;
 }
 
-void install(ChangeParamFn fn) { g_fn = std::move(fn); }
+void install(ChangeParamFn fn) { hooks().ChangeParam = std::move(fn); }
 
 void ChangeParam(int64_t index, float value, bool redrawAll) {
-  if (g_fn) g_fn(index, value, redrawAll);
+  if (hooks().ChangeParam) hooks().ChangeParam(index, value, redrawAll);
 }
 
 }  // namespace ParamSink

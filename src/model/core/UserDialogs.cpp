@@ -14,28 +14,33 @@ std::vector<PopUpEntry> PopUpEntry::list(const std::vector<std::string>& texts) 
   return out;
 }
 
-int UserDialogs::popUpMenu(const std::vector<PopUpEntry>&, int, int) { return -1; }
+int UserDialogs::ask(const std::string& text, const std::vector<std::string>& buttons) const {
+  if (onAsk) return onAsk(text, buttons);
+  std::cerr << text << '\n';
+  return -1;
+}
 
-namespace {
-
-class NoDialogs : public UserDialogs {
- public:
-  int ask(const std::string& text, const std::vector<std::string>&) override {
+void UserDialogs::tell(const std::string& text) const {
+  if (onTell)
+    onTell(text);
+  else
     std::cerr << text << '\n';
-    return -1;
-  }
-  void tell(const std::string& text) override { std::cerr << text << '\n'; }
-  std::string chooseOpenFile(const std::string&, const std::vector<std::string>&) override { return {}; }
-  std::string chooseSaveFile(const std::string&, const std::string&, const std::vector<std::string>&) override {
-    return {};
-  }
-};
+}
 
-NoDialogs g_none;
-UserDialogs* g_current = &g_none;
+std::string UserDialogs::chooseOpenFile(const std::string& title, const std::vector<std::string>& filters) const {
+  return onChooseOpenFile ? onChooseOpenFile(title, filters) : std::string();
+}
 
-}  // namespace
+std::string UserDialogs::chooseSaveFile(const std::string& title, const std::string& suggestedName,
+                                        const std::vector<std::string>& filters) const {
+  return onChooseSaveFile ? onChooseSaveFile(title, suggestedName, filters) : std::string();
+}
 
-UserDialogs& UserDialogs::current() { return *g_current; }
+int UserDialogs::popUpMenu(const std::vector<PopUpEntry>& items, int x, int y) const {
+  return onPopUpMenu ? onPopUpMenu(items, x, y) : -1;
+}
 
-void UserDialogs::install(UserDialogs* dialogs) { g_current = dialogs ? dialogs : &g_none; }
+UserDialogs& UserDialogs::current() {
+  static UserDialogs installed;
+  return installed;
+}

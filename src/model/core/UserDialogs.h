@@ -1,9 +1,10 @@
 #pragma once
-// Questions, messages and file choices the model needs from the user. The UI
-// installs its Qt implementation at start-up; tests install a scripted answerer
-// (tests/support/ScriptedDialogs.h). With nothing installed, questions answer
-// Cancel, messages go to standard error and file choices are cancelled.
+// Questions, messages, file choices and pop-up menus the model needs from the
+// user. The UI installs its Qt answers at start-up; tests install a scripted
+// answerer (tests/support/ScriptedDialogs.h). With nothing installed, questions
+// answer Cancel, messages go to standard error and file choices are cancelled.
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,25 +27,40 @@ struct PopUpEntry {
   static std::vector<PopUpEntry> list(const std::vector<std::string>& texts);
 };
 
-class UserDialogs {
- public:
-  virtual ~UserDialogs() = default;
-
+// The dialog seam in the form of every model-to-window seam: a struct of named
+// hooks. The installed set is UserDialogs::current(); the UI fills it once at
+// start-up (src/ui/core), tests with zidtest::ScriptedDialogs. A set built by
+// default (or after reset()) answers as if the user cancelled: questions give
+// -1, messages go to standard error, file choices give "" and pop-up menus -1.
+// A hook set to nullptr behaves the same way.
+struct UserDialogs {
   // Shows text with the given buttons (left to right) and returns the index of
   // the button chosen, or -1 when the box was closed without a choice.
-  virtual int ask(const std::string& text, const std::vector<std::string>& buttons) = 0;
+  std::function<int(const std::string& text, const std::vector<std::string>& buttons)> onAsk;
   // Shows text with an OK button.
-  virtual void tell(const std::string& text) = 0;
+  std::function<void(const std::string& text)> onTell;
   // A file to open; filters as "Bank (*.mvbn)". Returns "" when cancelled.
-  virtual std::string chooseOpenFile(const std::string& title, const std::vector<std::string>& filters) = 0;
-  // A file to save under; Returns "" when cancelled.
-  virtual std::string chooseSaveFile(const std::string& title, const std::string& suggestedName,
-                                     const std::vector<std::string>& filters) = 0;
-
+  std::function<std::string(const std::string& title, const std::vector<std::string>& filters)> onChooseOpenFile;
+  // A file to save under; returns "" when cancelled.
+  std::function<std::string(const std::string& title, const std::string& suggestedName,
+                            const std::vector<std::string>& filters)>
+      onChooseSaveFile;
   // A pop-up menu at the global screen point (x, y); x or y below 0: at the
   // mouse. Returns the chosen entry's tag, or -1 when dismissed or empty.
-  virtual int popUpMenu(const std::vector<PopUpEntry>& items, int x, int y);
+  std::function<int(const std::vector<PopUpEntry>& items, int x, int y)> onPopUpMenu;
+  // (Further kinds of box are added here as hooks of their own, each with its
+  // call below.)
 
+  void reset() { *this = UserDialogs{}; }
+
+  // The calls: each goes to its hook, or answers Cancel when it is empty.
+  int ask(const std::string& text, const std::vector<std::string>& buttons) const;
+  void tell(const std::string& text) const;
+  std::string chooseOpenFile(const std::string& title, const std::vector<std::string>& filters) const;
+  std::string chooseSaveFile(const std::string& title, const std::string& suggestedName,
+                             const std::vector<std::string>& filters) const;
+  int popUpMenu(const std::vector<PopUpEntry>& items, int x, int y) const;
+
+  // The installed set.
   static UserDialogs& current();
-  static void install(UserDialogs* dialogs);  // not owned; nullptr restores the default
 };

@@ -1,6 +1,7 @@
 #include "model/core/VdrVirClass.h"
 
 #include "model/core/A_____A.h"
+#include "model/core/Module_New_Module.h"
 #include "model/core/ParamSink.h"
 
 namespace {
@@ -12,15 +13,6 @@ struct QuickRefreshGuard {
   QuickRefreshGuard(const QuickRefreshGuard&) = delete;
   QuickRefreshGuard& operator=(const QuickRefreshGuard&) = delete;
 };
-
-// 7 - v with wrapping arithmetic: a wild value from outside must not overflow.
-int64_t sevenMinus(int64_t v) {
-  return static_cast<int64_t>(uint64_t{7} - static_cast<uint64_t>(v));
-}
-
-bool isSixPositionSelector(int64_t index) {
-  return index == 47 || index == 48 || (index >= 50 && index <= 51) || (index >= 53 && index <= 55);
-}
 
 }  // namespace
 
@@ -38,41 +30,18 @@ void VdrVirClass::setValue(int64_t value, bool) {
   int64_t v = value;
   if (Max < v) v = Max;
   if (v < Min) v = Min;
-  xValue = v;
+  Module_New_Module::StoreParam(xIndex, v, ParamOrigin::Editor, false);
   // A six-position selector's value is clamped in its own units (2 to 7), while
   // ValueChanged takes the position of its control and sends 7 - position: hand
   // it the position of v, so the instrument and the entry get v itself.
-  ValueChanged(isSixPositionSelector(xIndex) ? sevenMinus(v) : v);
+  int64_t position = v;
+  if (Module_New_Module::ParamDefinition(xIndex).Kind == Module_New_Module::ParamKind::Selector6)
+    Module_New_Module::ValueFromPosition(xIndex, v, position);  // 7 - v both ways
+  ValueChanged(position);
 }
 
 bool VdrVirClass::ConvertForSend(int64_t index, int64_t value, int64_t& sent) {
-  switch (index) {
-    case 46:
-    case 49:
-    case 52: {
-      const auto& map = A_____A.SwitchMap3;
-      if (value < 0 || value >= static_cast<int64_t>(map.size())) return false;
-      sent = static_cast<int64_t>(map[static_cast<size_t>(value)]);
-      return true;
-    }
-    case 47:
-    case 48:
-    case 50:
-    case 51:
-    case 53:
-    case 54:
-    case 55:
-      sent = sevenMinus(value);
-      return true;
-    default:
-      break;
-  }
-  if (index >= 58 && index <= 66) {
-    sent = value == 0 ? 1 : 0;
-    return true;
-  }
-  sent = value;  // 56, 57 and every other index
-  return true;
+  return Module_New_Module::ValueFromPosition(index, value, sent);
 }
 
 void VdrVirClass::ValueChanged(int64_t value) {
@@ -80,6 +49,9 @@ void VdrVirClass::ValueChanged(int64_t value) {
   int64_t sent = 0;
   if (!ConvertForSend(xIndex, value, sent)) return;
   // The entry holds what the instrument is sent, also when no sender is installed.
-  xValue = sent;
+  // The installed sender stores it again and tells the listeners; without one,
+  // the store tells them.
+  const bool sender = static_cast<bool>(ParamSink::hooks().ChangeParam);
+  Module_New_Module::StoreParam(xIndex, sent, ParamOrigin::Editor, !sender);
   ParamSink::ChangeParam(xIndex, static_cast<float>(sent), false);
 }

@@ -31,26 +31,7 @@ std::string IniPath() {
 }
 
 int64_t LineNumber(const std::string& line) {
-  size_t i = 0;
-  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-  bool negative = false;
-  if (i < line.size() && (line[i] == '-' || line[i] == '+')) {
-    negative = line[i] == '-';
-    ++i;
-  }
-  bool any = false;
-  // A number too long for 64 bits is held at the nearest end of the range.
-  const uint64_t limit = negative ? uint64_t{1} << 63 : static_cast<uint64_t>(INT64_MAX);
-  uint64_t magnitude = 0;
-  while (i < line.size() && line[i] >= '0' && line[i] <= '9') {
-    any = true;
-    const uint64_t d = static_cast<uint64_t>(line[i] - '0');
-    magnitude = magnitude > (limit - d) / 10 ? limit : magnitude * 10 + d;
-    ++i;
-  }
-  if (!any) return 0;
-  if (negative) return magnitude == (uint64_t{1} << 63) ? INT64_MIN : -static_cast<int64_t>(magnitude);
-  return static_cast<int64_t>(magnitude);  // a fraction after the digits is dropped
+  return Additions_Module::SettingsNumber(line);
 }
 
 void ReadIniText(const std::string& text) {
@@ -71,9 +52,9 @@ void ReadIniText(const std::string& text) {
     }
     ++i;
   }
-  // A UTF-8 byte order mark (or several, from editors that added one each
-  // time) would hide the first line's text; all of them go at once, so a read,
-  // a write and a read again give the same values.
+  // A UTF-8 byte order mark would hide the first line's number.
+  // (Several, from editors that added one each time, all go at once, so a
+  // read, a write and a read again give the same values.)
   while (IniLines[0].rfind("\xEF\xBB\xBF", 0) == 0) IniLines[0].erase(0, 3);
 
   auto num = [](int line) { return LineNumber(IniLines[line]); };

@@ -11,7 +11,7 @@ Hooks& hooks() {
 }
 
 void reset() {
-  g_hooks = Hooks{};
+  g_hooks.reset();
 }
 
 void SetStatus(const std::string& text) {

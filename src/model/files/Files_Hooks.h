@@ -38,6 +38,8 @@ struct Hooks {
   std::function<void(const std::string& content, int64_t bank, const std::string& path)> LoadPhantomBank;
   // Phantom_Module.Save_Phantom_Bank (bank): the bank's 22,144-byte image, or "".
   std::function<std::string(int64_t bank)> SavePhantomBank;
+
+  void reset() { *this = Hooks{}; }
 };
 
 Hooks& hooks();

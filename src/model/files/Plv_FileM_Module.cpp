@@ -10,17 +10,6 @@
 #include "model/core/ZZZZA.h"
 #include "model/files/Files_Hooks.h"
 
-namespace Plv_FileM_Module {
-
-std::string NameStr(const std::string& text, int64_t width) {
-  if (width <= 0) return std::string();
-  std::string out = text;
-  out.resize(static_cast<size_t>(width), ' ');
-  return out;
-}
-
-}  // namespace Plv_FileM_Module
-
 // --- File kinds and dialogs
 
 namespace Plv_FileM_Module {

@@ -4,11 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include "model/program/Rodo_Program.h"
+
 namespace Plv_FileM_Module {
 
-// `text` made exactly `width` bytes long: padded with blanks, or cut after its
-// first `width` bytes (lengths count bytes). A negative width gives "".
-std::string NameStr(const std::string& text, int64_t width);
+// The file formats' fixed-width names: Rodo_Program::NameStr, where it lives.
+inline std::string NameStr(const std::string& text, int64_t width) {
+  return Rodo_Program::NameStr(text, width);
+}
 
 // --- File kinds and dialogs.
 //

@@ -1,5 +1,6 @@
 #include "model/midi/Midi_Module.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "model/midi/MidiInputFramer.h"
 #include "model/midi/MidiOut.h"
 #include "model/midi/Midi_Hooks.h"
+#include "model/midi/RODO_Midi_Module.h"
 
 namespace Midi_Module {
 
@@ -63,16 +65,9 @@ bool equalsNoCase(const std::string& a, const char* b) {
   return i == a.size() && b[i] == '\0';
 }
 
-// Reads a number the way the settings file was always read: leading blanks,
-// then the longest numeric prefix; no number gives 0; truncated toward zero.
+// A port number of the file, held to 32 bits.
 int64_t lineNumber(const std::string& s) {
-  const char* p = s.c_str();
-  char* end = nullptr;
-  double d = std::strtod(p, &end);
-  if (end == p || !std::isfinite(d)) return 0;
-  if (d > 2147483647.0) d = 2147483647.0;
-  if (d < -2147483648.0) d = -2147483648.0;
-  return static_cast<int64_t>(d);
+  return std::clamp<int64_t>(Additions_Module::SettingsNumber(s), -2147483648LL, 2147483647LL);
 }
 
 // One line of the file: a port name holding a line end (some systems allow
@@ -139,6 +134,9 @@ std::array<bool*, 15> switchLines() {
 
 void SetOutput(MidiOut* out) {
   g_out = out;
+  // With a wire attached, the parameter table's and the program record's doors
+  // lead to it: the model wires its own seams.
+  if (out) RODO_Midi_Module::InstallSeams();
 }
 MidiOut* Output() {
   return g_out;

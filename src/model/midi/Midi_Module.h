@@ -30,6 +30,8 @@ extern std::string MidiMes;
 extern bool MidiMesOpen;
 
 // The output the door writes to; nullptr (the default) drops every message.
+// Attaching an output also wires the model's own doors to it
+// (RODO_Midi_Module::InstallSeams).
 void SetOutput(MidiOut* out);
 MidiOut* Output();
 

@@ -47,6 +47,8 @@ void setNameHalves(const std::string& name) {
   A_____A.MV_Name[1] = name.size() > 12 ? name.substr(12, 12) : std::string();
 }
 
+// The redraw lists, one function each. Every view whose flag is set redraws
+// the whole edit buffer …
 void redrawAll() {
   if (A_____A.EDIT_EX_ON) call(MidiHooks.expertDisplayRodo);
   if (A_____A.EDIT_B_ON) call(MidiHooks.bankSmallShowRodo);
@@ -54,35 +56,22 @@ void redrawAll() {
   if (A_____A.EDIT_LG_ON) call(MidiHooks.classicDisplayRodo);
 }
 
-// The data byte a switch parameter sends for a position, or -1 for none.
-int64_t switchByte(int64_t index, int64_t v) {
-  switch (index) {
-    case 46:
-    case 49:
-    case 52:
-      return (v >= 0 && v <= 3) ? 96 - 32 * v : -1;
-    case 47:
-    case 48:
-    case 50:
-    case 51:
-    case 53:
-    case 54:
-    case 55:
-      return (v >= 2 && v <= 7) ? 80 - 16 * (v - 2) : -1;
-    case 58:
-    case 59:
-    case 68:
-      return v == 0 ? 0 : 127;
-    default:  // 56, 57, 60-67
-      return v == 0 ? 127 : 0;
-  }
+// … or the one control of an edit made in the editor (the Classic view's
+// quick flag, off while a Classic control is sending, keeps it from redrawing
+// the control that made the change) …
+void redrawEditedControl(int64_t index) {
+  call(MidiHooks.bankSmallDisplayControl, index);
+  if (A_____A.EDIT_EX_ON) call(MidiHooks.expertDisplayControl, index);
+  if (A_____A.EDIT_SW_ON) call(MidiHooks.smallPanelDisplayControl, index);
+  if (A_____A.EDIT_QW_ON) call(MidiHooks.classicDisplayControl, index);
 }
 
-bool isPair(int64_t index) {
-  return (index >= 17 && index <= 35) || (index >= 37 && index <= 45);
-}
-bool isSwitch(int64_t index) {
-  return index >= 46 && index <= 68;
+// … and the envelope graphs of the Classic view's advanced panel.
+void redrawEnvelope(int64_t index) {
+  if (!A_____A.EDIT_LG_ON || !MidiHooks.classicAdvPanelVisible || !MidiHooks.classicAdvPanelVisible()) return;
+  using namespace Module_New_Module::Param;
+  if (index >= kFilterAttack && index <= kFilterRelease) call(MidiHooks.classicDrawEnvF, index);
+  if (index >= kVolumeAttack && index <= kVolumeRelease) call(MidiHooks.classicDrawEnvV, index);
 }
 
 std::string bankLetter(int64_t bank) {
@@ -95,6 +84,15 @@ std::string threeDigits(int64_t n) {
   return buf;
 }
 
+// Loads a 149-byte dump into the edit buffer, tells the listeners once and
+// redraws every open view.
+void loadPanel(const std::string& msg, ParamOrigin origin) {
+  if (msg.size() != Rodo_Sysex::kProgramSize) return;
+  setNameHalves(Rodo_UnPack_Module::UnPackRodo(msg));
+  Module_New_Module::TellChanged(kWholeProgram, origin);
+  redrawAll();
+}
+
 void changeCurBank(int64_t bank) {
   if (MidiHooks.recChangeCurBank)
     MidiHooks.recChangeCurBank(bank);
@@ -105,9 +103,9 @@ void changeCurBank(int64_t bank) {
 }  // namespace
 
 void ChangeParam(int64_t index, float value, bool redraw) {
-  if (index < 0 || index > 199) throw std::out_of_range("parameter index out of range");
-  VdrVirClass* p = Module_New_Module::ParV[static_cast<size_t>(index)].get();
-  if (p == nullptr) throw std::logic_error("parameter table not built");
+  using namespace Module_New_Module;
+  if (index < 0 || index > Param::kLast) throw std::out_of_range("parameter index out of range");
+  if (ParV[static_cast<size_t>(index)] == nullptr) throw std::logic_error("parameter table not built");
 
   // Truncated toward zero over the whole 64-bit range; NaN gives 0 and a value
   // beyond 64 bits is held at the end of the range.
@@ -117,39 +115,36 @@ void ChangeParam(int64_t index, float value, bool redraw) {
                     : (value >= -k2p63 && value < k2p63) ? static_cast<int64_t>(value)
                     : value > 0                          ? INT64_MAX
                                                          : INT64_MIN;
-  p->xValue = v;
+  // Stored first (a name character in the name's home), so a dump sent below carries it.
+  StoreParam(index, v, ParamOrigin::Editor);
 
+  // While the editor shows what the instrument sent (GONOT), nothing goes back.
   std::string dump;
-  if (isPair(index)) {
+  if (A_____A.GONOT) {
+    // nothing is sent
+  } else if (IsPair(index)) {
     int64_t cc = ZZZZA.KnobMapR[static_cast<size_t>(index)];
     if (cc >= 1 && cc <= 31) {
       Midi_Module::Send_CC(true, 0xB0 + channel(), cc, v / 512);
       Midi_Module::Send_CC(true, 0xB0 + channel(), cc + 32, (v / 4) % 128);
     }
-  } else if (isSwitch(index)) {
+  } else if (IsSwitch(index)) {
     if (static_cast<float>(v) == f) {
-      int64_t b = switchByte(index, v);
-      if (b >= 0) Midi_Module::Send_CC(true, 0xB0 + channel(), index + 21, b);
+      int64_t b = SwitchByte(index, v);
+      if (b >= 0) Midi_Module::Send_CC(true, 0xB0 + channel(), ParamDefinition(index).Controller, b);
     }
   } else {
     dump = editBufferDump();
     Midi_Module::Send_sysex(true, dump);
   }
 
-  if (A_____A.EDIT_LG_ON && MidiHooks.classicAdvPanelVisible && MidiHooks.classicAdvPanelVisible()) {
-    if (index >= 37 && index <= 40) call(MidiHooks.classicDrawEnvF, index);
-    if (index >= 41 && index <= 44) call(MidiHooks.classicDrawEnvV, index);
-  }
-
+  redrawEnvelope(index);
   if (redraw) {
     if (dump.empty()) dump = editBufferDump();
     setNameHalves(Rodo_UnPack_Module::UnPackRodo(dump));
     redrawAll();
   } else {
-    call(MidiHooks.bankSmallDisplayControl, index);
-    if (A_____A.EDIT_EX_ON) call(MidiHooks.expertDisplayControl, index);
-    if (A_____A.EDIT_SW_ON) call(MidiHooks.smallPanelDisplayControl, index);
-    if (A_____A.EDIT_QW_ON) call(MidiHooks.classicDisplayControl, index);
+    redrawEditedControl(index);
   }
 }
 
@@ -169,7 +164,7 @@ void MidiExclRec(const std::string& msg) {
     switch (static_cast<unsigned char>(msg[4])) {
       case 0x02:
         if (Midi_Module::Win_MIDI_IO == 1) call(MidiHooks.setOnLine);
-        Panel_Dump(msg);
+        loadPanel(msg, ParamOrigin::Instrument);
         break;
       case 0x03:
         Bank_Receive(msg);
@@ -183,9 +178,7 @@ void MidiExclRec(const std::string& msg) {
 }
 
 void Panel_Dump(const std::string& msg) {
-  if (msg.size() != Rodo_Sysex::kProgramSize) return;
-  setNameHalves(Rodo_UnPack_Module::UnPackRodo(msg));
-  redrawAll();
+  loadPanel(msg, ParamOrigin::Program);
 }
 
 void Bank_Receive(const std::string& msg) {
@@ -204,7 +197,7 @@ void Bank_Receive(const std::string& msg) {
 
   if (!A_____A.Receive_ON) {
     call(MidiHooks.bankDisplayItem, slot);
-    Panel_Dump(stored);
+    loadPanel(stored, ParamOrigin::Instrument);
     return;
   }
 

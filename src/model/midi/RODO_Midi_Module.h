@@ -38,8 +38,9 @@ void TurnAutoPanel(int64_t on);
 // controller 0 = 0 then controller 32 = bank, on A_____A.Midi_CH.
 void SelectBank(int64_t bank);
 
-// Installs ChangeParam into the parameter table's seam and the program
-// record's send and show hooks.
+// The model's own wiring: ChangeParam into the parameter table's seam
+// (ParamSink) and Send_Preset / Panel_Dump into the program record's hooks.
+// Midi_Module::SetOutput calls it when an output is attached.
 void InstallSeams();
 
 }  // namespace RODO_Midi_Module

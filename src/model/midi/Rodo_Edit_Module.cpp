@@ -13,77 +13,21 @@ std::shared_ptr<ColClass> PRMCR;
 
 namespace {
 
-enum class Formula { Three, Seven, OneMinus, Plain };
-
-struct SwitchRow {
-  int64_t parameter;
-  Formula formula;
-  bool spoken;
-};
-
-// Controllers 65 and 67-89.
-bool switchRow(int64_t c, SwitchRow& row) {
-  if (c == 65) {
-    row = {68, Formula::OneMinus, true};
-    return true;
-  }
-  if (c < 67 || c > 89) return false;
-  row.parameter = c - 21;
-  row.spoken = true;
-  switch (c) {
-    case 67:
-    case 70:
-    case 73:
-      row.formula = Formula::Three;
-      row.spoken = false;
-      break;
-    case 68:
-    case 69:
-    case 71:
-    case 72:
-    case 74:
-    case 75:
-    case 76:
-      row.formula = Formula::Seven;
-      break;
-    case 79:
-    case 80:
-    case 89:
-      row.formula = Formula::Plain;
-      break;
-    default:
-      row.formula = Formula::OneMinus;
-      break;
-  }
-  return true;
-}
-
-int64_t apply(Formula f, int64_t v) {
-  double x = static_cast<double>(v);
-  double r = 0;
-  switch (f) {
-    case Formula::Three:
-      r = 3.0 - x / 32.0;
-      break;
-    case Formula::Seven:
-      r = 7.0 - x / 19.0;
-      break;
-    case Formula::OneMinus:
-      r = 1.0 - x / 127.0;
-      break;
-    case Formula::Plain:
-      r = x / 127.0;
-      break;
-  }
-  return static_cast<int64_t>(r);  // toward zero
-}
-
 // A value from outside input, held to the parameter's range (the minimum wins
 // when the two cross, as in VdrVirClass::setValue).
 int64_t holdToRange(const VdrVirClass& p, int64_t v) {
   if (v > p.Max) v = p.Max;
   if (v < p.Min) v = p.Min;
   return v;
+}
+
+// The redraw list of a switch received from the instrument: the bank
+// window's miniature, the small panel, the Classic view, the Expert view.
+void redrawReceivedSwitch(int64_t index) {
+  if (A_____A.EDIT_B_ON && MidiHooks.bankSmallDisplayControl) MidiHooks.bankSmallDisplayControl(index);
+  if (A_____A.EDIT_SM_ON && MidiHooks.smallPanelDisplayControl) MidiHooks.smallPanelDisplayControl(index);
+  if (A_____A.EDIT_LG_ON && MidiHooks.classicDisplayControl) MidiHooks.classicDisplayControl(index);
+  if (A_____A.EDIT_EX_ON && MidiHooks.expertDisplayControl) MidiHooks.expertDisplayControl(index);
 }
 
 VdrVirClass* entry(int64_t index) {
@@ -120,22 +64,19 @@ void ActiveSenSort(int64_t controller, int64_t value) {
     if (A_____A.KnobAct <= 0) return;
     VdrVirClass* p = entry(A_____A.KnobAct);
     if (p == nullptr) return;
-    int64_t v = holdToRange(*p, (value + A_____A.KnobMSB * 128) * 4);
-    p->xValue = v;
+    const int64_t v = holdToRange(*p, (value + A_____A.KnobMSB * 128) * 4);
+    Module_New_Module::StoreParam(A_____A.KnobAct, v, ParamOrigin::Instrument);
     QueuePair(A_____A.KnobAct, v, true);
     return;
   }
-  SwitchRow row{};
-  if (!switchRow(controller, row)) return;
-  VdrVirClass* p = entry(row.parameter);
-  if (p == nullptr) return;
-  // A controller value is 0-127; the formulas keep a switch's positions for those.
-  p->xValue = apply(row.formula, std::clamp<int64_t>(value, 0, 127));
-  if (row.spoken && MidiHooks.parTalk) MidiHooks.parTalk(row.parameter);
-  if (A_____A.EDIT_B_ON && MidiHooks.bankSmallDisplayControl) MidiHooks.bankSmallDisplayControl(row.parameter);
-  if (A_____A.EDIT_SM_ON && MidiHooks.smallPanelDisplayControl) MidiHooks.smallPanelDisplayControl(row.parameter);
-  if (A_____A.EDIT_LG_ON && MidiHooks.classicDisplayControl) MidiHooks.classicDisplayControl(row.parameter);
-  if (A_____A.EDIT_EX_ON && MidiHooks.expertDisplayControl) MidiHooks.expertDisplayControl(row.parameter);
+  int64_t index = 0, stored = 0;
+  // A controller value is 0-127; the conversions keep a switch's positions for those.
+  if (!Module_New_Module::FromSwitchController(controller, std::clamp<int64_t>(value, 0, 127), index, stored)) return;
+  if (entry(index) == nullptr) return;
+  Module_New_Module::StoreParam(index, stored, ParamOrigin::Instrument);
+  const bool spoken = Module_New_Module::ParamDefinition(index).Kind != Module_New_Module::ParamKind::Selector4;
+  if (spoken && MidiHooks.parTalk) MidiHooks.parTalk(index);
+  redrawReceivedSwitch(index);
 }
 
 void reset() {

@@ -4,7 +4,7 @@
 
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
-#include "model/files/Plv_FileM_Module.h"
+#include "model/midi/Rodo_Sysex.h"
 #include "model/program/Rodo_Layout.h"
 #include "model/program/Rodo_Program.h"
 
@@ -25,7 +25,7 @@ std::string packSlots(const Rodo_Layout::Slots& slots) {
 std::string PackRodo() {
   Rodo_Layout::Slots slots{};
   for (int i = 0; i < kParams; ++i) {
-    if (i == 73) continue;  // no field
+    if (i == Module_New_Module::Param::kNoField) continue;
     const auto& entry = Module_New_Module::ParV[i];
     if (!entry) throw NilObjectException("parameter table not built");
     slots[i] = entry->xValue;
@@ -44,11 +44,11 @@ std::string PackValues(const std::array<int64_t, 112>& values, const std::array<
 }
 
 void PutHead(std::string& data) {
-  // The head must be three bytes for the data to keep its offsets.
-  const bool headOk = A_____A.QHEAD.size() == 3;
-  data[0] = headOk ? A_____A.QHEAD[0] : '\xF0';
-  data[1] = headOk ? A_____A.QHEAD[1] : '\x04';
-  data[2] = headOk ? A_____A.QHEAD[2] : '\x01';
+  // The one rule of the head: three bytes, so the data keeps its offsets.
+  const std::string head = Rodo_Sysex::Head();
+  data[0] = head[0];
+  data[1] = head[1];
+  data[2] = head[2];
   data[3] = static_cast<char>(A_____A.Dev_ID & 0x7F);
   data[4] = '\x02';
   data[148] = '\xF7';
@@ -64,7 +64,7 @@ std::string PanelDump(const std::string& data143) {
 
 std::string PutName(std::string_view data, const std::string& newName) {
   std::string out(data);
-  Rodo_Layout::WriteName(out, Plv_FileM_Module::NameStr(newName, 24));
+  Rodo_Layout::WriteName(out, Rodo_Program::NameStr(newName, 24));
   return out;
 }
 
@@ -73,7 +73,7 @@ std::shared_ptr<Rodo_Program> RenamePreset(const std::shared_ptr<Rodo_Program>& 
   const std::string source = program->getDataStr();  // throws without data
   auto r = std::make_shared<Rodo_Program>();
   r->setDataStr(PutName(source, newName));
-  r->Name = Plv_FileM_Module::NameStr(newName, 24);
+  r->Name = Rodo_Program::NameStr(newName, 24);
   return r;
 }
 

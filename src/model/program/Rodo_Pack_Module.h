@@ -34,7 +34,7 @@ std::string PanelDump(const std::string& data143);
 void PutHead(std::string& data);
 
 // A copy of the data string `data` with `newName` (fitted to 24 bytes by
-// Plv_FileM_Module::NameStr) packed into offsets 101-128; bits 3-7 of offset 128
+// Rodo_Program::NameStr) packed into offsets 101-128; bits 3-7 of offset 128
 // and every byte outside 101-128 are kept. Never reads or writes past the end of
 // `data` (a short string only gets the name bytes that fit).
 std::string PutName(std::string_view data, const std::string& newName);

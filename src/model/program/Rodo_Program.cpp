@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "model/core/A_____A.h"
-#include "model/files/Plv_FileM_Module.h"
 #include "model/program/Rodo_Layout.h"
 #include "model/program/Rodo_Pack_Module.h"
 #include "model/program/Rodo_UnPack_Module.h"
@@ -26,6 +25,13 @@ inline int64_t truncated(float v) {
 
 bool Rodo_Program::OK() const {
   return DATA.has_value() && DATA->size() == kDataSize;
+}
+
+std::string Rodo_Program::NameStr(const std::string& text, int64_t width) {
+  if (width <= 0) return std::string();
+  std::string out = text;
+  out.resize(static_cast<size_t>(width), ' ');
+  return out;
 }
 
 void Rodo_Program::SendEdit() {
@@ -55,7 +61,7 @@ void Rodo_Program::Initialize() {
 void Rodo_Program::Rename(const std::string& newName) {
   const std::string data = Rodo_Pack_Module::PutName(getDataStr(), newName);
   setDataStr(data);
-  Name = Plv_FileM_Module::NameStr(newName, 24);
+  Name = NameStr(newName, 24);
 }
 
 void Rodo_Program::SetCategory(int64_t category) {

@@ -35,12 +35,14 @@ class NilObjectException : public std::runtime_error {
 // 0-65535), 112-119 unused (0), 120-143 the 24 name character codes.
 using Rodo_Values = std::array<float, 144>;
 
-// Where sending and showing a record go: the MIDI layer installs these at
-// start-up (a panel-dump send that also loads the edit buffer, and a load of
+// Where sending and showing a record go: the model wires these itself when a
+// MIDI output is attached (a panel-dump send that also loads the edit buffer, and a load of
 // the edit buffer that only redraws). Left empty, SendEdit and Display do nothing.
 struct Rodo_Program_Hooks {
   std::function<void(const std::string& data)> SendPreset;  // RODO_Midi_Module::Send_Preset
   std::function<void(const std::string& data)> PanelDump;   // RODO_Midi_Module::Panel_Dump
+
+  void reset() { *this = Rodo_Program_Hooks{}; }
 };
 extern Rodo_Program_Hooks RodoProgramHooks;
 
@@ -51,6 +53,11 @@ class Rodo_Program {
   std::string Name;                 // 24 bytes once data is stored
   int64_t Cat = 0;                  // category 0-31 recorded for the record
   std::optional<std::string> DATA;  // the program data string; absent in a new record
+
+  // `text` made exactly `width` bytes long: padded with blanks, or cut after
+  // its first `width` bytes (lengths count bytes). A negative width gives "".
+  // The form of every stored program name (24 bytes) and of the files' names.
+  static std::string NameStr(const std::string& text, int64_t width);
 
   // The length of a valid program data string.
   static constexpr size_t kDataSize = 149;

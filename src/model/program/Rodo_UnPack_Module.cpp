@@ -36,7 +36,13 @@ void checkTable(int first, int last) {
 }
 
 void storeParams(const Rodo_Layout::Slots& slots, int first, int last) {
-  for (int i = first; i <= last; ++i) Module_New_Module::ParV[i]->xValue = slots[i];
+  for (int i = first; i <= last; ++i) Module_New_Module::StoreParam(i, slots[i], ParamOrigin::Program, false);
+}
+
+// The name's home, A_____A.PresetName. (The decoders leave the table's name
+// entries and the shown halves to their callers.)
+void storeName(const Rodo_Layout::Slots& slots) {
+  for (int k = 0; k < 24; ++k) A_____A.PresetName[k] = slots[Rodo_Layout::kNameSlot + k];
 }
 
 }  // namespace
@@ -56,7 +62,7 @@ void UnPackRodoA(std::string_view s) {
   Rodo_Layout::Slots slots;
   Rodo_Layout::Unpack(restoreFirstByte(s), slots);
   storeParams(slots, 43, 101);
-  for (int k = 0; k < 24; ++k) A_____A.PresetName[k] = slots[Rodo_Layout::kNameSlot + k];
+  storeName(slots);
 }
 
 void UnPackRodoB(std::string_view s) {
@@ -75,7 +81,7 @@ std::string UnPackRodo(std::string_view msg) {
   Rodo_Layout::Slots slots;
   Rodo_Layout::Unpack(msg, slots);
   storeParams(slots, 0, kParams - 1);
-  for (int k = 0; k < 24; ++k) A_____A.PresetName[k] = slots[Rodo_Layout::kNameSlot + k];
+  storeName(slots);
   A_____A.CatBit = slots[Rodo_Layout::kCategorySlot];
   return nameBytes(slots);
 }

@@ -8,8 +8,8 @@
 #include <QMenuBar>
 #include <QPalette>
 
-#include "model/files/Files_Hooks.h"
 #include "ui/core/App.h"
+#include "ui/core/ModelBridge.h"
 #include "ui/core/app_module.h"
 
 namespace {
@@ -36,8 +36,6 @@ MBANK::MBANK() : QMainWindow(nullptr) {
 }
 
 MBANK::~MBANK() {
-  Files_Hooks::hooks().SetStatus = nullptr;
-  Files_Hooks::hooks().ShowBankWindow = nullptr;
   if (g_instance == this) g_instance = nullptr;
 }
 
@@ -73,15 +71,15 @@ void MBANK::Event_Open() {
   p.setColor(QPalette::Window, QColor(0x28, 0x28, 0x28));
   Canvas->setPalette(p);
   Canvas->setAutoFillBackground(true);
-  // Texts are byte strings: each byte is one character.
-  Files_Hooks::hooks().SetStatus = [this](const std::string& text) {
-    Stat->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
-  };
-  Files_Hooks::hooks().ShowBankWindow = [this] {
+  ModelBridge& bridge = ModelBridge::instance();
+  connect(&bridge, &ModelBridge::setStatus, this, [this](const std::string& text) {
+    Stat->setText(ModelBridge::shownText(text));
+  });
+  connect(&bridge, &ModelBridge::showBankWindow, this, [this] {
     show();
     raise();
     activateWindow();
-  };
+  });
   app_module::SetDefaultCategoryNames();
   app_module::LoadLibrarian();
 }

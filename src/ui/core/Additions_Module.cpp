@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "model/core/UserDialogs.h"
+#include "model/phantom/Phantom_Module.h"
+#include "ui/phantom/PhanSnd.h"
 #include "ui/core/app_module.h"
 
 namespace Additions_Module {
@@ -16,6 +18,8 @@ namespace Additions_Module {
 bool QuitApp() {
   UserDialogs& dialogs = UserDialogs::current();
   if (dialogs.ask("Are you sure you want to exit?", {"Yes", "No"}) != 0) return true;
+  // Unsaved changes of the phantom bank shown are asked about as on leaving it.
+  if (PhanSnd::exists() && !Phantom_Module::ConfirmQuit()) return true;
 
   const std::vector<std::string> failures = app_module::RunQuitSaves();
   if (!failures.empty()) {

@@ -17,8 +17,10 @@
 #include "model/generator/New_Generat_Module.h"
 #include "model/midi/Midi_Module.h"
 #include "model/midi/Rodo_Edit_Module.h"
+#include "model/phantom/Phantom_Module.h"
 #include "model/program/Rodo_Program.h"
 #include "port/Midi_OSX_Module.h"
+#include "ui/phantom/PhanSnd.h"
 #include "ui/resources/PictureGlobals.h"
 
 namespace app_module {
@@ -199,6 +201,14 @@ std::string SaveEditorData() {
   return {};
 }
 
+// The phantom bank list, once the phantom-bank window was made in this run.
+std::string SavePhantomList() {
+  if (!PhanSnd::exists()) return {};
+  if (Phantom_Module::ListFilePath().empty()) return "there is no preferences folder";
+  if (!Phantom_Module::ReadWritePHAN("W")) return "could not be written";
+  return {};
+}
+
 std::string SaveMidiSettings() {
   if (Midi_Module::SettingsPath().empty()) return "there is no preferences folder";
   if (!Midi_Module::ReadWriteMidi("W")) return "could not be written";
@@ -215,6 +225,7 @@ std::vector<std::string> RunQuitSaves() {
       {"duvedid3.ini", SaveSettings},
       {"rodozid.dat", SaveEditorData},
       {"quenmid.ini", SaveMidiSettings},
+      {"mzidphan.ini", SavePhantomList},
   };
   std::vector<std::string> failures;
   for (const Save& s : saves) {

@@ -1,14 +1,11 @@
 #include "ui/files/FilesUi.h"
 
-#include "ui/files/PstLoader.h"
-#include "ui/files/QtUserDialogs.h"
+#include "ui/core/ModelBridge.h"
 
 namespace FilesUi {
 
 void install() {
-  static QtUserDialogs dialogs;
-  UserDialogs::install(&dialogs);
-  PstLoader::install();
+  ModelBridge::install();
 }
 
 }  // namespace FilesUi

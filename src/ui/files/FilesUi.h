@@ -1,7 +1,7 @@
 #pragma once
-// Installs the Qt side of the file code: the message boxes and file dialogs of
-// the dialog seam, and the Bank Loader window. Called once at start-up, after
-// the QApplication exists.
+// Installs the Qt side of the model's seams (ModelBridge::install: the dialog
+// seam, the Bank Loader window and every other hook). Called once at start-up,
+// after the QApplication exists.
 
 namespace FilesUi {
 

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include "ui/core/ModelBridge.h"
+
 namespace {
 
 QPointer<QWidget> g_parent;
@@ -50,6 +52,19 @@ void FillMenu(QMenu& menu, const std::vector<PopUpEntry>& items) {
 
 }  // namespace
 
+void QtUserDialogs::fill(UserDialogs& set) {
+  static QtUserDialogs qt;
+  set.onAsk = [](const std::string& t, const std::vector<std::string>& b) { return qt.ask(t, b); };
+  set.onTell = [](const std::string& t) { qt.tell(t); };
+  set.onChooseOpenFile = [](const std::string& t, const std::vector<std::string>& f) {
+    return qt.chooseOpenFile(t, f);
+  };
+  set.onChooseSaveFile = [](const std::string& t, const std::string& n, const std::vector<std::string>& f) {
+    return qt.chooseSaveFile(t, n, f);
+  };
+  set.onPopUpMenu = [](const std::vector<PopUpEntry>& items, int x, int y) { return qt.popUpMenu(items, x, y); };
+}
+
 int QtUserDialogs::popUpMenu(const std::vector<PopUpEntry>& items, int x, int y) {
   if (items.empty()) return -1;
   QMenu menu;
@@ -65,7 +80,7 @@ void QtUserDialogs::setParent(QWidget* parent) {
 }
 
 QString QtUserDialogs::displayText(const std::string& text) {
-  QString s = QString::fromStdString(text);
+  QString s = ModelBridge::shownText(text);
   s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return s;

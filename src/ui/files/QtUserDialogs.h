@@ -1,5 +1,6 @@
 #pragma once
-// The Qt answerer of the dialog seam: message boxes and file dialogs.
+// The Qt answers of the dialog seam: message boxes, file dialogs and pop-up
+// menus. src/ui/core installs them (QtUserDialogs::fill) into UserDialogs::current().
 
 #include <QString>
 #include <QStringList>
@@ -8,17 +9,20 @@
 
 class QWidget;
 
-class QtUserDialogs : public UserDialogs {
+class QtUserDialogs {
  public:
-  int ask(const std::string& text, const std::vector<std::string>& buttons) override;
-  void tell(const std::string& text) override;
-  std::string chooseOpenFile(const std::string& title, const std::vector<std::string>& filters) override;
+  // Points every hook of set at these answers.
+  static void fill(UserDialogs& set);
+
+  int ask(const std::string& text, const std::vector<std::string>& buttons);
+  void tell(const std::string& text);
+  std::string chooseOpenFile(const std::string& title, const std::vector<std::string>& filters);
   // The chosen name gets the extension of the first filter ("(*.mvr)") before
   // the replace question, so the question covers the file that will be written.
   std::string chooseSaveFile(const std::string& title, const std::string& suggestedName,
-                             const std::vector<std::string>& filters) override;
+                             const std::vector<std::string>& filters);
   // A QMenu at (x, y), or at the mouse when either is below 0.
-  int popUpMenu(const std::vector<PopUpEntry>& items, int x, int y) override;
+  int popUpMenu(const std::vector<PopUpEntry>& items, int x, int y);
 
   // The extension of a filter such as "Veza Zidedav Bank (*.mvbn)": ".mvbn"; "" when it has none.
   static QString extensionOf(const QString& filter);

@@ -10,7 +10,7 @@
 #include <array>
 #include <string_view>
 
-#include "ui/resources/PictureItemList.h"
+#include "model/resources/PictureItemList.h"
 
 namespace Pictures {
 

@@ -1,0 +1,27 @@
+#pragma once
+// Who hears of a parameter change. Module_New_Module::StoreParam, the one
+// writer of the edit buffer's values, calls `changed` after each change; the UI
+// forwards it to its bridge (ModelBridge::paramChanged), tests install a
+// recorder. An empty hook does nothing.
+
+#include <cstdint>
+#include <functional>
+
+// Where a change came from.
+enum class ParamOrigin : int {
+  Editor = 0,      // a control, a menu, a tool of the editor (sent to the instrument)
+  Instrument = 1,  // a controller or a panel dump from the instrument (never sent back)
+  Program = 2,     // a stored program loaded into the edit buffer
+};
+
+// The index `changed` reports when a whole program was loaded at once.
+constexpr int64_t kWholeProgram = -1;
+
+struct Param_Hooks_Set {
+  // index 0-199, or kWholeProgram.
+  std::function<void(int64_t index, ParamOrigin origin)> changed;
+
+  void reset() { *this = Param_Hooks_Set{}; }
+};
+
+extern Param_Hooks_Set ParamHooks;

@@ -1,0 +1,3 @@
+#include "model/phantom/Phantom_Hooks.h"
+
+Phantom_Hooks_Set PhantomHooks;

@@ -1,0 +1,74 @@
+#include "ui/controls/MChannelClass.h"
+
+#include <QCursor>
+#include <QFontDatabase>
+#include <QMouseEvent>
+#include <QPainter>
+#include <vector>
+
+#include "model/core/UserDialogs.h"
+
+MChannelClass::MChannelClass(QWidget* parent) : QWidget(parent) {}
+
+void MChannelClass::Open() {
+  if (m_opened) return;
+  m_opened = true;
+  emit OpenMe();
+  resize(110, 18);
+}
+
+void MChannelClass::showEvent(QShowEvent* event) {
+  Open();
+  QWidget::showEvent(event);
+}
+
+void MChannelClass::SetChannel(int channel) {
+  Cap = QStringLiteral("Channel ") + QString::number(channel + 1);
+  reDraw(false);
+}
+
+void MChannelClass::PopChan() {
+  std::vector<PopUpEntry> items;
+  for (int i = 0; i <= 15; ++i) items.emplace_back("Channel " + std::to_string(i + 1), i + 100);
+  const QPoint at = QCursor::pos();
+  const int tag = UserDialogs::current().popUpMenu(items, at.x(), at.y());
+  if (tag < 0) return;
+  const int k = tag - 100;
+  if (k < 0 || k > 15) return;
+  emit Changed(k);
+  SetChannel(k);
+}
+
+void MChannelClass::DrawArrDown(QPainter& g, int x, int y) {
+  for (int i = 0; i <= 4; ++i) g.drawLine(x + i, y + i, x + 8 - i, y + i);
+}
+
+void MChannelClass::reDraw(bool /*erase*/) { update(); }
+
+void MChannelClass::Paintme(QPainter& g) {
+  const int w = width(), h = height();
+  g.fillRect(QRect(0, 0, w, h), QColor(Qt::black));
+  g.setPen(QColor(0xB6B6B6));
+  g.setBrush(Qt::NoBrush);
+  g.drawRect(QRect(0, 0, w - 1, h - 1));
+  QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  f.setPixelSize(12);
+  g.setFont(f);
+  g.setPen(QColor(0xFFFFFF));
+  g.drawText(QPoint(5, 14), Cap);
+  g.setPen(QColor(0xC0C0C0));
+  DrawArrDown(g, 96, 7);
+}
+
+void MChannelClass::paintEvent(QPaintEvent*) {
+  Open();
+  QPainter g(this);
+  Paintme(g);
+}
+
+void MChannelClass::mousePressEvent(QMouseEvent*) {
+  PopChan();  // nothing follows the click: the field has no drag or release handling
+}
+
+// The second press of a double click has come as a press already.
+void MChannelClass::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }

@@ -1,0 +1,101 @@
+#pragma once
+// The one way from the model to the windows. The model calls the windows only
+// through its hook sets (MidiHooks, Files_Hooks::hooks(), ParamHooks,
+// UserDialogs::current(), ParamSink and RodoProgramHooks, the last two wired by
+// the model itself). ModelBridge::install() fills them all, once, here: each
+// hook that only tells becomes a signal of this object, named after the hook,
+// and windows connect to those signals with themselves as context, so a window
+// that closes is cut off by Qt:
+//
+//   connect(&ModelBridge::instance(), &ModelBridge::paramChanged, this,
+//           [this](int index, int origin) { ... });
+//
+// A hook that asks a window for an answer (parMidiTimerRunning,
+// classicAdvPanelVisible, isKeyDown, recNPBN, recChangeCurBank,
+// GeneTopListRows, RunBankLoader, LoadPhantomBank, SavePhantomBank) has one
+// answerer: the window sets it with answer(), and it is emptied again when that
+// window is destroyed.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class BankLoaderModel;
+
+class ModelBridge : public QObject {
+  Q_OBJECT
+
+ public:
+  static ModelBridge& instance();
+
+  // Fills every hook set of the model with forwarders to this object and the
+  // Qt dialogs. Called once at start-up (again after a test emptied the sets).
+  static void install();
+
+  // A model text made for the screen. The model's texts are bytes: paths from
+  // the file system are UTF-8, program names Latin-1 (a byte a character). A
+  // text that is valid UTF-8 is read as UTF-8, any other as Latin-1.
+  static QString shownText(const std::string& text);
+
+  // Sets the answering hook set.*member to fn for as long as owner lives.
+  // A later answer() for the same hook replaces it; the owner's destruction
+  // then empties the hook only if it is still the owner's.
+  template <class Set, class Fn>
+  static void answer(QObject* owner, Set& set, std::function<Fn> Set::*member, std::function<Fn> fn) {
+    auto token = std::make_shared<int>(0);
+    set.*member = [token, fn = std::move(fn)](auto&&... args) { return fn(std::forward<decltype(args)>(args)...); };
+    auto held = std::weak_ptr<int>(token);
+    QObject::connect(owner, &QObject::destroyed, &instance(), [&set, member, held] {
+      // The hook's own copy of the token keeps it alive while this answer is installed.
+      if (!held.expired()) set.*member = nullptr;
+    });
+  }
+
+ signals:
+  // --- parameters: index 0-199 or -1 (a whole program), origin a ParamOrigin
+  void paramChanged(int index, int origin);
+
+  // --- MidiHooks
+  void flashIn();
+  void flashOut();
+  void flashKbd();
+  void startParMidiTimer();
+  void bankSmallDisplayControl(qint64 index);
+  void bankSmallShowRodo();
+  void bankDisplayItem(qint64 slot);
+  void bankGridSetRow(qint64 row, const std::string& name, const std::string& category);
+  void expertDisplayRodo();
+  void expertDisplayControl(qint64 index);
+  void expertAutoPanel(bool on);
+  void smallPanelShowRodo();
+  void smallPanelDisplayControl(qint64 index);
+  void classicDisplayRodo();
+  void classicDisplayControl(qint64 index);
+  void classicDrawEnvF(qint64 index);
+  void classicDrawEnvV(qint64 index);
+  void setOnLine();
+  void startNoteTimer();
+  void stopNoteTimer();
+  void recSetStatus(const std::string& text);
+  void recSetProgress(qint64 value);
+  void recFireReq(qint64 request, qint64 hh, qint64 ll);
+  void recClose();
+  void showStatus(const std::string& text);
+  void parTalk(qint64 index);
+
+  // --- Files_Hooks
+  void setStatus(const std::string& text);
+  void displayCat(qint64 cat);
+  void setCountCaption(qint64 cat, const std::string& caption);
+  void clearLibraryList();
+  void bankDisplayAll();
+  void enablePaste();
+  void showBankWindow();
+
+ private:
+  ModelBridge() = default;
+};

@@ -1,0 +1,162 @@
+// The one parameter model: every row's kind against the bytes on the wire,
+// one writer telling its listener, GONOT and the program name's one home.
+
+#include <utility>
+
+#include "MidiFixture.h"
+#include "model/core/Param_Hooks.h"
+#include "model/midi/Rodo_Sysex.h"
+#include "model/program/Rodo_UnPack_Module.h"
+
+namespace miditest {
+namespace {
+
+using Module_New_Module::ParamKind;
+
+class ParamModel : public MidiTest {
+ protected:
+  std::vector<std::pair<int64_t, ParamOrigin>> heard;
+
+  void SetUp() override {
+    MidiTest::SetUp();
+    A_____A.SetSliderZone();
+    ParamHooks.changed = [this](int64_t index, ParamOrigin origin) { heard.emplace_back(index, origin); };
+  }
+  void TearDown() override {
+    ParamHooks.reset();
+    MidiTest::TearDown();
+  }
+
+  // Sends value as parameter index and echoes every controller sent back as
+  // the instrument would; returns the number of messages sent.
+  size_t sendAndEcho(int64_t index, int64_t value) {
+    out.sent.clear();
+    RODO_Midi_Module::ChangeParam(index, static_cast<float>(value), false);
+    const auto sent = out.sent;
+    Module_New_Module::ParV[static_cast<size_t>(index)]->xValue = -12345;  // the echo must restore it
+    for (const auto& m : sent) {
+      if (m.size() == 3 && (static_cast<unsigned char>(m[0]) & 0xF0) == 0xB0)
+        Rodo_Edit_Module::ActiveSensing(static_cast<unsigned char>(m[1]), static_cast<unsigned char>(m[2]));
+      else
+        RODO_Midi_Module::MidiExclRec(m);
+    }
+    return sent.size();
+  }
+};
+
+TEST_F(ParamModel, EveryRowsValuesComeBackFromTheInstrumentsEcho) {
+  for (int64_t i = 0; i <= Module_New_Module::Param::kLast; ++i) {
+    const auto d = Module_New_Module::ParamDefinition(i);
+    switch (d.Kind) {
+      case ParamKind::KnobPair:
+        for (int64_t v : {0, 1, 4, 32767, 65535}) {
+          ASSERT_EQ(sendAndEcho(i, v), 2u) << i;
+          EXPECT_EQ(par(static_cast<int>(i)), v / 4 * 4) << i << " at " << v;  // the wire carries 14 bits
+        }
+        break;
+      case ParamKind::Switch:
+      case ParamKind::InvertedSwitch:
+      case ParamKind::Selector4:
+      case ParamKind::Selector6:
+        for (int64_t v = d.Min; v <= d.Max; ++v) {
+          ASSERT_EQ(sendAndEcho(i, v), 1u) << i;
+          EXPECT_EQ(static_cast<unsigned char>(out.sent[0][1]), d.Controller) << i;
+          EXPECT_EQ(par(static_cast<int>(i)), v) << i << " at " << v;
+        }
+        if (d.AlsoReceivedOn != 0) {  // the second controller reads as an inverted switch
+          Rodo_Edit_Module::ActiveSensing(d.AlsoReceivedOn, 127);
+          EXPECT_EQ(par(static_cast<int>(i)), 0) << i;
+          Rodo_Edit_Module::ActiveSensing(d.AlsoReceivedOn, 0);
+          EXPECT_EQ(par(static_cast<int>(i)), 1) << i;
+        }
+        break;
+      case ParamKind::Value:
+        if (i == Module_New_Module::Param::kNoField) break;
+        for (int64_t v : {d.Min, d.Max}) {
+          ASSERT_EQ(sendAndEcho(i, v), 1u) << i;
+          EXPECT_EQ(out.sent[0].size(), Rodo_Sysex::kProgramSize) << i;
+          EXPECT_EQ(par(static_cast<int>(i)), v) << i << " at " << v;
+        }
+        break;
+      case ParamKind::NameChar: {
+        const int64_t k = i - Module_New_Module::Param::kNameFirst;
+        ASSERT_EQ(sendAndEcho(i, 'A' + k), 1u) << i;
+        EXPECT_EQ(A_____A.PresetName[static_cast<size_t>(k)], 'A' + k) << i;
+        break;
+      }
+      case ParamKind::Unused:
+        EXPECT_EQ(d.Min, 0) << i;
+        EXPECT_EQ(d.Max, 0) << i;
+        break;
+    }
+  }
+}
+
+TEST_F(ParamModel, EachKindOfChangeReachesTheListenerOnceWithItsOrigin) {
+  const std::string dump = Rodo_Sysex::PanelDump(0, Rodo_Program::DefaultData().substr(5, 143));
+  Rodo_Program chosen;
+  chosen.setDataStr(Rodo_Program::DefaultData());
+
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    int64_t index;
+    ParamOrigin origin;
+  };
+  const std::vector<Case> cases = {
+      {"a control", [] { Module_New_Module::ParV[17]->ValueChanged(1000); }, 17, ParamOrigin::Editor},
+      {"a six-position selector set by value", [] { Module_New_Module::ParV[47]->setValue(3, true); }, 47,
+       ParamOrigin::Editor},
+      {"an incoming controller pair",
+       [] {
+         Rodo_Edit_Module::ActiveSensing(3, 10);
+         Rodo_Edit_Module::ActiveSensing(35, 5);
+       },
+       17, ParamOrigin::Instrument},
+      {"an incoming switch", [] { Rodo_Edit_Module::ActiveSensing(77, 0); }, 56, ParamOrigin::Instrument},
+      {"a panel dump", [&] { RODO_Midi_Module::MidiExclRec(dump); }, kWholeProgram, ParamOrigin::Instrument},
+      {"a program chosen in a bank", [&] { chosen.SendEdit(); }, kWholeProgram, ParamOrigin::Program},
+  };
+  for (const auto& c : cases) {
+    heard.clear();
+    c.act();
+    EXPECT_EQ(heard, (std::vector<std::pair<int64_t, ParamOrigin>>{{c.index, c.origin}})) << c.what;
+  }
+}
+
+TEST_F(ParamModel, AChangeMadeWhileGonotIsSetIsStoredAndNotSentBack) {
+  // A view redrawn from an incoming dump moves its controls, which report changes.
+  A_____A.EDIT_EX_ON = true;
+  MidiHooks.expertDisplayRodo = [] {
+    RODO_Midi_Module::ChangeParam(17, 2000.0f, false);
+    RODO_Midi_Module::ChangeParam(56, 1.0f, false);
+    RODO_Midi_Module::ChangeParam(95, 50.0f, false);
+  };
+  RODO_Midi_Module::MidiExclRec(Rodo_Sysex::PanelDump(0, Rodo_Program::DefaultData().substr(5, 143)));
+  EXPECT_TRUE(out.sent.empty());
+  EXPECT_EQ(par(17), 2000);
+  EXPECT_FALSE(A_____A.GONOT);
+
+  // Outside the handling of a message, the same edit is sent.
+  RODO_Midi_Module::ChangeParam(17, 2000.0f, false);
+  EXPECT_EQ(sentHex(), (std::vector<std::string>{"B0 03 03", "B0 23 74"}));
+}
+
+TEST_F(ParamModel, ANameEditIsInTheNextWholePanelDump) {
+  RODO_Midi_Module::ChangeParam(16, 0.0f, false);  // a dump with the old name
+  ASSERT_EQ(out.sent.size(), 1u);
+  const std::string oldName = Rodo_UnPack_Module::NameOf(out.sent[0]);
+
+  RODO_Midi_Module::ChangeParam(120, 'A', false);
+  ASSERT_EQ(out.sent.size(), 2u);
+  EXPECT_EQ(Rodo_UnPack_Module::NameOf(out.sent[1])[0], 'A') << "the edit's own dump carries it";
+  RODO_Midi_Module::ChangeParam(143, 'z', false);
+  RODO_Midi_Module::ChangeParam(16, 7.0f, false);
+  const std::string name = Rodo_UnPack_Module::NameOf(out.sent.back());
+  EXPECT_EQ(name, "A" + oldName.substr(1, 22) + "z");
+  EXPECT_EQ(A_____A.MV_Name[0] + A_____A.MV_Name[1], name);
+  EXPECT_EQ(A_____A.PresetName[0], 'A');
+}
+
+}  // namespace
+}  // namespace miditest

@@ -1,0 +1,73 @@
+// The MIDI activity lamps: a trigger lights one lamp at once, a burst costs one
+// repaint, and the lamp goes out 500 ms after its last trigger.
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "IndicatorWidgetsSupport.h"
+#include "model/midi/Midi_Hooks.h"
+#include "ui/controls/MIDIIndicator.h"
+
+namespace {
+
+TEST(MIDIIndicatorWidget, BeforeAnyTriggerAllLampsAreDarkAndNoTimerRuns) {
+  MIDIIndicator m;
+  const QImage img = indicatortest::render(m);
+  for (int x : {11 + 3, 27 + 3, 43 + 3}) EXPECT_EQ(indicatortest::rgbAt(img, x, 3), 0x46350Fu) << x;
+  for (QTimer* t : {m.Timer_IN, m.Timer_OUT, m.Timer_KBD}) {
+    EXPECT_FALSE(t->isActive());
+    EXPECT_EQ(t->interval(), 500);
+    EXPECT_TRUE(t->isSingleShot());
+  }
+  EXPECT_EQ(m.C_KBD->toolTip(), QStringLiteral("MIDI In Controller"));
+}
+
+TEST(MIDIIndicatorWidget, OneTriggerLightsOnlyItsLampUntil500msAfterTheLast) {
+  MIDIIndicator m;
+  m.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+  m.Trigger_OUT();
+  EXPECT_TRUE(m.M_OUT);
+  EXPECT_FALSE(m.M_IN);
+  EXPECT_FALSE(m.M_KBD);
+  EXPECT_FALSE(m.Timer_IN->isActive());
+  const QImage img = indicatortest::render(m);
+  EXPECT_EQ(indicatortest::rgbAt(img, 43 + 3, 3), 0xBADC45u);
+  EXPECT_EQ(indicatortest::rgbAt(img, 11 + 3, 3), 0x46350Fu);
+  QTest::qWait(250);
+  m.Trigger_OUT();  // restarts the 500 ms
+  EXPECT_GT(m.Timer_OUT->remainingTime(), 400);
+  EXPECT_TRUE(m.M_OUT);
+  QTRY_VERIFY_WITH_TIMEOUT(!m.M_OUT, 3000);
+  EXPECT_FALSE(m.Timer_OUT->isActive());
+}
+
+TEST(MIDIIndicatorWidget, ATriggerOnALitLampCausesNoRepaint) {
+  MIDIIndicator m;
+  m.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+  QCoreApplication::processEvents();
+  const int start = m.C_IN->paints;
+  m.Trigger_IN();
+  QTRY_COMPARE(m.C_IN->paints, start + 1);
+  for (int i = 0; i < 20; ++i) m.Trigger_IN();
+  QCoreApplication::processEvents();
+  QTest::qWait(20);
+  EXPECT_EQ(m.C_IN->paints, start + 1);
+  EXPECT_TRUE(m.M_IN);
+}
+
+TEST(MIDIIndicatorWidget, TheMidiLayersFlashesReachTheLampsOnlyWhileTheyLive) {
+  auto* m = new MIDIIndicator;
+  m->InstallFlashHooks();
+  MidiHooks.flashKbd();
+  EXPECT_TRUE(m->M_KBD);
+  MidiHooks.flashIn();
+  EXPECT_TRUE(m->M_IN);
+  delete m;
+  MidiHooks.flashOut();  // nothing left to light, nothing opened
+  MidiHooks.reset();
+}
+
+}  // namespace

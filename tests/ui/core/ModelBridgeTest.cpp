@@ -1,0 +1,116 @@
+// The one way from the model to the windows: every hook set filled in one
+// place, forwarding to the bridge's signals; a window that closes is cut off.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QObject>
+#include <memory>
+
+#include "model/core/Param_Hooks.h"
+#include "model/core/UserDialogs.h"
+#include "model/files/Files_Hooks.h"
+#include "model/midi/Midi_Hooks.h"
+#include "ui/banks/MBANK.h"
+#include "ui/core/ModelBridge.h"
+
+namespace {
+
+struct ModelBridgeTest : ::testing::Test {
+  void SetUp() override { ModelBridge::install(); }
+  void TearDown() override {
+    MidiHooks.reset();
+    Files_Hooks::reset();
+    ParamHooks.reset();
+    UserDialogs::current().reset();
+  }
+};
+
+TEST_F(ModelBridgeTest, HooksReachConnectedWindowsUntilTheyClose) {
+  auto window = std::make_unique<QObject>();
+  std::vector<std::pair<int, int>> params;
+  std::vector<qint64> classic;
+  std::vector<std::string> status;
+  ModelBridge& b = ModelBridge::instance();
+  QObject::connect(&b, &ModelBridge::paramChanged, window.get(),
+                   [&](int index, int origin) { params.emplace_back(index, origin); });
+  QObject::connect(&b, &ModelBridge::classicDisplayControl, window.get(), [&](qint64 i) { classic.push_back(i); });
+  QObject::connect(&b, &ModelBridge::setStatus, window.get(), [&](const std::string& s) { status.push_back(s); });
+
+  ParamHooks.changed(17, ParamOrigin::Instrument);
+  MidiHooks.classicDisplayControl(46);
+  Files_Hooks::SetStatus("Loading");
+  EXPECT_EQ(params, (std::vector<std::pair<int, int>>{{17, 1}}));
+  EXPECT_EQ(classic, std::vector<qint64>{46});
+  EXPECT_EQ(status, std::vector<std::string>{"Loading"});
+
+  window.reset();  // the window closes: nothing reaches it any more, nothing breaks
+  ParamHooks.changed(18, ParamOrigin::Editor);
+  MidiHooks.classicDisplayControl(47);
+  EXPECT_EQ(params.size(), 1u);
+  EXPECT_EQ(classic.size(), 1u);
+}
+
+TEST_F(ModelBridgeTest, TheBankWindowsStatusLineShowsALoadedPathAsWritten) {
+  MBANK* w = MBANK::instance();
+  Files_Hooks::SetStatus(" Loaded: /home/b\xC3\xA4r/a.mvbn");
+  EXPECT_EQ(w->Stat->text(), QString::fromUtf8(" Loaded: /home/bär/a.mvbn"));
+  MBANK::release();
+  Files_Hooks::SetStatus("after the window");  // reaches nothing, breaks nothing
+}
+
+TEST_F(ModelBridgeTest, AnAnsweringHookLastsAsLongAsItsWindow) {
+  auto first = std::make_unique<QObject>();
+  ModelBridge::answer(first.get(), MidiHooks, &Midi_Hooks_Set::parMidiTimerRunning, std::function<bool()>([] {
+                        return true;
+                      }));
+  ASSERT_TRUE(MidiHooks.parMidiTimerRunning);
+  EXPECT_TRUE(MidiHooks.parMidiTimerRunning());
+  first.reset();
+  EXPECT_FALSE(MidiHooks.parMidiTimerRunning) << "emptied with its window";
+
+  // A second window's answer survives the first window closing after it.
+  auto a = std::make_unique<QObject>();
+  auto c = std::make_unique<QObject>();
+  ModelBridge::answer(a.get(), Files_Hooks::hooks(), &Files_Hooks::Hooks::GeneTopListRows,
+                      std::function<int64_t()>([] { return int64_t{3}; }));
+  ModelBridge::answer(c.get(), Files_Hooks::hooks(), &Files_Hooks::Hooks::GeneTopListRows,
+                      std::function<int64_t()>([] { return int64_t{7}; }));
+  a.reset();
+  ASSERT_TRUE(Files_Hooks::hooks().GeneTopListRows);
+  EXPECT_EQ(Files_Hooks::hooks().GeneTopListRows(), 7);
+}
+
+TEST_F(ModelBridgeTest, EveryHookThatOnlyTellsIsFilledAndTheDialogsAreQts) {
+  const Midi_Hooks_Set& m = MidiHooks;
+  for (bool filled : {bool(m.flashIn), bool(m.flashOut), bool(m.flashKbd), bool(m.startParMidiTimer),
+                      bool(m.bankSmallDisplayControl), bool(m.bankSmallShowRodo), bool(m.bankDisplayItem),
+                      bool(m.bankGridSetRow), bool(m.expertDisplayRodo), bool(m.expertDisplayControl),
+                      bool(m.expertAutoPanel), bool(m.smallPanelShowRodo), bool(m.smallPanelDisplayControl),
+                      bool(m.classicDisplayRodo), bool(m.classicDisplayControl), bool(m.classicDrawEnvF),
+                      bool(m.classicDrawEnvV), bool(m.setOnLine), bool(m.startNoteTimer), bool(m.stopNoteTimer),
+                      bool(m.recSetStatus), bool(m.recSetProgress), bool(m.recFireReq), bool(m.recClose),
+                      bool(m.showStatus), bool(m.parTalk)})
+    EXPECT_TRUE(filled);
+  // Hooks whose presence changes what the model does stay empty until a window answers.
+  EXPECT_FALSE(m.recNPBN);
+  EXPECT_FALSE(m.recChangeCurBank);
+  EXPECT_FALSE(Files_Hooks::hooks().GeneTopListRows);
+  EXPECT_TRUE(Files_Hooks::hooks().RunBankLoader);
+  const UserDialogs& d = UserDialogs::current();
+  EXPECT_TRUE(d.onAsk && d.onTell && d.onChooseOpenFile && d.onChooseSaveFile && d.onPopUpMenu);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ModelBridgeText, UtfEightPathsAndLatinOneNamesAreBothShownAsWritten) {
+  EXPECT_EQ(ModelBridge::shownText(" Loaded: /home/b\xC3\xA4r/Fl\xC3\xBCgel.mvbn"),
+            QString::fromUtf8(" Loaded: /home/bär/Flügel.mvbn"));
+  EXPECT_EQ(ModelBridge::shownText("Caf\xE9 Bass"), QString::fromUtf8("Café Bass"));  // a Latin-1 program name
+  EXPECT_EQ(ModelBridge::shownText("plain"), "plain");
+  EXPECT_EQ(ModelBridge::shownText(""), "");
+}
+
+}  // namespace

@@ -1,0 +1,475 @@
+// The phantom-bank window, offscreen, driven with mouse and key events.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include "model/core/A_____A.h"
+#include "model/core/Module_New_Module.h"
+#include "model/core/ZZZZA.h"
+#include "model/files/Files_Hooks.h"
+#include "model/files/Plv_FileM_Module.h"
+#include "model/files/Plv_Initial_Module.h"
+#include "model/midi/MidiOut.h"
+#include "model/midi/Midi_Module.h"
+#include "model/midi/RODO_Midi_Module.h"
+#include "model/phantom/Phantom_Hooks.h"
+#include "model/phantom/Phantom_Module.h"
+#include "model/program/Rodo_Pack_Module.h"
+#include "model/program/Rodo_Program.h"
+#include "model/program/Rodo_UnPack_Module.h"
+#include "support/MidiState.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestEnv.h"
+#include "ui/core/Additions_Module.h"
+#include "ui/core/app_module.h"
+#include "ui/files/QtUserDialogs.h"
+#include "ui/phantom/PhanSnd.h"
+
+namespace PM = Phantom_Module;
+
+namespace {
+
+struct RecordingOut : MidiOut {
+  std::vector<std::string> sent;
+  void Send(const std::string& b) override { sent.push_back(b); }
+};
+
+std::string Data(uint32_t seed, const std::string& name, int64_t cat) {
+  std::mt19937 rng(seed);
+  std::string d(149, '\0');
+  d[0] = static_cast<char>(0xF0), d[1] = 4, d[2] = 1, d[4] = 2, d[148] = static_cast<char>(0xF7);
+  for (int i = 5; i < 148; ++i) d[i] = static_cast<char>(rng() & 0x7F);
+  d = Rodo_Pack_Module::PutName(d, name);
+  return Rodo_UnPack_Module::SetCategory(d, cat);
+}
+
+// A bank file whose slots 0-9 and 20-39 hold programs, the rest the default program.
+std::string Block() {
+  std::string data, names;
+  for (int p = 0; p < 128; ++p) {
+    const bool own = p < 10 || (p >= 20 && p < 40);
+    const std::string name = own ? "Phantom " + std::to_string(p + 1) : "Init Program";
+    data += own ? Data(4000 + p, name, p % 32) : Rodo_Program::DefaultData();
+    names += Plv_FileM_Module::NameStr(name, 24);
+  }
+  return data + names;
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+QString screensDir() {
+  const QString dir = QCoreApplication::applicationDirPath() + "/../screens";
+  QDir().mkpath(dir);
+  return dir;
+}
+
+void saveScreen(QWidget* w, const QString& name) {
+  QApplication::processEvents();
+  const qreal dpr = w->devicePixelRatioF();
+  QPixmap pm(w->size() * dpr);
+  pm.setDevicePixelRatio(dpr);
+  w->render(&pm);
+  ASSERT_TRUE(pm.save(screensDir() + "/" + name));
+}
+
+std::string hexOf(const std::string& s) {
+  static const char* d = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : s) {
+    if (!out.empty()) out += ' ';
+    out += d[c >> 4];
+    out += d[c & 15];
+  }
+  return out;
+}
+
+class PhanSndTest : public ::testing::Test {
+ protected:
+  zidtest::ScriptedDialogs dialogs;
+  RecordingOut out;
+  PhanSnd* w = nullptr;
+  std::string dir;
+  std::string bankPath;
+
+  void SetUp() override {
+    ZZZZA.reset();
+    zidtest::resetMidiState();
+    Plv_Initial_Module::InitCat();
+    A_____A.NL = "\r";
+    Midi_Module::SetOutput(&out);
+    RODO_Midi_Module::InstallSeams();
+    Plv_FileM_Module::reset();
+    Files_Hooks::reset();
+    PM::reset();
+    PM::InstallFileHooks();
+    PhantomHooks.reset();
+    dir = zidtest::makeTempDir("phanui");
+    bankPath = dir + "/Phantom One.mvbn";
+    WriteBytes(bankPath, Block());
+    std::remove(PM::ListFilePath().c_str());
+  }
+  void TearDown() override {
+    PhanSnd::release();
+    Midi_Module::SetOutput(nullptr);
+    RodoProgramHooks = {};
+    PhantomHooks.reset();
+    Files_Hooks::reset();
+    QApplication::setPalette(QApplication::style()->standardPalette());
+  }
+
+  // Opens the window, with the bank list file naming the test bank first when asked.
+  void open(bool withBank = true) {
+    if (withBank) WriteBytes(PM::ListFilePath(), bankPath + "\n");
+    w = &PhanSnd::instance();
+    w->resize(PhanSnd::kWidth, PhanSnd::kHeight + w->menuBar()->sizeHint().height());
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    w->resize(PhanSnd::kWidth, PhanSnd::kHeight + (w->height() - w->Canvas->height()));
+    QApplication::processEvents();
+    out.sent.clear();
+  }
+
+  QPoint cellCentre(QTableWidget* t, int row, int column) {
+    t->scrollToItem(t->item(row, column));
+    return t->visualRect(t->model()->index(row, column)).center();
+  }
+  void click(QTableWidget* t, int row, int column, Qt::MouseButton b = Qt::LeftButton,
+             Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::mouseClick(t->viewport(), b, m, cellCentre(t, row, column));
+  }
+  QAction* action(const QString& name, int index = 0) {
+    const auto all = w->menuBar()->findChildren<QAction*>(name);
+    return index < all.size() ? all[index] : nullptr;
+  }
+  std::vector<std::string> sentHex() const {
+    std::vector<std::string> r;
+    for (const auto& s : out.sent) r.push_back(hexOf(s));
+    return r;
+  }
+  static std::vector<std::string> silence() {
+    std::vector<std::string> r;
+    static const char* d = "0123456789ABCDEF";
+    for (int c = 0; c < 16; ++c) r.push_back(std::string("B") + d[c] + " 7B 00");
+    return r;
+  }
+};
+
+}  // namespace
+
+TEST_F(PhanSndTest, OpensWithRowsAndGeometry) {
+  open(false);
+  EXPECT_EQ(w->windowTitle(), "Phantom Program Banks");
+  ASSERT_EQ(w->pathList->rowCount(), 100);
+  EXPECT_EQ(w->pathList->item(0, 0)->text(), "1.");
+  EXPECT_EQ(w->pathList->item(99, 0)->text(), "100.");
+  ASSERT_EQ(w->LPrGrid->rowCount(), 128);
+  EXPECT_EQ(w->LPrGrid->item(0, 0)->text(), "S001");
+  EXPECT_EQ(w->LPrGrid->item(127, 0)->text(), "S128");
+  EXPECT_EQ(w->pathList->selectionModel()->selectedRows().size(), 1);
+  EXPECT_EQ(w->pathList->selectionModel()->selectedRows()[0].row(), 0);
+  EXPECT_EQ(w->TabNo, 0);
+  EXPECT_FALSE(PM::PHANP[0][0]->OK());
+  EXPECT_EQ(w->FacList->rowCount(), 8);
+  EXPECT_EQ(w->FacList->item(2, 1)->text(), "Brask 25");
+
+  EXPECT_EQ(w->Canvas->size(), QSize(512, 465));
+  EXPECT_EQ(w->pathList->geometry(), QRect(10, 50, 492, 93));
+  EXPECT_EQ(w->LPrGrid->geometry(), QRect(10, 155, 492, 286));
+  EXPECT_EQ(w->FPrGrid->size(), QSize(492, 286));
+  EXPECT_EQ(w->FacList->size(), QSize(492, 106));
+  EXPECT_EQ(w->Tab1->geometry(), QRect(0, 3, 108, 20));
+  EXPECT_EQ(w->Tab12->geometry(), QRect(112, 3, 110, 20));
+  EXPECT_EQ(w->AddBT->geometry(), QRect(276, 3, 140, 20));
+  EXPECT_EQ(w->PushButton1->geometry(), QRect(436, 3, 63, 20));
+  EXPECT_EQ(w->Stat->geometry(), QRect(14, 29, 219, 16));
+  EXPECT_EQ(w->LPrGrid->horizontalHeader()->sectionSize(0), 38);
+  EXPECT_EQ(w->LPrGrid->horizontalHeader()->sectionSize(1), 160);
+  EXPECT_EQ(w->LPrGrid->horizontalHeader()->sectionSize(3), 55);
+  EXPECT_EQ(w->LPrGrid->verticalHeader()->defaultSectionSize(), 18);
+  EXPECT_EQ(w->FPrGrid->verticalHeader()->defaultSectionSize(), 22);
+
+  // The light appearance: the window's own dark background.
+  const QImage img = w->Canvas->grab().toImage();
+  EXPECT_EQ(QColor(img.pixel(5, 46)), QColor(11, 11, 11));
+
+  // Narrow: every list follows, the hidden tab's too.
+  w->resize(300, w->height());
+  QApplication::processEvents();
+  EXPECT_EQ(w->pathList->width(), 280);
+  EXPECT_EQ(w->LPrGrid->width(), 280);
+  EXPECT_EQ(w->FacList->width(), 280);
+  EXPECT_EQ(w->FPrGrid->width(), 280);
+  saveScreen(w, "phantom-narrow.png");
+
+  // Too short for a grid: it gets no height and is not shown.
+  w->resize(300, 150 + (w->height() - w->Canvas->height()));
+  QApplication::processEvents();
+  EXPECT_EQ(w->LPrGrid->height(), 0);
+  EXPECT_FALSE(w->LPrGrid->isVisible());
+  w->resize(PhanSnd::kWidth, PhanSnd::kHeight + (w->height() - w->Canvas->height()));
+  QApplication::processEvents();
+  EXPECT_EQ(w->LPrGrid->height(), 286);
+  EXPECT_TRUE(w->LPrGrid->isVisible());
+}
+
+TEST_F(PhanSndTest, ShowsTheFirstBankAndPaintsLightAndDark) {
+  open();
+  EXPECT_EQ(w->pathList->item(0, 1)->text(), "Phantom One.mvbn");
+  EXPECT_EQ(w->pathList->item(0, 2)->text().toStdString(), bankPath);
+  EXPECT_EQ(w->LPrGrid->item(4, 1)->text(), "Phantom 5               ");
+  EXPECT_EQ(w->LPrGrid->item(4, 2)->text().toStdString(), A_____A.CatLabel[4]);
+  w->LPrGrid->selectRow(2);
+  saveScreen(w, "phantom-banks.png");
+
+  QPalette dark;
+  dark.setColor(QPalette::Window, QColor(40, 40, 40));
+  dark.setColor(QPalette::WindowText, Qt::white);
+  dark.setColor(QPalette::Base, QColor(30, 30, 30));
+  dark.setColor(QPalette::Text, Qt::white);
+  dark.setColor(QPalette::Button, QColor(50, 50, 50));
+  dark.setColor(QPalette::ButtonText, Qt::white);
+  QApplication::setPalette(dark);
+  QApplication::processEvents();
+  const QImage img = w->Canvas->grab().toImage();
+  EXPECT_NE(QColor(img.pixel(5, 46)), QColor(11, 11, 11));
+  saveScreen(w, "phantom-banks-dark.png");
+}
+
+TEST_F(PhanSndTest, ProgramAndSendClicks) {
+  open();
+  click(w->LPrGrid, 4, 1);
+  EXPECT_EQ(PM::PhantomProg, 4);
+  EXPECT_TRUE(w->LPrGrid->item(4, 1)->isSelected());
+  EXPECT_EQ(sentHex(), silence());
+
+  out.sent.clear();
+  A_____A.Dev_ID = 0;
+  click(w->LPrGrid, 4, 3);
+  ASSERT_EQ(out.sent.size(), 17u);
+  EXPECT_EQ(out.sent[0].size(), 149u);
+  EXPECT_EQ(hexOf(out.sent[0].substr(0, 5)), "F0 04 01 00 02");
+  EXPECT_EQ(out.sent[0].substr(5, 143), PM::PHANP[0][4]->getDataStr().substr(5, 143));
+  const auto sent = sentHex();
+  EXPECT_EQ(std::vector<std::string>(sent.begin() + 1, sent.end()), silence());
+  EXPECT_EQ(w->Stat->text(), "Sent: Phantom 5               ");
+  EXPECT_FALSE(A_____A.GONOT);
+  EXPECT_EQ(w->TimerStat->interval(), 1000);
+  EXPECT_TRUE(w->TimerStat->isSingleShot());
+  QTRY_COMPARE_WITH_TIMEOUT(w->Stat->text(), QString(), 3000);
+
+  // An empty row: nothing happens, not even the selection.
+  PM::ClearPhantomBank(0);
+  out.sent.clear();
+  w->LPrGrid->clearSelection();
+  click(w->LPrGrid, 6, 1);
+  EXPECT_TRUE(out.sent.empty());
+  EXPECT_EQ(PM::PhantomProg, 4);
+  EXPECT_TRUE(w->LPrGrid->selectionModel()->selectedRows().isEmpty());
+}
+
+TEST_F(PhanSndTest, CategoryClickSetsTheCategoryAndMarksTheBank) {
+  open();
+  dialogs.popUpChoices.push_back(A_____A.CatLabel[4]);
+  click(w->LPrGrid, 2, 2);
+  ASSERT_EQ(dialogs.popUps.size(), 1u);
+  EXPECT_EQ(dialogs.popUps[0].items.size(), 32u);
+  EXPECT_EQ(PM::PHANP[0][2]->GetCategory(), 4);
+  EXPECT_EQ(w->LPrGrid->item(2, 2)->text().toStdString(), A_____A.CatLabel[4]);
+  EXPECT_TRUE(PM::PhantomBankChg[0]);
+  EXPECT_EQ(sentHex(), silence());
+
+  // Leaving the bank asks; Cancel keeps it and puts the row back.
+  dialogs.answers.push_back(-1);
+  click(w->pathList, 3, 0);
+  EXPECT_EQ(dialogs.asked.size(), 1u);
+  EXPECT_EQ(PM::PhantomBank, 0);
+  EXPECT_EQ(w->pathList->selectionModel()->selectedRows()[0].row(), 0);
+  // No: the bank chosen is shown.
+  dialogs.answers.push_back(1);
+  click(w->pathList, 3, 0);
+  EXPECT_EQ(dialogs.asked.size(), 2u);
+  EXPECT_EQ(PM::PhantomBank, 3);
+  EXPECT_EQ(w->LPrGrid->item(2, 1)->text(), "");
+}
+
+TEST_F(PhanSndTest, ContextMenuCopyAndPaste) {
+  open();
+  click(w->LPrGrid, 9, 1, Qt::RightButton);
+  EXPECT_EQ(PM::PhantomProg, 9);
+  ASSERT_EQ(dialogs.popUps.size(), 1u);
+  const auto& items = dialogs.popUps[0].items;
+  ASSERT_EQ(items.size(), 5u);
+  const std::string name = "Phantom 10              ";
+  EXPECT_EQ(items[0].text, "Copy 009 " + name);
+  EXPECT_EQ(items[1].text, "Paste");
+  EXPECT_EQ(items[2].text, "Rename 009 " + name);
+  EXPECT_EQ(items[3].text, "-");
+  EXPECT_EQ(items[4].text, "Initialize 009 " + name);
+
+  // Rows 3, 10 and 7 selected with the mouse, then Edit > Copy Program.
+  click(w->LPrGrid, 3, 1);
+  click(w->LPrGrid, 9, 1, Qt::LeftButton, Qt::ControlModifier);
+  click(w->LPrGrid, 6, 1, Qt::LeftButton, Qt::ControlModifier);
+  w->activateWindow();
+  w->LPrGrid->setFocus();
+  QTest::keyClick(w->LPrGrid, Qt::Key_C, Qt::ControlModifier);  // Edit > Copy Program
+  ASSERT_EQ(A_____A.COPY_RODO_COUNT, 3);
+  EXPECT_EQ(A_____A.COPY_RODO[0]->getDataStr(), PM::PHANP[0][3]->getDataStr());
+  EXPECT_EQ(A_____A.COPY_RODO[1]->getDataStr(), PM::PHANP[0][6]->getDataStr());
+  EXPECT_EQ(A_____A.COPY_RODO[2]->getDataStr(), PM::PHANP[0][9]->getDataStr());
+
+  // Paste from the menu at slot 126: two land, one falls off.
+  PM::PhantomProg = 126;
+  dialogs.popUpChoices.push_back("Paste " + PM::PHANP[0][3]->Name + "..." + PM::PHANP[0][9]->Name);
+  click(w->LPrGrid, 126, 1, Qt::RightButton);
+  EXPECT_EQ(PM::PHANP[0][127]->getDataStr(), PM::PHANP[0][6]->getDataStr());
+  EXPECT_EQ(w->LPrGrid->item(127, 1)->text(), QString::fromLatin1(PM::PHANP[0][6]->Name.c_str()));
+  EXPECT_TRUE(PM::PhantomBankChg[0]);
+}
+
+TEST_F(PhanSndTest, RenameInPlaceMarksTheBank) {
+  open();
+  click(w->LPrGrid, 1, 1);
+  QTest::mouseDClick(w->LPrGrid->viewport(), Qt::LeftButton, {}, cellCentre(w->LPrGrid, 1, 1));
+  auto* editor = w->LPrGrid->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  editor->selectAll();
+  QTest::keyClicks(editor, "abc");
+  EXPECT_EQ(PM::PHANP[0][1]->Name, "abc" + std::string(21, ' '));
+  EXPECT_EQ(Rodo_UnPack_Module::NameOf(PM::PHANP[0][1]->getDataStr()), "abc" + std::string(21, ' '));
+  EXPECT_TRUE(PM::PhantomBankChg[0]);
+  saveScreen(w, "phantom-rename.png");
+  QTest::keyClick(editor, Qt::Key_Return);
+  QApplication::processEvents();  // the editor closes from the event loop
+  EXPECT_FALSE(w->LPrGrid->item(1, 1)->flags() & Qt::ItemIsEditable);
+
+  // An empty slot does not open an editor.
+  PM::ClearPhantomBank(0);
+  QTest::mouseDClick(w->LPrGrid->viewport(), Qt::LeftButton, {}, cellCentre(w->LPrGrid, 5, 1));
+  EXPECT_FALSE(w->LPrGrid->item(5, 1)->flags() & Qt::ItemIsEditable);
+}
+
+TEST_F(PhanSndTest, FactoryTabBrowsesAndCopies) {
+  open();
+  QTest::mouseClick(w->Tab12, Qt::LeftButton);
+  EXPECT_EQ(w->TabNo, 1);
+  EXPECT_TRUE(w->FacList->isVisible());
+  EXPECT_FALSE(w->pathList->isVisible());
+  EXPECT_FALSE(w->AddBT->isVisible());
+  click(w->FacList, 2, 1);
+  ASSERT_EQ(w->FPrGrid->rowCount(), 128);
+  EXPECT_EQ(w->FPrGrid->item(0, 0)->text(), "1");
+  EXPECT_EQ(w->FPrGrid->item(127, 0)->text(), "128");
+  ASSERT_TRUE(w->FactP[5]->OK());
+  EXPECT_EQ(w->FPrGrid->item(5, 1)->text(), QString::fromLatin1(Rodo_UnPack_Module::NameOf(w->FactP[5]->getDataStr()).c_str()));
+
+  click(w->FPrGrid, 1, 1);
+  click(w->FPrGrid, 4, 1, Qt::LeftButton, Qt::ControlModifier);
+  w->FPrGrid->scrollToTop();
+  saveScreen(w, "phantom-factory.png");
+  // Only Copy and Close act here.
+  action("FileSaveAs")->trigger();
+  action("EditClearBank")->trigger();
+  action("MIDIDumpBanktoBank", 2)->trigger();
+  EXPECT_TRUE(dialogs.fileTitles.empty());
+  EXPECT_TRUE(PM::PHANP[0][0]->OK());
+  EXPECT_NE(A_____A.Receive_TYPE, 1002);
+  action("EditCopyX")->trigger();
+  ASSERT_EQ(A_____A.COPY_RODO_COUNT, 2);
+  EXPECT_EQ(A_____A.COPY_RODO[1]->getDataStr(), w->FactP[4]->getDataStr());
+
+  // Back on the phantom tab the bank is as it was.
+  QTest::mouseClick(w->Tab1, Qt::LeftButton);
+  EXPECT_EQ(w->TabNo, 0);
+  EXPECT_EQ(w->LPrGrid->item(4, 1)->text(), "Phantom 5               ");
+  EXPECT_EQ(w->LPrGrid->geometry(), QRect(10, 155, 492, 286));
+}
+
+TEST_F(PhanSndTest, AddEditDumpAndClose) {
+  open();
+  A_____A.MV_Name = {"Edit Buffer ", "From Panel  "};
+  QTest::mouseClick(w->AddBT, Qt::LeftButton);
+  EXPECT_TRUE(PM::PHANP[0][0]->OK());
+  EXPECT_EQ(PM::PHANP[0][0]->Name, "Edit Buffer From Panel  ");
+  EXPECT_TRUE(PM::PhantomBankChg[0]);
+
+  A_____A.Dev_ID = 3;
+  out.sent.clear();
+  QTest::mouseClick(w->PushButton1, Qt::LeftButton);
+  EXPECT_EQ(sentHex(), std::vector<std::string>{"F0 04 01 03 05 F7"});
+  out.sent.clear();
+  QTest::keyClick(w->LPrGrid, Qt::Key_Return);
+  EXPECT_EQ(sentHex(), std::vector<std::string>{"F0 04 01 03 05 F7"});
+
+  int transmits = 0;
+  PhantomHooks.showTransmit = [&] { ++transmits; };
+  action("MIDIDumpBanktoBank", 2)->trigger();
+  EXPECT_EQ(A_____A.Receive_TYPE, 1002);
+  EXPECT_EQ(transmits, 1);
+
+  w->close();
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(PhanSnd::exists());
+  w->show();
+  EXPECT_EQ(PM::PhantomBank, 0);
+  EXPECT_EQ(w->TabNo, 0);
+}
+
+TEST_F(PhanSndTest, MenuPictures) {
+  open();
+  auto render = [](const std::vector<PopUpEntry>& items, const QString& file) {
+    QMenu menu;
+    for (const auto& e : items) {
+      if (e.text == "-") menu.addSeparator();
+      else menu.addAction(QString::fromLatin1(e.text.c_str()));
+    }
+    menu.adjustSize();
+    menu.show();
+    saveScreen(&menu, file);
+  };
+  PM::PhantomProg = 9;
+  A_____A.COPY_RODO[0] = PM::PHANP[0][3];
+  A_____A.COPY_RODO[1] = PM::PHANP[0][4];
+  A_____A.COPY_RODO_COUNT = 2;
+  render(PM::ContextMenu(), "phantom-menu.png");
+  std::vector<PopUpEntry> cats;
+  for (int i = 0; i < 32; ++i) cats.emplace_back(A_____A.CatLabel[i], i);
+  render(cats, "phantom-category.png");
+}
+
+TEST_F(PhanSndTest, QuitAsksAboutTheBankShownAndWritesTheBankList) {
+  open();
+  click(w->LPrGrid, 2, 1);
+  dialogs.popUpChoices.push_back(A_____A.CatLabel[6]);
+  click(w->LPrGrid, 2, 2);
+  ASSERT_TRUE(PM::PhantomBankChg[0]);
+  dialogs.answers = {0, -1};  // "Are you sure": Yes; the bank: Cancel
+  EXPECT_TRUE(Additions_Module::QuitApp());
+  ASSERT_EQ(dialogs.asked.size(), 2u);
+  EXPECT_EQ(dialogs.asked[1], "Save changes in the bank Phantom One.mvbn");
+
+  std::remove(PM::ListFilePath().c_str());
+  app_module::RunQuitSaves();
+  std::ifstream in(PM::ListFilePath(), std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, bankPath + "\n");
+}
