@@ -44,19 +44,10 @@ inline std::string usePrivatePrefs() {
 }
 
 // Answers every question with its first button and shows nothing.
-class QuietDialogs : public UserDialogs {
- public:
-  int ask(const std::string&, const std::vector<std::string>&) override { return 0; }
-  void tell(const std::string&) override {}
-  std::string chooseOpenFile(const std::string&, const std::vector<std::string>&) override { return {}; }
-  std::string chooseSaveFile(const std::string&, const std::string&, const std::vector<std::string>&) override {
-    return {};
-  }
-};
-
 inline void beQuiet() {
-  static QuietDialogs quiet;
-  UserDialogs::install(&quiet);
+  UserDialogs& d = UserDialogs::current();
+  d.onAsk = [](const std::string&, const std::vector<std::string>&) { return 0; };
+  d.onTell = [](const std::string&) {};
 }
 
 inline void freshState() {
