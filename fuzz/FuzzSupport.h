@@ -39,6 +39,10 @@ inline std::string usePrivatePrefs() {
     dir = (base / ("zid-fuzz-" + std::to_string(::getpid()))).string();
     std::filesystem::create_directories(dir);
     ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(dir, ec);
+    });
   }
   return dir;
 }
