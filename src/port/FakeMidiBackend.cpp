@@ -45,10 +45,11 @@ void FakeMidiBackend::closeInput(Input which) {
   openInputName[which].clear();
 }
 
-void FakeMidiBackend::send(const std::string& bytes) {
-  if (openOutputName.empty() || bytes.empty()) return;
+bool FakeMidiBackend::send(const std::string& bytes) {
+  if (openOutputName.empty() || bytes.empty() || failSends) return false;
   std::lock_guard<std::mutex> lock(mutex_);
   sent_.push_back(bytes);
+  return true;
 }
 
 void FakeMidiBackend::setInputHandler(InputHandler handler) {

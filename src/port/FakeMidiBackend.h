@@ -26,7 +26,9 @@ class FakeMidiBackend : public MidiBackend {
   void closeOutput() override;
   bool openInput(Input which, const std::string& name) override;
   void closeInput(Input which) override;
-  void send(const std::string& bytes) override;
+  bool send(const std::string& bytes) override;
+  // While true every send fails, as to a port that vanished.
+  bool failSends = false;
   void setInputHandler(InputHandler handler) override;
 
   // A message arriving on an input (as from the platform's thread: the editor

@@ -34,8 +34,9 @@ class MidiBackend {
   virtual bool openInput(Input which, const std::string& name) = 0;
   virtual void closeInput(Input which) = 0;
 
-  // Sends one whole message to the output; nothing when it is not connected.
-  virtual void send(const std::string& bytes) = 0;
+  // Sends one whole message to the output. False when it could not be sent: the
+  // output is not connected, or the platform refused the message.
+  virtual bool send(const std::string& bytes) = 0;
   virtual void setInputHandler(InputHandler handler) = 0;
 
   // Port names are compared with letter case ignored (ASCII letters only).

@@ -7,12 +7,17 @@
 
 void MidiInputRelay::post(MidiBackend::Input which, std::string bytes) {
   QMetaObject::invokeMethod(
-      this, [which, b = std::move(bytes)] { deliver(which, b); }, Qt::QueuedConnection);
+      this, [this, which, b = std::move(bytes)] { deliver(which, b); }, Qt::QueuedConnection);
 }
 
 void MidiInputRelay::deliver(MidiBackend::Input which, const std::string& bytes) {
+  MidiInputFramer& f = framers_[which == MidiBackend::InstrumentIn ? 0 : 1];
   if (which == MidiBackend::InstrumentIn)
-    Midi_Duvedid_Module::SysexFilter(bytes);
+    f.feed(bytes, [](const std::string& m) { Midi_Duvedid_Module::SysexFilter(m); });
   else
-    Midi_Module::Kbd_Thru(bytes);
+    f.feed(bytes, [](const std::string& m) { Midi_Module::Kbd_Thru(m); });
+}
+
+void MidiInputRelay::clear(MidiBackend::Input which) {
+  framers_[which == MidiBackend::InstrumentIn ? 0 : 1].clear();
 }

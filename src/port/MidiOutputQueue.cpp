@@ -30,12 +30,19 @@ double MidiOutputQueue::cost(const std::string& m) const {
   return std::min(static_cast<double>(m.size()), burst_);
 }
 
+void MidiOutputQueue::put(const std::string& m) {
+  if (!sink_ || sink_(m)) return;
+  failed_ = true;
+  queue_.clear();
+  timer_.stop();
+}
+
 void MidiOutputQueue::Send(const std::string& bytes) {
-  if (bytes.empty()) return;
+  if (bytes.empty() || failed_) return;
   refill();
   if (queue_.empty() && tokens_ >= cost(bytes)) {
     tokens_ -= static_cast<double>(bytes.size());
-    if (sink_) sink_(bytes);
+    put(bytes);
     return;
   }
   queue_.push_back(bytes);
@@ -48,7 +55,7 @@ void MidiOutputQueue::drain() {
     std::string m = std::move(queue_.front());
     queue_.pop_front();
     tokens_ -= static_cast<double>(m.size());
-    if (sink_) sink_(m);
+    put(m);
   }
   if (queue_.empty()) timer_.stop();
 }

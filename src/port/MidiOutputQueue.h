@@ -18,7 +18,8 @@ class MidiOutputQueue : public QObject, public MidiOut {
   Q_OBJECT
 
  public:
-  using Sink = std::function<void(const std::string&)>;
+  // Sends one message to the port; false when it could not.
+  using Sink = std::function<bool(const std::string&)>;
 
   static constexpr double kWireBytesPerSecond = 3125.0;  // 31,250 baud, 10 bits a byte
   // A burst small enough for one JACK period of the smallest usual size.
@@ -27,6 +28,10 @@ class MidiOutputQueue : public QObject, public MidiOut {
   explicit MidiOutputQueue(Sink sink, QObject* parent = nullptr);
 
   void Send(const std::string& bytes) override;
+  // Once the port fails a send, what waits is dropped and every later message
+  // too, until the failure is cleared (the port connected again).
+  bool SendFailed() const override { return failed_; }
+  void ClearSendFailure() override { failed_ = false; }
 
   // Bytes per second and the burst that may leave at once (tests go faster).
   void setPace(double bytesPerSecond, double burstBytes = kDefaultBurstBytes);
@@ -51,4 +56,7 @@ class MidiOutputQueue : public QObject, public MidiOut {
   double rate_ = kWireBytesPerSecond;
   double burst_ = kDefaultBurstBytes;
   double tokens_ = kDefaultBurstBytes;
+  bool failed_ = false;
+
+  void put(const std::string& m);
 };

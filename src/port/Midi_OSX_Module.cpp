@@ -26,7 +26,7 @@ class NoMidi : public MidiBackend {
   void closeOutput() override {}
   bool openInput(Input, const std::string&) override { return false; }
   void closeInput(Input) override {}
-  void send(const std::string&) override {}
+  bool send(const std::string&) override { return false; }
   void setInputHandler(InputHandler) override {}
 };
 
@@ -88,6 +88,15 @@ int64_t lookUp(const std::string& saved, int64_t count, const std::array<std::st
   for (int64_t n = 0; n < count; ++n)
     if (MidiBackend::SameName(base, withoutSeqAddress(list[static_cast<size_t>(n + 1)]))) found = n;
   return found;
+}
+
+// The name of listed port n, or false when n is not a row of the list (a saved
+// number or a chosen row beyond the ports present): nothing is then connected.
+bool listedName(int64_t n, int64_t count, const std::array<std::string, 65>& list, std::string& name) {
+  const int64_t rows = std::min<int64_t>(count, static_cast<int64_t>(list.size()) - 1);
+  if (n < 0 || n >= rows) return false;
+  name = list[static_cast<size_t>(n + 1)];
+  return true;
 }
 
 // The keyboard takes its source again once the instrument has let go of it.
@@ -158,7 +167,7 @@ void Initialize_Midi_OSX() {
   g_backend->setInputHandler(
       [relay](MidiBackend::Input which, std::string bytes) { relay->post(which, std::move(bytes)); });
   MidiBackend* backend = g_backend.get();
-  g_out = std::make_unique<MidiOutputQueue>([backend](const std::string& m) { backend->send(m); });
+  g_out = std::make_unique<MidiOutputQueue>([backend](const std::string& m) { return backend->send(m); });
   g_out->setPace(g_pace);
   Midi_Module::SetOutput(g_out.get());
 
@@ -213,15 +222,20 @@ void MIDI_OUT_OSX_DEACTIVATE() {
 
 void MIDI_IN_OSX_ACTIVATE() {
   MIDI_IN_OSX_DEACTIVATE();
+  if (g_relay) g_relay->clear(MidiBackend::InstrumentIn);
   const int64_t n = Midi_Module::MIDI_IN_NUMBER;
-  if (n < 0) {
+  if (n == -1) {
     g_curIn.clear();
     Midi_Module::MIDI_IN_STRING.clear();
     releaseHeldKeyboard();
     return;
   }
-  if (!g_backend || n >= Midi_Module::MIDIPORT_IN_COUNT) return;
-  const std::string name = Midi_Module::MIDIPORT_IN_NAME[static_cast<size_t>(n + 1)];
+  std::string name;
+  if (!g_backend || !listedName(n, Midi_Module::MIDIPORT_IN_COUNT, Midi_Module::MIDIPORT_IN_NAME, name)) {
+    g_curIn.clear();
+    releaseHeldKeyboard();
+    return;
+  }
   g_curIn = g_backend->openInput(MidiBackend::InstrumentIn, name) ? name : std::string();
   Midi_Module::MIDI_IN_STRING = name;
   // The keyboard must not hear the instrument: its port lets go of a shared source.
@@ -236,14 +250,18 @@ void MIDI_IN_OSX_ACTIVATE() {
 
 void MIDI_KBD_OSX_ACTIVATE() {
   MIDI_KBD_OSX_DEACTIVATE();
+  if (g_relay) g_relay->clear(MidiBackend::KeyboardIn);
   const int64_t n = Midi_Module::MIDI_KBD_NUMBER;
-  if (n < 0) {
+  if (n == -1) {
     g_curKbd.clear();
     Midi_Module::MIDI_KBD_STRING.clear();
     return;
   }
-  if (!g_backend || n >= Midi_Module::MIDIPORT_IN_COUNT) return;
-  const std::string name = Midi_Module::MIDIPORT_IN_NAME[static_cast<size_t>(n + 1)];
+  std::string name;
+  if (!g_backend || !listedName(n, Midi_Module::MIDIPORT_IN_COUNT, Midi_Module::MIDIPORT_IN_NAME, name)) {
+    g_curKbd.clear();
+    return;
+  }
   Midi_Module::MIDI_KBD_STRING = name;
   if (!g_curIn.empty() && MidiBackend::SameName(g_curIn, name)) {
     g_curKbd.clear();
@@ -256,14 +274,18 @@ void MIDI_KBD_OSX_ACTIVATE() {
 
 void MIDI_OUT_OSX_ACTIVATE() {
   MIDI_OUT_OSX_DEACTIVATE();
+  if (g_out) g_out->ClearSendFailure();
   const int64_t n = Midi_Module::MIDI_OUT_NUMBER;
-  if (n < 0) {
+  if (n == -1) {
     g_curOut.clear();
     Midi_Module::MIDI_OUT_STRING.clear();
     return;
   }
-  if (!g_backend || n >= Midi_Module::MIDIPORT_OUT_COUNT) return;
-  const std::string name = Midi_Module::MIDIPORT_OUT_NAME[static_cast<size_t>(n + 1)];
+  std::string name;
+  if (!g_backend || !listedName(n, Midi_Module::MIDIPORT_OUT_COUNT, Midi_Module::MIDIPORT_OUT_NAME, name)) {
+    g_curOut.clear();
+    return;
+  }
   g_curOut = name;
   g_backend->openOutput(name);
   Midi_Module::MIDI_OUT_STRING = name;

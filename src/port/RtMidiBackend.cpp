@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "port/JackMidiInput.h"
+#include "port/JackMidiOutput.h"
+
 #if defined(__linux__)
 #include <jack/jack.h>
 #include <unistd.h>
@@ -74,8 +77,13 @@ bool RtMidiBackend::isOwnPort(const std::string& name) {
 
 std::unique_ptr<RtMidiBackend> RtMidiBackend::createForPlatform() {
 #if defined(__linux__)
-  if (jackAnswers())
-    if (auto b = create(RtMidi::UNIX_JACK)) return b;
+  // A busy JACK server can be slow to take a new client: where its socket is
+  // there, it is asked again a few times before the editor goes without it.
+  for (int attempt = 0; attempt < 3 && jackSocketExists(); ++attempt) {
+    if (attempt > 0) ::usleep(300000);
+    if (jackAnswers())
+      if (auto b = create(RtMidi::UNIX_JACK)) return b;
+  }
   // Without the sequencer device there is no ALSA MIDI: do not spend start-up
   // time probing for it.
   if (::access("/dev/snd/seq", F_OK) != 0) return nullptr;
@@ -90,23 +98,51 @@ std::unique_ptr<RtMidiBackend> RtMidiBackend::create(int api) {
   const std::string base = kClientName;
   try {
     auto a = static_cast<RtMidi::Api>(api);
-    b->out_ = std::make_unique<RtMidiOut>(a, base);
-    b->out_->setErrorCallback(ignoreError);
+    RtMidi::Api got = a;
+#if defined(__linux__)
+    // Over JACK the output writes to JACK itself (see JackMidiOutput), and so
+    // do the inputs below: no RtMidi client is made.
+    if (a == RtMidi::UNIX_JACK) {
+      b->jackOut_ = std::make_unique<JackMidiOutput>(base, "outport");
+      if (!b->jackOut_->ok()) return nullptr;
+    }
+#endif
+    if (!b->jackOut_) {
+      b->out_ = std::make_unique<RtMidiOut>(a, base);
+      b->out_->setErrorCallback(
+          [](RtMidiError::Type type, const std::string& text, void* user) {
+            onOutputError(static_cast<int>(type), text, user);
+          },
+          b.get());
+      // RtMidi falls back to another system, or to none, when the one asked for fails.
+      got = b->out_->getCurrentApi();
+      if (got == RtMidi::RTMIDI_DUMMY || (a != RtMidi::UNSPECIFIED && got != a)) return nullptr;
+    }
     const char* suffix[2] = {" In", " Kbd"};
+    const char* portName[2] = {"inport", "kbdport"};
     for (int i = 0; i < 2; ++i) {
       InputSlot& s = b->in_[static_cast<size_t>(i)];
       s.owner = b.get();
       s.which = static_cast<Input>(i);
+#if defined(__linux__)
+      // Over JACK the inputs read JACK's events themselves (see JackMidiInput).
+      if (got == RtMidi::UNIX_JACK) {
+        RtMidiBackend* owner = b.get();
+        const Input which = s.which;
+        s.jack = std::make_unique<JackMidiInput>(base + suffix[i], portName[i], [owner, which](const std::string& m) {
+          owner->deliver(which, m);
+        });
+        if (!s.jack->ok()) return nullptr;
+        continue;
+      }
+#endif
+      (void)portName;
       s.port = std::make_unique<RtMidiIn>(a, base + suffix[i], 1000);
       s.port->setErrorCallback(ignoreError);
       s.port->ignoreTypes(false, true, true);  // SysEx on; clock and active sensing off
       s.port->setCallback(&RtMidiBackend::onInput, &s);
-    }
-    // RtMidi falls back to another system, or to none, when the one asked for fails.
-    const RtMidi::Api got = b->out_->getCurrentApi();
-    if (got == RtMidi::RTMIDI_DUMMY || (a != RtMidi::UNSPECIFIED && got != a)) return nullptr;
-    for (const auto& s : b->in_)
       if (s.port->getCurrentApi() != got) return nullptr;
+    }
     b->apiName_ = RtMidi::getApiDisplayName(got);
   } catch (const RtMidiError&) {
     return nullptr;
@@ -115,6 +151,9 @@ std::unique_ptr<RtMidiBackend> RtMidiBackend::create(int api) {
 }
 
 RtMidiBackend::~RtMidiBackend() {
+  // The inputs' threads stop before anything they call goes.
+  for (auto& s : in_) s.jack.reset();
+  jackOut_.reset();
   try {
     for (auto& s : in_)
       if (s.port) {
@@ -129,6 +168,12 @@ RtMidiBackend::~RtMidiBackend() {
 }
 
 std::vector<std::string> RtMidiBackend::sources() {
+  if (in_[0].jack) {
+    std::vector<std::string> names;
+    for (auto& n : in_[0].jack->sources())
+      if (!isOwnPort(n)) names.push_back(n);
+    return names;
+  }
   if (!in_[0].port) return {};
   try {
     return listPorts(*in_[0].port);
@@ -138,6 +183,12 @@ std::vector<std::string> RtMidiBackend::sources() {
 }
 
 std::vector<std::string> RtMidiBackend::destinations() {
+  if (jackOut_) {
+    std::vector<std::string> names;
+    for (auto& n : jackOut_->destinations())
+      if (!isOwnPort(n)) names.push_back(n);
+    return names;
+  }
   if (!out_) return {};
   try {
     return listPorts(*out_);
@@ -147,6 +198,15 @@ std::vector<std::string> RtMidiBackend::destinations() {
 }
 
 bool RtMidiBackend::openOutput(const std::string& name) {
+  if (jackOut_) {
+    closeOutput();
+    if (name.empty() || isOwnPort(name)) return false;
+    std::string found;
+    for (const auto& n : jackOut_->destinations())
+      if (SameName(n, name)) found = n;
+    outOpen_ = !found.empty() && jackOut_->connect(found);
+    return outOpen_;
+  }
   if (!out_) return false;
   closeOutput();
   try {
@@ -161,6 +221,11 @@ bool RtMidiBackend::openOutput(const std::string& name) {
 }
 
 void RtMidiBackend::closeOutput() {
+  if (jackOut_) {
+    if (outOpen_) jackOut_->disconnect();
+    outOpen_ = false;
+    return;
+  }
   if (!out_ || !outOpen_) return;
   try {
     out_->closePort();
@@ -171,6 +236,16 @@ void RtMidiBackend::closeOutput() {
 
 bool RtMidiBackend::openInput(Input which, const std::string& name) {
   InputSlot& s = in_[static_cast<size_t>(which)];
+  if (s.jack) {
+    closeInput(which);
+    if (name.empty() || isOwnPort(name)) return false;
+    // The last listed source of that name (letter case ignored).
+    std::string found;
+    for (const auto& n : s.jack->sources())
+      if (SameName(n, name)) found = n;
+    s.open = !found.empty() && s.jack->connect(found);
+    return s.open;
+  }
   if (!s.port) return false;
   closeInput(which);
   try {
@@ -186,6 +261,11 @@ bool RtMidiBackend::openInput(Input which, const std::string& name) {
 
 void RtMidiBackend::closeInput(Input which) {
   InputSlot& s = in_[static_cast<size_t>(which)];
+  if (s.jack) {
+    if (s.open) s.jack->disconnect();
+    s.open = false;
+    return;
+  }
   if (!s.port || !s.open) return;
   try {
     s.port->closePort();
@@ -194,12 +274,22 @@ void RtMidiBackend::closeInput(Input which) {
   s.open = false;
 }
 
-void RtMidiBackend::send(const std::string& bytes) {
-  if (!out_ || !outOpen_ || bytes.empty()) return;
+void RtMidiBackend::onOutputError(int type, const std::string&, void* user) {
+  // Warnings (a port list that changed under us) are not failures of a send.
+  if (type == RtMidiError::WARNING || type == RtMidiError::DEBUG_WARNING) return;
+  if (user != nullptr) static_cast<RtMidiBackend*>(user)->outError_ = true;
+}
+
+bool RtMidiBackend::send(const std::string& bytes) {
+  if (jackOut_) return outOpen_ && jackOut_->send(bytes);
+  if (!out_ || !outOpen_ || bytes.empty()) return false;
+  outError_ = false;
   try {
     out_->sendMessage(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
   } catch (...) {
+    return false;
   }
+  return !outError_;
 }
 
 void RtMidiBackend::setInputHandler(InputHandler handler) {
@@ -210,10 +300,14 @@ void RtMidiBackend::setInputHandler(InputHandler handler) {
 void RtMidiBackend::onInput(double, std::vector<unsigned char>* message, void* user) {
   auto* s = static_cast<InputSlot*>(user);
   if (s == nullptr || message == nullptr || message->empty()) return;
+  s->owner->deliver(s->which, std::string(message->begin(), message->end()));
+}
+
+void RtMidiBackend::deliver(Input which, std::string bytes) {
   InputHandler h;
   {
-    std::lock_guard<std::mutex> lock(s->owner->handlerMutex_);
-    h = s->owner->handler_;
+    std::lock_guard<std::mutex> lock(handlerMutex_);
+    h = handler_;
   }
-  if (h) h(s->which, std::string(message->begin(), message->end()));
+  if (h) h(which, std::move(bytes));
 }

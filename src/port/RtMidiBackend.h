@@ -12,6 +12,8 @@
 
 class RtMidiIn;
 class RtMidiOut;
+class JackMidiInput;
+class JackMidiOutput;
 
 class RtMidiBackend : public MidiBackend {
  public:
@@ -25,7 +27,7 @@ class RtMidiBackend : public MidiBackend {
 
   ~RtMidiBackend() override;
 
-  bool ok() const override { return out_ != nullptr; }
+  bool ok() const override { return out_ != nullptr || jackOut_ != nullptr; }
   std::string apiName() const override { return apiName_; }
   std::vector<std::string> sources() override;
   std::vector<std::string> destinations() override;
@@ -33,7 +35,7 @@ class RtMidiBackend : public MidiBackend {
   void closeOutput() override;
   bool openInput(Input which, const std::string& name) override;
   void closeInput(Input which) override;
-  void send(const std::string& bytes) override;
+  bool send(const std::string& bytes) override;
   void setInputHandler(InputHandler handler) override;
 
   // True when the name belongs to one of the editor's own ports.
@@ -42,17 +44,22 @@ class RtMidiBackend : public MidiBackend {
  private:
   RtMidiBackend() = default;
   static void onInput(double stamp, std::vector<unsigned char>* message, void* user);
+  void deliver(Input which, std::string bytes);
 
   struct InputSlot {
     RtMidiBackend* owner = nullptr;
     Input which = InstrumentIn;
     std::unique_ptr<RtMidiIn> port;
+    std::unique_ptr<JackMidiInput> jack;  // instead of port, over JACK
     bool open = false;
   };
 
   std::string apiName_;
   std::unique_ptr<RtMidiOut> out_;
+  std::unique_ptr<JackMidiOutput> jackOut_;  // instead of out_, over JACK
   bool outOpen_ = false;
+  bool outError_ = false;  // set by RtMidi's error callback during a send
+  static void onOutputError(int type, const std::string& text, void* user);
   std::array<InputSlot, 2> in_;
   std::mutex handlerMutex_;
   InputHandler handler_;

@@ -6,7 +6,7 @@
 #include <jack/jack.h>
 #include <rtmidi/RtMidi.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,8 +62,6 @@
 #include "ui/generator/PadControl.h"
 #include "ui/phantom/PhanSnd.h"
 
-extern char** environ;
-
 namespace {
 
 void quiet(const char*) {}
@@ -87,19 +85,30 @@ class JackServer {
     if (const char* old = std::getenv("JACK_DEFAULT_SERVER")) oldServer_ = old;
     ::setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
     ::setenv("JACK_NO_AUDIO_RESERVATION", "1", 1);
-    std::vector<std::string> args = {"jackd", "-n", name_, "-r", "-S", "-d", "dummy", "-r", "48000", "-p", "1024"};
+    // A long client time-out (-t, ms): on a loaded machine a client that is
+    // slow to answer one cycle must not be thrown out.
+    std::vector<std::string> args = {"jackd", "-n", name_, "-r", "-S", "-t", "10000", "-d", "dummy", "-r", "48000", "-p", "1024"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
-    int rc = posix_spawnp(&pid_, "jackd", &fa, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&fa);
-    if (rc != 0) {
+    // The server dies with this process however it ends (a crash included):
+    // the child asks for SIGKILL on its parent's death before it runs jackd.
+    const pid_t parent = ::getpid();
+    pid_ = ::fork();
+    if (pid_ < 0) {
       pid_ = -1;
       return false;
+    }
+    if (pid_ == 0) {
+      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+      if (::getppid() != parent) ::_exit(127);  // the parent is already gone
+      const int devnull = ::open("/dev/null", O_WRONLY);
+      if (devnull >= 0) {
+        ::dup2(devnull, 1);
+        ::dup2(devnull, 2);
+      }
+      ::execvp("jackd", argv.data());
+      ::_exit(127);
     }
     for (int i = 0; i < 200; ++i) {  // up to 10 s
       if (jackAnswers()) return true;
@@ -521,6 +530,45 @@ TEST(MidiJack, SetupWindowChoosesPortsByNameAndTheyAreFoundAgain) {
   ParamSink::install(nullptr);
   MidiHooks.reset();
   UserDialogs::current().reset();
+
+TEST(MidiJack, KnobMovesAfterATruncatedDumpArriveAtOnce) {
+  JackServer server;
+  if (!server.start()) GTEST_SKIP() << "no JACK server could be started here";
+  zidtest::resetMidiState();
+  auto instrument = std::make_unique<Instrument>();
+  ASSERT_TRUE(instrument->ok()) << instrument->error();
+  Midi_Module::MIDI_IN_STRING = "Synth Out:midi-out";
+  Midi_Module::MIDI_OUT_STRING = "Synth In:midi-in";
+  Midi_Module::ReadWriteMidi("W");
+  Midi_Module::reset();
+  Midi_OSX_Module::SetBackendFactory(nullptr);
+  Midi_OSX_Module::Initialize_Midi_OSX();
+  ASSERT_TRUE(Midi_OSX_Module::ClientOK());
+  ASSERT_GE(Midi_Module::MIDI_IN_NUMBER, 0);
+
+  // The cable is pulled mid-dump: an F0 and 60 bytes, never an F7.
+  instrument->send(instrument->panel.substr(0, 60));
+  // Then 30 knob moves, a few milliseconds apart; the last sets 0x1234 * 4.
+  QElapsedTimer sent;
+  for (int k = 0; k < 30; ++k) {
+    const int v = k == 29 ? 0x1234 : 0x100 + k;
+    instrument->send(std::string{'\xB0', 0x03, static_cast<char>(v >> 7)});
+    instrument->send(std::string{'\xB0', 0x23, static_cast<char>(v & 0x7F)});
+    if (k == 29) sent.start();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_TRUE(pumpUntil([] { return Module_New_Module::ParV[17]->xValue == 0x1234 * 4; }, {}, 5000))
+      << "the knob moves were held back (value " << Module_New_Module::ParV[17]->xValue << ")";
+  std::printf("last knob move arrived after %lld ms (a JACK period is 21 ms here)\n",
+              static_cast<long long>(sent.elapsed()));
+
+  // A whole dump after it loads as usual.
+  const auto expected = Rodo_UnPack_Module::Decode(instrument->panel);
+  instrument->send(Rodo_Sysex::PanelDump(0x11, instrument->panel.substr(5, 143)));
+  ASSERT_TRUE(pumpUntil([&] { return Module_New_Module::ParV[17]->xValue == expected.values[17]; }));
+
+  Midi_OSX_Module::KillMidi_OSX();
+  ParamSink::install(nullptr);
   instrument.reset();
   server.stop();
 }

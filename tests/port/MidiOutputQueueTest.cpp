@@ -21,7 +21,10 @@ std::string message(int i, size_t size) {
 TEST(MidiOutputQueue, SmallSendsLeaveAtOnce) {
   porttest::app();
   std::vector<std::string> wire;
-  MidiOutputQueue q([&](const std::string& m) { wire.push_back(m); });
+  MidiOutputQueue q([&](const std::string& m) {
+    wire.push_back(m);
+    return true;
+  });
   q.Send(std::string("\xB0\x03\x4E", 3));
   q.Send(message(1, 149));
   q.Send("");
@@ -32,7 +35,10 @@ TEST(MidiOutputQueue, SmallSendsLeaveAtOnce) {
 TEST(MidiOutputQueue, LargeSendsArriveInOrderCompleteAndPaced) {
   porttest::app();
   std::vector<std::string> wire;
-  MidiOutputQueue q([&](const std::string& m) { wire.push_back(m); });
+  MidiOutputQueue q([&](const std::string& m) {
+    wire.push_back(m);
+    return true;
+  });
   const double rate = 200000.0;
   q.setPace(rate, 1024);
   std::vector<std::string> sent;
@@ -51,7 +57,10 @@ TEST(MidiOutputQueue, LargeSendsArriveInOrderCompleteAndPaced) {
 TEST(MidiOutputQueue, FlushSendsEverythingThatWaits) {
   porttest::app();
   std::vector<std::string> wire;
-  MidiOutputQueue q([&](const std::string& m) { wire.push_back(m); });
+  MidiOutputQueue q([&](const std::string& m) {
+    wire.push_back(m);
+    return true;
+  });
   q.setPace(500000.0, 256);
   for (int i = 0; i < 20; ++i) q.Send(message(i, 300));
   EXPECT_TRUE(q.flush(5000));

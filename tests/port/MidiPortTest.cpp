@@ -126,6 +126,63 @@ TEST_F(MidiPort, ChoosingPortsByNumber) {
   EXPECT_EQ(Midi_Module::MIDI_OUT_STRING, "");
 }
 
+TEST_F(MidiPort, ANumberOutsideTheListConnectsNothingAndKeepsTheName) {
+  save("Synth:out", "Keys:out", "Synth:in");
+  Midi_OSX_Module::Initialize_Midi_OSX();
+  const std::string in = Midi_Module::MIDI_IN_STRING;
+  for (int64_t n : {int64_t{4}, int64_t{-2}, int64_t{64}, int64_t{1000}}) {
+    Midi_Module::MIDI_IN_NUMBER = Midi_Module::MIDI_KBD_NUMBER = Midi_Module::MIDI_OUT_NUMBER = n;
+    Midi_OSX_Module::MIDI_IN_OSX_ACTIVATE();
+    Midi_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
+    Midi_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+    EXPECT_EQ(fake->openInputName[0], "") << n;
+    EXPECT_EQ(fake->openInputName[1], "") << n;
+    EXPECT_EQ(fake->openOutputName, "") << n;
+    EXPECT_EQ(Midi_Module::MIDI_IN_STRING, in) << n;
+    EXPECT_EQ(Midi_Module::MIDI_KBD_STRING, "Keys:out") << n;
+    EXPECT_EQ(Midi_Module::MIDI_OUT_STRING, "Synth:in") << n;
+  }
+  // A count beyond the named rows never makes a row past them readable.
+  Midi_Module::MIDIPORT_IN_COUNT = 500;
+  Midi_Module::MIDI_IN_NUMBER = 200;
+  Midi_OSX_Module::MIDI_IN_OSX_ACTIVATE();
+  EXPECT_EQ(fake->openInputName[0], "");
+}
+
+TEST_F(MidiPort, AFailedSendStopsWhatWaitsAndIsReported) {
+  save("", "", "Synth:in");
+  Midi_OSX_Module::Initialize_Midi_OSX();
+  Midi_OSX_Module::Output()->setPace(1000.0, 200.0);
+  std::string dump(149, '\x11');
+  dump.front() = '\xF0';
+  dump.back() = '\xF7';
+  EXPECT_TRUE(Midi_Module::Send_sysex(true, dump));
+  EXPECT_TRUE(Midi_Module::Send_sysex(true, dump));  // waits for its turn
+  fake->failSends = true;                            // the port vanished
+  ASSERT_TRUE(porttest::pumpUntil([] { return Midi_Module::SendFailed(); }));
+  EXPECT_EQ(Midi_OSX_Module::Output()->pending(), 0u);
+  EXPECT_FALSE(Midi_Module::Send_sysex(true, dump));
+  EXPECT_EQ(fake->sent().size(), 1u);
+  // Connected again, sending works again.
+  fake->failSends = false;
+  Midi_Module::MIDI_OUT_NUMBER = 0;
+  Midi_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+  EXPECT_FALSE(Midi_Module::SendFailed());
+  EXPECT_TRUE(Midi_Module::Send_CC(true, 0xB0, 1, 2));
+}
+
+TEST_F(MidiPort, InputEventsAreReadAsOneStream) {
+  save("Synth:out", "Keys:out", "Synth:in");
+  Midi_OSX_Module::Initialize_Midi_OSX();
+  // A SysEx cut off, then knob moves glued to it; the keyboard's extra bytes.
+  fake->inject(MidiBackend::InstrumentIn, std::string("\xF0\x04\x01\x00\x02\x10\x20", 7));
+  fake->inject(MidiBackend::InstrumentIn, std::string("\xB0\x03\x10\xB0\x23\x20", 6));
+  fake->inject(MidiBackend::KeyboardIn, std::string("\x92\x3C\x64\x01\x02", 5));
+  ASSERT_TRUE(porttest::pumpUntil([] { return Module_New_Module::ParV[17]->xValue == (0x20 + 0x10 * 128) * 4; }));
+  ASSERT_TRUE(porttest::pumpUntil([this] { return !fake->sent().empty(); }));
+  EXPECT_EQ(fake->sent(), std::vector<std::string>{std::string("\x92\x3C\x64", 3)});
+}
+
 TEST_F(MidiPort, TheKeyboardLetsGoOfTheInstrumentsSource) {
   Midi_OSX_Module::Initialize_Midi_OSX();
   Midi_Module::MIDI_KBD_NUMBER = 1;

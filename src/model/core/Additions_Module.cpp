@@ -52,17 +52,19 @@ int64_t SettingsNumber(const std::string& line) {
     negative = line[i] == '-';
     ++i;
   }
-  int64_t value = 0;
   bool any = false;
-  // Digits past this size are read but no longer added: value * 10 + 9 must stay in range.
-  constexpr int64_t kLimit = 100'000'000'000'000'000LL;
+  // A number too long for 64 bits is held at the nearest end of the range.
+  const uint64_t limit = negative ? uint64_t{1} << 63 : static_cast<uint64_t>(INT64_MAX);
+  uint64_t magnitude = 0;
   while (i < line.size() && line[i] >= '0' && line[i] <= '9') {
     any = true;
-    if (value < kLimit) value = value * 10 + (line[i] - '0');
+    const uint64_t d = static_cast<uint64_t>(line[i] - '0');
+    magnitude = magnitude > (limit - d) / 10 ? limit : magnitude * 10 + d;
     ++i;
   }
   if (!any) return 0;
-  return negative ? -value : value;  // a fraction after the digits is dropped
+  if (negative) return magnitude == (uint64_t{1} << 63) ? INT64_MIN : -static_cast<int64_t>(magnitude);
+  return static_cast<int64_t>(magnitude);  // a fraction after the digits is dropped
 }
 
 }  // namespace Additions_Module

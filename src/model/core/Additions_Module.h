@@ -22,8 +22,8 @@ std::string Path_EditorData();
 
 // The one reader of a number on a settings line: blanks and tabs, an optional
 // sign, then the digits up to the first other character (a fraction is
-// dropped). No digits give 0; digits beyond 64 bits leave the value large with
-// its sign. Readers bound it to their own range.
+// dropped). No digits give 0; a number beyond 64 bits is held at the nearest
+// end of the 64-bit range. Readers bound it to their own range.
 int64_t SettingsNumber(const std::string& line);
 
 }  // namespace Additions_Module

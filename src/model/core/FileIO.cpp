@@ -28,6 +28,8 @@ std::optional<std::string> readFile(const std::string& path, size_t maxBytes) {
   return data;
 }
 
+void (*syncObserver)(const char* what, const std::string& path) = nullptr;
+
 bool writeFileAtomic(const std::string& path, const std::string& data, std::string* error) {
   auto fail = [&](const std::string& why) {
     if (error) *error = why;
@@ -64,6 +66,15 @@ bool writeFileAtomic(const std::string& path, const std::string& data, std::stri
     p += n;
     left -= static_cast<size_t>(n);
   }
+  // The data reaches the disk before the name moves, so that a crash or a
+  // power cut leaves the old file or the new one, never an empty one.
+  if (::fsync(fd) != 0) {
+    std::string why = std::strerror(errno);
+    ::close(fd);
+    ::unlink(name.data());
+    return fail(why);
+  }
+  if (syncObserver) syncObserver("data", name.data());
   if (::close(fd) != 0) {
     std::string why = std::strerror(errno);
     ::unlink(name.data());
@@ -74,6 +85,14 @@ bool writeFileAtomic(const std::string& path, const std::string& data, std::stri
     std::string why = std::strerror(errno);
     ::unlink(name.data());
     return fail(why);
+  }
+  // And the folder, so that the rename itself survives.
+  const std::string dir = std::filesystem::path(target).parent_path().string();
+  const int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+    if (syncObserver) syncObserver("folder", dir);
   }
   return true;
 }

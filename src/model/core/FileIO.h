@@ -18,6 +18,13 @@ std::optional<std::string> readFile(const std::string& path, size_t maxBytes = S
 
 // Writes data to path atomically. On failure returns false, leaves any previous
 // file untouched and, when error is given, stores a short reason there.
+// The temporary file's data is flushed to the disk before the rename, and the
+// folder after it, so that a crash or a power cut never leaves an empty or
+// half-written file in place of the old one.
 bool writeFileAtomic(const std::string& path, const std::string& data, std::string* error = nullptr);
+
+// Tests: called after each flush to the disk with "data" and the temporary
+// file's path, or "folder" and the folder's; nullptr (the default) for none.
+extern void (*syncObserver)(const char* what, const std::string& path);
 
 }  // namespace FileIO

@@ -25,11 +25,18 @@ std::string Digits3(int n) {
   return buf;
 }
 
-// The 24-byte name of slot p of the current bank.
+// The 24-byte name of slot p of the current bank. A control character (a CR or
+// LF in a damaged name) is written as a blank, so that every export keeps its
+// lines.
 std::string SlotName(int p) {
   const int64_t bank = std::clamp<int64_t>(A_____A.Cur_PBN, 0, 8);
   const auto& prog = A_____A.RODO_PRG[bank][p];
-  return Plv_FileM_Module::NameStr(prog ? prog->Name : std::string(), 24);
+  std::string name = Plv_FileM_Module::NameStr(prog ? prog->Name : std::string(), 24);
+  for (char& c : name) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    if (b < 32 || b == 127) c = ' ';
+  }
+  return name;
 }
 
 std::string CubProgram(int p) {

@@ -53,7 +53,9 @@ void ReadIniText(const std::string& text) {
     ++i;
   }
   // A UTF-8 byte order mark would hide the first line's number.
-  if (IniLines[0].rfind("\xEF\xBB\xBF", 0) == 0) IniLines[0].erase(0, 3);
+  // (Several, from editors that added one each time, all go at once, so a
+  // read, a write and a read again give the same values.)
+  while (IniLines[0].rfind("\xEF\xBB\xBF", 0) == 0) IniLines[0].erase(0, 3);
 
   auto num = [](int line) { return LineNumber(IniLines[line]); };
   A_____A.MDinVal = num(2);

@@ -10,4 +10,8 @@ class MidiOut {
   virtual ~MidiOut() = default;
   // One complete message (a channel message or a SysEx message or slice).
   virtual void Send(const std::string& bytes) = 0;
+  // True once a message could not be sent (the port vanished, the driver
+  // refused it), until the output is connected again or the failure is cleared.
+  virtual bool SendFailed() const { return false; }
+  virtual void ClearSendFailure() {}
 };

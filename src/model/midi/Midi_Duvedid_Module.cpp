@@ -82,15 +82,10 @@ void handle(const std::string& b) {
     if (!Midi_Module::MidiMesOpen) return;
     if (last7) {
       handOver(Midi_Module::MidiMes);
-    } else if (s < 0x80) {
-      const int64_t kind = at(b, 4);
-      if (b.size() == 147 && kind == 0x02)
-        handOver(Midi_Module::MidiMes + std::string("\x00\xF7", 2));
-      else if (b.size() == 148 && kind == 0x02)
-        handOver(Midi_Module::MidiMes + "\xF7");
-      else if (b.size() == 153 && kind == 0x03)
-        handOver(Midi_Module::MidiMes + "\xF7");
     }
+    // A continuation without F7 waits for the rest. (Completing one that looked
+    // like a dump's body by its size spoilt dumps whose F7 was still to come:
+    // with the F0 before it, no such piece ever made a whole dump.)
     return;
   }
   if (s >= 0x80 && s <= 0xF0) flashIn();

@@ -8,6 +8,7 @@
 
 #include "model/core/Additions_Module.h"
 #include "model/core/FileIO.h"
+#include "model/midi/MidiInputFramer.h"
 #include "model/midi/MidiOut.h"
 #include "model/midi/Midi_Duvedid_Module.h"
 #include "model/midi/Midi_Hooks.h"
@@ -34,11 +35,20 @@ namespace {
 
 MidiOut* g_out = nullptr;
 
-// The one place where bytes leave.
+// The one place where bytes leave. A channel message leaves with exactly the
+// length of its status; bytes past it are not sent.
 bool emit(const std::string& bytes) {
   if (bytes.empty() || g_out == nullptr) return false;
-  g_out->Send(bytes);
+  const size_t n = MidiInputFramer::channelLength(static_cast<unsigned char>(bytes[0]));
+  if (n > 0 && bytes.size() > n)
+    g_out->Send(bytes.substr(0, n));
+  else
+    g_out->Send(bytes);
   return true;
+}
+
+bool sentWell(bool emitted) {
+  return emitted && !g_out->SendFailed();
 }
 
 void flash(const std::function<void()>& lamp) {
@@ -61,11 +71,54 @@ int64_t lineNumber(const std::string& s) {
   return std::clamp<int64_t>(Additions_Module::SettingsNumber(s), -2147483648LL, 2147483647LL);
 }
 
-// One line of the file; a name must not break the line positions.
-std::string oneLine(std::string s) {
-  for (char& c : s)
-    if (c == '\n' || c == '\r') c = ' ';
-  return s;
+// One line of the file: a port name holding a line end (some systems allow
+// any text) is written with it as %0D or %0A, and a % as %25, so that the name
+// reads back the same and never shifts the lines after it.
+std::string oneLine(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (c == '\r')
+      out += "%0D";
+    else if (c == '\n')
+      out += "%0A";
+    else if (c == '%')
+      out += "%25";
+    else
+      out += c;
+  }
+  return out;
+}
+
+// A name as written by oneLine; any other % stays as it stands.
+std::string nameFromLine(const std::string& s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '%' && i + 2 < s.size()) {
+      const std::string code = s.substr(i + 1, 2);
+      const char decoded = equalsNoCase(code, "0D") ? '\r' : equalsNoCase(code, "0A") ? '\n' : code == "25" ? '%' : 0;
+      if (decoded != 0) {
+        out += decoded;
+        i += 2;
+        continue;
+      }
+    }
+    out += s[i];
+  }
+  return out;
+}
+
+// The file's lines: CR, LF and CR LF each end a line.
+std::array<std::string, 51> splitLines(const std::string& text) {
+  std::array<std::string, 51> lines{};
+  size_t n = 0, start = 0;
+  for (size_t i = 0; i <= text.size() && n < lines.size(); ++i) {
+    if (i < text.size() && text[i] != '\r' && text[i] != '\n') continue;
+    lines[n++] = text.substr(start, i - start);
+    if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n') ++i;
+    start = i + 1;
+    if (start >= text.size()) break;
+  }
+  return lines;
 }
 
 const char* onOff(bool v) {
@@ -90,29 +143,53 @@ MidiOut* Output() {
   return g_out;
 }
 
-void Send_sysex(bool, const std::string& msg) {
+bool SendFailed() {
+  return g_out != nullptr && g_out->SendFailed();
+}
+
+void ClearSendFailure() {
+  if (g_out != nullptr) g_out->ClearSendFailure();
+}
+
+bool Send_sysex(bool, const std::string& msg) {
   std::string m = msg;
+  const bool whole = m.size() >= 2 && static_cast<unsigned char>(m.front()) == 0xF0 &&
+                     static_cast<unsigned char>(m.back()) == 0xF7;
+  if (!whole) return Send_slice(m);
+  // Nothing between the F0 and the F7 may end the message early or start another.
+  for (size_t i = 1; i + 1 < m.size(); ++i) m[i] = data7(static_cast<unsigned char>(m[i]));
+  const bool emitted = emit(m);
+  if (emitted) flash(MidiHooks.flashOut);
+  return sentWell(emitted);
+}
+
+bool Send_slice(const std::string& slice) {
+  std::string m = slice;
   for (char& c : m) {
     unsigned char b = static_cast<unsigned char>(c);
     if (b >= 0x80 && b != 0xF0 && b != 0xF7) c = static_cast<char>(b & 0x7F);
   }
-  if (emit(m)) flash(MidiHooks.flashOut);
+  const bool emitted = emit(m);
+  if (emitted) flash(MidiHooks.flashOut);
+  return sentWell(emitted);
 }
 
-void Send_CC(bool, int64_t status, int64_t data1, int64_t data2) {
-  if (status < 0x80 || status > 0xEF) return;
+bool Send_CC(bool, int64_t status, int64_t data1, int64_t data2) {
+  if (status < 0x80 || status > 0xEF) return false;
   std::string m;
   m += static_cast<char>(static_cast<unsigned char>(status));
   m += data7(data1);
   if (status < 0xC0 || status > 0xDF) m += data7(data2);
-  if (emit(m)) flash(MidiHooks.flashOut);
+  const bool emitted = emit(m);
+  if (emitted) flash(MidiHooks.flashOut);
+  return sentWell(emitted);
 }
 
 void Kbd_Thru(const std::string& block) {
   if (block.empty()) return;
   unsigned char s = static_cast<unsigned char>(block[0]);
   if (s < 0x80 || s > 0xEF) return;
-  std::string m = block;
+  std::string m = block.substr(0, MidiInputFramer::channelLength(s));
   for (size_t i = 1; i < m.size(); ++i) m[i] = data7(static_cast<unsigned char>(m[i]));
   if (emit(m)) {
     flash(MidiHooks.flashOut);
@@ -146,22 +223,13 @@ bool ReadWriteMidi(const std::string& mode) {
   if (equalsNoCase(mode, "R")) {
     auto text = FileIO::readFile(path);
     if (!text) return false;
-    std::array<std::string, 51> lines{};
-    size_t start = 0;
-    for (size_t n = 0; n < lines.size() && start <= text->size(); ++n) {
-      size_t end = text->find('\n', start);
-      std::string line = text->substr(start, end == std::string::npos ? std::string::npos : end - start);
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines[n] = line;
-      if (end == std::string::npos) break;
-      start = end + 1;
-    }
+    const std::array<std::string, 51> lines = splitLines(*text);
     MIDI_IN_NUMBER = lineNumber(lines[0]);
     MIDI_OUT_NUMBER = lineNumber(lines[1]);
     MIDI_KBD_NUMBER = lineNumber(lines[2]);
-    MIDI_IN_STRING = lines[3];
-    MIDI_KBD_STRING = lines[4];
-    MIDI_OUT_STRING = lines[5];
+    MIDI_IN_STRING = nameFromLine(lines[3]);
+    MIDI_KBD_STRING = nameFromLine(lines[4]);
+    MIDI_OUT_STRING = nameFromLine(lines[5]);
     if (equalsNoCase(lines[6], "on")) MI_ClockOn = true;
     auto sw = switchLines();
     for (size_t i = 0; i < sw.size(); ++i) *sw[i] = equalsNoCase(lines[9 + i], "on");

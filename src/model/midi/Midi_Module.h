@@ -35,19 +35,36 @@ extern bool MidiMesOpen;
 void SetOutput(MidiOut* out);
 MidiOut* Output();
 
-// One complete SysEx message (or a slice of an update file), sent as one unit.
-// F0 and F7 stay; every other byte is masked to 7 bits. An empty message is not
-// sent. The flag is not used.
-void Send_sysex(bool flag, const std::string& msg);
+// One complete SysEx message, sent as one unit: the first byte (F0) and the last
+// (F7) stay, every byte between them is masked to 7 bits, F0 and F7 included,
+// so that data never ends the message early. Bytes that do not begin with F0
+// and end with F7 are sent as a slice (Send_slice). An empty message is not
+// sent. The flag is not used. True when the message was handed to an output
+// that has not failed (see SendFailed).
+bool Send_sysex(bool flag, const std::string& msg);
+
+// A slice of an update file (raw SysEx data cut at fixed offsets, so it may
+// hold the ends of several messages): F0 and F7 stay; every other byte is
+// masked to 7 bits.
+bool Send_slice(const std::string& slice);
 
 // One channel message. Status 80-EF only (anything else is not sent); the data
 // bytes are masked to 7 bits; program change (C0-CF) and channel pressure
 // (D0-DF) go out as two bytes, the others as three. The flag is not used.
-void Send_CC(bool flag, int64_t status, int64_t data1, int64_t data2);
+// True as for Send_sysex.
+bool Send_CC(bool flag, int64_t status, int64_t data1, int64_t data2);
+
+// True once the output could not send a message (its port vanished, the driver
+// refused it); what was waiting to leave is then dropped, so a transfer stops
+// and says so instead of reporting success. Cleared when the output is
+// connected again, or by ClearSendFailure at the start of a transfer.
+bool SendFailed();
+void ClearSendFailure();
 
 // Channel messages from the controller keyboard's port, passed on unchanged
-// apart from the 7-bit mask on their data bytes; a block that does not begin
-// with a channel status (80-EF) is dropped. Flashes the OUT and KBD lamps.
+// apart from the 7-bit mask on their data bytes and a cut to the length of
+// their status; a block that does not begin with a channel status (80-EF) is
+// dropped. Flashes the OUT and KBD lamps.
 void Kbd_Thru(const std::string& block);
 
 // All notes off (controller 123, value 0) on channels 1 to 16, in that order.

@@ -107,10 +107,14 @@ void ChangeParam(int64_t index, float value, bool redraw) {
   if (index < 0 || index > Param::kLast) throw std::out_of_range("parameter index out of range");
   if (ParV[static_cast<size_t>(index)] == nullptr) throw std::logic_error("parameter table not built");
 
-  float f = std::isfinite(value) ? value : 0.0f;
-  if (f > 2147483647.0f) f = 2147483647.0f;
-  if (f < -2147483648.0f) f = -2147483648.0f;
-  const int64_t v = static_cast<int64_t>(f);
+  // Truncated toward zero over the whole 64-bit range; NaN gives 0 and a value
+  // beyond 64 bits is held at the end of the range.
+  constexpr float k2p63 = 9223372036854775808.0f;
+  const float f = std::isnan(value) ? 0.0f : value;
+  const int64_t v = std::isnan(value)                       ? 0
+                    : (value >= -k2p63 && value < k2p63) ? static_cast<int64_t>(value)
+                    : value > 0                          ? INT64_MAX
+                                                         : INT64_MIN;
   // Stored first (a name character in the name's home), so a dump sent below carries it.
   StoreParam(index, v, ParamOrigin::Editor);
 

@@ -1,5 +1,7 @@
 #include "model/midi/Rodo_Edit_Module.h"
 
+#include <algorithm>
+
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
 #include "model/midi/Midi_Hooks.h"
@@ -10,6 +12,14 @@ std::shared_ptr<ColClass> PRMC;
 std::shared_ptr<ColClass> PRMCR;
 
 namespace {
+
+// A value from outside input, held to the parameter's range (the minimum wins
+// when the two cross, as in VdrVirClass::setValue).
+int64_t holdToRange(const VdrVirClass& p, int64_t v) {
+  if (v > p.Max) v = p.Max;
+  if (v < p.Min) v = p.Min;
+  return v;
+}
 
 // The redraw list of a switch received from the instrument: the bank
 // window's miniature, the small panel, the Classic view, the Expert view.
@@ -54,13 +64,14 @@ void ActiveSenSort(int64_t controller, int64_t value) {
     if (A_____A.KnobAct <= 0) return;
     VdrVirClass* p = entry(A_____A.KnobAct);
     if (p == nullptr) return;
-    int64_t v = (value + A_____A.KnobMSB * 128) * 4;
+    const int64_t v = holdToRange(*p, (value + A_____A.KnobMSB * 128) * 4);
     Module_New_Module::StoreParam(A_____A.KnobAct, v, ParamOrigin::Instrument);
     QueuePair(A_____A.KnobAct, v, true);
     return;
   }
   int64_t index = 0, stored = 0;
-  if (!Module_New_Module::FromSwitchController(controller, value, index, stored)) return;
+  // A controller value is 0-127; the conversions keep a switch's positions for those.
+  if (!Module_New_Module::FromSwitchController(controller, std::clamp<int64_t>(value, 0, 127), index, stored)) return;
   if (entry(index) == nullptr) return;
   Module_New_Module::StoreParam(index, stored, ParamOrigin::Instrument);
   const bool spoken = Module_New_Module::ParamDefinition(index).Kind != Module_New_Module::ParamKind::Selector4;

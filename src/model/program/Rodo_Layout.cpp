@@ -231,7 +231,8 @@ void WriteName(std::string& data, std::string_view name24) {
       if (off < data.size()) {
         const unsigned mask = ((1u << take) - 1) << (s % 7);
         const unsigned bits = static_cast<unsigned>((v >> got) << (s % 7)) & mask;
-        data[off] = static_cast<char>((static_cast<uint8_t>(data[off]) & ~mask) | bits);
+        // A rewritten byte is a data byte: a stray bit 7 goes with the old name.
+        data[off] = static_cast<char>((static_cast<uint8_t>(data[off]) & ~mask & 0x7F) | bits);
       }
       got += take;
       s += take;

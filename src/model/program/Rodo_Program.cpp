@@ -11,11 +11,12 @@ Rodo_Program_Hooks RodoProgramHooks;
 
 namespace {
 
-// A value of a values array as a whole number: truncated toward zero; a value
-// that is not a number gives 0 and one beyond the integer range is held at its
-// end (the field masks keep only the low bits anyway).
+// A value of a values array as a whole number: truncated toward zero over the
+// whole 64-bit range (-2^63 <= v < 2^63); a value that is not a number gives 0
+// and one beyond 64 bits is held at the end of the range.
 inline int64_t truncated(float v) {
-  if (v > -9.0e18f && v < 9.0e18f) return static_cast<int64_t>(v);  // false for NaN
+  constexpr float k2p63 = 9223372036854775808.0f;
+  if (v >= -k2p63 && v < k2p63) return static_cast<int64_t>(v);  // false for NaN
   if (std::isnan(v)) return 0;
   return v > 0 ? INT64_MAX : INT64_MIN;
 }

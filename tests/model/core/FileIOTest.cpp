@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "model/core/FileIO.h"
 #include "support/TestEnv.h"
@@ -47,4 +48,28 @@ TEST(FileIO, SavingOverALinkReplacesItsTargetAndKeepsPermissions) {
   struct stat st {};
   ASSERT_EQ(::stat(real.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+namespace {
+std::vector<std::string> g_syncs;
+}
+
+TEST(FileIO, TheNewDataIsOnTheDiskBeforeItTakesTheOldFilesPlace) {
+  const std::string dir = zidtest::makeTempDir("fileio");
+  const std::string path = dir + "/bank.dat";
+  ASSERT_TRUE(FileIO::writeFileAtomic(path, "old"));
+  g_syncs.clear();
+  FileIO::syncObserver = [](const char* what, const std::string& p) {
+    // At the flush of the data the old file is still in place, the new one whole beside it.
+    const std::string dirOfPath = fs::path(p).parent_path().string();
+    if (std::string(what) == "data")
+      g_syncs.push_back("data " + FileIO::readFile(p).value_or("?") + " " +
+                        FileIO::readFile(dirOfPath + "/bank.dat").value_or("?"));
+    else
+      g_syncs.push_back(std::string(what) + " " + FileIO::readFile(p + "/bank.dat").value_or("?"));
+  };
+  const bool ok = FileIO::writeFileAtomic(path, "new data");
+  FileIO::syncObserver = nullptr;
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(g_syncs, (std::vector<std::string>{"data new data old", "folder new data"}));
 }

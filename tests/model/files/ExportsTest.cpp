@@ -63,6 +63,19 @@ TEST_F(Exports, CakewalkFileLines) {
   EXPECT_EQ(l[144], "");
 }
 
+TEST_F(Exports, ControlCharactersInNamesAreWrittenAsBlanks) {
+  A_____A.RODO_PRG[3][5]->Name = "Bad\rName\nTab\there";
+  A_____A.RODO_PRG[3][6]->Name = std::string("Nul\0x\x7F", 6);
+  const auto cub = Lines(CUB_Patch_scrip::CreateCubScr());
+  ASSERT_EQ(cub.size(), 146u);
+  EXPECT_EQ(cub[14 + 5], "[p3, x, 56, 0] V:006Bad Name Tab here" + std::string(7, ' '));
+  const std::string cake = CUB_Patch_scrip::CreateCakeScr();
+  EXPECT_EQ(cake.find('\n'), std::string::npos);
+  const auto l = Lines(cake);
+  ASSERT_EQ(l.size(), 145u);
+  EXPECT_EQ(l[6 + 6], "6=006 Nul x " + std::string(18, ' '));
+}
+
 TEST_F(Exports, ShortPathsAreRefusedAndFilesReplacedWhole) {
   std::string text;
   A_____A.CubasePatchFileName = "123456789";

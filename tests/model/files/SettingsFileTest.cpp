@@ -149,6 +149,39 @@ TEST_F(Settings, LineEndsReadAlike) {
   }
 }
 
+TEST_F(Settings, NumbersTooLongForTheReaderAreHeldAtTheEndOfTheRange) {
+  struct Case {
+    const char* text;
+    int64_t value;
+  };
+  for (const Case& c : {Case{"6505139438828854384", 6505139438828854384LL},
+                        Case{"65051394388288543840", INT64_MAX},
+                        Case{"9223372036854775807", INT64_MAX},
+                        Case{"9223372036854775808", INT64_MAX},
+                        Case{"-9223372036854775808", INT64_MIN},
+                        Case{"-99999999999999999999", INT64_MIN},
+                        Case{" -12.9x", -12}}) {
+    EXPECT_EQ(File_Module::LineNumber(c.text), c.value) << c.text;
+  }
+}
+
+TEST_F(Settings, ReadWriteReadGivesTheSameState) {
+  const std::string bom = "\xEF\xBB\xBF";
+  std::string text = WithLine(2, "6505139438828854384");
+  text = bom + bom + "Version line" + text.substr(0);
+  ReadText(text);
+  const std::string line0 = File_Module::IniLines[0];
+  const int64_t in = A_____A.MDinVal;
+  EXPECT_EQ(in, 6505139438828854384LL);
+  ASSERT_TRUE(File_Module::ReadWriteIni("W"));
+  const std::string written = ReadBytes(File_Module::IniPath());
+  ASSERT_TRUE(File_Module::ReadWriteIni("R"));
+  EXPECT_EQ(File_Module::IniLines[0], line0);
+  EXPECT_EQ(A_____A.MDinVal, in);
+  ASSERT_TRUE(File_Module::ReadWriteIni("W"));
+  EXPECT_EQ(ReadBytes(File_Module::IniPath()), written);
+}
+
 TEST_F(Settings, ShortFileLeavesMissingLinesEmpty) {
   ReadText("a\nb\n4\n");
   EXPECT_EQ(A_____A.MDinVal, 4);

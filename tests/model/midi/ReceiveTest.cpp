@@ -112,28 +112,21 @@ TEST_F(Received, PanelDumpsOfTheWrongLengthChangeNothing) {
   EXPECT_EQ(par(17), 1234);
 }
 
-TEST_F(Received, TruncatedDumpsAreCompletedByTheirContinuationBlock) {
-  // The completed message is seen through the SysEx echo.
-  Midi_Module::VFO_MidiINOn = Midi_Module::VFO_SysexOn = true;
-  struct Case {
-    size_t size;
-    int command;
-    std::string tail;  // appended to the collected bytes; "-" for no hand-over
-  };
+TEST_F(Received, AContinuationWithoutItsEndWaitsForIt) {
+  // Whatever its size and byte 4, a piece without F7 is never completed by
+  // guesswork: the message is handed over, whole, when its F7 arrives.
+  Midi_Module::VFO_MidiINOn = Midi_Module::VFO_SysexOn = true;  // seen through the echo
   const std::string start = bytes({0xF0, 0x04});
-  for (const Case& c : {Case{147, 0x02, std::string("\x00\xF7", 2)}, Case{148, 0x02, "\xF7"}, Case{153, 0x03, "\xF7"},
-                        Case{152, 0x03, "-"}, Case{147, 0x03, "-"}, Case{153, 0x02, "-"}}) {
+  for (const auto& [size, command] : std::vector<std::pair<size_t, int>>{{147, 0x02}, {148, 0x02}, {153, 0x03}}) {
     out.sent.clear();
-    std::string block(c.size, '\x11');
-    block[4] = static_cast<char>(c.command);
+    std::string block(size, '\x11');
+    block[4] = static_cast<char>(command);
     feed({start, block});
-    if (c.tail == "-") {
-      EXPECT_TRUE(out.sent.empty()) << c.size;
-      EXPECT_EQ(Midi_Module::MidiMes, start + block);  // still waiting for more
-    } else {
-      EXPECT_EQ(out.sent, std::vector<std::string>{start + block + c.tail}) << c.size;
-      EXPECT_TRUE(Midi_Module::MidiMes.empty());
-    }
+    EXPECT_TRUE(out.sent.empty()) << size;
+    EXPECT_EQ(Midi_Module::MidiMes, start + block);
+    feed({bytes({0xF7})});
+    EXPECT_EQ(out.sent, std::vector<std::string>{start + block + "\xF7"}) << size;
+    EXPECT_TRUE(Midi_Module::MidiMes.empty());
   }
 }
 

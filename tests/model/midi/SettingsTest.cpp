@@ -101,14 +101,39 @@ TEST_F(Settings, AMissingFileChangesNothingAndOtherModesDoNothing) {
   EXPECT_EQ(readFile(), "<none>");
 }
 
-TEST_F(Settings, ANameWithALineBreakCannotShiftTheLines) {
+TEST_F(Settings, ANameWithALineBreakCannotShiftTheLinesAndReadsBackTheSame) {
   Midi_Module::MIDI_IN_STRING = "Bad\nName";
+  Midi_Module::MIDI_KBD_STRING = "CR\rLF\r\n100% %0A";
+  Midi_Module::MIDI_OUT_STRING = "Plain:out";
   Midi_Module::VFO_SysexOn = true;
   Midi_Module::ReadWriteMidi("W");
+  const std::string first = readFile();
   Midi_Module::reset();
   Midi_Module::ReadWriteMidi("R");
-  EXPECT_EQ(Midi_Module::MIDI_IN_STRING, "Bad Name");
+  EXPECT_EQ(Midi_Module::MIDI_IN_STRING, "Bad\nName");
+  EXPECT_EQ(Midi_Module::MIDI_KBD_STRING, "CR\rLF\r\n100% %0A");
+  EXPECT_EQ(Midi_Module::MIDI_OUT_STRING, "Plain:out");
   EXPECT_TRUE(Midi_Module::VFO_SysexOn);
+  Midi_Module::ReadWriteMidi("W");
+  EXPECT_EQ(readFile(), first);
+}
+
+TEST_F(Settings, EveryLineEndReadsAlike) {
+  for (const std::string eol : {"\r", "\n", "\r\n"}) {
+    SCOPED_TRACE(static_cast<int>(eol[0]));
+    Midi_Module::reset();
+    std::string text = "2" + eol + "1" + eol + "3" + eol + "In:a" + eol + "Kbd:b" + eol + "Out:c" + eol + "on" + eol;
+    text += "on" + eol + "off" + eol;
+    for (int i = 0; i < 15; ++i) text += std::string(i == 7 ? "on" : "off") + eol;
+    writeFile(text);
+    ASSERT_TRUE(Midi_Module::ReadWriteMidi("R"));
+    EXPECT_EQ(Midi_Module::MIDI_IN_NUMBER, 2);
+    EXPECT_EQ(Midi_Module::MIDI_KBD_NUMBER, 3);
+    EXPECT_EQ(Midi_Module::MIDI_OUT_STRING, "Out:c");
+    EXPECT_TRUE(Midi_Module::MI_ClockOn);
+    EXPECT_TRUE(Midi_Module::VFO_SysexOn);
+    EXPECT_FALSE(Midi_Module::VFO_NoteOn);
+  }
 }
 
 }  // namespace

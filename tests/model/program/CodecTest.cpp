@@ -95,6 +95,11 @@ TEST_F(Codec, PackMeTruncatesAndMasksEachValueToItsField) {
   EXPECT_EQ(r[1], 0.0f);
   EXPECT_EQ(r[18], 0.0f);
   for (int i : {16, 20}) EXPECT_EQ(r[i], 0.0f);
+  // Values up to 2^63 are 64-bit integers: their low bits are what they are.
+  r = packed({{17, 9.1e18f}, {18, -9.1e18f}, {19, 5e9f}});
+  EXPECT_EQ(r[17], 0.0f);
+  EXPECT_EQ(r[18], 0.0f);
+  EXPECT_EQ(r[19], static_cast<float>(5000000000LL % 65536));
   // Whole values in range give the same bytes as the integer packer.
   std::array<int64_t, 112> iv{};
   std::array<int64_t, 24> name{};

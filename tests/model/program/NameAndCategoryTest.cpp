@@ -231,3 +231,16 @@ TEST(Record, NewRecordsAndStoredData) {
   EXPECT_EQ(copy.Name, codectest::kDefaultName);
   EXPECT_TRUE(copy.OK());
 }
+
+TEST_F(NameField, RenamingClearsAStrayTopBitInTheNameBytes) {
+  std::string d = Rodo_Program::DefaultData();
+  for (size_t off = 101; off <= 127; ++off) d[off] = static_cast<char>(static_cast<uint8_t>(d[off]) | 0x80);
+  const std::string renamed = Rodo_Pack_Module::PutName(d, "Clean Name");
+  for (size_t off = 101; off <= 127; ++off) EXPECT_LT(static_cast<uint8_t>(renamed[off]), 0x80) << off;
+  // Nothing else is touched, and the valid form renames to the same bytes.
+  std::string valid = Rodo_Program::DefaultData();
+  const std::string validRenamed = Rodo_Pack_Module::PutName(valid, "Clean Name");
+  for (size_t off = 101; off <= 127; ++off) EXPECT_EQ(renamed[off], validRenamed[off]) << off;
+  EXPECT_EQ(renamed.substr(0, 101), d.substr(0, 101));
+  EXPECT_EQ(renamed.substr(129), d.substr(129));  // byte 128 holds the last name bits
+}

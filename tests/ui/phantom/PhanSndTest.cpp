@@ -454,7 +454,6 @@ TEST_F(PhanSndTest, AddEditDumpAndClose) {
 
 TEST_F(PhanSndTest, MenuPictures) {
   open();
-  QtUserDialogs real;
   auto render = [](const std::vector<PopUpEntry>& items, const QString& file) {
     QMenu menu;
     for (const auto& e : items) {

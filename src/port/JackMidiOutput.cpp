@@ -1,0 +1,87 @@
+#include "port/JackMidiOutput.h"
+
+#if defined(__linux__)
+#include <jack/jack.h>
+#include <jack/midiport.h>
+#include <jack/ringbuffer.h>
+
+#include <cstdint>
+
+namespace {
+jack_ringbuffer_t* ringOf(void* p) {
+  return static_cast<jack_ringbuffer_t*>(p);
+}
+// Room for a few banks' worth of messages waiting for the next cycle.
+constexpr size_t kRingBytes = 1 << 18;
+}  // namespace
+
+JackMidiOutput::JackMidiOutput(const std::string& clientName, const std::string& portName) {
+  ringStore_ = jack_ringbuffer_create(kRingBytes);
+  jack_status_t status{};
+  client_ = jack_client_open(clientName.c_str(), JackNoStartServer, &status);
+  if (client_ == nullptr || ringStore_ == nullptr) return;
+  port_ = jack_port_register(client_, portName.c_str(), JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
+  if (port_ == nullptr || jack_set_process_callback(client_, &JackMidiOutput::process, this) != 0 ||
+      jack_activate(client_) != 0) {
+    jack_client_close(client_);
+    client_ = nullptr;
+    port_ = nullptr;
+  }
+}
+
+JackMidiOutput::~JackMidiOutput() {
+  if (client_ != nullptr) {
+    jack_deactivate(client_);
+    jack_client_close(client_);
+  }
+  if (ringStore_ != nullptr) jack_ringbuffer_free(ringOf(ringStore_));
+}
+
+int JackMidiOutput::process(unsigned frames, void* self) {
+  auto* out = static_cast<JackMidiOutput*>(self);
+  void* buffer = jack_port_get_buffer(out->port_, frames);
+  if (buffer == nullptr) return 0;
+  jack_midi_clear_buffer(buffer);
+  // Each message is its length (4 bytes) and its bytes; one that does not fit
+  // in this cycle waits for the next.
+  while (jack_ringbuffer_read_space(ringOf(out->ringStore_)) >= sizeof(uint32_t)) {
+    uint32_t size = 0;
+    jack_ringbuffer_peek(ringOf(out->ringStore_), reinterpret_cast<char*>(&size), sizeof size);
+    if (jack_ringbuffer_read_space(ringOf(out->ringStore_)) < sizeof size + size) break;
+    jack_midi_data_t* slot = jack_midi_event_reserve(buffer, 0, size);
+    if (slot == nullptr) break;
+    jack_ringbuffer_read_advance(ringOf(out->ringStore_), sizeof size);
+    jack_ringbuffer_read(ringOf(out->ringStore_), reinterpret_cast<char*>(slot), size);
+  }
+  return 0;
+}
+
+bool JackMidiOutput::send(const std::string& bytes) {
+  if (!ok() || bytes.empty()) return false;
+  const uint32_t size = static_cast<uint32_t>(bytes.size());
+  if (jack_ringbuffer_write_space(ringOf(ringStore_)) < sizeof size + size) return false;
+  jack_ringbuffer_write(ringOf(ringStore_), reinterpret_cast<const char*>(&size), sizeof size);
+  jack_ringbuffer_write(ringOf(ringStore_), bytes.data(), size);
+  return true;
+}
+
+bool JackMidiOutput::connect(const std::string& destination) {
+  if (!ok()) return false;
+  disconnect();
+  return jack_connect(client_, jack_port_name(port_), destination.c_str()) == 0;
+}
+
+void JackMidiOutput::disconnect() {
+  if (ok()) jack_port_disconnect(client_, port_);
+}
+
+std::vector<std::string> JackMidiOutput::destinations() const {
+  std::vector<std::string> names;
+  if (client_ == nullptr) return names;
+  const char** ports = jack_get_ports(client_, nullptr, JACK_DEFAULT_MIDI_TYPE, JackPortIsInput);
+  if (ports == nullptr) return names;
+  for (size_t i = 0; ports[i] != nullptr; ++i) names.emplace_back(ports[i]);
+  jack_free(ports);
+  return names;
+}
+#endif

@@ -1,0 +1,40 @@
+#pragma once
+// The MIDI output written straight to JACK (Linux). Messages go through a lock-
+// free ring buffer to JACK's process thread, which writes them in order into
+// the next cycle. Unlike RtMidi's JACK output, connecting and disconnecting
+// never unregisters the port while the process thread may be using it, so a
+// port change or the teardown cannot pull the port from under a running cycle.
+
+#include <string>
+#include <vector>
+
+typedef struct _jack_client jack_client_t;
+typedef struct _jack_port jack_port_t;
+
+class JackMidiOutput {
+ public:
+  JackMidiOutput(const std::string& clientName, const std::string& portName);
+  ~JackMidiOutput();
+  JackMidiOutput(const JackMidiOutput&) = delete;
+  JackMidiOutput& operator=(const JackMidiOutput&) = delete;
+
+  bool ok() const { return client_ != nullptr && port_ != nullptr; }
+
+  // Connects to the destination port with this full JACK name, after dropping
+  // every other connection. False when it cannot be connected.
+  bool connect(const std::string& destination);
+  void disconnect();
+
+  // Queues one message for the next cycle; false when it does not fit.
+  bool send(const std::string& bytes);
+
+  // The full names of the system's MIDI destination ports, in JACK's order.
+  std::vector<std::string> destinations() const;
+
+ private:
+  static int process(unsigned frames, void* self);
+
+  jack_client_t* client_ = nullptr;
+  jack_port_t* port_ = nullptr;
+  void* ringStore_ = nullptr;  // a jack_ringbuffer_t (an unnamed struct: not declarable here)
+};
