@@ -530,6 +530,9 @@ TEST(MidiJack, SetupWindowChoosesPortsByNameAndTheyAreFoundAgain) {
   ParamSink::install(nullptr);
   MidiHooks.reset();
   UserDialogs::current().reset();
+  instrument.reset();
+  server.stop();
+}
 
 TEST(MidiJack, KnobMovesAfterATruncatedDumpArriveAtOnce) {
   JackServer server;
