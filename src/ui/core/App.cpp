@@ -16,8 +16,8 @@
 #include "ui/banks/MBANK.h"
 #include "ui/core/Additions_Module.h"
 #include "ui/core/MenuBarApp.h"
+#include "ui/core/WindowHooks.h"
 #include "ui/core/app_module.h"
-#include "ui/midi/MIDI_IO.h"
 #include "ui/views/classic/MoonLG.h"
 
 namespace {
@@ -89,7 +89,7 @@ bool App::Event_UnhandledException(std::exception_ptr error, const char* where) 
 
 void App::Event_Open() {
   m_quitting = false;
-  MidiWindows::InstallHooks();
+  WindowHooks::InstallAll();
   m_problems = app_module::RunOpenSequence();
 }
 

@@ -471,13 +471,6 @@ void InstallHooks() {
   MidiHooks.stopNoteTimer = [] {
     if (MIDI_IO* w = MIDI_IO::existing()) w->TimerNote->stop();
   };
-  MidiHooks.showUpdateWindow = Rodo_Updater_Module::ShowUpdateWindow;
-}
-
-void InstallBankWindowHooks() {
-  // The bank window's menu items call Midi_Module::Show_Midi_Setup,
-  // VPiano::Show and Rodo_Updater_Module::OSUPDATER; its hook set is filled
-  // here once it exists.
 }
 
 }  // namespace MidiWindows

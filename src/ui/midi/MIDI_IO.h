@@ -89,7 +89,4 @@ namespace MidiWindows {
 // poll's off-line state, showing the set-up window, the release timer of the
 // note player) and the computer keyboard's release watch.
 void InstallHooks();
-// Fills the bank window's hooks for "MIDI Setup", "V-Piano" and the update
-// from file; a no-op until the bank window's hook set exists.
-void InstallBankWindowHooks();
 }  // namespace MidiWindows

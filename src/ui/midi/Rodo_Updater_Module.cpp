@@ -31,6 +31,4 @@ void SendBigSysex() {
   for (size_t pos = 0; pos < data.size(); pos += 256) Midi_Module::Send_sysex(true, data.substr(pos, 256));
 }
 
-void ShowUpdateWindow() {}
-
 }  // namespace Rodo_Updater_Module

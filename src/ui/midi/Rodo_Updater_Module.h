@@ -20,8 +20,4 @@ void OSUPDATER();
 // Sends A_____A.SYSEXSTR in slices of 256 bytes (the last holds the rest).
 void SendBigSysex();
 
-// The update window, shown modally (MidiHooks.showUpdateWindow): the transfer
-// windows fill it; until then this records nothing and returns at once.
-void ShowUpdateWindow();
-
 }  // namespace Rodo_Updater_Module
