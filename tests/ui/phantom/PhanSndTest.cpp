@@ -33,6 +33,7 @@
 #include "model/program/Rodo_Pack_Module.h"
 #include "model/program/Rodo_Program.h"
 #include "model/program/Rodo_UnPack_Module.h"
+#include "support/Screens.h"
 #include "support/MidiState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
@@ -77,20 +78,8 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-QString screensDir() {
-  const QString dir = QCoreApplication::applicationDirPath() + "/../screens";
-  QDir().mkpath(dir);
-  return dir;
-}
-
-void saveScreen(QWidget* w, const QString& name) {
-  QApplication::processEvents();
-  const qreal dpr = w->devicePixelRatioF();
-  QPixmap pm(w->size() * dpr);
-  pm.setDevicePixelRatio(dpr);
-  w->render(&pm);
-  ASSERT_TRUE(pm.save(screensDir() + "/" + name));
-}
+using zidtest::saveScreen;
+using zidtest::screensDir;
 
 std::string hexOf(const std::string& s) {
   static const char* d = "0123456789ABCDEF";

@@ -19,6 +19,7 @@
 #include "model/program/Rodo_Program.h"
 #include "model/program/Rodo_UnPack_Module.h"
 #include "model/tools/Tools_Hooks.h"
+#include "support/Screens.h"
 #include "support/MidiState.h"
 #include "support/ScriptedDialogs.h"
 #include "model/files/Files_Hooks.h"
@@ -34,20 +35,8 @@ struct RecordingOut : MidiOut {
   void Send(const std::string& b) override { sent.push_back(b); }
 };
 
-QString screensDir() {
-  const QString dir = QCoreApplication::applicationDirPath() + "/../screens";
-  QDir().mkpath(dir);
-  return dir;
-}
-
-void saveScreen(QWidget* w, const QString& name) {
-  QApplication::processEvents();
-  const qreal dpr = w->devicePixelRatioF();
-  QPixmap pm(w->size() * dpr);
-  pm.setDevicePixelRatio(dpr);
-  w->render(&pm);
-  ASSERT_TRUE(pm.save(screensDir() + "/" + name));
-}
+using zidtest::saveScreen;
+using zidtest::screensDir;
 
 // Types text key by key, characters outside ASCII included.
 void typeText(QWidget* w, const QString& text) {

@@ -32,6 +32,7 @@
 #include "port/FakeMidiBackend.h"
 #include "port/MidiOutputQueue.h"
 #include "port/Midi_OSX_Module.h"
+#include "support/Screens.h"
 #include "support/MidiState.h"
 #include "ui/transfer/M_REC.h"
 #include "ui/transfer/M_TRN.h"
@@ -56,20 +57,8 @@ std::shared_ptr<Rodo_Program> Program(const std::string& stored) {
   return p;
 }
 
-QString screensDir() {
-  const QString dir = QCoreApplication::applicationDirPath() + "/../screens";
-  QDir().mkpath(dir);
-  return dir;
-}
-
-void saveScreen(QWidget* w, const QString& name) {
-  QApplication::processEvents();
-  const qreal dpr = w->devicePixelRatioF();
-  QPixmap pm(w->size() * dpr);
-  pm.setDevicePixelRatio(dpr);
-  w->render(&pm);
-  ASSERT_TRUE(pm.save(screensDir() + "/" + name));
-}
+using zidtest::saveScreen;
+using zidtest::screensDir;
 
 bool IsBankSelect(const std::string& m) {
   return m.size() == 3 && (static_cast<unsigned char>(m[0]) & 0xF0) == 0xB0 && m[1] == 0x20;
