@@ -228,6 +228,18 @@ class Instrument {
   std::string error_;
 };
 
+// A JACK server that has just answered can still refuse a new client's ports
+// ("JACK error creating virtual port"): the instrument tries a few times.
+std::unique_ptr<Instrument> MakeInstrument() {
+  auto instrument = std::make_unique<Instrument>();
+  for (int attempt = 1; attempt < 10 && !instrument->ok(); ++attempt) {
+    instrument.reset();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    instrument = std::make_unique<Instrument>();
+  }
+  return instrument;
+}
+
 // Runs the event loop until done() or the time is up; every 500 ms the nudge
 // (a request that may have left before the connection was made) is repeated.
 bool pumpUntil(const std::function<bool()>& done, const std::function<void()>& nudge = {}, int timeoutMs = 10000) {
@@ -262,7 +274,7 @@ TEST(MidiJack, EditorAndInstrumentTalkOverJack) {
 
   zidtest::resetMidiState();
 
-  auto instrument = std::make_unique<Instrument>();
+  auto instrument = MakeInstrument();
   ASSERT_TRUE(instrument->ok()) << instrument->error();
 
   // The saved port names, as a previous run left them.
@@ -426,7 +438,7 @@ TEST(MidiJack, SetupWindowChoosesPortsByNameAndTheyAreFoundAgain) {
   dialogs.install();
   Midi_Module::ReadWriteMidi("W");  // nothing saved yet
 
-  auto instrument = std::make_unique<Instrument>();
+  auto instrument = MakeInstrument();
   ASSERT_TRUE(instrument->ok()) << instrument->error();
   Midi_OSX_Module::SetBackendFactory(nullptr);
   Midi_OSX_Module::Initialize_Midi_OSX();
@@ -538,7 +550,7 @@ TEST(MidiJack, KnobMovesAfterATruncatedDumpArriveAtOnce) {
   JackServer server;
   if (!server.start()) GTEST_SKIP() << "no JACK server could be started here";
   zidtest::resetMidiState();
-  auto instrument = std::make_unique<Instrument>();
+  auto instrument = MakeInstrument();
   ASSERT_TRUE(instrument->ok()) << instrument->error();
   Midi_Module::MIDI_IN_STRING = "Synth Out:midi-out";
   Midi_Module::MIDI_OUT_STRING = "Synth In:midi-in";
