@@ -17,6 +17,7 @@
 #include "model/midi/Midi_Hooks.h"
 #include "model/midi/Midi_Module.h"
 #include "model/midi/Rodo_Edit_Module.h"
+#include "support/MidiState.h"
 
 namespace zidfuzz {
 
@@ -54,16 +55,7 @@ inline void beQuiet() {
   d.onTell = [](const std::string&) {};
 }
 
-inline void freshState() {
-  A_____A.reset();
-  Module_New_Module::reset();
-  Module_New_Module::ConstructParams();
-  ZZZZA.KnobMapping();
-  A_____A.QHEAD = std::string("\xF0\x04\x01", 3);
-  Midi_Module::reset();
-  Midi_Duvedid_Module::reset();
-  MidiHooks.reset();
-  Rodo_Edit_Module::CreateQueue();
-}
+// The shared state as start-up builds it, as the tests reset it.
+inline void freshState() { zidtest::resetMidiState(); }
 
 }  // namespace zidfuzz
