@@ -38,8 +38,11 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
 #include "ui/core/Additions_Module.h"
+#include "ui/core/ModelBridge.h"
+#include "ui/core/WindowHooks.h"
 #include "ui/core/app_module.h"
 #include "ui/files/QtUserDialogs.h"
+#include "ui/menus/PhanBar.h"
 #include "ui/phantom/PhanSnd.h"
 #include "ui/tools/RenWin.h"
 
@@ -112,6 +115,7 @@ class PhanSndTest : public ::testing::Test {
     PM::reset();
     PM::InstallFileHooks();
     PhantomHooks.reset();
+    ModelBridge::installForwarders();  // the window follows the store through the bridge
     dir = zidtest::makeTempDir("phanui");
     bankPath = dir + "/Phantom One.mvbn";
     WriteBytes(bankPath, Block());
@@ -146,10 +150,7 @@ class PhanSndTest : public ::testing::Test {
              Qt::KeyboardModifiers m = Qt::NoModifier) {
     QTest::mouseClick(t->viewport(), b, m, cellCentre(t, row, column));
   }
-  QAction* action(const QString& name, int index = 0) {
-    const auto all = w->menuBar()->findChildren<QAction*>(name);
-    return index < all.size() ? all[index] : nullptr;
-  }
+  QAction* action(const QString& name, int index = -1) { return w->Bar->item(name, index); }
   std::vector<std::string> sentHex() const {
     std::vector<std::string> r;
     for (const auto& s : out.sent) r.push_back(hexOf(s));
@@ -359,12 +360,14 @@ TEST_F(PhanSndTest, RenameInPlaceMarksTheBank) {
 }
 
 TEST_F(PhanSndTest, TheRenameDialogRenamesTheCurrentProgram) {
+  WindowHooks::InstallAll();  // the rename dialog is opened through the start-up hooks
   open();
   click(w->LPrGrid, 2, 1);
-  PM::mnuRename();
+  action("EditRename")->trigger();
   RenWin* dialog = RenWin::instance();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->tag(), "MPHAN");
+  EXPECT_EQ(dialog->parentWidget(), w) << "shown over the phantom-bank window";
   EXPECT_EQ(dialog->block()->Category(), PM::PHANP[0][2]->GetCategory());
   dialog->block()->Fill("Renamed");
   dialog->block()->SetCategory(12);
