@@ -71,6 +71,19 @@ void BM_SaveAllBanks(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveAllBanks)->Unit(benchmark::kMillisecond);
 
+// The same files saved one after the other, each flushed on its own: what
+// BM_SaveAllBanks is measured against on the same machine at the same time.
+void BM_SaveAllBanksOneByOne(benchmark::State& state) {
+  Prepare();
+  for (auto _ : state) {
+    for (int b = 0; b < PM::kBanks; ++b) {
+      const std::string image = PM::Save_Phantom_Bank(b);
+      if (!Plv_FileM_Module::Save_FileX(BankPath(b), image)) state.SkipWithError("write failed");
+    }
+  }
+}
+BENCHMARK(BM_SaveAllBanksOneByOne)->Unit(benchmark::kMillisecond);
+
 void BM_LoadAllBanks(benchmark::State& state) {
   Prepare();
   for (auto _ : state) {
