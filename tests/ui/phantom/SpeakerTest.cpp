@@ -5,13 +5,18 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <QTimer>
+#include <string>
+#include <vector>
 
 #include "model/core/Module_New_Module.h"
+#include "model/core/Speaker.h"
 #include "model/core/Speech_Module.h"
 #include "model/midi/Midi_Hooks.h"
 #include "model/views/classic/ParLabel.h"
 #include "support/MidiState.h"
+#include "ui/banks/MBANK.h"
 #include "ui/core/ModelBridge.h"
+#include "ui/menus/MenuBank.h"
 #include "ui/phantom/QtSpeaker.h"
 
 TEST(QtSpeakerTest, WithoutEngineStaysSilentAndNeverBlocks) {
@@ -67,4 +72,28 @@ TEST(QtSpeakerTest, SpokenParametersAndTheTimerGoThroughTheBridge) {
   Speech_Module::reset();
   MidiHooks.reset();
   QCoreApplication::setLibraryPaths(paths);
+}
+
+namespace {
+struct RecordingSpeaker : Speaker {
+  std::vector<std::string> said;
+  void stop() override {}
+  void say(const std::string& text) override { said.push_back(text); }
+};
+}  // namespace
+
+TEST(QtSpeakerTest, TheBankWindowsSpeechSwitchAnnouncesItself) {
+  Speech_Module::reset();
+  RecordingSpeaker speaker;
+  Speech_Module::SetSpeaker(&speaker);
+  MBANK* w = MBANK::instance();
+  // Bound by name should the bar ever carry the item.
+  EXPECT_TRUE(MenuBarBuilt::hasHandler(w, "OptionsSpeachEnable", false));
+  EXPECT_TRUE(w->_OptionsSpeachEnable_Action());
+  EXPECT_TRUE(Speech_Module::SpeachON);
+  EXPECT_TRUE(w->_OptionsSpeachEnable_Action());
+  EXPECT_FALSE(Speech_Module::SpeachON);
+  EXPECT_EQ(speaker.said, (std::vector<std::string>{"Speach enabled", "Speach disabled"}));
+  MBANK::release();
+  Speech_Module::reset();
 }
