@@ -19,6 +19,7 @@
 #include <QValidator>
 
 #include "model/core/A_____A.h"
+#include "model/core/GonotGuard.h"
 #include "model/core/UserDialogs.h"
 #include "model/midi/Midi_Duvedid_Module.h"
 #include "model/midi/Midi_Module.h"
@@ -47,13 +48,6 @@ constexpr int kPathHeight = 93, kFacHeight = 106;
 
 QString fromBytes(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 std::string toBytes(const QString& s) { return s.toLatin1().toStdString(); }
-
-// Sets A_____A.GONOT for the life of the guard and puts it back after.
-struct GonotGuard {
-  bool old = A_____A.GONOT;
-  GonotGuard() { A_____A.GONOT = true; }
-  ~GonotGuard() { A_____A.GONOT = old; }
-};
 
 // The background of the content area: RGB 11, 11, 11 in the light appearance,
 // the system's window colour in the dark one.
