@@ -322,7 +322,8 @@ TEST_F(ClassicView, AdvancedPanelEditsSendOneDumpEach) {
   Module_New_Module::ParV[16]->xValue = 32768;
   QTest::mouseClick(host.KEYTSC, Qt::LeftButton, Qt::NoModifier, boxCentre(*host.KEYTSC, 102));
   lastIsDumpWith(102, 10);
-  EXPECT_EQ(host.KEYTSC->FindIndex(20, 147), 16);
+  EXPECT_EQ(host.KEYTSC->FindIndex(51, 147), 16);
+  EXPECT_EQ(host.KEYTSC->FindIndex(50, 147), -1);
   clearSent();
   QTest::mousePress(host.KEYTSC, Qt::LeftButton, Qt::NoModifier, QPoint(60, 147));
   QMouseEvent move(QEvent::MouseMove, QPointF(70, 147), host.KEYTSC->mapToGlobal(QPointF(70, 147)), Qt::NoButton,
