@@ -7,6 +7,7 @@
 #include <QPainterPath>
 
 #include "model/core/A_____A.h"
+#include "model/core/Module_New_Module.h"
 #include "model/midi/RODO_Midi_Module.h"
 #include "model/views/classic/ClassicRules.h"
 #include "ui/resources/Pictures.h"
@@ -23,6 +24,14 @@ QFont uiFont(int px, bool bold) {
 QString latin1(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
 }  // namespace
+
+void BarMainClass::SendWholeProgram() {
+  // Entry 128 is a character of the name: it is given its own value, so that
+  // the call sends the edit buffer and redraws every view without changing it.
+  const int64_t i = Module_New_Module::Param::kWholePanel;
+  RODO_Midi_Module::ChangeParam(
+      i, static_cast<float>(A_____A.PresetName[static_cast<size_t>(i - Module_New_Module::Param::kNameFirst)]), true);
+}
 
 BarMainClass::BarMainClass(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
@@ -104,8 +113,11 @@ void BarMainClass::SetText(int64_t index, const QString& text, bool refresh) {
   ParC[static_cast<size_t>(index)].Caption = s;
   Draw_Control(index, s, refresh);
   const std::string name = ClassicRules::nameFromRows(ParC[0].Caption, ParC[1].Caption);
-  for (size_t k = 0; k < 24; ++k) A_____A.PresetName[k] = static_cast<unsigned char>(name[k]);
-  RODO_Midi_Module::ChangeParam(128, 0, true);
+  // The name's home keeps the codes, the entries and the halves as one.
+  for (int64_t k = 0; k < 24; ++k)
+    Module_New_Module::StoreParam(Module_New_Module::Param::kNameFirst + k,
+                                  static_cast<unsigned char>(name[static_cast<size_t>(k)]), ParamOrigin::Editor, false);
+  SendWholeProgram();
 }
 
 void BarMainClass::Draw_Control(int64_t index, const std::string& text, bool refresh) {

@@ -48,6 +48,8 @@ class BarMainClass : public QWidget {
   // Element index with this text; a name row or the category line keeps it as its caption.
   void Draw_Control(int64_t index, const std::string& text, bool refresh);
   float FindIndex(int64_t x, int64_t y) const;
+  // Sends the whole edit buffer as one panel dump and redraws every open view.
+  static void SendWholeProgram();
   void closeBar();
 
  signals:

@@ -344,7 +344,7 @@ void MoonLG::PopUpList(int code, int, int) {
   const int row = UserDialogs::current().popUpMenu(PopUpEntry::list(ClassicRules::categoryRows()), 0, 0);
   if (row < 0) return;
   A_____A.CatBit = row;
-  RODO_Midi_Module::ChangeParam(128, 0, true);
+  BarMainClass::SendWholeProgram();
   BarMainC->Draw_Control(2, ClassicRules::categoryText(A_____A.CatBit), true);
 }
 
