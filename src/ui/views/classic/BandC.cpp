@@ -58,12 +58,13 @@ BandC::BandC(MoonLG* window) : QWidget(window, Qt::Tool | Qt::WindowCloseButtonH
     return c;
   };
   PaintLabels = box(12, 7);
-  StaticText7 = label("Display Knob Values", 34, 7, 117, 20);
+  // Wider than the design size so that the wider default faces are not cut.
+  StaticText7 = label("Display Knob Values", 34, 7, 170, 20);
   FullScreenC = box(12, 29);
-  StaticText8 = label("Full Screen", 34, 29, 117, 20);
+  StaticText8 = label("Full Screen", 34, 29, 170, 20);
   MenuB = box(12, 51);
   MenuB->hide();
-  StaticText9 = label("Window Menu Bar", 34, 52, 117, 20);
+  StaticText9 = label("Window Menu Bar", 34, 52, 170, 20);
   StaticText5 = label("Zoom", 12, 84, 49, 20);
   ComboBox1 = new QComboBox(this);
   ComboBox1->setGeometry(73, 83, 93, 20);

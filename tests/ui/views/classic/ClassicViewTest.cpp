@@ -21,12 +21,14 @@
 #include "port/Midi_OSX_Module.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/core/ModelBridge.h"
+#include "model/program/Rodo_Pack_Module.h"
 #include "model/program/Rodo_UnPack_Module.h"
 #include "model/views/classic/ClassicRules.h"
 #include "ui/banks/BankWindow_Hooks.h"
 #include "ui/menus/MenuEdit.h"
 #include "ui/views/classic/AdvCont.h"
 #include "ui/views/classic/BandC.h"
+#include "ui/controls/EnvClass.h"
 #include "ui/views/classic/BarMainClass.h"
 #include "ui/views/classic/ClassicView_Hooks.h"
 #include "ui/views/classic/LabelClass.h"
@@ -48,10 +50,12 @@ class ClassicView : public ::testing::Test {
     Midi_OSX_Module::SetBackendFactory([this] {
       auto f = std::make_unique<FakeMidiBackend>();
       f->destinationNames = {"Synth:in"};
+      f->sourceNames = {"Synth:out"};
       fake = f.get();
       return f;
     });
     Midi_Module::MIDI_OUT_STRING = "Synth:in";
+    Midi_Module::MIDI_IN_STRING = "Synth:out";
     Midi_OSX_Module::Initialize_Midi_OSX();
     if (MidiOutputQueue* q = Midi_OSX_Module::Output()) q->setPace(1e7, 1e6);
     ClassicViewHooks.screenWidth = [this] { return screen; };
@@ -616,6 +620,77 @@ TEST_F(ClassicView, DisplaySettingsZoom) {
   w->resize(1200, 500);
   QApplication::processEvents();
   EXPECT_EQ(w->MoonC->width(), 1505);
+}
+
+
+TEST_F(ClassicView, WhatTheInstrumentSendsShowsWithoutEcho) {
+  screen = 1220;
+  MoonLG* w = openSettled();
+  w->MoonBarC_ShowMenu(10);
+  while (!w->AdvC->isVisible()) w->tTimer_Action();
+  clearSent();
+  // A panel dump at the input: every control, the LCD, the field and the open panels.
+  std::array<int64_t, 112> values{};
+  for (int i = 0; i < 112; ++i) values[static_cast<size_t>(i)] = static_cast<int64_t>(A_____A.SlidMin[static_cast<size_t>(i)]);
+  values[46] = 0;
+  values[53] = 2;
+  values[61] = 0;
+  values[17] = 40000;
+  values[111] = 3;
+  values[79] = 1;
+  std::array<int64_t, 24> name{};
+  const std::string text = "Input Lead  Second Half ";
+  for (size_t k = 0; k < 24; ++k) name[k] = static_cast<unsigned char>(text[k]);
+  A_____A.Cur_PBN = 2;
+  A_____A.Cur_PRG = 9;
+  fake->inject(MidiBackend::InstrumentIn, Rodo_Pack_Module::PanelDump(Rodo_Pack_Module::PackValues(values, name, 5)));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w->MoonBarC->PatchName.startsWith("C-010  Input Lead"); }, 5000));
+  EXPECT_EQ(w->MoonBarC->PatchName, "C-010  Input Lead    Second Half ");
+  EXPECT_EQ(w->MoonC->CName[0], "Input Lead  ");
+  EXPECT_EQ(w->MoonC->ParC[46]->Value, 3);
+  EXPECT_EQ(w->MoonC->ParC[53]->Value, 5);
+  EXPECT_EQ(w->MoonC->ParC[61]->Value, 1);
+  EXPECT_EQ(w->MoonC->ParC[17]->Value, 40000);
+  EXPECT_EQ(status(*w).toStdString(), "6 - " + A_____A.CatLabel[5]);
+  const AdvPanel& glide = *w->AdvC->GlideC;
+  EXPECT_EQ(glide.boxText(glide.boxes[0]), "4 Legato Glide back to 1st only");
+  EXPECT_FALSE(A_____A.GONOT);
+
+  // A switch controller flips its switch and writes its text.
+  const auto controller = Module_New_Module::ParamDefinition(61).Controller;
+  fake->inject(MidiBackend::InstrumentIn, cc(0xB0, static_cast<int>(controller), 0x00));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return par(61) == 1; }, 5000));
+  QApplication::processEvents();
+  EXPECT_EQ(w->MoonC->ParC[61]->Value, 0);
+  EXPECT_EQ(status(*w).toStdString(), Rodo_Edit_Module::ParLabel(61));
+  EXPECT_TRUE(settled().empty());
+  EXPECT_FALSE(A_____A.GONOT);
+}
+
+TEST_F(ClassicView, AnEnvelopePointSendsItsPair) {
+  screen = 1220;
+  Module_New_Module::ParV[37]->xValue = 20000;
+  MoonLG* w = openSettled();
+  w->MoonBarC_ShowMenu(10);
+  while (!w->AdvC->isVisible()) w->tTimer_Action();
+  QApplication::processEvents();
+  EnvClass& env = *w->AdvC->EnvF;
+  clearSent();
+  const QPoint handle(env.Eleft + env.XX[1], env.ETop + env.YY[1]);
+  QTest::mousePress(&env, Qt::LeftButton, Qt::NoModifier, handle);
+  QMouseEvent move(QEvent::MouseMove, QPointF(handle + QPoint(12, 0)), env.mapToGlobal(QPointF(handle + QPoint(12, 0))),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&env, &move);
+  QTest::mouseRelease(&env, Qt::LeftButton, Qt::NoModifier, handle + QPoint(12, 0));
+  const auto s = settled();
+  ASSERT_GE(s.size(), 2u);
+  EXPECT_NE(par(37), 20000);
+  // The two controller messages of the attack, high then low.
+  const int high = static_cast<unsigned char>(s[s.size() - 2][1]);
+  EXPECT_EQ(static_cast<unsigned char>(s[s.size() - 2][0]), 0xB0);
+  EXPECT_EQ(static_cast<unsigned char>(s.back()[1]), high + 32);
+  EXPECT_EQ(static_cast<unsigned char>(s[s.size() - 2][2]), par(37) / 512);
+  if (qApp->devicePixelRatio() == 1) save(*w->AdvC->ENVSC, "classic-adv-envelope.png");
 }
 
 }  // namespace
