@@ -44,7 +44,10 @@ int64_t paramOf(int64_t key) { return key == 109 ? 99 : key == 110 ? 101 : key; 
 }  // namespace
 
 AdvPanel::AdvPanel(QWidget* parent, std::vector<AdvCaption> c, std::vector<AdvBox> b)
-    : QWidget(parent), captions(std::move(c)), boxes(std::move(b)) {}
+    : QWidget(parent), captions(std::move(c)), boxes(std::move(b)) {
+  // The panel paints every pixel of itself: nothing behind it is painted first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 bool AdvPanel::boxShown(const AdvBox& b) const {
   if (b.key == 16) return value(102) == 10;
@@ -200,6 +203,7 @@ void AdvPanel::mouseReleaseEvent(QMouseEvent*) {
 // --- the host
 
 AdvCont::AdvCont(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
   PGMC = new AdvPanel(this,
                       {{"MIDI CLOCK DIVIDER", 23, 22}, {"PGM M-WHEEL SRC.", 23, 56}, {"PGM M-WHEEL DST", 23, 90},
                        {"PGM PEDAL SRC.", 183, 56}, {"PGM PEDAL DST", 183, 90}, {"PGM SHAPING 1 SRC", 23, 124},
