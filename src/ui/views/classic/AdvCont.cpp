@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QCursor>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -111,7 +112,12 @@ void AdvPanel::paintEvent(QPaintEvent*) {
       }
       int o = (b.width - 7 * n) / 2;
       if (o < 10) o = 6;
-      p.setFont(arial(11));
+      // A text too long for the room left of the arrow gets a smaller size
+      // rather than running under the arrow.
+      int px = 11;
+      const int room = b.width - o - 16;
+      while (px > 8 && QFontMetrics(arial(px)).horizontalAdvance(text) > room) --px;
+      p.setFont(arial(px));
       p.setPen(QColor(0xFFFFFF));
       p.drawText(QPoint(b.left + o, b.top + b.height - 3), text);
     } else if (b.type == 6) {

@@ -20,6 +20,7 @@
 #include "port/MidiOutputQueue.h"
 #include "port/Midi_OSX_Module.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestEnv.h"
 #include "ui/core/ModelBridge.h"
 #include "model/program/Rodo_Pack_Module.h"
 #include "model/program/Rodo_UnPack_Module.h"
@@ -691,6 +692,25 @@ TEST_F(ClassicView, AnEnvelopePointSendsItsPair) {
   EXPECT_EQ(static_cast<unsigned char>(s.back()[1]), high + 32);
   EXPECT_EQ(static_cast<unsigned char>(s[s.size() - 2][2]), par(37) / 512);
   if (qApp->devicePixelRatio() == 1) save(*w->AdvC->ENVSC, "classic-adv-envelope.png");
+}
+
+
+TEST_F(ClassicView, WithoutPicturesEverythingStillPaints) {
+  ResourcePath::setFolder(QString::fromStdString(zidtest::makeTempDir("nopics")));
+  Pictures::forgetAll();
+  screen = 1220;
+  MoonLG* w = openSettled();
+  QTest::mouseClick(w->MoonBarC, Qt::LeftButton, Qt::NoModifier, QPoint(100, 10));
+  ASSERT_TRUE(w->BarMainC->isVisible());
+  const QImage bar = w->BarMainC->grab(QRect(0, 0, BarMainClass::kWidth, BarMainClass::kHeight)).toImage();
+  EXPECT_EQ(bar.pixelColor(3, 50), QColor(0x2A2A2A));
+  w->MoonBarC_ShowMenu(10);
+  while (!w->AdvC->isVisible()) w->tTimer_Action();
+  w->Menu->item("OptionsDisplaySettings")->trigger();
+  ASSERT_NE(BandC::exists(), nullptr);
+  EXPECT_FALSE(w->grab().isNull());
+  EXPECT_FALSE(BandC::exists()->grab().isNull());
+  Pictures::forgetAll();
 }
 
 }  // namespace
