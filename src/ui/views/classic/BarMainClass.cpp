@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
@@ -43,7 +45,10 @@ BarMainClass::BarMainClass(QWidget* parent) : QWidget(parent) {
 
   RenText = new QLineEdit(this);
   RenText->setFrame(false);
+  // What the row shows is what is sent: at most 12 characters, each one byte.
   RenText->setMaxLength(12);
+  const QRegularExpression oneByte(QStringLiteral("[\\x{20}-\\x{7E}\\x{A0}-\\x{FF}]*"));
+  RenText->setValidator(new QRegularExpressionValidator(oneByte, RenText));
   RenText->setFont(uiFont(26, true));
   RenText->setStyleSheet(QStringLiteral("QLineEdit { background: #B5AA22; color: #000000; border: none; }"));
   RenText->setGeometry(-73, 211, 61, 17);

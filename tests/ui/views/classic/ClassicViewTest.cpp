@@ -437,6 +437,12 @@ TEST_F(ClassicView, ProgramBarRenamesCategorisesAndAsksForThePanel) {
   for (int64_t c : Rodo_UnPack_Module::Decode(s[0]).name) decoded += static_cast<char>(c);
   EXPECT_EQ(decoded, "Warm Pads   Slow Attack ");
   EXPECT_EQ(A_____A.MV_Name[0], "Warm Pads   ");
+  // A character of more than one byte is refused: nothing changes, nothing is sent.
+  clearSent();
+  QKeyEvent euro(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("\u20AC"));
+  QApplication::sendEvent(w->RenText, &euro);
+  EXPECT_EQ(w->RenText->text(), "Warm Pads");
+  EXPECT_TRUE(settled().empty());
   // The editor takes 12 characters: the row shows what is sent.
   QTest::keyClicks(w->RenText, "XYZW");
   EXPECT_EQ(w->RenText->text(), "Warm PadsXYZ");
