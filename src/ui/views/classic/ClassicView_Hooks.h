@@ -3,7 +3,6 @@
 // command that needs it then does nothing and its menu item is unavailable.
 
 #include <functional>
-#include <string>
 
 class QWidget;
 
@@ -16,8 +15,6 @@ struct ClassicView_Hooks_Set {
   std::function<void()> showSmallPanel;
   // The main screen's width; empty: the primary screen's available width.
   std::function<int()> screenWidth;
-  // Opens an address in the user's web browser; empty: the desktop's own opener.
-  std::function<void(const std::string& address)> openAddress;
 
   void reset() { *this = ClassicView_Hooks_Set{}; }
 };

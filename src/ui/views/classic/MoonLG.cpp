@@ -1,7 +1,6 @@
 #include "ui/views/classic/MoonLG.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,7 +9,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
-#include <QUrl>
 
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
@@ -23,7 +21,9 @@
 #include "model/views/classic/ClassicRules.h"
 #include "model/views/classic/ParLabel.h"
 #include "ui/controls/MIDIIndicator.h"
+#include "model/core/GonotGuard.h"
 #include "ui/banks/BankWindow_Hooks.h"
+#include "ui/banks/HelpOnLine.h"
 #include "ui/controls/EnvClass.h"
 #include "ui/core/ModelBridge.h"
 #include "ui/menus/MenuEdit.h"
@@ -65,9 +65,6 @@ class Background : public QWidget {
  private:
   MoonLG* window_;
 };
-
-// The help page; the host is ours to choose, the path is fixed.
-constexpr const char* kHelpHost = "https://zidedav-editor.example";
 
 int64_t par(int64_t i) {
   const auto& p = Module_New_Module::ParV[static_cast<std::size_t>(i)];
@@ -187,7 +184,8 @@ void MoonLG::installHooks() {
 bool MoonLG::advancedOpen() const { return AdvC->isVisible(); }
 
 void MoonLG::DisplayRodo() {
-  A_____A.GONOT = true;
+  // GONOT is False again at the end, however the refresh ends.
+  GonotGuard guard;
   MoonC->SetLCD(A_____A.MV_Name[0], A_____A.MV_Name[1], false);
   MoonBarC->SetPatchName(QString::fromLatin1(ClassicRules::presetField(A_____A.Cur_PBN, A_____A.Cur_PRG,
                                                                        A_____A.MV_Name[0], A_____A.MV_Name[1])));
@@ -201,7 +199,6 @@ void MoonLG::DisplayRodo() {
   }
   if (AdvC->isVisible()) AdvC->DisplayCont();
   MoonC->reDraw(false);
-  A_____A.GONOT = false;
 }
 
 void MoonLG::DisplayControl(int64_t i) {
@@ -412,10 +409,7 @@ bool MoonLG::_GeneratornanoM_Action() { return run(BankWindowHooks.showNanoM); }
 bool MoonLG::_GeneratorPatchGenetics_Action() { return run(BankWindowHooks.showOldGenetics); }
 bool MoonLG::_HelpContents_Action() { return true; }
 bool MoonLG::_HelpOnLine_Action() {
-  if (ClassicViewHooks.openAddress)
-    ClassicViewHooks.openAddress(HelpAddress());
-  else
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(HelpAddress())));
+  HelpOnLine::Open();
   return true;
 }
 bool MoonLG::_MidiMidiSetup_Action() { return run(BankWindowHooks.showMidiSetup); }
@@ -445,8 +439,6 @@ bool MoonLG::_FilePhantomPresetBanks_Action() { return run(BankWindowHooks.showP
 bool MoonLG::_OptionsXYPad_Action() { return run(BankWindowHooks.showXYPad); }
 bool MoonLG::_SoundGeneratorsPresetGenetics_Action() { return run(BankWindowHooks.showGeneratorGenetics); }
 bool MoonLG::_SoundGeneratorsPresetMorpher_Action() { return run(BankWindowHooks.showGeneratorMorpher); }
-
-std::string MoonLG::HelpAddress() { return std::string(kHelpHost) + "/veza/zidedav/help"; }
 
 void MoonLG::tTimer_Action() {
   const auto step = ClassicRules::slideTick(AdvC->height());

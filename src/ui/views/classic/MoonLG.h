@@ -83,8 +83,6 @@ class MoonLG : public QMainWindow {
   Q_INVOKABLE bool _SoundGeneratorsPresetGenetics_Action();
   Q_INVOKABLE bool _SoundGeneratorsPresetMorpher_Action();
 
-  // The help page's address.
-  static std::string HelpAddress();
   // Applies a new canvas width or zoom: closes the advanced panel and puts the logo under the panel.
   void canvasResized();
   bool advancedOpen() const;

@@ -26,6 +26,7 @@
 #include "model/program/Rodo_UnPack_Module.h"
 #include "model/views/classic/ClassicRules.h"
 #include "ui/banks/BankWindow_Hooks.h"
+#include "ui/banks/HelpOnLine.h"
 #include "ui/menus/MenuEdit.h"
 #include "ui/views/classic/AdvCont.h"
 #include "ui/views/classic/BandC.h"
@@ -547,11 +548,15 @@ TEST_F(ClassicView, MenuCommands) {
   EXPECT_TRUE(menu.item("mnuRes1")->isChecked());
 
   // "On-Line" opens the help page; "Rename" opens the program bar.
-  std::string opened;
-  ClassicViewHooks.openAddress = [&](const std::string& a) { opened = a; };
+  QUrl opened;
+  HelpOnLine::SetOpener([&](const QUrl& u) {
+    opened = u;
+    return true;
+  });
   menu.item("HelpOnLine")->trigger();
-  EXPECT_TRUE(opened.starts_with("https://"));
-  EXPECT_TRUE(opened.ends_with("/veza/zidedav/help"));
+  HelpOnLine::SetOpener(nullptr);
+  EXPECT_EQ(opened, HelpOnLine::PageUrl());
+  EXPECT_EQ(opened.path(), "/veza/zidedav/help");
   menu.item("EditRename")->trigger();
   EXPECT_TRUE(w->BarMainC->isVisible());
 
