@@ -4,6 +4,7 @@
 
 #include "model/core/A_____A.h"
 #include "model/core/Label.h"
+#include "model/files/Plv_FileM_Module.h"
 
 namespace ClassicRules {
 
@@ -59,6 +60,41 @@ std::string presetField(int64_t bank, int64_t program, const std::string& half1,
   char head[48];
   std::snprintf(head, sizeof head, "%c-%03lld", static_cast<char>(65 + bank), static_cast<long long>(program + 1));
   return std::string(head) + "  " + half1 + "  " + half2;
+}
+
+// --- the program bar
+
+std::string programLine(int64_t bank, int64_t program) {
+  char head[48];
+  std::snprintf(head, sizeof head, "Preset  %c-%03lld", static_cast<char>(65 + bank), static_cast<long long>(program + 1));
+  return head;
+}
+
+std::string categoryText(int64_t category) {
+  if (category < 0 || category >= static_cast<int64_t>(A_____A.CatLabel.size())) return std::string();
+  return std::to_string(category + 1) + " - " + A_____A.CatLabel[static_cast<std::size_t>(category)];
+}
+
+std::vector<std::string> categoryRows() {
+  std::vector<std::string> rows;
+  for (int64_t r = 0; r < 32; ++r) rows.push_back(categoryText(r));
+  return rows;
+}
+
+std::string nameFromRows(const std::string& row0, const std::string& row1) {
+  return Plv_FileM_Module::NameStr(Plv_FileM_Module::NameStr(row0, 12) + Plv_FileM_Module::NameStr(row1, 12), 24);
+}
+
+int64_t programBarHit(int64_t x, int64_t y) {
+  struct Box {
+    int64_t left, top, width, height;
+  };
+  static const Box boxes[] = {{7, 90, 235, 33}, {7, 130, 235, 33}, {30, 173, 200, 15}, {25, 208, 97, 15}, {125, 208, 97, 15}};
+  for (int64_t i = 0; i < 5; ++i) {
+    const Box& b = boxes[i];
+    if (b.left < x && x < b.left + b.width && b.top < y && y < b.top + b.height) return i;
+  }
+  return -1;
 }
 
 // --- menus

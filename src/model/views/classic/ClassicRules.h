@@ -27,6 +27,19 @@ std::string editStatus(int64_t index, const std::string& caption, int64_t positi
 // The preset field: "G-128  " + both name halves.
 std::string presetField(int64_t bank, int64_t program, const std::string& half1, const std::string& half2);
 
+// --- the program bar
+// "Preset  G-128" for bank 6, program 127.
+std::string programLine(int64_t bank, int64_t program);
+// "5 - " + the category's name for category 4; "" past the table.
+std::string categoryText(int64_t category);
+// The 32 rows of the category menu.
+std::vector<std::string> categoryRows();
+// The 24-character program name from the two name rows: each fitted to 12
+// bytes, the join to 24.
+std::string nameFromRows(const std::string& row0, const std::string& row1);
+// The program bar's element under (x, y): 0-4, or -1 (the number line is never hit).
+int64_t programBarHit(int64_t x, int64_t y);
+
 // --- the advanced panels' value menus
 bool hasMenu(int64_t index);
 std::vector<std::string> menuRows(int64_t index);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QCursor>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -14,6 +15,10 @@
 #include "model/midi/RODO_Midi_Module.h"
 #include "model/views/classic/ClassicRules.h"
 #include "model/views/classic/ParLabel.h"
+#include "ui/controls/EnvClass.h"
+#include "ui/controls/ParamWiring.h"
+#include "ui/resources/PictureGlobals.h"
+#include "ui/resources/Pictures.h"
 
 namespace {
 
@@ -40,7 +45,10 @@ int64_t paramOf(int64_t key) { return key == 109 ? 99 : key == 110 ? 101 : key; 
 }  // namespace
 
 AdvPanel::AdvPanel(QWidget* parent, std::vector<AdvCaption> c, std::vector<AdvBox> b)
-    : QWidget(parent), captions(std::move(c)), boxes(std::move(b)) {}
+    : QWidget(parent), captions(std::move(c)), boxes(std::move(b)) {
+  // The panel paints every pixel of itself: nothing behind it is painted first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 bool AdvPanel::boxShown(const AdvBox& b) const {
   if (b.key == 16) return value(102) == 10;
@@ -73,48 +81,64 @@ std::string AdvPanel::boxText(const AdvBox& b) const {
 
 void AdvPanel::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  p.fillRect(rect(), QColor(0x101113));
   p.setRenderHint(QPainter::Antialiasing);
-  QPainterPath frame;
-  frame.addRoundedRect(QRectF(0.5, 0.5, width() - 1, height() - 1), 5, 5);
-  p.fillPath(frame, QColor(0x262626));
-  p.setPen(QColor(0x4A4A4A));
-  p.drawPath(frame);
-  p.fillRect(QRect(1, 1, width() - 2, 15), QColor(0x303030));
-  for (size_t i = 0; i < captions.size(); ++i) {
-    if (!captionShown(i)) continue;
-    const auto& c = captions[i];
-    p.setFont(c.title ? arial(14, true) : arial(11));
-    p.setPen(c.title ? QColor(0xAAA6A6) : QColor(0x1E86A8));
-    p.drawText(c.left, c.top + (c.title ? 9 : 11), QString::fromLatin1(c.text));
+  p.setRenderHint(QPainter::TextAntialiasing);
+  // The envelope editors' frames.
+  for (const QPoint& at : frames) {
+    if (const QImage* f = _x_envout::envout()) {
+      p.drawImage(at, *f);
+    } else {
+      p.setPen(QColor(0x3A3A3A));
+      p.drawRoundedRect(QRectF(at.x() + 0.5, at.y() + 0.5, 281, 95), 4, 4);
+    }
   }
+  // Boxes first, then captions and titles over them, as the panels paint.
   for (const auto& b : boxes) {
     if (!boxShown(b)) continue;
-    const QRectF r(b.left + 0.5, b.top + 0.5, b.width - 1, b.height - 1);
-    QPainterPath path;
-    path.addRoundedRect(r, 3, 3);
+    const QString text = QString::fromLatin1(boxText(b));
+    const int n = static_cast<int>(text.toLatin1().size());
     if (b.type == 2) {
-      p.fillPath(path, QColor(0x0E0E0E));
-      p.setPen(QColor(0x5A5A5A));
-      p.drawPath(path);
-      // The list arrow.
-      QPainterPath arrow;
-      arrow.moveTo(b.left + b.width - 11, b.top + 6);
-      arrow.lineTo(b.left + b.width - 5, b.top + 6);
-      arrow.lineTo(b.left + b.width - 8, b.top + 10);
-      p.fillPath(arrow, QColor(0xC0C0C0));
-      p.setPen(QColor(0x0DD2AB));
+      ZZZZA_Pic.Paint_Label(p, text, b.left, b.top, b.width);
+    } else if (b.type == 3) {
+      if (const QImage* up = _x_ButRodoUp::ButRodoUp()) {
+        p.drawImage(QPoint(b.left, b.top), *up);
+      } else {
+        QPainterPath path;
+        path.addRoundedRect(QRectF(b.left + 0.5, b.top + 0.5, b.width - 1, b.height - 1), 3, 3);
+        p.fillPath(path, QColor(0x3C3C3C));
+        p.setPen(QColor(0x6A6A6A));
+        p.drawPath(path);
+      }
+      int o = (b.width - 7 * n) / 2;
+      if (o < 10) o = 6;
+      // A text too long for the room left of the arrow gets a smaller size
+      // rather than running under the arrow.
+      int px = 11;
+      const int room = b.width - o - 16;
+      while (px > 8 && QFontMetrics(arial(px)).horizontalAdvance(text) > room) --px;
+      p.setFont(arial(px));
+      p.setPen(QColor(0xFFFFFF));
+      p.drawText(QPoint(b.left + o, b.top + b.height - 3), text);
+    } else if (b.type == 6) {
+      QPainterPath path;
+      path.addRoundedRect(QRectF(b.left, b.top, b.width, b.height), 3, 3);
+      p.fillPath(path, QColor(Qt::black));
       p.setFont(arial(11));
-      const QRect text(b.left + 4, b.top, b.width - 18, b.height);
-      p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
-                 p.fontMetrics().elidedText(QString::fromLatin1(boxText(b)), Qt::ElideRight, text.width()));
-    } else {
-      p.fillPath(path, b.type == 3 ? QColor(0x3C3C3C) : QColor(Qt::black));
-      p.setPen(QColor(0x6A6A6A));
-      p.drawPath(path);
-      p.setPen(Qt::white);
-      p.setFont(arial(11));
-      p.drawText(QRect(b.left, b.top, b.width, b.height), Qt::AlignCenter, QString::fromLatin1(boxText(b)));
+      p.setPen(QColor(0xFFFFFF));
+      p.drawText(QPoint(b.left + (b.width - 6 * n) / 2, b.top + b.height - 4), text);
     }
+  }
+  for (size_t i = 0; i < captions.size(); ++i) {
+    const auto& c = captions[i];
+    if (!captionShown(i)) {
+      // A hidden preset pair: its area in the blank colour.
+      p.fillRect(QRect(c.left, c.top, 102, 32), QColor(0x1B1B1B));
+      continue;
+    }
+    p.setFont(c.title ? arial(14, true) : arial(11));
+    p.setPen(c.title ? QColor(0xAAA6A6) : QColor(0x1E86A8));
+    p.drawText(QPoint(c.left, c.top + (c.title ? 13 : 12)), QString::fromLatin1(c.text));
   }
 }
 
@@ -185,6 +209,7 @@ void AdvPanel::mouseReleaseEvent(QMouseEvent*) {
 // --- the host
 
 AdvCont::AdvCont(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
   PGMC = new AdvPanel(this,
                       {{"MIDI CLOCK DIVIDER", 23, 22}, {"PGM M-WHEEL SRC.", 23, 56}, {"PGM M-WHEEL DST", 23, 90},
                        {"PGM PEDAL SRC.", 183, 56}, {"PGM PEDAL DST", 183, 90}, {"PGM SHAPING 1 SRC", 23, 124},
@@ -200,8 +225,8 @@ AdvCont::AdvCont(QWidget* parent) : QWidget(parent) {
                          {"MODULATION BUS", 188, 22}, {"GLOBAL", 216, 56}, {"KEYBOARD / TS MEMORY", 10, 4, true},
                          {"PITCH BEND DN AMT", 183, 90}, {"PRE PB UP AMOUNT", 23, 124}, {"PRE PB  DN AMOUNT", 183, 124}},
                         {{76, 2, 12, 38, 127, 15}, {77, 2, 12, 72, 127, 15}, {102, 2, 12, 106, 127, 15},
-                         {16, 6, 12, 140, 60, 15}, {78, 3, 202, 38, 60, 15}, {79, 3, 202, 72, 60, 15},
-                         {103, 2, 172, 106, 127, 15}, {104, 6, 172, 140, 60, 15}});
+                         {16, 6, 50, 140, 50, 15}, {78, 3, 205, 38, 60, 15}, {79, 3, 205, 72, 60, 15},
+                         {103, 2, 172, 106, 127, 15}, {104, 6, 214, 140, 50, 15}});
   KEYTSC->setGeometry(336, 5, 310, 158);
   PotMapC = new AdvPanel(this,
                          {{"POT MAP 1   SOURCE", 23, 22}, {"DESTINATION", 23, 52}, {"POT MAP 2   SOURCE", 23, 103},
@@ -214,13 +239,21 @@ AdvCont::AdvCont(QWidget* parent) : QWidget(parent) {
                           {12, 2, 172, 117, 127, 15}, {14, 2, 172, 147, 127, 15}, {13, 3, 172, 167, 60, 15},
                           {15, 3, 239, 167, 60, 15}});
   PotMapC->setGeometry(650, 5, 310, 198);
-  GlideC = new AdvPanel(this, {{"GLIDE MODE", 10, 4, true}}, {{111, 2, 120, 18, 180, 15}});
+  GlideC = new AdvPanel(this, {{"GLIDE MODE", 10, 10, true}}, {{111, 2, 105, 10, 198, 15}});
   GlideC->setGeometry(336, 166, 310, 37);
   ENVSC = new AdvPanel(this,
-                       {{"ENVELOPE GATE SOURCE", 10, 4, true}, {"FILTER ENV. GATE SOURCE", 23, 22},
-                        {"VOLUME ENV. GATE SOURCE", 336, 22}},
-                       {{96, 2, 12, 38, 200, 15}, {97, 2, 325, 38, 200, 15}});
+                       {{"FILTER ENV GATE SRC", 12, 22}, {"VOLUME ENV GATE SRC", 326, 22},
+                        {"FILTER ENVELOPE", 10, 4, true}, {"VOLUME ENVELOPE", 324, 4, true}},
+                       {{96, 2, 12, 38, 127, 15}, {97, 2, 326, 38, 127, 15}});
   ENVSC->setGeometry(22, 203, 624, 234);
+  ENVSC->frames = {QPoint(11, 77), QPoint(324, 77)};
+  // The two envelope editors, framed by the panel's pictures.
+  EnvF = new EnvClass(ENVSC, 0);
+  EnvF->setGeometry(21, 83, 262, 84);
+  EnvV = new EnvClass(ENVSC, 1);
+  EnvV->setGeometry(334, 83, 262, 84);
+  ParamWiring::ConnectToInstrument(EnvF);
+  ParamWiring::ConnectToInstrument(EnvV);
   TSURFC = new AdvPanel(this,
                         {{"X DESTINATION", 23, 22}, {"X CONTROL NO.", 23, 52}, {"Y DESTINATION", 23, 103},
                          {"Y CONTROL NO.", 23, 133}, {"A DESTINATION", 183, 22}, {"A CONTROL NO.", 183, 52},
@@ -269,4 +302,27 @@ void AdvCont::DisplayCont() {
   for (AdvPanel* p : {PGMC, KEYTSC, PotMapC, GlideC, ENVSC, TSURFC}) p->update();
 }
 
-void AdvCont::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), QColor(0x1B1B1B)); }
+void AdvCont::paintEvent(QPaintEvent*) {
+  // The background plate, cut off below the current height while it slides in.
+  QPainter g(this);
+  const int W = width();
+  g.fillRect(QRect(0, 3, W, height()), QColor(0x191A1C));
+  const std::pair<int, QRgb> edges[] = {{0, 0x323336},   {1, 0x2F3033},   {2, 0x17181A},   {3, 0x111214},
+                                        {4, 0x111214},   {438, 0x0C0D0F}, {439, 0x101113}, {440, 0x101113},
+                                        {441, 0x030304}, {442, 0x030304}};
+  for (const auto& [y, c] : edges) {
+    g.setPen(QColor(c));
+    g.drawLine(0, y, W, y);
+  }
+  if (const QImage* l = _x_PanelLeft::PanelLeft()) g.drawImage(QPoint(0, 0), *l);
+  if (const QImage* r = _x_PanelRight::PanelRight()) g.drawImage(QPoint(W - 38, 0), *r);
+  const QLine lines[] = {{26, 25, 958, 25},   {26, 201, 958, 201}, {26, 224, 958, 224}, {26, 421, 958, 421},
+                         {337, 166, 663, 166}, {335, 6, 335, 436},  {649, 6, 649, 436}};
+  g.setPen(QColor(0x373737));
+  for (const QLine& l : lines) g.drawLine(l);
+  g.setPen(QColor(0x242424));
+  for (const QLine& l : lines) {
+    const bool vertical = l.x1() == l.x2();
+    g.drawLine(l.translated(vertical ? 1 : 0, vertical ? 0 : 1));
+  }
+}

@@ -5,6 +5,7 @@
 // value menu, a step box steps its value, a drag box follows the pointer
 // sideways; every edit goes to the instrument at once.
 
+#include <QPoint>
 #include <QWidget>
 #include <cstdint>
 #include <string>
@@ -29,6 +30,7 @@ class AdvPanel : public QWidget {
 
   std::vector<AdvCaption> captions;
   std::vector<AdvBox> boxes;
+  std::vector<QPoint> frames;  // where the envelope editors' frame picture goes
 
   // The key of the box under (x, y), or -1; nothing in the title strip.
   int64_t FindIndex(int x, int y) const;
@@ -53,6 +55,8 @@ class AdvPanel : public QWidget {
   int64_t backValue_ = 0, downX_ = 0, nValue_ = -99;
 };
 
+class EnvClass;
+
 class AdvCont : public QWidget {
   Q_OBJECT
 
@@ -64,6 +68,8 @@ class AdvCont : public QWidget {
   AdvPanel* PotMapC = nullptr;
   AdvPanel* GlideC = nullptr;
   AdvPanel* ENVSC = nullptr;
+  EnvClass* EnvF = nullptr;  // filter envelope 37-40, over ENVSC
+  EnvClass* EnvV = nullptr;  // volume envelope 41-44, over ENVSC
   AdvPanel* TSURFC = nullptr;
 
   // Repaints all six panels from the parameter table.

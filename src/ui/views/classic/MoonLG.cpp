@@ -1,5 +1,6 @@
 #include "ui/views/classic/MoonLG.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -7,18 +8,29 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
+#include "model/core/UserDialogs.h"
 #include "model/core/VdrVirClass.h"
+#include "model/files/Rodo_Functions_Module.h"
 #include "model/midi/Midi_Duvedid_Module.h"
 #include "model/midi/Midi_Hooks.h"
 #include "model/midi/RODO_Midi_Module.h"
 #include "model/views/classic/ClassicRules.h"
 #include "model/views/classic/ParLabel.h"
 #include "ui/controls/MIDIIndicator.h"
+#include "model/core/GonotGuard.h"
+#include "ui/banks/BankWindow_Hooks.h"
+#include "ui/banks/HelpOnLine.h"
+#include "ui/controls/EnvClass.h"
 #include "ui/core/ModelBridge.h"
+#include "ui/menus/MenuEdit.h"
+#include "ui/resources/Pictures.h"
 #include "ui/views/classic/AdvCont.h"
+#include "ui/views/classic/BandC.h"
+#include "ui/views/classic/BarMainClass.h"
 #include "ui/views/classic/ClassicView_Hooks.h"
 #include "ui/views/classic/MoonClass.h"
 #include "ui/views/classic/Movable.h"
@@ -36,13 +48,22 @@ int screenWidth() {
   return s ? s->availableGeometry().width() : 800;
 }
 
-// The central widget: the dark background around and below the panel.
+// The central widget: the dark background around and below the panel. A
+// press on it is kept as the window's last press.
 class Background : public QWidget {
  public:
-  using QWidget::QWidget;
+  Background(MoonLG* window) : QWidget(window), window_(window) {}
 
  protected:
   void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(0x1B1B1B)); }
+  void mousePressEvent(QMouseEvent* e) override {
+    window_->CurX = e->position().toPoint().x();
+    window_->CurY = e->position().toPoint().y();
+    e->ignore();
+  }
+
+ private:
+  MoonLG* window_;
 };
 
 int64_t par(int64_t i) {
@@ -77,6 +98,11 @@ MoonLG::MoonLG() : QMainWindow(nullptr) {
   MoonC->move(0, 20);
   MoonBarC = new RodoBarClass(Central);
   MoonBarC->move(0, 0);
+  BarMainC = new BarMainClass(Central);
+  BarMainC->move(-132, 256);
+  BarMainC->hide();
+  BarMainC->MoonC = MoonC;
+  RenText = BarMainC->RenText;
   TCText = new QLabel(Central);
   TCText->setGeometry(361, 289, 193, 38);
   TCText->setStyleSheet(QStringLiteral("color: #54ABEB;"));
@@ -111,12 +137,22 @@ MoonLG::MoonLG() : QMainWindow(nullptr) {
     if (ValText->isVisible()) ValText->hide();
   });
   connect(MoonBarC, &RodoBarClass::ShowMenu, this, &MoonLG::MoonBarC_ShowMenu);
+  connect(BarMainC, &BarMainClass::ShowMenu, this, &MoonLG::BarMainC_ShowMenu);
+  connect(RenText, &QLineEdit::textEdited, this, &MoonLG::RenText_TextChange);
+  RenText->installEventFilter(this);
+  Movable2->installEventFilter(this);
   // Only typed changes send; a text set by the window sends nothing.
   connect(ValText, &QLineEdit::textEdited, this, &MoonLG::ValText_TextChange);
+
+  Menu = new MenuEdit(this);
+  setMenuBar(Menu);
+  Menu->AddMenuHandlers(this);
+  UpdateHookItems();
 
   // Opening.
   A_____A.EDIT_QW_ON = false;
   A_____A.EDIT_LG_ON = true;
+  BitResCheck();
   const auto size = ClassicRules::windowSizeFor(screenWidth());
   const QScreen* s = QGuiApplication::primaryScreen();
   const int top = s ? s->availableGeometry().top() : 0;
@@ -139,6 +175,8 @@ void MoonLG::installHooks() {
   connect(&bridge, &ModelBridge::flashIn, MoonBarC->M_INDI, &MIDIIndicator::Trigger_IN);
   connect(&bridge, &ModelBridge::flashOut, MoonBarC->M_INDI, &MIDIIndicator::Trigger_OUT);
   connect(&bridge, &ModelBridge::flashKbd, MoonBarC->M_INDI, &MIDIIndicator::Trigger_KBD);
+  connect(&bridge, &ModelBridge::classicDrawEnvF, AdvC->EnvF, [this](qint64 i) { AdvC->EnvF->DrawEnvSnd(static_cast<int>(i)); });
+  connect(&bridge, &ModelBridge::classicDrawEnvV, AdvC->EnvV, [this](qint64 i) { AdvC->EnvV->DrawEnvSnd(static_cast<int>(i)); });
   ModelBridge::answer(this, MidiHooks, &Midi_Hooks_Set::classicAdvPanelVisible,
                       std::function<bool()>([this] { return advancedOpen(); }));
 }
@@ -146,7 +184,8 @@ void MoonLG::installHooks() {
 bool MoonLG::advancedOpen() const { return AdvC->isVisible(); }
 
 void MoonLG::DisplayRodo() {
-  A_____A.GONOT = true;
+  // GONOT is False again at the end, however the refresh ends.
+  GonotGuard guard;
   MoonC->SetLCD(A_____A.MV_Name[0], A_____A.MV_Name[1], false);
   MoonBarC->SetPatchName(QString::fromLatin1(ClassicRules::presetField(A_____A.Cur_PBN, A_____A.Cur_PRG,
                                                                        A_____A.MV_Name[0], A_____A.MV_Name[1])));
@@ -160,7 +199,6 @@ void MoonLG::DisplayRodo() {
   }
   if (AdvC->isVisible()) AdvC->DisplayCont();
   MoonC->reDraw(false);
-  A_____A.GONOT = false;
 }
 
 void MoonLG::DisplayControl(int64_t i) {
@@ -222,6 +260,24 @@ void MoonLG::ValText_TextChange(const QString& text) {
 }
 
 bool MoonLG::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Movable2 && event->type() == QEvent::Paint) {
+    // The logo at its own size, 20 pixels in.
+    if (const QImage* logo = _x_rodo3db::rodo3db()) {
+      QPainter g(Movable2);
+      g.drawImage(QPoint(20, 0), *logo);
+    }
+    return true;
+  }
+  if (watched == RenText && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      // Return ends the editing; what was typed has been sent already.
+      RenText->hide();
+      setFocus();
+      return true;
+    }
+    return false;
+  }
   if (watched == ValText) {
     if (event->type() == QEvent::KeyPress) {
       auto* k = static_cast<QKeyEvent*>(event);
@@ -242,16 +298,147 @@ bool MoonLG::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MoonLG::MoonBarC_ShowMenu(int index) {
-  if (index != 10) return;
-  if (AdvC->isVisible()) {
-    closeAdvanced();
-    return;
+  if (index == 1 && BarMainC->isVisible()) return;
+  if (index == 10) {
+    if (AdvC->isVisible()) {
+      closeAdvanced();
+    } else {
+      AdvC->setGeometry(static_cast<int>(ClassicRules::hostLeft(Central->width())), MoonBarC->y() + MoonBarC->height(),
+                        static_cast<int>(ClassicRules::kHostWidth), static_cast<int>(ClassicRules::kHostStartHeight));
+      MoonC->move(0, AdvC->y() + AdvC->height());
+      tTimer->start();
+    }
   }
-  AdvC->setGeometry(static_cast<int>(ClassicRules::hostLeft(Central->width())), MoonBarC->y() + MoonBarC->height(),
-                    static_cast<int>(ClassicRules::kHostWidth), static_cast<int>(ClassicRules::kHostStartHeight));
-  MoonC->move(0, AdvC->y() + AdvC->height());
-  tTimer->start();
+  BarMainC->closeBar();
+  MoonC->SetLCD(MoonC->CName[0], MoonC->CName[1], true);
+  if (index == 1) {
+    CurX = 12;
+    CurY = 20;
+    BarMainC->ShowMe(CurX, CurY);
+  }
 }
+
+void MoonLG::BarMainC_ShowMenu(int index) {
+  const LabelObject& box = BarMainC->ParC[static_cast<size_t>(std::clamp(index, 0, 5))];
+  switch (index) {
+    case 2:
+      PopUpList(999, BarMainC->x() + static_cast<int>(box.Left),
+                BarMainC->y() + static_cast<int>(box.Top + box.Height));
+      break;
+    case 3:
+      if (ClassicViewHooks.writeEdits) ClassicViewHooks.writeEdits(this);
+      break;
+    case 4:
+      Midi_Duvedid_Module::Dump_Reqest(5, 0);
+      break;
+    default:
+      break;
+  }
+}
+
+void MoonLG::PopUpList(int code, int, int) {
+  if (code != 999) return;
+  const int row = UserDialogs::current().popUpMenu(PopUpEntry::list(ClassicRules::categoryRows()), 0, 0);
+  if (row < 0) return;
+  A_____A.CatBit = row;
+  BarMainClass::SendWholeProgram();
+  BarMainC->Draw_Control(2, ClassicRules::categoryText(A_____A.CatBit), true);
+}
+
+void MoonLG::RenText_TextChange(const QString& text) {
+  if (A_____A.GONOT) return;
+  BarMainC->SetText(BarMainC->TextIndex, text, true);
+}
+
+void MoonLG::BitResCheck() { Menu->BitResCheck(); }
+
+void MoonLG::UpdateHookItems() {
+  const auto& b = BankWindowHooks;
+  const auto& c = ClassicViewHooks;
+  const std::pair<const char*, bool> items[] = {
+      {"FileShowBanks", bool(c.showBankSelect)},
+      {"FilePhantomPresetBanks", bool(b.showPhantomBanks)},
+      {"EditWrite", bool(c.writeEdits)},
+      {"MidiMidiSetup", bool(b.showMidiSetup)},
+      {"SoundGeneratorsPresetGenetics", bool(b.showGeneratorGenetics)},
+      {"SoundGeneratorsPresetMorpher", bool(b.showGeneratorMorpher)},
+      {"GeneratornanoM", bool(b.showNanoM)},
+      {"GeneratorPatchGenetics", bool(b.showOldGenetics)},
+      {"OptionsShowRodo", bool(c.showSmallPanel)},
+      {"OptionsXYPad", bool(b.showXYPad)},
+      {"OptionsVPiano", bool(b.showVPiano)},
+      {"FileAbout", bool(b.showAbout)},
+  };
+  for (const auto& [name, on] : items)
+    if (QAction* a = Menu->item(QString::fromLatin1(name))) a->setEnabled(on);
+}
+
+namespace {
+bool run(const std::function<void()>& hook) {
+  if (hook) hook();
+  return true;
+}
+}  // namespace
+
+bool MoonLG::_CloseMenu_Action() {
+  close();
+  return true;
+}
+bool MoonLG::_EditCopy_Action() {
+  Rodo_Functions_Module::COPYPANELFUN();
+  return true;
+}
+bool MoonLG::_EditInitialize_Action() {
+  Rodo_Functions_Module::INITIALPANELFUN();
+  return true;
+}
+bool MoonLG::_EditPaste_Action() {
+  Rodo_Functions_Module::PASTEPANELFUN();
+  return true;
+}
+bool MoonLG::_EditRename_Action() {
+  // The new name is typed into the program bar: open it as the program field does.
+  MoonBarC_ShowMenu(1);
+  return true;
+}
+bool MoonLG::_EditWrite_Action() {
+  if (ClassicViewHooks.writeEdits) ClassicViewHooks.writeEdits(this);
+  return true;
+}
+bool MoonLG::_GeneratornanoM_Action() { return run(BankWindowHooks.showNanoM); }
+bool MoonLG::_GeneratorPatchGenetics_Action() { return run(BankWindowHooks.showOldGenetics); }
+bool MoonLG::_HelpContents_Action() { return true; }
+bool MoonLG::_HelpOnLine_Action() {
+  HelpOnLine::Open();
+  return true;
+}
+bool MoonLG::_MidiMidiSetup_Action() { return run(BankWindowHooks.showMidiSetup); }
+bool MoonLG::_MidiReceiveCurrentPanel_Action() {
+  Midi_Duvedid_Module::Dump_Reqest(5, 0);
+  return true;
+}
+bool MoonLG::_mnuRes0_Action() {
+  A_____A.BITRES = 256;
+  BitResCheck();
+  return true;
+}
+bool MoonLG::_mnuRes1_Action() {
+  A_____A.BITRES = 1;
+  BitResCheck();
+  return true;
+}
+bool MoonLG::_OptionsShowRodo_Action() { return run(ClassicViewHooks.showSmallPanel); }
+bool MoonLG::_OptionsVPiano_Action() { return run(BankWindowHooks.showVPiano); }
+bool MoonLG::_FileAbout_Action() { return run(BankWindowHooks.showAbout); }
+bool MoonLG::_FileShowBanks_Action() { return run(ClassicViewHooks.showBankSelect); }
+bool MoonLG::_OptionsDisplaySettings_Action() {
+  BandC::ShowFor(this);
+  return true;
+}
+bool MoonLG::_FilePhantomPresetBanks_Action() { return run(BankWindowHooks.showPhantomBanks); }
+bool MoonLG::_OptionsXYPad_Action() { return run(BankWindowHooks.showXYPad); }
+bool MoonLG::_SoundGeneratorsPresetGenetics_Action() { return run(BankWindowHooks.showGeneratorGenetics); }
+bool MoonLG::_SoundGeneratorsPresetMorpher_Action() { return run(BankWindowHooks.showGeneratorMorpher); }
 
 void MoonLG::tTimer_Action() {
   const auto step = ClassicRules::slideTick(AdvC->height());
@@ -278,6 +465,11 @@ void MoonLG::rescale() {
   Movable2->move(Movable2->x(), MoonC->y() + MoonC->height() + 10);
 }
 
+void MoonLG::canvasResized() {
+  if (AdvC->isVisible()) closeAdvanced();
+  Movable2->move(Movable2->x(), MoonC->y() + MoonC->height() + 10);
+}
+
 void MoonLG::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   if (AdvC->isVisible()) closeAdvanced();
@@ -291,6 +483,12 @@ void MoonLG::resizeEvent(QResizeEvent* event) {
 void MoonLG::playKey(const std::string& key) { Midi_Duvedid_Module::PlayNoteON(key); }
 
 void MoonLG::keyPressEvent(QKeyEvent* event) {
+  // Keys that the text fields leave alone play nothing.
+  QWidget* focus = QApplication::focusWidget();
+  if (focus == RenText || focus == ValText) {
+    QMainWindow::keyPressEvent(event);
+    return;
+  }
   const QByteArray t = event->text().toLatin1();
   if (!t.isEmpty()) playKey(std::string(t.constData(), static_cast<std::size_t>(t.size())));
   MoonBarC->SetParamerStat(QString::fromLatin1(A_____A.StatusStr));
@@ -298,6 +496,10 @@ void MoonLG::keyPressEvent(QKeyEvent* event) {
 }
 
 void MoonLG::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) setFocus();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    setFocus();
+    BitResCheck();
+    UpdateHookItems();
+  }
   QMainWindow::changeEvent(event);
 }

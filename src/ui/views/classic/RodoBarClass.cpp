@@ -1,5 +1,7 @@
 #include "ui/views/classic/RodoBarClass.h"
 
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -7,15 +9,6 @@
 #include "model/views/classic/ClassicRules.h"
 #include "ui/controls/MIDIIndicator.h"
 #include "ui/views/classic/LabelClass.h"
-
-namespace {
-QFont arial(int px, bool bold = false) {
-  QFont f(QStringLiteral("Liberation Sans"));
-  f.setPixelSize(px);
-  f.setBold(bold);
-  return f;
-}
-}  // namespace
 
 RodoBarClass::RodoBarClass(QWidget* parent) : QWidget(parent) {
   setFixedSize(1000, 20);
@@ -40,26 +33,39 @@ void RodoBarClass::SetParamerStat(const QString& text) { Stat->setCaption(text);
 void RodoBarClass::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  QFont f = QGuiApplication::font();
+  f.setPixelSize(11);
+  p.setFont(f);
+  // The dark rounded strip.
   QPainterPath strip;
   strip.addRoundedRect(QRectF(0, 0, width(), 20), 2, 2);
   p.fillPath(strip, QColor(0x1D1D1D));
-  // The program field.
+  // The program field; its hover look stays while the mouse is on it.
   const QRect field(12, 1, 220, 18);
-  p.fillRect(field, CurM == 1 ? QColor(0x2E3B4A) : QColor(0x101010));
-  p.setPen(QColor(0x0DD2AB));
-  p.setFont(arial(11));
-  p.drawText(field.adjusted(4, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
-             p.fontMetrics().elidedText(PatchName, Qt::ElideRight, field.width() - 6));
-  // The button.
+  p.fillRect(QRect(12, 1, 220, 16), QColor(0x1D1D1D));
+  if (CurM == 1) {
+    p.setPen(QColor(0x9A9A9A));
+    p.drawRoundedRect(QRectF(field).adjusted(0.5, 0.5, -0.5, -0.5), 1.5, 1.5);
+  }
+  p.setPen(CurM == 1 ? QColor(0x0CE7E7) : QColor(0x09B3B3));
+  p.drawText(QPoint(field.left() + 5, field.top() + 13), PatchName);
+  // The status field's strip, painted after the field so that a long label stops at it.
+  p.fillRect(QRect(230, 2, 330, 16), QColor(0x1D1D1D));
+  // The "Advanced Settings" button.
   const QRectF button(560.5, 2.5, 105, 15);
   QPainterPath b;
-  b.addRoundedRect(button, 3, 3);
-  p.fillPath(b, CurM == 10 ? QColor(0x5A5A5A) : QColor(0x3A3A3A));
-  p.setPen(QColor(0x808080));
+  b.addRoundedRect(button, 1.5, 1.5);
+  p.fillPath(b, QColor(Qt::black));
+  p.setPen(CurM == 10 ? QColor(0x9A9A9A) : QColor(0x626262));
   p.drawPath(b);
-  p.setPen(CurM == 10 ? QColor(0xFFFFFF) : QColor(0xD0D0D0));
-  p.setFont(arial(10, true));
-  p.drawText(button, Qt::AlignCenter, QStringLiteral("Advanced Settings"));
+  p.setPen(CurM == 10 ? QColor(0x7DBBEE) : QColor(0x1A72B9));
+  // A wide default face gets a smaller size rather than running past the button.
+  const QString caption = QStringLiteral("Advanced Settings");
+  QFont bf = f;
+  while (bf.pixelSize() > 8 && QFontMetrics(bf).horizontalAdvance(caption) > 96) bf.setPixelSize(bf.pixelSize() - 1);
+  p.setFont(bf);
+  p.drawText(QPoint(566, 14), caption);
 }
 
 void RodoBarClass::mousePressEvent(QMouseEvent* e) {

@@ -5,17 +5,33 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSlider>
 #include <QTest>
 #include <filesystem>
 
 #include "FrontPanelSupport.h"
 #include "model/midi/Midi_Module.h"
 #include "port/FakeMidiBackend.h"
+#include "port/MidiOutputQueue.h"
 #include "port/Midi_OSX_Module.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestEnv.h"
 #include "ui/core/ModelBridge.h"
+#include "model/program/Rodo_Pack_Module.h"
+#include "model/program/Rodo_UnPack_Module.h"
+#include "model/views/classic/ClassicRules.h"
+#include "ui/banks/BankWindow_Hooks.h"
+#include "ui/banks/HelpOnLine.h"
+#include "ui/menus/MenuEdit.h"
 #include "ui/views/classic/AdvCont.h"
+#include "ui/views/classic/BandC.h"
+#include "ui/controls/EnvClass.h"
+#include "ui/views/classic/BarMainClass.h"
 #include "ui/views/classic/ClassicView_Hooks.h"
 #include "ui/views/classic/LabelClass.h"
 #include "model/views/classic/ParLabel.h"
@@ -36,16 +52,20 @@ class ClassicView : public ::testing::Test {
     Midi_OSX_Module::SetBackendFactory([this] {
       auto f = std::make_unique<FakeMidiBackend>();
       f->destinationNames = {"Synth:in"};
+      f->sourceNames = {"Synth:out"};
       fake = f.get();
       return f;
     });
     Midi_Module::MIDI_OUT_STRING = "Synth:in";
+    Midi_Module::MIDI_IN_STRING = "Synth:out";
     Midi_OSX_Module::Initialize_Midi_OSX();
+    if (MidiOutputQueue* q = Midi_OSX_Module::Output()) q->setPace(1e7, 1e6);
     ClassicViewHooks.screenWidth = [this] { return screen; };
   }
   void TearDown() override {
     closeWindow();
     ClassicViewHooks.reset();
+    BankWindowHooks.reset();
     Midi_OSX_Module::KillMidi_OSX();
     Midi_OSX_Module::SetBackendFactory(nullptr);
     std::filesystem::remove(Midi_Module::SettingsPath());
@@ -79,6 +99,18 @@ class ClassicView : public ::testing::Test {
     return QPoint(static_cast<int>(c.Left + c.Width / 2), static_cast<int>(c.Top + c.Height / 2));
   }
   static QString status(const MoonLG& w) { return w.MoonBarC->Stat->Caption(); }
+  // The messages sent once the port has let out everything that waits.
+  std::vector<std::string> settled() {
+    if (MidiOutputQueue* q = Midi_OSX_Module::Output()) {
+      EXPECT_TRUE(q->flush(5000));
+    }
+    return sent();
+  }
+  static bool isDump(const std::string& m) { return m.size() == 149; }
+  static bool isPanelRequest(const std::string& m) {
+    return m.size() == 6 && static_cast<unsigned char>(m[0]) == 0xF0 && m[1] == 0x04 && m[2] == 0x01 && m[4] == 0x05 &&
+           static_cast<unsigned char>(m[5]) == 0xF7;
+  }
   static void save(QWidget& w, const QString& name) {
     ASSERT_TRUE(w.grab().save(frontpaneltest::screensDir() + "/" + name));
   }
@@ -322,7 +354,8 @@ TEST_F(ClassicView, AdvancedPanelEditsSendOneDumpEach) {
   Module_New_Module::ParV[16]->xValue = 32768;
   QTest::mouseClick(host.KEYTSC, Qt::LeftButton, Qt::NoModifier, boxCentre(*host.KEYTSC, 102));
   lastIsDumpWith(102, 10);
-  EXPECT_EQ(host.KEYTSC->FindIndex(20, 147), 16);
+  EXPECT_EQ(host.KEYTSC->FindIndex(51, 147), 16);
+  EXPECT_EQ(host.KEYTSC->FindIndex(50, 147), -1);
   clearSent();
   QTest::mousePress(host.KEYTSC, Qt::LeftButton, Qt::NoModifier, QPoint(60, 147));
   QMouseEvent move(QEvent::MouseMove, QPointF(70, 147), host.KEYTSC->mapToGlobal(QPointF(70, 147)), Qt::NoButton,
@@ -358,6 +391,337 @@ TEST_F(ClassicView, AdvancedPanelEditsSendOneDumpEach) {
                                                         {host.ENVSC, "envelope"}, {host.TSURFC, "touch"}};
     for (auto [p, name] : panels) save(*p, QString("classic-adv-%1.png").arg(name));
   }
+}
+
+
+TEST_F(ClassicView, ProgramBarRenamesCategorisesAndAsksForThePanel) {
+  A_____A.Cur_PBN = 6;
+  A_____A.Cur_PRG = 127;
+  A_____A.CatBit = 2;
+  A_____A.MV_Name = {"Warm Pad    ", "Slow Attack "};
+  MoonLG* w = openSettled();
+  BarMainClass& bar = *w->BarMainC;
+  zidtest::ScriptedDialogs dialogs;
+  QWidget* writtenOver = nullptr;
+  ClassicViewHooks.writeEdits = [&](QWidget* window) { writtenOver = window; };
+
+  // The program field opens the bar under it, filled from the edit buffer; the panel takes no mouse input.
+  QTest::mouseClick(w->MoonBarC, Qt::LeftButton, Qt::NoModifier, QPoint(100, 10));
+  ASSERT_TRUE(bar.isVisible());
+  EXPECT_EQ(bar.pos(), QPoint(12, 20));
+  EXPECT_EQ(bar.ParC[5].Caption, "Preset  G-128");
+  EXPECT_EQ(bar.ParC[0].Caption, "Warm Pad    ");
+  EXPECT_EQ(bar.ParC[2].Caption, "3 - " + A_____A.CatLabel[2]);
+  EXPECT_FALSE(w->MoonC->isEnabled());
+  // A second press on the field changes nothing.
+  QTest::mouseClick(w->MoonBarC, Qt::LeftButton, Qt::NoModifier, QPoint(100, 10));
+  EXPECT_TRUE(bar.isVisible());
+
+  // A name row opens the editor over it with the trimmed caption; nothing is sent.
+  clearSent();
+  QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(50, 100));
+  ASSERT_TRUE(w->RenText->isVisible());
+  EXPECT_EQ(w->RenText->text(), "Warm Pad");
+  EXPECT_EQ(w->RenText->geometry(), QRect(7, 92, 235, 33));
+  EXPECT_FALSE(w->RenText->hasFocus());
+  if (qApp->devicePixelRatio() == 1) save(*w, "classic-programbar.png");
+  EXPECT_TRUE(settled().empty());
+
+  // One typed key: one dump carrying the new name, and no note.
+  QTest::mouseClick(w->RenText, Qt::LeftButton, Qt::NoModifier, QPoint(200, 10));
+  w->RenText->end(false);
+  QTest::keyClick(w->RenText, 's');
+  auto s = settled();
+  ASSERT_EQ(s.size(), 1u);
+  ASSERT_TRUE(isDump(s[0]));
+  std::string decoded;
+  for (int64_t c : Rodo_UnPack_Module::Decode(s[0]).name) decoded += static_cast<char>(c);
+  EXPECT_EQ(decoded, "Warm Pads   Slow Attack ");
+  EXPECT_EQ(A_____A.MV_Name[0], "Warm Pads   ");
+  // A character of more than one byte is refused: nothing changes, nothing is sent.
+  clearSent();
+  QKeyEvent euro(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("\u20AC"));
+  QApplication::sendEvent(w->RenText, &euro);
+  EXPECT_EQ(w->RenText->text(), "Warm Pads");
+  EXPECT_TRUE(settled().empty());
+  // The editor takes 12 characters: the row shows what is sent.
+  QTest::keyClicks(w->RenText, "XYZW");
+  EXPECT_EQ(w->RenText->text(), "Warm PadsXYZ");
+  EXPECT_EQ(bar.ParC[0].Caption, "Warm PadsXYZ");
+  // Return closes the editor and sends nothing more.
+  clearSent();
+  QTest::keyClick(w->RenText, Qt::Key_Return);
+  EXPECT_FALSE(w->RenText->isVisible());
+  EXPECT_TRUE(settled().empty());
+
+  // The category menu: a dismissed menu sends nothing; row 4 sends one dump and shows "5 - ".
+  QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(50, 180));
+  ASSERT_EQ(dialogs.popUps.size(), 1u);
+  EXPECT_EQ(dialogs.popUps[0].items.size(), 32u);
+  EXPECT_EQ(A_____A.CatBit, 2);
+  EXPECT_TRUE(settled().empty());
+  dialogs.popUpChoices = {ClassicRules::categoryText(4)};
+  QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(50, 180));
+  s = settled();
+  ASSERT_EQ(s.size(), 1u);
+  EXPECT_EQ(Rodo_UnPack_Module::Decode(s[0]).category, 4);
+  EXPECT_EQ(bar.ParC[2].Caption, "5 - " + A_____A.CatLabel[4]);
+
+  // "Receive Preset" asks for the panel; "Write Preset" opens the write window over this one.
+  clearSent();
+  QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(130, 215));
+  s = settled();
+  ASSERT_EQ(s.size(), 1u);
+  EXPECT_TRUE(isPanelRequest(s[0]));
+  QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(26, 209));
+  EXPECT_EQ(writtenOver, w);
+  // The edges of the button are not on it; the number line is never hit.
+  writtenOver = nullptr;
+  QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(25, 210));
+  QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(40, 80));
+  EXPECT_EQ(writtenOver, nullptr);
+
+  // The drag strip moves the bar with the mouse.
+  QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(100, 5));
+  QMouseEvent drag(QEvent::MouseMove, QPointF(130, 12), bar.mapToGlobal(QPointF(130, 12)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&bar, &drag);
+  QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(130, 12));
+  EXPECT_EQ(bar.pos(), QPoint(42, 27));
+
+  // Leaving the bar closes it and gives the panel its mouse back.
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(&bar, &leave);
+  EXPECT_FALSE(bar.isVisible());
+  EXPECT_TRUE(w->MoonC->isEnabled());
+  // Opened again, it is back under the field.
+  QTest::mouseClick(w->MoonBarC, Qt::LeftButton, Qt::NoModifier, QPoint(100, 10));
+  EXPECT_EQ(bar.pos(), QPoint(12, 20));
+  // "Advanced Settings" closes it.
+  QTest::mouseClick(w->MoonBarC, Qt::LeftButton, Qt::NoModifier, QPoint(600, 10));
+  EXPECT_FALSE(bar.isVisible());
+}
+
+TEST_F(ClassicView, MenuCommands) {
+  MoonLG* w = openSettled();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  MenuEdit& menu = *w->Menu;
+
+  // Items whose windows are not built here are unavailable until their hook is filled.
+  for (const char* name : {"MidiMidiSetup", "FileShowBanks", "EditWrite", "OptionsShowRodo", "FileAbout"})
+    EXPECT_FALSE(menu.item(name)->isEnabled()) << name;
+  int setups = 0;
+  BankWindowHooks.showMidiSetup = [&] { ++setups; };
+  w->UpdateHookItems();
+  ASSERT_TRUE(menu.item("MidiMidiSetup")->isEnabled());
+  menu.item("MidiMidiSetup")->trigger();
+  EXPECT_EQ(setups, 1);
+
+  // Cmd+U asks for the panel.
+  clearSent();
+  QTest::keyClick(w, Qt::Key_U, Qt::ControlModifier);
+  auto s = settled();
+  ASSERT_EQ(s.size(), 1u);
+  EXPECT_TRUE(isPanelRequest(s[0]));
+
+  // Copy, an edit, then Paste: the copied program goes back to the instrument.
+  Module_New_Module::ParV[32]->xValue = 1000;
+  QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(A_____A.COPY_RODO_COUNT, 1);
+  Module_New_Module::ParV[32]->xValue = 50000;
+  clearSent();
+  QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+  s = settled();
+  ASSERT_FALSE(s.empty());
+  EXPECT_EQ(Rodo_UnPack_Module::Decode(s.back()).values[32], 1000);
+
+  // The resolution items set BITRES and their marks, also when chosen again.
+  for (int round = 0; round < 2; ++round) {
+    menu.item("mnuRes0")->trigger();
+    EXPECT_EQ(A_____A.BITRES, 256);
+    EXPECT_TRUE(menu.item("mnuRes0")->isChecked());
+    EXPECT_FALSE(menu.item("mnuRes1")->isChecked());
+  }
+  menu.item("mnuRes1")->trigger();
+  EXPECT_EQ(A_____A.BITRES, 1);
+  EXPECT_TRUE(menu.item("mnuRes1")->isChecked());
+
+  // "On-Line" opens the help page; "Rename" opens the program bar.
+  QUrl opened;
+  HelpOnLine::SetOpener([&](const QUrl& u) {
+    opened = u;
+    return true;
+  });
+  menu.item("HelpOnLine")->trigger();
+  HelpOnLine::SetOpener(nullptr);
+  EXPECT_EQ(opened, HelpOnLine::PageUrl());
+  EXPECT_EQ(opened.path(), "/veza/zidedav/help");
+  menu.item("EditRename")->trigger();
+  EXPECT_TRUE(w->BarMainC->isVisible());
+
+  // "Close" closes this window only.
+  menu.item("CloseMenu")->trigger();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(MoonLG::exists(), nullptr);
+  EXPECT_FALSE(A_____A.EDIT_LG_ON);
+}
+
+TEST_F(ClassicView, DisplaySettingsZoom) {
+  MoonLG* w = openSettled();
+  const int opening = w->MoonC->width();
+  w->Menu->item("OptionsDisplaySettings")->trigger();
+  BandC* d = BandC::exists();
+  ASSERT_NE(d, nullptr);
+  QApplication::processEvents();
+  // It opens on "Custom" with the slider at 8 and the panel untouched.
+  EXPECT_EQ(d->ComboBox1->currentText(), "Custom");
+  EXPECT_EQ(d->Slider1->value(), 8);
+  EXPECT_EQ(w->MoonC->width(), opening);
+  EXPECT_FALSE(d->MenuB->isHidden());
+  if (qApp->devicePixelRatio() == 1) save(*d, "classic-display-settings.png");
+
+  // Down five times to "1 : 3": the panel is 1003 wide and stays so through a resize.
+  d->ComboBox1->setFocus();
+  for (int k = 0; k < 5; ++k) QTest::keyClick(d->ComboBox1, Qt::Key_Down);
+  EXPECT_EQ(d->ComboBox1->currentText(), "1 : 3");
+  EXPECT_TRUE(d->Slider1->isHidden());
+  EXPECT_EQ(w->MoonC->width(), 1003);
+  EXPECT_EQ(w->Movable2->y(), w->MoonC->y() + w->MoonC->height() + 10);
+  w->resize(1500, 500);
+  QApplication::processEvents();
+  EXPECT_EQ(w->MoonC->width(), 1003);
+
+  // Back to "Custom": the slider shows and sets the width at each step.
+  QTest::keyClick(d->ComboBox1, Qt::Key_Home);
+  EXPECT_EQ(d->ComboBox1->currentText(), "Custom");
+  EXPECT_FALSE(d->Slider1->isHidden());
+  const struct {
+    Qt::Key key;
+    int width;
+  } slider[] = {{Qt::Key_Right, 3344}, {Qt::Key_Right, 3010}, {Qt::Key_End, 376}, {Qt::Key_Home, 3762}};
+  for (const auto& c : slider) {
+    QTest::keyClick(d->Slider1, c.key);
+    EXPECT_EQ(w->MoonC->width(), c.width);
+  }
+
+  // Knob values and the menu bar follow their boxes at once.
+  A_____A.PaintLabelON = false;
+  QTest::mouseClick(d->PaintLabels, Qt::LeftButton);
+  EXPECT_TRUE(A_____A.PaintLabelON);
+  QTest::mouseClick(d->MenuB, Qt::LeftButton);
+  EXPECT_FALSE(w->menuBar()->isVisible());
+  QTest::mouseClick(d->MenuB, Qt::LeftButton);
+
+  // Cancel gives back the opening width and the zoom that gave it: a resize follows the window again.
+  QTest::mouseClick(d->PushButton1, Qt::LeftButton);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(BandC::exists(), nullptr);
+  EXPECT_EQ(w->MoonC->width(), opening);
+  w->resize(1400, 500);
+  QApplication::processEvents();
+  EXPECT_EQ(w->MoonC->width(), w->centralWidget()->width());
+
+  // "1 : 2" with OK keeps 1505 through resizes.
+  w->Menu->item("OptionsDisplaySettings")->trigger();
+  d = BandC::exists();
+  d->ComboBox1->setFocus();
+  for (int k = 0; k < 7; ++k) QTest::keyClick(d->ComboBox1, Qt::Key_Down);
+  EXPECT_EQ(d->ComboBox1->currentText(), "1 : 2");
+  QTest::mouseClick(d->PushButton2, Qt::LeftButton);
+  w->resize(1200, 500);
+  QApplication::processEvents();
+  EXPECT_EQ(w->MoonC->width(), 1505);
+}
+
+
+TEST_F(ClassicView, WhatTheInstrumentSendsShowsWithoutEcho) {
+  screen = 1220;
+  MoonLG* w = openSettled();
+  w->MoonBarC_ShowMenu(10);
+  while (!w->AdvC->isVisible()) w->tTimer_Action();
+  clearSent();
+  // A panel dump at the input: every control, the LCD, the field and the open panels.
+  std::array<int64_t, 112> values{};
+  for (int i = 0; i < 112; ++i) values[static_cast<size_t>(i)] = static_cast<int64_t>(A_____A.SlidMin[static_cast<size_t>(i)]);
+  values[46] = 0;
+  values[53] = 2;
+  values[61] = 0;
+  values[17] = 40000;
+  values[111] = 3;
+  values[79] = 1;
+  std::array<int64_t, 24> name{};
+  const std::string text = "Input Lead  Second Half ";
+  for (size_t k = 0; k < 24; ++k) name[k] = static_cast<unsigned char>(text[k]);
+  A_____A.Cur_PBN = 2;
+  A_____A.Cur_PRG = 9;
+  fake->inject(MidiBackend::InstrumentIn, Rodo_Pack_Module::PanelDump(Rodo_Pack_Module::PackValues(values, name, 5)));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w->MoonBarC->PatchName.startsWith("C-010  Input Lead"); }, 5000));
+  EXPECT_EQ(w->MoonBarC->PatchName, "C-010  Input Lead    Second Half ");
+  EXPECT_EQ(w->MoonC->CName[0], "Input Lead  ");
+  EXPECT_EQ(w->MoonC->ParC[46]->Value, 3);
+  EXPECT_EQ(w->MoonC->ParC[53]->Value, 5);
+  EXPECT_EQ(w->MoonC->ParC[61]->Value, 1);
+  EXPECT_EQ(w->MoonC->ParC[17]->Value, 40000);
+  EXPECT_EQ(status(*w).toStdString(), "6 - " + A_____A.CatLabel[5]);
+  const AdvPanel& glide = *w->AdvC->GlideC;
+  EXPECT_EQ(glide.boxText(glide.boxes[0]), "4 Legato Glide back to 1st only");
+  EXPECT_FALSE(A_____A.GONOT);
+
+  // A switch controller flips its switch and writes its text.
+  const auto controller = Module_New_Module::ParamDefinition(61).Controller;
+  fake->inject(MidiBackend::InstrumentIn, cc(0xB0, static_cast<int>(controller), 0x00));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return par(61) == 1; }, 5000));
+  QApplication::processEvents();
+  EXPECT_EQ(w->MoonC->ParC[61]->Value, 0);
+  EXPECT_EQ(status(*w).toStdString(), Rodo_Edit_Module::ParLabel(61));
+  EXPECT_TRUE(settled().empty());
+  EXPECT_FALSE(A_____A.GONOT);
+}
+
+TEST_F(ClassicView, AnEnvelopePointSendsItsPair) {
+  screen = 1220;
+  Module_New_Module::ParV[37]->xValue = 20000;
+  MoonLG* w = openSettled();
+  w->MoonBarC_ShowMenu(10);
+  while (!w->AdvC->isVisible()) w->tTimer_Action();
+  QApplication::processEvents();
+  EnvClass& env = *w->AdvC->EnvF;
+  clearSent();
+  const QPoint handle(env.Eleft + env.XX[1], env.ETop + env.YY[1]);
+  QTest::mousePress(&env, Qt::LeftButton, Qt::NoModifier, handle);
+  QMouseEvent move(QEvent::MouseMove, QPointF(handle + QPoint(12, 0)), env.mapToGlobal(QPointF(handle + QPoint(12, 0))),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&env, &move);
+  QTest::mouseRelease(&env, Qt::LeftButton, Qt::NoModifier, handle + QPoint(12, 0));
+  const auto s = settled();
+  ASSERT_GE(s.size(), 2u);
+  EXPECT_NE(par(37), 20000);
+  // The two controller messages of the attack, high then low.
+  const int high = static_cast<unsigned char>(s[s.size() - 2][1]);
+  EXPECT_EQ(static_cast<unsigned char>(s[s.size() - 2][0]), 0xB0);
+  EXPECT_EQ(static_cast<unsigned char>(s.back()[1]), high + 32);
+  EXPECT_EQ(static_cast<unsigned char>(s[s.size() - 2][2]), par(37) / 512);
+  if (qApp->devicePixelRatio() == 1) save(*w->AdvC->ENVSC, "classic-adv-envelope.png");
+}
+
+
+TEST_F(ClassicView, WithoutPicturesEverythingStillPaints) {
+  ResourcePath::setFolder(QString::fromStdString(zidtest::makeTempDir("nopics")));
+  Pictures::forgetAll();
+  screen = 1220;
+  MoonLG* w = openSettled();
+  QTest::mouseClick(w->MoonBarC, Qt::LeftButton, Qt::NoModifier, QPoint(100, 10));
+  ASSERT_TRUE(w->BarMainC->isVisible());
+  const QImage bar = w->BarMainC->grab(QRect(0, 0, BarMainClass::kWidth, BarMainClass::kHeight)).toImage();
+  EXPECT_EQ(bar.pixelColor(3, 50), QColor(0x2A2A2A));
+  w->MoonBarC_ShowMenu(10);
+  while (!w->AdvC->isVisible()) w->tTimer_Action();
+  w->Menu->item("OptionsDisplaySettings")->trigger();
+  ASSERT_NE(BandC::exists(), nullptr);
+  EXPECT_FALSE(w->grab().isNull());
+  EXPECT_FALSE(BandC::exists()->grab().isNull());
+  Pictures::forgetAll();
 }
 
 }  // namespace
