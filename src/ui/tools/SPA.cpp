@@ -8,6 +8,7 @@
 #include "model/files/Files_Hooks.h"
 #include "model/program/Rodo_Program.h"
 #include "model/tools/SpaRules.h"
+#include "ui/tools/SingleInstance.h"
 
 QPointer<SPA> SPA::s_instance;
 
@@ -99,6 +100,7 @@ SPA::SPA(QWidget* parent) : QDialog(parent) {
 SPA* SPA::instance() { return s_instance.data(); }
 
 SPA* SPA::ShowMe(QWidget* parent, Selection selection) {
+  ToolsWindow::DropClosed(s_instance);
   if (!s_instance) {
     s_instance = new SPA(parent);
     if (parent) s_instance->setWindowModality(Qt::WindowModal);

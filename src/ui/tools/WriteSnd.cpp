@@ -8,6 +8,7 @@
 #include "model/tools/WritePanelRules.h"
 #include "ui/core/Module_New_Module.h"
 #include "ui/resources/ImageOps.h"
+#include "ui/tools/SingleInstance.h"
 
 QPointer<WriteSnd> WriteSnd::s_instance;
 
@@ -100,6 +101,7 @@ void WriteSnd::fill(std::shared_ptr<Rodo_Program> program) {
 }
 
 WriteSnd* WriteSnd::WriteEdits(QWidget* parent) {
+  ToolsWindow::DropClosed(s_instance);
   const bool fresh = !s_instance;
   WriteSnd* w = obtain(parent);
   w->fill(WritePanelRules::EditBufferProgram());
@@ -112,6 +114,7 @@ WriteSnd* WriteSnd::WriteEdits(QWidget* parent) {
 
 WriteSnd* WriteSnd::WriteProgram(const std::shared_ptr<Rodo_Program>& program) {
   if (!program || !program->OK()) return nullptr;
+  ToolsWindow::DropClosed(s_instance);
   const bool fresh = !s_instance;
   WriteSnd* w = obtain(nullptr);
   auto copy = std::make_shared<Rodo_Program>();

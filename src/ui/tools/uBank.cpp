@@ -6,6 +6,7 @@
 #include "model/core/A_____A.h"
 #include "model/files/Files_Hooks.h"
 #include "model/tools/Tools_Hooks.h"
+#include "ui/tools/SingleInstance.h"
 
 QPointer<uBank> uBank::s_instance;
 
@@ -53,6 +54,7 @@ uBank::uBank(QWidget* parent) : QWidget(parent, Qt::Window) {
 uBank* uBank::instance() { return s_instance.data(); }
 
 uBank* uBank::showBankSelect() {
+  ToolsWindow::DropClosed(s_instance);
   if (!s_instance) s_instance = new uBank();
   uBank* w = s_instance.data();
   w->show();
