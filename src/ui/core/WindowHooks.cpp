@@ -9,6 +9,7 @@
 #include "ui/midi/MIDI_IO.h"
 #include "ui/midi/VPiano.h"
 #include "ui/phantom/PhanSnd.h"
+#include "ui/tools/ToolsWiring.h"
 #include "ui/transfer/TransferWindows.h"
 #include "ui/views/classic/MoonLG.h"
 
@@ -17,6 +18,7 @@ namespace WindowHooks {
 void InstallAll() {
   MidiWindows::InstallHooks();
   TransferWindows::install();
+  ToolsWiring::Install();
 
   BankWindow_Hooks_Set& h = BankWindowHooks;
   h.showClassicView = [] { MoonLG::open(); };
