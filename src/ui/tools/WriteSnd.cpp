@@ -53,7 +53,9 @@ WriteSnd::WriteSnd(QWidget* parent) : QDialog(parent) {
   auto* bankLab = new QLabel(QStringLiteral("USER BANK:"), this);
   bankLab->setGeometry(15, 34, 75, 13);
   bankLab->setFont(pixelFont(font(), 12));
-  for (QLabel* l : {dest, bankLab}) l->setStyleSheet(QStringLiteral("color: black;"));
+  // Black on the grey fill; in dark mode, where nothing is filled, the system's text colour.
+  if (!ImageOps::IsDarkMode())
+    for (QLabel* l : {dest, bankLab}) l->setStyleSheet(QStringLiteral("color: black;"));
 
   for (int i = 0; i < 7; ++i) {
     auto* b = new QPushButton(QString(QChar('A' + i)), this);

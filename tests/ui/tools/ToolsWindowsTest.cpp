@@ -462,6 +462,13 @@ TEST_F(ToolsWindows, TheWritePanelLeavesTheGreyToTheSystemInDarkMode) {
   const QImage img = w->grab().toImage();
   const QColor corner = img.pixelColor(img.width() - 3, img.height() - 3);
   EXPECT_LT(corner.lightness(), 128);
+  // The labels stay readable on the system's dark background.
+  const auto labels = w->findChildren<QLabel*>();
+  for (QLabel* l : labels) {
+    if (l->text() == "Destination:") {
+      EXPECT_GT(l->palette().color(l->foregroundRole()).lightness(), 128);
+    }
+  }
   QApplication::setPalette(saved);
   w->update();
   const QImage light = w->grab().toImage();
