@@ -183,3 +183,9 @@ void SPA::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return;  // no default button
   QDialog::keyPressEvent(event);
 }
+
+void SPA::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  // Activation gives the focus to the window itself, so that no control holds it.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) setFocus(Qt::ActiveWindowFocusReason);
+}

@@ -167,3 +167,9 @@ void WriteSnd::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) return;  // Escape does not cancel
   QDialog::keyPressEvent(event);
 }
+
+void WriteSnd::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  // Activation gives the focus to the window itself, so that no control holds it.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) setFocus(Qt::ActiveWindowFocusReason);
+}

@@ -141,3 +141,9 @@ void uBank::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!m_filled) ResizeMe();  // filled at first show
 }
+
+void uBank::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // Activation gives the focus to the window itself, so that no control holds it.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) setFocus(Qt::ActiveWindowFocusReason);
+}

@@ -578,4 +578,16 @@ TEST_F(ToolsWindows, BankSelectShowsTheBankAtEveryHeightAndShrinksFromTheEnd) {
   EXPECT_EQ(w->miniature(1)->G_Prog, 6);
 }
 
+TEST_F(ToolsWindows, ActivationLeavesTheFocusWithTheWindowItself) {
+  std::vector<SPA::Row> rows = {gridRow(0)};
+  const std::vector<QWidget*> windows = {WriteSnd::WritePars(), SPA::ShowMe(nullptr, [&] { return rows; }),
+                                         uBank::showBankSelect()};
+  for (QWidget* w : windows) {
+    ASSERT_NE(w, nullptr);
+    QApplication::setActiveWindow(w);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w) << w->metaObject()->className();
+  }
+}
+
 }  // namespace
