@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "model/core/A_____A.h"
 #include "model/program/Rodo_Program.h"
@@ -170,6 +171,10 @@ void WriteSnd::keyPressEvent(QKeyEvent* event) {
 
 void WriteSnd::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
-  // Activation gives the focus to the window itself, so that no control holds it.
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) setFocus(Qt::ActiveWindowFocusReason);
+  // Activation gives the focus to the window itself, so that no control holds it; after the
+  // show has given it to the default button or the first control.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    QTimer::singleShot(0, this, [this] {
+      if (isActiveWindow()) setFocus(Qt::ActiveWindowFocusReason);
+    });
 }

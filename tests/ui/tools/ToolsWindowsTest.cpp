@@ -580,13 +580,20 @@ TEST_F(ToolsWindows, BankSelectShowsTheBankAtEveryHeightAndShrinksFromTheEnd) {
 
 TEST_F(ToolsWindows, ActivationLeavesTheFocusWithTheWindowItself) {
   std::vector<SPA::Row> rows = {gridRow(0)};
-  const std::vector<QWidget*> windows = {WriteSnd::WritePars(), SPA::ShowMe(nullptr, [&] { return rows; }),
-                                         uBank::showBankSelect()};
-  for (QWidget* w : windows) {
+  const std::vector<std::function<QWidget*()>> opens = {
+      [] { return WriteSnd::WritePars(); }, [&] { return SPA::ShowMe(nullptr, [&] { return rows; }); },
+      [] { return uBank::showBankSelect(); }};
+  for (const auto& open : opens) {
+    QWidget* w = open();
     ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
     QApplication::setActiveWindow(w);
     QApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), w) << w->metaObject()->className();
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_EQ(focus, w) << w->metaObject()->className() << " gave it to "
+                        << (focus ? focus->metaObject()->className() : "none");
+    w->close();
+    QApplication::processEvents();
   }
 }
 
