@@ -3,8 +3,11 @@
 // hook when it is built; the bank window's item that opens it stays disabled
 // while the hook is empty.
 
+#include <cstdint>
 #include <functional>
 #include <string>
+
+class QWidget;
 
 struct BankWindow_Hooks_Set {
   // --- the editing views
@@ -28,6 +31,10 @@ struct BankWindow_Hooks_Set {
   std::function<void(const std::string& path)> showUpdateFromFile;
   // --- dialogs and the bank loader
   std::function<void(const std::string& oldName, const std::function<void(const std::string&)>& done)> renameDialog;
+  // RenWin.ShowMe for RenameB ("MBANKB") and RenameL ("MBANKL"); OK hands the joined name and category to apply.
+  std::function<void(const std::string& tag, const std::string& name, int64_t index, QWidget* parent,
+                     const std::function<void(const std::string&, int64_t)>& apply)>
+      showRename;
 
   void reset() { *this = BankWindow_Hooks_Set{}; }
 };

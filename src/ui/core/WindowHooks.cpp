@@ -11,6 +11,7 @@
 #include "ui/midi/VPiano.h"
 #include "ui/phantom/PhanSnd.h"
 #include "ui/tools/RenWin.h"
+#include "ui/tools/ToolsWiring.h"
 #include "ui/transfer/TransferWindows.h"
 #include "ui/views/classic/MoonLG.h"
 
@@ -19,6 +20,7 @@ namespace WindowHooks {
 void InstallAll() {
   MidiWindows::InstallHooks();
   TransferWindows::install();
+  ToolsWiring::Install();
 
   BankWindow_Hooks_Set& h = BankWindowHooks;
   h.showClassicView = [] { MoonLG::open(); };

@@ -9,6 +9,7 @@
 #include "model/program/Rodo_Program.h"
 #include "model/tools/RenameRules.h"
 #include "ui/resources/ImageOps.h"
+#include "ui/tools/SingleInstance.h"
 
 QPointer<RenWin> RenWin::s_instance;
 
@@ -43,6 +44,7 @@ RenWin* RenWin::instance() { return s_instance.data(); }
 
 RenWin* RenWin::ShowMe(const std::string& tag, const std::string& name, int64_t index, QWidget* parent,
                        Apply apply) {
+  ToolsWindow::DropClosed(s_instance);
   if (!s_instance) {
     s_instance = new RenWin(parent);
     if (parent) s_instance->setWindowModality(Qt::WindowModal);

@@ -2,12 +2,14 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "model/core/A_____A.h"
 #include "model/core/UserDialogs.h"
 #include "model/files/Files_Hooks.h"
 #include "model/program/Rodo_Program.h"
 #include "model/tools/SpaRules.h"
+#include "ui/tools/SingleInstance.h"
 
 QPointer<SPA> SPA::s_instance;
 
@@ -99,6 +101,7 @@ SPA::SPA(QWidget* parent) : QDialog(parent) {
 SPA* SPA::instance() { return s_instance.data(); }
 
 SPA* SPA::ShowMe(QWidget* parent, Selection selection) {
+  ToolsWindow::DropClosed(s_instance);
   if (!s_instance) {
     s_instance = new SPA(parent);
     if (parent) s_instance->setWindowModality(Qt::WindowModal);
@@ -180,4 +183,14 @@ void SPA::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) return;  // no cancel button
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return;  // no default button
   QDialog::keyPressEvent(event);
+}
+
+void SPA::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  // Activation gives the focus to the window itself, so that no control holds it; after the
+  // show has given it to the default button or the first control.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    QTimer::singleShot(0, this, [this] {
+      if (isActiveWindow()) setFocus(Qt::ActiveWindowFocusReason);
+    });
 }

@@ -2,12 +2,14 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "model/core/A_____A.h"
 #include "model/program/Rodo_Program.h"
 #include "model/tools/WritePanelRules.h"
 #include "ui/core/Module_New_Module.h"
 #include "ui/resources/ImageOps.h"
+#include "ui/tools/SingleInstance.h"
 
 QPointer<WriteSnd> WriteSnd::s_instance;
 
@@ -52,7 +54,9 @@ WriteSnd::WriteSnd(QWidget* parent) : QDialog(parent) {
   auto* bankLab = new QLabel(QStringLiteral("USER BANK:"), this);
   bankLab->setGeometry(15, 34, 75, 13);
   bankLab->setFont(pixelFont(font(), 12));
-  for (QLabel* l : {dest, bankLab}) l->setStyleSheet(QStringLiteral("color: black;"));
+  // Black on the grey fill; in dark mode, where nothing is filled, the system's text colour.
+  if (!ImageOps::IsDarkMode())
+    for (QLabel* l : {dest, bankLab}) l->setStyleSheet(QStringLiteral("color: black;"));
 
   for (int i = 0; i < 7; ++i) {
     auto* b = new QPushButton(QString(QChar('A' + i)), this);
@@ -100,6 +104,7 @@ void WriteSnd::fill(std::shared_ptr<Rodo_Program> program) {
 }
 
 WriteSnd* WriteSnd::WriteEdits(QWidget* parent) {
+  ToolsWindow::DropClosed(s_instance);
   const bool fresh = !s_instance;
   WriteSnd* w = obtain(parent);
   w->fill(WritePanelRules::EditBufferProgram());
@@ -112,6 +117,7 @@ WriteSnd* WriteSnd::WriteEdits(QWidget* parent) {
 
 WriteSnd* WriteSnd::WriteProgram(const std::shared_ptr<Rodo_Program>& program) {
   if (!program || !program->OK()) return nullptr;
+  ToolsWindow::DropClosed(s_instance);
   const bool fresh = !s_instance;
   WriteSnd* w = obtain(nullptr);
   auto copy = std::make_shared<Rodo_Program>();
@@ -161,4 +167,14 @@ void WriteSnd::resizeEvent(QResizeEvent* event) {
 void WriteSnd::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) return;  // Escape does not cancel
   QDialog::keyPressEvent(event);
+}
+
+void WriteSnd::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  // Activation gives the focus to the window itself, so that no control holds it; after the
+  // show has given it to the default button or the first control.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    QTimer::singleShot(0, this, [this] {
+      if (isActiveWindow()) setFocus(Qt::ActiveWindowFocusReason);
+    });
 }

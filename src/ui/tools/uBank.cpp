@@ -2,10 +2,12 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "model/core/A_____A.h"
 #include "model/files/Files_Hooks.h"
 #include "model/tools/Tools_Hooks.h"
+#include "ui/tools/SingleInstance.h"
 
 QPointer<uBank> uBank::s_instance;
 
@@ -53,6 +55,7 @@ uBank::uBank(QWidget* parent) : QWidget(parent, Qt::Window) {
 uBank* uBank::instance() { return s_instance.data(); }
 
 uBank* uBank::showBankSelect() {
+  ToolsWindow::DropClosed(s_instance);
   if (!s_instance) s_instance = new uBank();
   uBank* w = s_instance.data();
   w->show();
@@ -138,4 +141,14 @@ void uBank::resizeEvent(QResizeEvent* event) {
 void uBank::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!m_filled) ResizeMe();  // filled at first show
+}
+
+void uBank::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // Activation gives the focus to the window itself, so that no control holds it; after the
+  // show has given it to the default button or the first control.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    QTimer::singleShot(0, this, [this] {
+      if (isActiveWindow()) setFocus(Qt::ActiveWindowFocusReason);
+    });
 }

@@ -27,6 +27,7 @@
 #include "ui/tools/SPA.h"
 #include "ui/tools/uBank.h"
 #include "ui/tools/WriteSnd.h"
+#include "model/controls/uRodo_Module.h"
 
 namespace {
 
@@ -153,7 +154,7 @@ TEST_F(ToolsWindows, RenamingABankProgramWritesItAndTheGridAndEditBufferFollow) 
   QTest::mouseClick(w->block()->categoryLabel(), Qt::LeftButton);
   w->block()->half(1)->setFocus();
   QTest::keyClicks(w->block()->half(1), "New");
-  saveScreen(w, "RenWin.png");
+  saveScreen(w, "tools-rename-bank.png");
   QTest::mouseClick(w->okButton(), Qt::LeftButton);
 
   ASSERT_EQ(out.sent.size(), 1u);
@@ -193,6 +194,7 @@ TEST_F(ToolsWindows, ALibrarianProgramShowsItsCategoryGreyedWithoutAPopUp) {
   EXPECT_FALSE(w->block()->categoryLabel()->isEnabled());
   QTest::mouseClick(w->block()->categoryLabel(), Qt::LeftButton);
   EXPECT_TRUE(dialogs.popUps.empty());
+  saveScreen(w, "tools-rename-library.png");
   QTest::keyClick(w->okButton(), Qt::Key_Return);
   EXPECT_EQ(appliedName, "Lib" + std::string(21, ' '));
   EXPECT_TRUE(out.sent.empty());
@@ -208,7 +210,7 @@ TEST_F(ToolsWindows, TheWritePanelListsABankAndWritesOnlyASelectedRow) {
   EXPECT_EQ(w->block()->half(0)->text(), "Edit Buffer");
   ASSERT_EQ(w->list()->count(), 128);
   EXPECT_TRUE(w->list()->item(0)->text().startsWith("A-001  Bank A 0"));
-  saveScreen(w, "WriteSnd.png");
+  saveScreen(w, "tools-write-panel.png");
 
   QTest::mouseClick(w->bankButton(2), Qt::LeftButton);
   EXPECT_EQ(w->bank(), 2);
@@ -243,6 +245,8 @@ TEST_F(ToolsWindows, TheWritePanelFitsWholeRowsToItsHeight) {
     EXPECT_EQ(w->list()->height(), c.listHeight) << c.height;
     EXPECT_EQ(w->okButton()->y(), c.okTop) << c.height;
     EXPECT_EQ(w->cancelButton()->y(), c.okTop - 32) << c.height;
+    if (c.height == 163) saveScreen(w, "tools-write-panel-min.png");
+    if (c.height == 700) saveScreen(w, "tools-write-panel-max.png");
   }
 }
 
@@ -292,7 +296,7 @@ TEST_F(ToolsWindows, AdjustmentSetsTheTypedValueInTheSelectedProgramsAndCancelPu
   QTest::keyClicks(w->field(), "123");
   EXPECT_EQ(w->slider()->value(), 123);
   EXPECT_EQ(w->field()->text(), "123");
-  saveScreen(w, "SPA.png");
+  saveScreen(w, "tools-spa-range.png");
   QTest::mouseClick(w->changeButton(), Qt::LeftButton);
   EXPECT_EQ(Rodo_UnPack_Module::Decode(A_____A.RODO_PRG[0][2]->getDataStr()).values[32], 123);
   EXPECT_EQ(Rodo_UnPack_Module::Decode(A_____A.RODO_PRG[0][16]->getDataStr()).values[32], 123);
@@ -303,6 +307,7 @@ TEST_F(ToolsWindows, AdjustmentSetsTheTypedValueInTheSelectedProgramsAndCancelPu
   w->entries()->setCurrentIndex(113);
   EXPECT_FALSE(w->slider()->isVisible());
   QTest::keyClicks(w->field(), "Xy");
+  saveScreen(w, "tools-spa-name.png");
   QTest::mouseClick(w->changeButton(), Qt::LeftButton);
   EXPECT_EQ(A_____A.RODO_PRG[0][2]->Name.substr(0, 3), "BaX");
 
@@ -317,6 +322,7 @@ TEST_F(ToolsWindows, AdjustmentSetsTheTypedValueInTheSelectedProgramsAndCancelPu
   w = SPA::ShowMe(nullptr, [&] { return rows; });
   ASSERT_TRUE(w);
   EXPECT_EQ(w->selectionLabel()->text().toStdString(), "Preset: A-001: " + A_____A.RODO_PRG[0][0]->Name);
+  saveScreen(w, "tools-spa-one.png");
   QTest::mouseClick(w->okButton(), Qt::LeftButton);
   EXPECT_EQ(displayAll, 1);
 }
@@ -329,7 +335,7 @@ TEST_F(ToolsWindows, BankSelectFillsAColumnOfMiniaturesToItsHeight) {
   EXPECT_EQ(w->uM_Count(), 1);
   EXPECT_EQ(w->miniature(0)->G_Bank, 2);
   EXPECT_EQ(w->miniature(1)->y(), 267);
-  saveScreen(w, "uBank.png");
+  saveScreen(w, "tools-bank-select.png");
 
   struct Case {
     int height, count;
@@ -375,6 +381,220 @@ TEST_F(ToolsWindows, BankSelectClicksCallProgramsUpAndButtonsSwitchTheBank) {
   EXPECT_EQ(w->miniature(0)->G_Bank, 4);
   EXPECT_EQ(w->miniature(0)->G_Prog, 10);
   EXPECT_EQ(calls, (std::vector<std::string>{"select 11", "bank 4", "displayAll", "select 11"}));
+}
+
+std::string hexOf(const std::string& s) {
+  static const char* d = "0123456789ABCDEF";
+  std::string r;
+  for (unsigned char c : s) {
+    if (!r.empty()) r += ' ';
+    r += d[c >> 4];
+    r += d[c & 15];
+  }
+  return r;
+}
+
+TEST_F(ToolsWindows, AWritePanelOkSendsTheWriteBetweenTwoSelectionsAndCallsTheSlotUp) {
+  A_____A.Cur_PBN = 0;
+  A_____A.Midi_CH = 0;
+  A_____A.Dev_ID = 0;
+  // The bank window's selection of a slot, as the instrument sees it with "Use Loaded Data" off.
+  std::vector<std::string> calls;
+  ToolsHooks.changeCurrentBank = [&](int64_t bank) {
+    A_____A.Cur_PBN = bank;
+    calls.push_back("bank " + std::to_string(bank));
+  };
+  ToolsHooks.changeBankSelection = [&](int64_t slot) { calls.push_back("select " + std::to_string(slot)); };
+  Files_Hooks::hooks().BankDisplayAll = [&] { calls.push_back("displayAll " + std::to_string(A_____A.Cur_PBN)); };
+
+  WriteSnd* w = WriteSnd::WriteEdits(nullptr);
+  QTest::mouseClick(w->bankButton(2), Qt::LeftButton);
+  w->list()->scrollToItem(w->list()->item(9));
+  QTest::mouseClick(w->list()->viewport(), Qt::LeftButton, {}, w->list()->visualItemRect(w->list()->item(9)).center());
+  ASSERT_EQ(w->list()->currentRow(), 9);
+
+  // Another entry call keeps the bank and the row and takes the new program.
+  const std::string editName = "Bass                    ";
+  for (size_t i = 0; i < 24; ++i) A_____A.PresetName[i] = static_cast<unsigned char>(editName[i]);
+  ASSERT_EQ(WriteSnd::WriteEdits(nullptr), w);
+  EXPECT_EQ(w->bank(), 2);
+  EXPECT_EQ(w->list()->currentRow(), 9);
+  EXPECT_EQ(w->block()->half(0)->text(), "Bass");
+
+  dialogs.popUpChoices = {"5 - Cat 4"};
+  QTest::mouseClick(w->block()->categoryLabel(), Qt::LeftButton);
+  EXPECT_EQ(w->block()->Category(), 4);
+  w->okButton()->setFocus();
+  QTest::keyClick(w->okButton(), Qt::Key_Return);
+
+  std::vector<std::string> sent;
+  for (const auto& m : out.sent) sent.push_back(hexOf(m));
+  ASSERT_EQ(sent.size(), 7u);
+  EXPECT_EQ(sent[0], "B0 00 00");
+  EXPECT_EQ(sent[1], "B0 20 02");
+  EXPECT_EQ(sent[2], "C0 09");
+  ASSERT_EQ(out.sent[3].size(), 154u);
+  EXPECT_EQ(sent[3].substr(0, 17), "F0 04 01 00 03 09");
+  EXPECT_EQ(sent[3].substr(sent[3].size() - 2), "F7");
+  EXPECT_EQ((std::vector<std::string>(sent.begin() + 4, sent.end())),
+            (std::vector<std::string>{"B0 00 00", "B0 20 02", "C0 09"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"bank 2", "displayAll 2", "select 9"}));
+
+  EXPECT_EQ(A_____A.Cur_PBN, 2);
+  EXPECT_EQ(A_____A.Cur_PRG, 9);
+  const auto& stored = A_____A.RODO_PRG[2][9];
+  EXPECT_EQ(Rodo_UnPack_Module::NameOf(stored->getDataStr()), editName);
+  EXPECT_EQ(Rodo_UnPack_Module::GetCategery(stored->getDataStr()), 4);
+  EXPECT_EQ(A_____A.CatBit, 4);  // the edit buffer holds the written program
+  QApplication::processEvents();
+  EXPECT_EQ(WriteSnd::instance(), nullptr);
+}
+
+TEST_F(ToolsWindows, TheWritePanelLeavesTheGreyToTheSystemInDarkMode) {
+  const QPalette saved = QApplication::palette();
+  QPalette dark = saved;
+  dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+  dark.setColor(QPalette::WindowText, Qt::white);
+  QApplication::setPalette(dark);
+  WriteSnd* w = WriteSnd::WritePars();
+  QApplication::processEvents();
+  saveScreen(w, "tools-write-panel-dark.png");
+  const QImage img = w->grab().toImage();
+  const QColor corner = img.pixelColor(img.width() - 3, img.height() - 3);
+  EXPECT_LT(corner.lightness(), 128);
+  // The labels stay readable on the system's dark background.
+  const auto labels = w->findChildren<QLabel*>();
+  for (QLabel* l : labels) {
+    if (l->text() == "Destination:") {
+      EXPECT_GT(l->palette().color(l->foregroundRole()).lightness(), 128);
+    }
+  }
+  QApplication::setPalette(saved);
+  w->update();
+  const QImage light = w->grab().toImage();
+  EXPECT_EQ(light.pixelColor(light.width() - 3, light.height() - 3), QColor(0xC0, 0xC0, 0xC0));
+}
+
+TEST_F(ToolsWindows, AdjustmentSlidersFollowTheEntryAndTheResolution) {
+  A_____A.Cur_PBN = 0;
+  std::vector<SPA::Row> rows = {gridRow(1)};
+  SPA* w = SPA::ShowMe(nullptr, [&] { return rows; });
+  ASSERT_TRUE(w);
+  struct Case {
+    int entry;
+    int64_t bitres;
+    int min, max;
+    QString text;
+  };
+  for (const Case& c : std::vector<Case>{{16, 1, 0, 255, ""}, {32, 256, 0, 255, "0"}, {47, 1, 2, 7, "NOISE/PGM"}}) {
+    A_____A.BITRES = c.bitres;
+    w->entries()->setCurrentIndex(0);
+    w->entries()->setCurrentIndex(c.entry);
+    EXPECT_EQ(w->slider()->minimum(), c.min) << c.entry;
+    EXPECT_EQ(w->slider()->maximum(), c.max) << c.entry;
+    EXPECT_EQ(w->slider()->value(), c.min) << c.entry;
+    EXPECT_EQ(w->field()->text(), c.text) << c.entry;
+  }
+  // The pitch-bend amount moves in steps of 256: the slider's end writes 65280.
+  A_____A.BITRES = 1;
+  w->entries()->setCurrentIndex(16);
+  w->slider()->setFocus();
+  QTest::keyClick(w->slider(), Qt::Key_End);
+  EXPECT_EQ(w->slider()->value(), 255);
+  QTest::mouseClick(w->changeButton(), Qt::LeftButton);
+  EXPECT_EQ(Rodo_UnPack_Module::Decode(A_____A.RODO_PRG[0][1]->getDataStr()).values[16], 65280);
+  EXPECT_TRUE(out.sent.empty());
+}
+
+TEST_F(ToolsWindows, AdjustmentOkShowsTheNewNamesAndTheCloseBoxKeepsThemUnshown) {
+  A_____A.Cur_PBN = 0;
+  int displayAll = 0;
+  Files_Hooks::hooks().BankDisplayAll = [&] { ++displayAll; };
+  std::vector<SPA::Row> rows = {gridRow(4)};
+  for (bool ok : {true, false}) {
+    SPA* w = SPA::ShowMe(nullptr, [&] { return rows; });
+    ASSERT_TRUE(w);
+    w->entries()->setCurrentIndex(111);
+    QTest::keyClicks(w->field(), ok ? "Q" : "Z");
+    const int before = displayAll;
+    QTest::mouseClick(w->changeButton(), Qt::LeftButton);
+    EXPECT_EQ(displayAll, before);  // Change alone refreshes nothing
+    if (ok)
+      QTest::mouseClick(w->okButton(), Qt::LeftButton);
+    else
+      w->close();
+    QApplication::processEvents();
+    EXPECT_EQ(SPA::instance(), nullptr);
+    EXPECT_EQ(displayAll, 1);
+    EXPECT_EQ(A_____A.RODO_PRG[0][4]->Name.substr(0, 1), ok ? "Q" : "Z");
+  }
+}
+
+TEST_F(ToolsWindows, AdjustmentKeepsToTheBankItCopied) {
+  A_____A.Cur_PBN = 0;
+  const std::string a7 = A_____A.RODO_PRG[0][7]->getDataStr();
+  const std::string c7 = A_____A.RODO_PRG[2][7]->getDataStr();
+  std::vector<SPA::Row> rows = {gridRow(7)};
+  SPA* w = SPA::ShowMe(nullptr, [&] { return rows; });
+  ASSERT_TRUE(w);
+  w->entries()->setCurrentIndex(111);
+  QTest::keyClicks(w->field(), "K");
+  QTest::mouseClick(w->changeButton(), Qt::LeftButton);
+  ASSERT_NE(A_____A.RODO_PRG[0][7]->getDataStr(), a7);
+
+  // The instrument switches to bank C meanwhile: Change touches nothing, Cancel restores bank A.
+  A_____A.Cur_PBN = 2;
+  QTest::mouseClick(w->changeButton(), Qt::LeftButton);
+  EXPECT_EQ(A_____A.RODO_PRG[2][7]->getDataStr(), c7);
+  QTest::mouseClick(w->cancelButton(), Qt::LeftButton);
+  EXPECT_EQ(A_____A.RODO_PRG[0][7]->getDataStr(), a7);
+  EXPECT_EQ(A_____A.RODO_PRG[2][7]->getDataStr(), c7);
+}
+
+TEST_F(ToolsWindows, BankSelectShowsTheBankAtEveryHeightAndShrinksFromTheEnd) {
+  A_____A.Cur_PBN = 2;
+  A_____A.Cur_PRG = 0;
+  uBank* w = uBank::showBankSelect();
+  QApplication::processEvents();
+  uRodoClass* first = w->miniature(0);
+  EXPECT_EQ(uRodo_Module::ThumbTitle(first->G_Bank, first->G_Prog, first->U_name1.toStdString(),
+                                     first->U_name2.toStdString())
+                .substr(0, 8),
+            "C:001   ");
+  w->resize(766, 800);
+  QApplication::processEvents();
+  ASSERT_EQ(w->uM_Count(), 3);
+  std::vector<int> tops;
+  for (int i = 0; i <= 3; ++i) tops.push_back(w->miniature(i)->y());
+  EXPECT_EQ(tops, (std::vector<int>{34, 267, 500, 733}));
+  const QPointer<uRodoClass> third = w->miniature(2);
+  saveScreen(w, "tools-bank-select-800.png");
+  w->scrollBar()->setValue(5);
+  w->resize(766, 438);
+  QApplication::processEvents();
+  EXPECT_EQ(w->uM_Count(), 1);
+  EXPECT_TRUE(third.isNull());
+  EXPECT_EQ(w->miniature(0)->G_Prog, 5);
+  EXPECT_EQ(w->miniature(1)->G_Prog, 6);
+}
+
+TEST_F(ToolsWindows, ActivationLeavesTheFocusWithTheWindowItself) {
+  std::vector<SPA::Row> rows = {gridRow(0)};
+  const std::vector<std::function<QWidget*()>> opens = {
+      [] { return WriteSnd::WritePars(); }, [&] { return SPA::ShowMe(nullptr, [&] { return rows; }); },
+      [] { return uBank::showBankSelect(); }};
+  for (const auto& open : opens) {
+    QWidget* w = open();
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    QApplication::setActiveWindow(w);
+    QApplication::processEvents();
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_EQ(focus, w) << w->metaObject()->className() << " gave it to "
+                        << (focus ? focus->metaObject()->className() : "none");
+    w->close();
+    QApplication::processEvents();
+  }
 }
 
 }  // namespace

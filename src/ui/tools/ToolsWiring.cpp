@@ -1,0 +1,55 @@
+#include "ui/tools/ToolsWiring.h"
+
+#include <QItemSelectionModel>
+
+#include "ui/banks/BankLists.h"
+#include "ui/banks/BankWindow_Hooks.h"
+#include "ui/banks/MBANK.h"
+#include "ui/tools/RenWin.h"
+#include "ui/tools/WriteSnd.h"
+#include "ui/tools/uBank.h"
+#include "ui/views/classic/ClassicView_Hooks.h"
+
+namespace ToolsWiring {
+
+namespace {
+
+std::string cellText(const QAbstractItemModel* model, int row, int column) {
+  const QByteArray b = model->index(row, column).data().toString().toLatin1();
+  return std::string(b.constData(), static_cast<size_t>(b.size()));
+}
+
+}  // namespace
+
+std::vector<SPA::Row> SelectedRows(const BankListView* grid) {
+  std::vector<SPA::Row> rows;
+  if (!grid || !grid->model() || !grid->selectionModel()) return rows;
+  const QAbstractItemModel* model = grid->model();
+  const QItemSelectionModel* selection = grid->selectionModel();
+  for (int r = 0; r < model->rowCount(); ++r) {
+    if (!selection->isRowSelected(r, QModelIndex())) continue;
+    SPA::Row row;
+    row.number = cellText(model, r, 0);
+    row.name = cellText(model, r, 1);
+    row.slot = model->index(r, 2).data().toLongLong();
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+void Install() {
+  BankWindow_Hooks_Set& bank = BankWindowHooks;
+  bank.showSingleParameterAdjustment = [] {
+    SPA::ShowMe(MBANK::instance(), [] { return MBANK::exists() ? SelectedRows(MBANK::instance()->PrGrid) : std::vector<SPA::Row>{}; });
+  };
+  bank.showRename = [](const std::string& tag, const std::string& name, int64_t index, QWidget* parent,
+                       const std::function<void(const std::string&, int64_t)>& apply) {
+    RenWin::ShowMe(tag, name, index, parent, apply);
+  };
+
+  ClassicView_Hooks_Set& classic = ClassicViewHooks;
+  classic.writeEdits = [](QWidget* window) { WriteSnd::WriteEdits(window); };
+  classic.showBankSelect = [] { uBank::showBankSelect(); };
+}
+
+}  // namespace ToolsWiring

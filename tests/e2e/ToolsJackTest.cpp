@@ -1,0 +1,364 @@
+// The program tools over real MIDI ports: a JACK server in dummy mode, a second
+// JACK client playing an instrument that keeps what is written into it, and the
+// editor's MIDI layer and Write Panel in this process.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <jack/jack.h>
+#include <rtmidi/RtMidi.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "model/core/A_____A.h"
+#include "model/core/Module_New_Module.h"
+#include "model/core/ParamSink.h"
+#include "model/core/Rodo_Functions_Module.h"
+#include "model/core/ZZZZA.h"
+#include "model/midi/Midi_Duvedid_Module.h"
+#include "model/midi/Midi_Module.h"
+#include "model/midi/RODO_Midi_Module.h"
+#include "model/midi/Rodo_Sysex.h"
+#include "model/program/Rodo_Pack_Module.h"
+#include "model/program/Rodo_Program.h"
+#include "model/program/Rodo_UnPack_Module.h"
+#include "model/tools/Rodo_CopyPar.h"
+#include "model/tools/Tools_Hooks.h"
+#include "port/Midi_OSX_Module.h"
+#include "support/MidiState.h"
+#include "support/ScriptedDialogs.h"
+#include "ui/tools/WriteSnd.h"
+
+namespace {
+
+void quiet(const char*) {}
+
+bool jackAnswers() {
+  jack_set_error_function(quiet);
+  jack_set_info_function(quiet);
+  jack_status_t status{};
+  jack_client_t* c = jack_client_open("zid-tools-probe", JackNoStartServer, &status);
+  if (c == nullptr) return false;
+  jack_client_close(c);
+  return true;
+}
+
+// A JACK server of its own, in dummy mode, under a name no other run uses.
+class JackServer {
+ public:
+  bool start() {
+    std::mt19937 rng(static_cast<unsigned>(::getpid()) * 7u + 3u);
+    name_ = "zid-tools-" + std::to_string(::getpid()) + "-" + std::to_string(rng() % 100000);
+    if (const char* old = std::getenv("JACK_DEFAULT_SERVER")) oldServer_ = old;
+    ::setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
+    ::setenv("JACK_NO_AUDIO_RESERVATION", "1", 1);
+    std::vector<std::string> args = {"jackd", "-n", name_, "-r", "-S", "-t", "10000", "-d", "dummy", "-r", "48000", "-p", "1024"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t parent = ::getpid();
+    pid_ = ::fork();
+    if (pid_ < 0) {
+      pid_ = -1;
+      return false;
+    }
+    if (pid_ == 0) {
+      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+      if (::getppid() != parent) ::_exit(127);
+      const int devnull = ::open("/dev/null", O_WRONLY);
+      if (devnull >= 0) {
+        ::dup2(devnull, 1);
+        ::dup2(devnull, 2);
+      }
+      ::execvp("jackd", argv.data());
+      ::_exit(127);
+    }
+    for (int i = 0; i < 200; ++i) {
+      if (jackAnswers()) return true;
+      int status = 0;
+      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = -1;
+        return false;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+
+  ~JackServer() { stop(); }
+
+  void stop() {
+    if (pid_ <= 0) return;
+    if (oldServer_.empty())
+      ::unsetenv("JACK_DEFAULT_SERVER");
+    else
+      ::setenv("JACK_DEFAULT_SERVER", oldServer_.c_str(), 1);
+    ::kill(pid_, SIGTERM);
+    bool ended = false;
+    for (int i = 0; i < 100 && !ended; ++i) {
+      ended = ::waitpid(pid_, nullptr, WNOHANG) == pid_;
+      if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (!ended) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    pid_ = -1;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/shm", ec)) {
+      const std::string n = e.path().filename().string();
+      if (n.find(name_) != std::string::npos) std::filesystem::remove(e.path(), ec);
+    }
+  }
+
+ private:
+  std::string name_, oldServer_;
+  pid_t pid_ = -1;
+};
+
+// The instrument: keeps each program written into it (command 03) and answers
+// a single-program request (command 06) with what it keeps for that slot.
+class Instrument {
+ public:
+  Instrument() : in_(RtMidi::UNIX_JACK, "Synth In"), out_(RtMidi::UNIX_JACK, "Synth Out") {
+    in_.setErrorCallback(&Instrument::onError, this);
+    out_.setErrorCallback(&Instrument::onError, this);
+    in_.ignoreTypes(false, true, true);
+    in_.setCallback(&Instrument::onMessage, this);
+    in_.openVirtualPort("midi-in");
+    out_.openVirtualPort("midi-out");
+  }
+  ~Instrument() { in_.cancelCallback(); }
+
+  bool ok() const { return error_.empty(); }
+  std::string error() const { return error_; }
+
+  std::vector<std::string> received() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return received_;
+  }
+  void clear() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    received_.clear();
+  }
+
+ private:
+  static void onError(RtMidiError::Type, const std::string& text, void* user) {
+    static_cast<Instrument*>(user)->error_ = text;
+  }
+
+  static void onMessage(double, std::vector<unsigned char>* m, void* user) {
+    auto* self = static_cast<Instrument*>(user);
+    const std::string msg(m->begin(), m->end());
+    std::string answer;
+    {
+      std::lock_guard<std::mutex> lock(self->mutex_);
+      self->received_.push_back(msg);
+      if (msg.size() == 154 && msg[4] == 0x03) self->kept_[static_cast<unsigned char>(msg[5]) & 127] = msg.substr(6, 143);
+      if (msg.size() == 7 && msg[4] == 0x06) {
+        const int n = static_cast<unsigned char>(msg[5]) & 127;
+        if (self->kept_.count(n)) answer = Rodo_Sysex::BankProgram(static_cast<unsigned char>(msg[3]), n, self->kept_[n]);
+      }
+    }
+    if (!answer.empty()) {
+      std::lock_guard<std::mutex> lock(self->sendMutex_);
+      self->out_.sendMessage(reinterpret_cast<const unsigned char*>(answer.data()), answer.size());
+    }
+  }
+
+  RtMidiIn in_;
+  RtMidiOut out_;
+  std::mutex mutex_, sendMutex_;
+  std::vector<std::string> received_;
+  std::map<int, std::string> kept_;
+  std::string error_;
+};
+
+std::unique_ptr<Instrument> MakeInstrument() {
+  auto instrument = std::make_unique<Instrument>();
+  for (int attempt = 1; attempt < 10 && !instrument->ok(); ++attempt) {
+    instrument.reset();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    instrument = std::make_unique<Instrument>();
+  }
+  return instrument;
+}
+
+bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done()) {
+    if (t.elapsed() > timeoutMs) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QThread::msleep(1);
+  }
+  return true;
+}
+
+// Runs the event loop until no message has arrived for quietMs.
+void pumpUntilQuiet(Instrument& instrument, int quietMs = 400, int timeoutMs = 10000) {
+  QElapsedTimer t, still;
+  t.start();
+  still.start();
+  size_t count = instrument.received().size();
+  while (t.elapsed() < timeoutMs && still.elapsed() < quietMs) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QThread::msleep(1);
+    const size_t now = instrument.received().size();
+    if (now != count) {
+      count = now;
+      still.restart();
+    }
+  }
+}
+
+std::string hexOf(const std::string& s) {
+  std::string out;
+  char buf[4];
+  for (unsigned char c : s) {
+    std::snprintf(buf, sizeof buf, "%02X ", c);
+    out += buf;
+  }
+  if (!out.empty()) out.pop_back();
+  return out;
+}
+
+std::string programData(int seed, const std::string& name, int64_t category) {
+  std::array<int64_t, 112> values{};
+  for (size_t i = 0; i < 112; ++i) {
+    const int64_t lo = static_cast<int64_t>(A_____A.SlidMin[i]);
+    const int64_t hi = static_cast<int64_t>(A_____A.SlidMax[i]);
+    values[i] = lo + (hi - lo) * static_cast<int64_t>((i * 37 + static_cast<size_t>(seed) * 11) % 101) / 100;
+  }
+  std::array<int64_t, 24> codes{};
+  for (size_t i = 0; i < 24; ++i) codes[i] = i < name.size() ? static_cast<unsigned char>(name[i]) : ' ';
+  return Rodo_Pack_Module::PanelDump(Rodo_Pack_Module::PackValues(values, codes, category));
+}
+
+TEST(ToolsJack, AWritePanelWriteAndAControllerMorphReachTheInstrument) {
+  JackServer server;
+  if (!server.start()) GTEST_SKIP() << "no JACK server could be started here";
+
+  zidtest::resetMidiState();
+  Rodo_Functions_Module::LoadStrings();
+  zidtest::ScriptedDialogs dialogs;
+  A_____A.BITRES = 1;
+  A_____A.Dev_ID = 0;
+  A_____A.Midi_CH = 0;
+  for (int64_t b = 0; b < 7; ++b)
+    for (int64_t s = 0; s < 128; ++s) {
+      auto p = std::make_shared<Rodo_Program>();
+      p->setDataStr(programData(static_cast<int>(b * 128 + s), "Stored " + std::to_string(s), s % 32));
+      p->GetPresetName();
+      A_____A.RODO_PRG[static_cast<size_t>(b)][static_cast<size_t>(s)] = p;
+    }
+  Rodo_UnPack_Module::UnPackRodo(programData(999, "Edit Buffer", 2));
+
+  auto instrument = MakeInstrument();
+  ASSERT_TRUE(instrument->ok()) << instrument->error();
+  Midi_Module::MIDI_IN_STRING = "Synth Out:midi-out";
+  Midi_Module::MIDI_OUT_STRING = "Synth In:midi-in";
+  Midi_Module::ReadWriteMidi("W");
+  Midi_Module::reset();
+  Midi_OSX_Module::SetBackendFactory(nullptr);
+  Midi_OSX_Module::Initialize_Midi_OSX();
+  ASSERT_TRUE(Midi_OSX_Module::ClientOK());
+  ASSERT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
+  RODO_Midi_Module::InstallSeams();
+
+  // The bank window's call-up of a slot with "Use Loaded Data" off: bank select,
+  // program change, and 30 ms later the request for that program.
+  ToolsHooks.changeBankSelection = [](int64_t slot) {
+    Midi_Module::Send_CC(true, 0xB0, 0, 0);
+    Midi_Module::Send_CC(true, 0xB0, 32, A_____A.Cur_PBN);
+    Midi_Module::Send_CC(true, 0xC0, slot, slot);
+    QTimer::singleShot(30, [] { Midi_Duvedid_Module::Dump_Reqest(6, A_____A.Cur_PRG); });
+  };
+
+  // Write Panel: bank C, row 9, "Bass", OK.
+  A_____A.Cur_PBN = 0;
+  instrument->clear();
+  WriteSnd* w = WriteSnd::WriteEdits(nullptr);
+  QTest::mouseClick(w->bankButton(2), Qt::LeftButton);
+  w->list()->scrollToItem(w->list()->item(9));
+  QTest::mouseClick(w->list()->viewport(), Qt::LeftButton, {}, w->list()->visualItemRect(w->list()->item(9)).center());
+  w->block()->half(0)->clear();
+  w->block()->half(1)->clear();
+  QTest::keyClicks(w->block()->half(0), "Bass");
+  QTest::mouseClick(w->okButton(), Qt::LeftButton);
+  const std::string written = A_____A.RODO_PRG[2][9]->getDataStr();
+  const Rodo_Program* filedByWrite = A_____A.RODO_PRG[2][9].get();
+
+  ASSERT_TRUE(pumpUntil([&] { return A_____A.RODO_PRG[2][9].get() != filedByWrite; }));
+  pumpUntilQuiet(*instrument);
+  std::vector<std::string> got;
+  for (const auto& m : instrument->received()) got.push_back(m.size() == 154 ? "write " + hexOf(m.substr(0, 6)) : hexOf(m));
+  EXPECT_EQ(got, (std::vector<std::string>{"B0 00 00", "B0 20 02", "C0 09", "write F0 04 01 00 03 09", "B0 00 00",
+                                           "B0 20 02", "C0 09", "B0 00 00", "B0 20 02", "C0 09",
+                                           "F0 04 01 00 06 09 F7"}));
+  // The instrument's answer files into C-010, byte for byte what was written.
+  const std::string answered = A_____A.RODO_PRG[2][9]->getDataStr();
+  EXPECT_EQ(hexOf(answered.substr(5, 143)), hexOf(written.substr(5, 143)));
+  EXPECT_EQ(Rodo_UnPack_Module::NameOf(answered), "Bass" + std::string(20, ' '));
+
+  // A controller morph halfway to C-011: each knob's pair, read back as the
+  // instrument reads it, gives the blended value with its low two bits cleared.
+  std::array<int64_t, 112> a{};
+  for (size_t i = 0; i < 112; ++i) a[i] = Module_New_Module::ParV[i]->xValue;
+  const auto b = Rodo_UnPack_Module::Decode(A_____A.RODO_PRG[2][10]->getDataStr());
+  instrument->clear();
+  Rodo_CopyPar::MorthCC(50, 2, 10);
+  pumpUntilQuiet(*instrument);
+  const auto morph = instrument->received();
+  ASSERT_LE(morph.size(), 79u);
+  std::map<int64_t, int64_t> paramOfCoarse;
+  for (int64_t i = 17; i <= 45; ++i) {
+    if (i == 36) continue;  // not a controller of the morph
+    const int64_t cc = ZZZZA.KnobMapR[static_cast<size_t>(i)];
+    if (cc >= 1 && cc <= 31) paramOfCoarse[cc] = i;
+  }
+  int pairs = 0;
+  for (size_t k = 0; k + 1 < morph.size(); ++k) {
+    const std::string& coarse = morph[k];
+    if (coarse.size() != 3 || !paramOfCoarse.count(coarse[1])) continue;
+    const std::string& fine = morph[k + 1];
+    ASSERT_EQ(fine.size(), 3u);
+    ASSERT_EQ(fine[1], coarse[1] + 32);
+    const int64_t i = paramOfCoarse[coarse[1]];
+    const int64_t blend = Rodo_CopyPar::MorphValue(a[static_cast<size_t>(i)], b.values[static_cast<size_t>(i)], 50);
+    EXPECT_EQ((fine[2] + 128 * coarse[2]) * 4, blend & ~int64_t{3}) << "parameter " << i;
+    ++pairs;
+    ++k;
+  }
+  EXPECT_EQ(pairs, static_cast<int>(paramOfCoarse.size()));
+
+  if (WriteSnd::instance()) delete WriteSnd::instance();
+  ToolsHooks.reset();
+  Midi_OSX_Module::KillMidi_OSX();
+  ParamSink::install(nullptr);
+  for (auto& bank : A_____A.RODO_PRG) bank.fill(nullptr);
+  instrument.reset();
+  server.stop();
+}
+
+}  // namespace
