@@ -4,8 +4,6 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <jack/jack.h>
-#include <rtmidi/RtMidi.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -45,164 +43,17 @@
 #include "model/tools/Rodo_CopyPar.h"
 #include "model/tools/Tools_Hooks.h"
 #include "port/Midi_OSX_Module.h"
+#include "support/JackInstrument.h"
 #include "support/MidiState.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/tools/WriteSnd.h"
 
 namespace {
 
-void quiet(const char*) {}
-
-bool jackAnswers() {
-  jack_set_error_function(quiet);
-  jack_set_info_function(quiet);
-  jack_status_t status{};
-  jack_client_t* c = jack_client_open("zid-tools-probe", JackNoStartServer, &status);
-  if (c == nullptr) return false;
-  jack_client_close(c);
-  return true;
-}
-
-// A JACK server of its own, in dummy mode, under a name no other run uses.
-class JackServer {
- public:
-  bool start() {
-    std::mt19937 rng(static_cast<unsigned>(::getpid()) * 7u + 3u);
-    name_ = "zid-tools-" + std::to_string(::getpid()) + "-" + std::to_string(rng() % 100000);
-    if (const char* old = std::getenv("JACK_DEFAULT_SERVER")) oldServer_ = old;
-    ::setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
-    ::setenv("JACK_NO_AUDIO_RESERVATION", "1", 1);
-    std::vector<std::string> args = {"jackd", "-n", name_, "-r", "-S", "-t", "10000", "-d", "dummy", "-r", "48000", "-p", "1024"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const pid_t parent = ::getpid();
-    pid_ = ::fork();
-    if (pid_ < 0) {
-      pid_ = -1;
-      return false;
-    }
-    if (pid_ == 0) {
-      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-      if (::getppid() != parent) ::_exit(127);
-      const int devnull = ::open("/dev/null", O_WRONLY);
-      if (devnull >= 0) {
-        ::dup2(devnull, 1);
-        ::dup2(devnull, 2);
-      }
-      ::execvp("jackd", argv.data());
-      ::_exit(127);
-    }
-    for (int i = 0; i < 200; ++i) {
-      if (jackAnswers()) return true;
-      int status = 0;
-      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-        pid_ = -1;
-        return false;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-  }
-
-  ~JackServer() { stop(); }
-
-  void stop() {
-    if (pid_ <= 0) return;
-    if (oldServer_.empty())
-      ::unsetenv("JACK_DEFAULT_SERVER");
-    else
-      ::setenv("JACK_DEFAULT_SERVER", oldServer_.c_str(), 1);
-    ::kill(pid_, SIGTERM);
-    bool ended = false;
-    for (int i = 0; i < 100 && !ended; ++i) {
-      ended = ::waitpid(pid_, nullptr, WNOHANG) == pid_;
-      if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    if (!ended) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-    pid_ = -1;
-    std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator("/dev/shm", ec)) {
-      const std::string n = e.path().filename().string();
-      if (n.find(name_) != std::string::npos) std::filesystem::remove(e.path(), ec);
-    }
-  }
-
- private:
-  std::string name_, oldServer_;
-  pid_t pid_ = -1;
-};
-
-// The instrument: keeps each program written into it (command 03) and answers
-// a single-program request (command 06) with what it keeps for that slot.
-class Instrument {
- public:
-  Instrument() : in_(RtMidi::UNIX_JACK, "Synth In"), out_(RtMidi::UNIX_JACK, "Synth Out") {
-    in_.setErrorCallback(&Instrument::onError, this);
-    out_.setErrorCallback(&Instrument::onError, this);
-    in_.ignoreTypes(false, true, true);
-    in_.setCallback(&Instrument::onMessage, this);
-    in_.openVirtualPort("midi-in");
-    out_.openVirtualPort("midi-out");
-  }
-  ~Instrument() { in_.cancelCallback(); }
-
-  bool ok() const { return error_.empty(); }
-  std::string error() const { return error_; }
-
-  std::vector<std::string> received() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return received_;
-  }
-  void clear() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    received_.clear();
-  }
-
- private:
-  static void onError(RtMidiError::Type, const std::string& text, void* user) {
-    static_cast<Instrument*>(user)->error_ = text;
-  }
-
-  static void onMessage(double, std::vector<unsigned char>* m, void* user) {
-    auto* self = static_cast<Instrument*>(user);
-    const std::string msg(m->begin(), m->end());
-    std::string answer;
-    {
-      std::lock_guard<std::mutex> lock(self->mutex_);
-      self->received_.push_back(msg);
-      if (msg.size() == 154 && msg[4] == 0x03) self->kept_[static_cast<unsigned char>(msg[5]) & 127] = msg.substr(6, 143);
-      if (msg.size() == 7 && msg[4] == 0x06) {
-        const int n = static_cast<unsigned char>(msg[5]) & 127;
-        if (self->kept_.count(n)) answer = Rodo_Sysex::BankProgram(static_cast<unsigned char>(msg[3]), n, self->kept_[n]);
-      }
-    }
-    if (!answer.empty()) {
-      std::lock_guard<std::mutex> lock(self->sendMutex_);
-      self->out_.sendMessage(reinterpret_cast<const unsigned char*>(answer.data()), answer.size());
-    }
-  }
-
-  RtMidiIn in_;
-  RtMidiOut out_;
-  std::mutex mutex_, sendMutex_;
-  std::vector<std::string> received_;
-  std::map<int, std::string> kept_;
-  std::string error_;
-};
-
-std::unique_ptr<Instrument> MakeInstrument() {
-  auto instrument = std::make_unique<Instrument>();
-  for (int attempt = 1; attempt < 10 && !instrument->ok(); ++attempt) {
-    instrument.reset();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    instrument = std::make_unique<Instrument>();
-  }
-  return instrument;
-}
+using zidtest::EditorPortsClosed;
+using zidtest::Instrument;
+using zidtest::JackServer;
+using zidtest::MakeInstrument;
 
 bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
   QElapsedTimer t;
@@ -258,6 +109,7 @@ std::string programData(int seed, const std::string& name, int64_t category) {
 TEST(ToolsJack, AWritePanelWriteAndAControllerMorphReachTheInstrument) {
   JackServer server;
   if (!server.start()) GTEST_SKIP() << "no JACK server could be started here";
+  EditorPortsClosed closeEditorPorts;
 
   zidtest::resetMidiState();
   Rodo_Functions_Module::LoadStrings();

@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -187,21 +188,28 @@ class Instrument {
   std::string panel = programData(1);
 
  private:
-  // On JACK's process thread.
+  // On JACK's process thread. A program written into a slot is kept and is
+  // what a later request for that slot gets back.
   void onMessage(const std::string& msg) {
+    std::string answer;
     {
       std::lock_guard<std::mutex> lock(mutex_);
       received_.push_back(msg);
+      if (msg.size() == 154 && msg[4] == 0x03) kept_[static_cast<unsigned char>(msg[5]) & 127] = msg.substr(6, 143);
+      if (msg.size() == 7 && msg[4] == 0x06) {
+        const int n = static_cast<unsigned char>(msg[5]) & 127;
+        const auto k = kept_.find(n);
+        answer = k != kept_.end() ? Rodo_Sysex::BankProgram(static_cast<unsigned char>(msg[3]), n, k->second)
+                                  : Rodo_Sysex::BankProgram(0x11, n, programData(100 + n).substr(5, 143));
+      }
     }
-    if (msg.size() == 6 && msg[4] == 0x05) send(Rodo_Sysex::PanelDump(0x11, panel.substr(5, 143)));
-    if (msg.size() == 7 && msg[4] == 0x06) {
-      int n = static_cast<unsigned char>(msg[5]);
-      send(Rodo_Sysex::BankProgram(0x11, n, programData(100 + n).substr(5, 143)));
-    }
+    if (msg.size() == 6 && msg[4] == 0x05) answer = Rodo_Sysex::PanelDump(0x11, panel.substr(5, 143));
+    if (!answer.empty()) send(answer);
   }
 
   std::mutex mutex_, sendMutex_;
   std::vector<std::string> received_;
+  std::map<int, std::string> kept_;
   JackMidiInput in_;
   JackMidiOutput out_;
 };
