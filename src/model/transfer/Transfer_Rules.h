@@ -40,6 +40,7 @@ inline const char* kRequesting = "Requesting User Preset Bank";
 inline const char* kBankSent = "Bank Sent!";
 inline const char* kBanksSent = "Banks Sent!";
 inline const char* kNoOutput = "No MIDI Out port - see MIDI Setup";
+inline const char* kSendFailed = "MIDI Out failed - transfer stopped, see MIDI Setup";
 inline const char* kUpdateSending = "Transmiting... DO NOT TURN OFF YOUR Duvedid!";
 
 // The bank a transmit of kind type selects at Start (the current one for 1,
