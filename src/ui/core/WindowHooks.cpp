@@ -9,6 +9,11 @@
 #include "ui/midi/MIDI_IO.h"
 #include "ui/midi/VPiano.h"
 #include "ui/phantom/PhanSnd.h"
+#include "ui/transfer/About.h"
+#include "ui/transfer/MsgTr.h"
+#include "ui/transfer/OS_Firmware340.h"
+#include "ui/transfer/RavevUzur.h"
+#include "ui/transfer/SmRodo.h"
 #include "ui/transfer/TransferWindows.h"
 #include "ui/views/classic/MoonLG.h"
 
@@ -24,6 +29,14 @@ void InstallAll() {
   h.showVPiano = [] { VPiano::Show(); };
   h.showXYPad = [] { MousePad::ShowXYPad(); };
   h.showPhantomBanks = [] { PhanSnd::ShowMe(); };
+  h.showAbout = [] { About::ShowModal(); };
+  h.showOSUpdate = [] { OS_Firmware340::ShowWindow(); };
+  h.showPresetListViewer = [] { RavevUzur::ShowMe(); };
+  h.showTransferNote = [](QWidget* over, const std::string& text) {
+    MsgTr::Show(over, QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+  };
+  h.closeTransferNote = [] { MsgTr::CloseNote(); };
+  h.closeSmallPanel = [] { SmRodo::CloseIfOpen(); };
   h.showUpdateFromFile = [](const std::string& path) {
     A_____A.SYSEXSTR = ZZZZA.Load_File(path);
     if (A_____A.SYSEXSTR.empty()) return;
