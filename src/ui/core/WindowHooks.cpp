@@ -15,6 +15,7 @@
 #include "ui/transfer/RavevUzur.h"
 #include "ui/transfer/SmRodo.h"
 #include "ui/transfer/TransferWindows.h"
+#include "ui/views/classic/ClassicView_Hooks.h"
 #include "ui/views/classic/MoonLG.h"
 
 namespace WindowHooks {
@@ -37,6 +38,9 @@ void InstallAll() {
   };
   h.closeTransferNote = [] { MsgTr::CloseNote(); };
   h.closeSmallPanel = [] { SmRodo::CloseIfOpen(); };
+
+  ClassicViewHooks.showSmallPanel = [] { SmRodo::ShowMe(); };
+  ClassicViewHooks.showAbout = [] { About::ShowModal(); };
   h.showUpdateFromFile = [](const std::string& path) {
     A_____A.SYSEXSTR = ZZZZA.Load_File(path);
     if (A_____A.SYSEXSTR.empty()) return;
