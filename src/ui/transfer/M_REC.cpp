@@ -171,7 +171,8 @@ void M_REC::armWatchdog() {
 
 void M_REC::TimedOut() {
   if (!receiving_ || !A_____A.Receive_ON) return;
-  stopWith(QString::fromStdString(TR::ReceiveTimeoutStatus(A_____A.Cur_PBN, expected_)));
+  // Named by its number, as the status named the programs that came (slot 5 is 006).
+  stopWith(QString::fromStdString(TR::ReceiveTimeoutStatus(A_____A.Cur_PBN, expected_ + 1)));
 }
 
 bool M_REC::stoppedBySendFailure() {

@@ -313,7 +313,8 @@ TEST_F(TransferWindowsTest, ReceiveThatGetsNoAnswerStopsAndKeepsWhatCame) {
   synth.silentFrom = 40;
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
   ASSERT_TRUE(synth.runUntil([&] { return !A_____A.Receive_ON; }, 10000));
-  EXPECT_EQ(w->Stat->text(), "No answer from Duvedid - receive stopped at User Bank B Preset: 040");
+  // Slot 40 did not come: program number 041.
+  EXPECT_EQ(w->Stat->text(), "No answer from Duvedid - receive stopped at User Bank B Preset: 041");
   EXPECT_TRUE(w->StartCom->isEnabled());
   EXPECT_EQ(M_REC::current(), w);  // the window stays, showing why
   EXPECT_TRUE(bankIsInstruments(0));
