@@ -2,14 +2,7 @@
 // JACK client playing an instrument with seven banks of distinct programs.
 // Each test prints how long its transfer took.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <jack/jack.h>
-#include <rtmidi/RtMidi.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -44,107 +37,15 @@
 #include "model/program/Rodo_Pack_Module.h"
 #include "model/program/Rodo_Program.h"
 #include "port/Midi_OSX_Module.h"
+#include "port/JackMidiInput.h"
+#include "port/JackMidiOutput.h"
+#include "support/JackInstrument.h"
 #include "support/MidiState.h"
 #include "ui/transfer/M_REC.h"
 #include "ui/transfer/M_TRN.h"
 #include "ui/transfer/TransferWindows.h"
 
 namespace {
-
-void quiet(const char*) {}
-
-bool jackAnswers() {
-  jack_set_error_function(quiet);
-  jack_set_info_function(quiet);
-  jack_status_t status{};
-  jack_client_t* c = jack_client_open("zid-e2e-probe", JackNoStartServer, &status);
-  if (c == nullptr) return false;
-  jack_client_close(c);
-  return true;
-}
-
-// A JACK server of its own, in dummy mode, under a name no other run uses.
-class JackServer {
- public:
-  bool start() {
-    std::mt19937 rng(static_cast<unsigned>(::getpid()));
-    name_ = "zid-e2e-tr-" + std::to_string(::getpid()) + "-" + std::to_string(rng() % 100000);
-    if (const char* old = std::getenv("JACK_DEFAULT_SERVER")) oldServer_ = old;
-    ::setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
-    ::setenv("JACK_NO_AUDIO_RESERVATION", "1", 1);
-    // A long client time-out (-t, ms): on a loaded machine a client that is
-    // slow to answer one cycle must not be thrown out.
-    std::vector<std::string> args = {"jackd", "-n", name_, "-r", "-S", "-t", "10000", "-d", "dummy", "-r", "48000", "-p", "128"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    // The server dies with this process however it ends (a crash included):
-    // the child asks for SIGKILL on its parent's death before it runs jackd.
-    const pid_t parent = ::getpid();
-    pid_ = ::fork();
-    if (pid_ < 0) {
-      pid_ = -1;
-      return false;
-    }
-    if (pid_ == 0) {
-      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-      if (::getppid() != parent) ::_exit(127);  // the parent is already gone
-      const int devnull = ::open("/dev/null", O_WRONLY);
-      if (devnull >= 0) {
-        ::dup2(devnull, 1);
-        ::dup2(devnull, 2);
-      }
-      ::execvp("jackd", argv.data());
-      ::_exit(127);
-    }
-    for (int i = 0; i < 200; ++i) {  // up to 10 s
-      if (jackAnswers()) return true;
-      int status = 0;
-      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-        pid_ = -1;
-        return false;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-  }
-
-  ~JackServer() { stop(); }
-
-  void stop() {
-    if (pid_ <= 0) return;
-    if (oldServer_.empty())
-      ::unsetenv("JACK_DEFAULT_SERVER");
-    else
-      ::setenv("JACK_DEFAULT_SERVER", oldServer_.c_str(), 1);
-    ::kill(pid_, SIGTERM);
-    bool ended = false;
-    for (int i = 0; i < 100 && !ended; ++i) {
-      ended = ::waitpid(pid_, nullptr, WNOHANG) == pid_;
-      if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    if (!ended) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-    pid_ = -1;
-    removeLeftovers();
-  }
-
-  // The server's sockets and the clients' semaphores stay in /dev/shm when
-  // clients are still open as the server goes; they carry this run's name.
-  void removeLeftovers() const {
-    std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator("/dev/shm", ec)) {
-      const std::string n = e.path().filename().string();
-      if (n.find(name_) != std::string::npos) std::filesystem::remove(e.path(), ec);
-    }
-  }
-
- private:
-  std::string name_, oldServer_;
-  pid_t pid_ = -1;
-};
 
 // 143 data bytes of program n of bank b, distinct for every slot.
 std::string Data143(int b, int n, int salt) {
@@ -158,19 +59,11 @@ std::string Data143(int b, int n, int salt) {
 // bank (until told to fall silent at a program), stores the programs written.
 class Instrument {
  public:
-  Instrument() : in_(RtMidi::UNIX_JACK, "Synth In"), out_(RtMidi::UNIX_JACK, "Synth Out") {
+  Instrument() : in_("Synth In", "midi-in", [this](const std::string& m) { onMessage(m); }), out_("Synth Out", "midi-out") {
     for (int b = 0; b < 7; ++b)
       for (int n = 0; n < 128; ++n) mem_[b][n] = Data143(b, n, 1);
-    in_.setErrorCallback(&Instrument::onError, this);
-    out_.setErrorCallback(&Instrument::onError, this);
-    in_.ignoreTypes(false, true, true);
-    in_.setCallback(&Instrument::onMessage, this);
-    in_.openVirtualPort("midi-in");
-    out_.openVirtualPort("midi-out");
   }
-  ~Instrument() { in_.cancelCallback(); }
-  bool ok() const { return error_.empty(); }
-  std::string error() const { return error_; }
+  bool ok() const { return in_.ok() && out_.ok(); }
 
   void silentFrom(int bank, int program) {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -195,12 +88,9 @@ class Instrument {
   }
 
  private:
-  static void onError(RtMidiError::Type, const std::string& text, void* user) {
-    static_cast<Instrument*>(user)->error_ = text;
-  }
-  static void onMessage(double, std::vector<unsigned char>* m, void* user) {
-    auto* self = static_cast<Instrument*>(user);
-    const std::string msg(m->begin(), m->end());
+  // On JACK's process thread.
+  void onMessage(const std::string& msg) {
+    auto* self = this;
     std::string answer;
     {
       std::lock_guard<std::mutex> lock(self->mutex_);
@@ -217,17 +107,16 @@ class Instrument {
         if (n < 128) self->mem_[b][n] = msg.substr(6, 143);
       }
     }
-    if (!answer.empty()) self->out_.sendMessage(reinterpret_cast<const unsigned char*>(answer.data()), answer.size());
+    if (!answer.empty()) out_.send(answer);
   }
 
-  RtMidiIn in_;
-  RtMidiOut out_;
   std::mutex mutex_;
   std::array<std::array<std::string, 128>, 7> mem_;
   int bank_ = 0;
   int silentBank_ = 99, silentProgram_ = 0;
   std::vector<std::string> received_;
-  std::string error_;
+  JackMidiInput in_;
+  JackMidiOutput out_;
 };
 
 std::unique_ptr<Instrument> MakeInstrument() {
@@ -241,19 +130,7 @@ std::unique_ptr<Instrument> MakeInstrument() {
 }
 
 bool pumpUntil(const std::function<bool()>& done, int timeoutMs, const std::function<void()>& nudge = {}) {
-  QElapsedTimer t, sinceNudge;
-  t.start();
-  sinceNudge.start();
-  while (!done()) {
-    if (t.elapsed() > timeoutMs) return false;
-    if (nudge && sinceNudge.elapsed() > 500) {
-      nudge();
-      sinceNudge.restart();
-    }
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QThread::msleep(1);
-  }
-  return true;
+  return zidtest::pumpUntil(done, nudge, timeoutMs);
 }
 
 std::string Mine(int b, int n) {
@@ -262,17 +139,20 @@ std::string Mine(int b, int n) {
 
 class TransferJack : public ::testing::Test {
  protected:
-  JackServer server;
+  zidtest::JackServer server;
+  std::unique_ptr<zidtest::EditorPortsClosed> editorPorts;
   std::unique_ptr<Instrument> synth;
 
   void SetUp() override {
-    if (!server.start()) GTEST_SKIP() << "no JACK server could be started here";
+    // A short period (2.7 ms): a receive is a round trip per program.
+    if (!server.start(128)) GTEST_SKIP() << "no JACK server could be started here";
+    editorPorts = std::make_unique<zidtest::EditorPortsClosed>();
     zidtest::resetMidiState();
     Plv_Initial_Module::InitCat();
     Rodo_Functions_Module::reset();
     Files_Hooks::reset();
     synth = MakeInstrument();
-    ASSERT_TRUE(synth->ok()) << synth->error();
+    ASSERT_TRUE(synth->ok()) << "the instrument's JACK ports could not be made";
     Midi_Module::MIDI_IN_STRING = "Synth Out:midi-out";
     Midi_Module::MIDI_OUT_STRING = "Synth In:midi-in";
     Midi_OSX_Module::SetBackendFactory(nullptr);
@@ -296,6 +176,7 @@ class TransferJack : public ::testing::Test {
   void TearDown() override {
     TransferWindows::closeAll();
     TransferWindows::uninstall();
+    editorPorts.reset();  // the editor's ports close before the server stops
     Midi_OSX_Module::KillMidi_OSX();
     synth.reset();
     server.stop();
