@@ -7,7 +7,6 @@
 #include "model/core/A_____A.h"
 #include "ui/controls/ParamWiring.h"
 #include "ui/controls/SmallRodoClass.h"
-#include "ui/core/ModelBridge.h"
 #include "ui/core/NoteKeys.h"
 
 namespace {
@@ -57,13 +56,8 @@ SmRodo::SmRodo() : QWidget(nullptr, Qt::Tool) {
     CPName[static_cast<size_t>(i)] = l;
   }
 
-  ModelBridge& b = ModelBridge::instance();
-  connect(&b, &ModelBridge::smallPanelShowRodo, this, [this] {
-    if (A_____A.EDIT_SM_ON) SmallRodo->ShowRodo(true);
-  });
-  connect(&b, &ModelBridge::smallPanelDisplayControl, this, [this](qint64 index) {
-    if (A_____A.EDIT_SM_ON || A_____A.EDIT_SW_ON) SmallRodo->DisplayControl(index, true);
-  });
+  // The instrument's redraws reach the panel while the window's flags are set.
+  SmallRodo->InstallAsSmallPanel();
 }
 
 SmRodo::~SmRodo() {
