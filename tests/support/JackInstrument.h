@@ -55,7 +55,8 @@ class JackServer {
   // shares one metadata database, which a server starting or stopping beside
   // another's clients can leave broken or locked for good. The lock is held from
   // the start until the server has stopped, and a crashed test gives it back.
-  bool start() {
+  // period: frames per JACK cycle at 48 kHz (a short one for many round trips).
+  bool start(int period = 1024) {
     lockFd_ = ::open("/tmp/zid-e2e-jack.lock", O_CREAT | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (lockFd_ >= 0) ::flock(lockFd_, LOCK_EX);
     // A name of its own for every server this process starts: a server started
@@ -67,7 +68,7 @@ class JackServer {
     ::setenv("JACK_NO_AUDIO_RESERVATION", "1", 1);
     // A long client time-out (-t, ms): on a loaded machine a client that is
     // slow to answer one cycle must not be thrown out.
-    std::vector<std::string> args = {"jackd", "-n", name_, "-r", "-S", "-t", "10000", "-d", "dummy", "-r", "48000", "-p", "1024"};
+    std::vector<std::string> args = {"jackd", "-n", name_, "-r", "-S", "-t", "10000", "-d", "dummy", "-r", "48000", "-p", std::to_string(period)};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -33,13 +33,14 @@ std::string ThreeDigits(int64_t n);
 // "Transmiting Preset C-001  name" for slot 0 of bank C.
 std::string TransmitStatus(int64_t bank, int64_t slot, const std::string& name);
 // "No answer from Duvedid - receive stopped at User Bank C Preset: 006", where
-// program is the one that did not come.
+// program is the number (1-128) of the one that did not come.
 std::string ReceiveTimeoutStatus(int64_t bank, int64_t program);
 
 inline const char* kRequesting = "Requesting User Preset Bank";
 inline const char* kBankSent = "Bank Sent!";
 inline const char* kBanksSent = "Banks Sent!";
 inline const char* kNoOutput = "No MIDI Out port - see MIDI Setup";
+inline const char* kSendFailed = "MIDI Out failed - transfer stopped, see MIDI Setup";
 inline const char* kUpdateSending = "Transmiting... DO NOT TURN OFF YOUR Duvedid!";
 
 // The bank a transmit of kind type selects at Start (the current one for 1,

@@ -29,6 +29,12 @@ struct BankWindow_Hooks_Set {
   std::function<void()> showOSUpdate;                   // HelpRodoDuvedidOSUpdate34
   // mnuUOS: the update window sending the chosen SysEx file.
   std::function<void(const std::string& path)> showUpdateFromFile;
+  std::function<void()> showPresetListViewer;          // mnuPatcgView ("Preset List Viewer")
+  // --- the transfer note over the bank window while librarian programs are written
+  std::function<void(QWidget* over, const std::string& text)> showTransferNote;
+  std::function<void()> closeTransferNote;
+  // The small panel window closes when the bank window becomes active.
+  std::function<void()> closeSmallPanel;
   // --- dialogs and the bank loader
   std::function<void(const std::string& oldName, const std::function<void(const std::string&)>& done)> renameDialog;
   // RenWin.ShowMe for RenameB ("MBANKB") and RenameL ("MBANKL"); OK hands the joined name and category to apply.

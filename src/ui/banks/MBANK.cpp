@@ -379,6 +379,7 @@ void MBANK::UpdateHookItems() {
       {"FileAbout", bool(h.showAbout)},
       {"HelpRodoDuvedidOSUpdate34", bool(h.showOSUpdate)},
       {"mnuUOS", bool(h.showUpdateFromFile)},
+      {"mnuPatcgView", bool(h.showPresetListViewer)},
   };
   for (const auto& [name, on] : items) {
     if (QAction* a = Bar->item(name)) a->setEnabled(on);
@@ -616,6 +617,12 @@ bool MBANK::_FileAbout_Action() {
 bool MBANK::_HelpRodoDuvedidOSUpdate34_Action() {
   if (!BankWindowHooks.showOSUpdate) return false;
   BankWindowHooks.showOSUpdate();
+  return true;
+}
+
+bool MBANK::_mnuPatcgView_Action() {
+  if (!BankWindowHooks.showPresetListViewer) return false;
+  BankWindowHooks.showPresetListViewer();
   return true;
 }
 

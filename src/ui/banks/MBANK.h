@@ -168,6 +168,7 @@ class MBANK : public QMainWindow {
   Q_INVOKABLE bool _HelpOnLine_Action();
   Q_INVOKABLE bool _FileAbout_Action();
   Q_INVOKABLE bool _HelpRodoDuvedidOSUpdate34_Action();
+  Q_INVOKABLE bool _mnuPatcgView_Action();
   Q_INVOKABLE bool _mnuUOS_Action();
 
  public slots:

@@ -12,7 +12,13 @@
 #include "ui/phantom/PhanSnd.h"
 #include "ui/tools/RenWin.h"
 #include "ui/tools/ToolsWiring.h"
+#include "ui/transfer/About.h"
+#include "ui/transfer/MsgTr.h"
+#include "ui/transfer/OS_Firmware340.h"
+#include "ui/transfer/RavevUzur.h"
+#include "ui/transfer/SmRodo.h"
 #include "ui/transfer/TransferWindows.h"
+#include "ui/views/classic/ClassicView_Hooks.h"
 #include "ui/views/classic/MoonLG.h"
 
 namespace WindowHooks {
@@ -32,6 +38,17 @@ void InstallAll() {
   PhantomHooks.showRename = [](const std::string& name) {
     RenWin::ShowMe("MPHAN", name, 0, PhanSnd::exists() ? &PhanSnd::instance() : nullptr);
   };
+  h.showAbout = [] { About::ShowModal(); };
+  h.showOSUpdate = [] { OS_Firmware340::ShowWindow(); };
+  h.showPresetListViewer = [] { RavevUzur::ShowMe(); };
+  h.showTransferNote = [](QWidget* over, const std::string& text) {
+    MsgTr::Show(over, QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+  };
+  h.closeTransferNote = [] { MsgTr::CloseNote(); };
+  h.closeSmallPanel = [] { SmRodo::CloseIfOpen(); };
+
+  ClassicViewHooks.showSmallPanel = [] { SmRodo::ShowMe(); };
+  ClassicViewHooks.showAbout = [] { About::ShowModal(); };
   h.showUpdateFromFile = [](const std::string& path) {
     A_____A.SYSEXSTR = ZZZZA.Load_File(path);
     if (A_____A.SYSEXSTR.empty()) return;

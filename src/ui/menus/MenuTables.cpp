@@ -89,6 +89,7 @@ const std::vector<Entry>& MenuBank() {
       {"FileMenu", "mnuIni", "Initialize", "Cmd+I", I, -1},
       {"FileMenu", "UntitledMenu6", "-", "", I, -1},
       {"FileMenu", "BankSingleParameterAdjustment", "Single Parameter Adjustment", "", I, -1},
+      {"FileMenu", "mnuPatcgView", "Preset List Viewer", "", I, -1},
       {"FileMenu", "UntitledMenu17", "", "", I, -1},
       {"", "LibrarianMenu", "Librarian", "", M, -1},
       {"LibrarianMenu", "mnuNEWL", "New Library", "", I, -1},

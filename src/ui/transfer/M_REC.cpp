@@ -11,6 +11,7 @@
 #include "model/core/A_____A.h"
 #include "model/files/Files_Hooks.h"
 #include "model/midi/Midi_Duvedid_Module.h"
+#include "model/midi/Midi_Module.h"
 #include "model/midi/RODO_Midi_Module.h"
 #include "model/midi/Rodo_Functions_Module.h"
 #include "model/transfer/Transfer_Rules.h"
@@ -111,6 +112,7 @@ void M_REC::HScroll1_ValueChanged(int v) {
 }
 
 void M_REC::StartCom_Action() {
+  Midi_Module::ClearSendFailure();
   A_____A.Receive_ON = true;
   PBar->setMaximum(128);
   N_PBN = A_____A.Cur_PBN;
@@ -122,12 +124,14 @@ void M_REC::StartCom_Action() {
   if (bank >= 0) ChangeCurBank(bank);
   expected_ = 0;
   Midi_Duvedid_Module::Dump_Reqest(6, 0);
+  if (stoppedBySendFailure()) return;
   armWatchdog();
 }
 
 void M_REC::Timer1_Action() {
   Timer1->stop();
   Midi_Duvedid_Module::Dump_Reqest(FireReq, FireHH);
+  stoppedBySendFailure();
 }
 
 void M_REC::Fire_Req(int64_t req, int64_t hh, int64_t /*ll*/) {
@@ -167,13 +171,25 @@ void M_REC::armWatchdog() {
 
 void M_REC::TimedOut() {
   if (!receiving_ || !A_____A.Receive_ON) return;
+  // Named by its number, as the status named the programs that came (slot 5 is 006).
+  stopWith(QString::fromStdString(TR::ReceiveTimeoutStatus(A_____A.Cur_PBN, expected_ + 1)));
+}
+
+bool M_REC::stoppedBySendFailure() {
+  if (!Midi_Module::SendFailed()) return false;
+  if (receiving_) stopWith(TR::kSendFailed);
+  return true;
+}
+
+void M_REC::stopWith(const QString& text) {
   Timer1->stop();
+  Watchdog->stop();
   A_____A.Receive_ON = false;
   receiving_ = false;
   Rodo_Functions_Module::SaveX = false;
   // The whole line is wider than the status: it runs to the window's right margin.
   Stat->resize(354, Stat->height());
-  TransferSupport::FitText(Stat, QString::fromStdString(TR::ReceiveTimeoutStatus(A_____A.Cur_PBN, expected_)));
+  TransferSupport::FitText(Stat, text);
   Files_Hooks::BankDisplayAll();
 }
 

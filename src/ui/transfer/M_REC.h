@@ -57,6 +57,10 @@ class M_REC : public QDialog {
   void Timer1_Action();
   void TimedOut();
   void armWatchdog();
+  // Stops the receive with text in the status (no answer, a failed send).
+  void stopWith(const QString& text);
+  // True (and the receive stopped) when the last request could not be sent.
+  bool stoppedBySendFailure();
 
   bool receiving_ = false;  // between Start and the end of the receive
   bool complete_ = false;   // the receiver closed the window after the last program

@@ -81,6 +81,12 @@ M_TRN::M_TRN() {
   connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) { HScroll1_ValueChanged(v); });
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Action(); });
   connect(updateWait_, &QTimer::timeout, this, [this] {
+    if (Midi_Module::SendFailed()) {
+      updateWait_->stop();
+      updateSending_ = false;
+      Stat->setText(TR::kSendFailed);
+      return;
+    }
     if (TransferSupport::OutputPending() > 0) return;
     updateWait_->stop();
     updateSending_ = false;
@@ -138,6 +144,7 @@ void M_TRN::StartCom_Action() {
     sendUpdate();
     return;
   }
+  Midi_Module::ClearSendFailure();
   A_____A.Transmit_ON = true;
   Rodo_Functions_Module::SaveX = false;
   N_PBN = A_____A.Cur_PBN;
@@ -152,6 +159,7 @@ void M_TRN::StartCom_Action() {
 }
 
 void M_TRN::sendUpdate() {
+  Midi_Module::ClearSendFailure();
   Stat->setText(TR::kUpdateSending);
   StartCom->setEnabled(false);
   A_____A.Update_ON = 0;
@@ -165,6 +173,10 @@ void M_TRN::sendUpdate() {
 void M_TRN::Timer1_Action() {
   // The previous program has not left yet: its tick waits.
   if (TransferSupport::OutputPending() > 0) return;
+  if (Midi_Module::SendFailed()) {
+    sendFailed();
+    return;
+  }
   const int64_t type = A_____A.Receive_TYPE;
   const int v = PBar->value();
   if (v >= 0 && v < 128) {
@@ -182,6 +194,11 @@ void M_TRN::Timer1_Action() {
     }
     if (p && p->OK()) {
       ZZZZA.Transmit_Preset(p, v);
+      // Counted only once it went out.
+      if (Midi_Module::SendFailed()) {
+        sendFailed();
+        return;
+      }
       TransferSupport::FitText(Stat, QString::fromStdString(TR::TransmitStatus(A_____A.Cur_PBN, v, p->Name)));
     }
     PBar->setValue(v + 1);
@@ -214,6 +231,16 @@ void M_TRN::endBank() {
     Stat->setText(TR::kBanksSent);
     transmitting_ = false;
   }
+}
+
+void M_TRN::sendFailed() {
+  Timer1->stop();
+  A_____A.Transmit_ON = false;
+  StartCom->setEnabled(true);
+  Stat->setText(TR::kSendFailed);
+  // The bank then current stays; the grid follows it.
+  if (transmitting_) Files_Hooks::BankDisplayAll();
+  transmitting_ = false;
 }
 
 void M_TRN::ChangeCurBank(int64_t bank) {

@@ -49,6 +49,8 @@ class M_TRN : public QDialog {
   void Timer1_Action();
   void sendUpdate();
   void endBank();
+  // A send failed: the transmit stops where it is and says so.
+  void sendFailed();
 
   bool transmitting_ = false;
   bool updateSending_ = false;

@@ -67,7 +67,8 @@ M_UP::M_UP() {
   connect(StartCom, &QPushButton::clicked, this, [this] { StartCom_Action(); });
   connect(PushButton1, &QPushButton::clicked, this, [this] { close(); });
   connect(waitSent_, &QTimer::timeout, this, [this] {
-    if (TransferSupport::OutputPending() > 0) return;
+    if (Midi_Module::SendFailed()) Stat->setText(TR::kSendFailed);
+    else if (TransferSupport::OutputPending() > 0) return;
     waitSent_->stop();
     PushButton1->setEnabled(true);  // Done
   });
@@ -100,6 +101,7 @@ void M_UP::StartCom_Action() {
     Stat->setText(TR::kNoOutput);
     return;
   }
+  Midi_Module::ClearSendFailure();
   StartCom->setEnabled(false);
   HScroll1->setEnabled(false);
   PushButton1->setText("Exit");
@@ -113,7 +115,11 @@ void M_UP::StartCom_Action() {
   // Exit waits until the last slice has left the output queue.
   PushButton1->setEnabled(false);
   waitSent_->start();
-  if (TransferSupport::OutputPending() == 0) {
+  if (Midi_Module::SendFailed()) {
+    waitSent_->stop();
+    PushButton1->setEnabled(true);
+    Stat->setText(TR::kSendFailed);
+  } else if (TransferSupport::OutputPending() == 0) {
     waitSent_->stop();
     PushButton1->setEnabled(true);
   }

@@ -9,6 +9,9 @@
 #include "ui/transfer/M_REC.h"
 #include "ui/transfer/M_TRN.h"
 #include "ui/transfer/M_UP.h"
+#include "ui/transfer/OS_Firmware340.h"
+#include "ui/transfer/StatWin.h"
+#include "ui/core/ModelBridge.h"
 
 namespace TransferWindows {
 
@@ -36,6 +39,15 @@ void install() {
   MidiHooks.showTransmitWindow = [] { M_TRN::ShowWindow(); };
   PhantomHooks.showTransmit = [] { M_TRN::ShowWindow(); };
   MidiHooks.showUpdateWindow = [] { M_UP::ShowModal(); };
+  MidiHooks.closeUpdateEdition = [](const std::string& tag) { OS_FirmwareEdition::CloseWindow(tag); };
+  MidiHooks.showUpdateEdition = [](const std::string& tag) { OS_FirmwareEdition::ShowWindow(tag); };
+  // The status strip opens on the note player's first velocity or octave key.
+  static bool statusConnected = false;
+  if (!statusConnected) {
+    statusConnected = true;
+    QObject::connect(&ModelBridge::instance(), &ModelBridge::showStatus, &ModelBridge::instance(),
+                     [](const std::string& text) { StatWin::Show(ModelBridge::shownText(text)); });
+  }
 }
 
 void uninstall() {
@@ -49,6 +61,8 @@ void uninstall() {
   MidiHooks.showTransmitWindow = nullptr;
   PhantomHooks.showTransmit = nullptr;
   MidiHooks.showUpdateWindow = nullptr;
+  MidiHooks.closeUpdateEdition = nullptr;
+  MidiHooks.showUpdateEdition = nullptr;
 }
 
 void closeAll() {

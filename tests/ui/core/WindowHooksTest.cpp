@@ -16,6 +16,8 @@
 #include "ui/menus/MenuBank.h"
 #include "ui/midi/VPiano.h"
 #include "ui/phantom/PhanSnd.h"
+#include "ui/transfer/OS_Firmware340.h"
+#include "ui/transfer/RavevUzur.h"
 #include "ui/transfer/TransferWindows.h"
 
 namespace {
@@ -30,13 +32,12 @@ TEST(WindowHooks, BankWindowItemsOpenTheirWindows) {
   EXPECT_TRUE(MidiHooks.showMidiSetup);
 
   MBANK* w = MBANK::instance();
-  for (const char* name : {"mnuMS", "OptionsVPiano", "OptionsXYPad", "BankPhantomPresetBanks", "mnuUOS"}) {
+  for (const char* name : {"mnuMS", "OptionsVPiano", "OptionsXYPad", "BankPhantomPresetBanks", "mnuUOS", "FileAbout",
+                           "HelpRodoDuvedidOSUpdate34", "mnuPatcgView"}) {
     QAction* a = w->Bar->item(name);
     ASSERT_NE(a, nullptr) << name;
     EXPECT_TRUE(a->isEnabled()) << name;
   }
-  // Items whose windows are not part of this build stay off.
-  EXPECT_FALSE(w->Bar->item("FileAbout")->isEnabled());
 
   ASSERT_EQ(VPiano::existing(), nullptr);
   w->Bar->item("OptionsVPiano")->trigger();
@@ -47,6 +48,16 @@ TEST(WindowHooks, BankWindowItemsOpenTheirWindows) {
   w->Bar->item("BankPhantomPresetBanks")->trigger();
   EXPECT_TRUE(PhanSnd::exists());
   PhanSnd::release();
+
+  w->Bar->item("HelpRodoDuvedidOSUpdate34")->trigger();
+  ASSERT_NE(OS_Firmware340::current(), nullptr);
+  EXPECT_TRUE(OS_Firmware340::current()->isVisible());
+  delete OS_Firmware340::current();
+
+  w->Bar->item("mnuPatcgView")->trigger();
+  ASSERT_NE(RavevUzur::current(), nullptr);
+  EXPECT_TRUE(RavevUzur::current()->isVisible());
+  RavevUzur::Destroy();
 
   MBANK::release();
   TransferWindows::uninstall();

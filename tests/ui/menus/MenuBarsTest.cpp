@@ -100,6 +100,7 @@ const std::vector<std::string> kMenuBank = {
       "FileMenu|mnuIni|Initialize|Cmd+I|I|-1",
       "FileMenu|UntitledMenu6|-||I|-1",
       "FileMenu|BankSingleParameterAdjustment|Single Parameter Adjustment||I|-1",
+      "FileMenu|mnuPatcgView|Preset List Viewer||I|-1",
       "FileMenu|UntitledMenu17|||I|-1",
       "|LibrarianMenu|Librarian||M|-1",
       "LibrarianMenu|mnuNEWL|New Library||I|-1",
@@ -278,7 +279,7 @@ TEST(MenuBars, BuiltAsWrittenOut) {
   EXPECT_EQ(Built(*w->Bar, app.quitAction()), kMenuBank);
   EXPECT_EQ(w->FileMenu->actions().last(), app.quitAction());
   EXPECT_EQ(kMenuEdit.size(), 48u);
-  EXPECT_EQ(kMenuBank.size(), 81u);
+  EXPECT_EQ(kMenuBank.size(), 82u);
   EXPECT_EQ(kPhanBar.size(), 37u);
 
   // Texts that must stay exactly so.
@@ -346,7 +347,7 @@ TEST(MenuBars, BankWindowBindsEveryCommandAndTheOpeningState) {
     ++commands;
     EXPECT_TRUE(MenuBarBuilt::hasHandler(w, f[1], false)) << row;
   }
-  EXPECT_EQ(commands, 49);
+  EXPECT_EQ(commands, 50);
   // At open: both Paste items off, the view of Edit_Clasic checked.
   EXPECT_FALSE(w->mnuPaste->isEnabled());
   EXPECT_FALSE(w->mnuLPaste->isEnabled());

@@ -29,6 +29,7 @@
 #include "model/program/Rodo_Pack_Module.h"
 #include "model/program/Rodo_Program.h"
 #include "model/program/Rodo_UnPack_Module.h"
+#include "model/transfer/Transfer_Rules.h"
 #include "port/FakeMidiBackend.h"
 #include "port/MidiOutputQueue.h"
 #include "port/Midi_OSX_Module.h"
@@ -312,7 +313,8 @@ TEST_F(TransferWindowsTest, ReceiveThatGetsNoAnswerStopsAndKeepsWhatCame) {
   synth.silentFrom = 40;
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
   ASSERT_TRUE(synth.runUntil([&] { return !A_____A.Receive_ON; }, 10000));
-  EXPECT_EQ(w->Stat->text(), "No answer from Duvedid - receive stopped at User Bank B Preset: 040");
+  // Slot 40 did not come: program number 041.
+  EXPECT_EQ(w->Stat->text(), "No answer from Duvedid - receive stopped at User Bank B Preset: 041");
   EXPECT_TRUE(w->StartCom->isEnabled());
   EXPECT_EQ(M_REC::current(), w);  // the window stays, showing why
   EXPECT_TRUE(bankIsInstruments(0));
@@ -634,3 +636,67 @@ TEST_F(TransferWindowsTest, UpdateSenderAtCableSpeedWaitsForTheLastSlice) {
 }
 
 }  // namespace
+
+// --- a port that stops taking data ----------------------------------------
+
+TEST_F(TransferWindowsTest, TransmitStopsWithAMessageWhenASendFails) {
+  A_____A.Cur_PBN = 1;
+  M_TRN* w = openTransmit(1);
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  ASSERT_TRUE(synth.runUntil([&] { return w->PBar->value() >= 10; }, 5000));
+  port->failSends = true;
+  ASSERT_TRUE(synth.runUntil([&] { return w->Stat->text() == Transfer_Rules::kSendFailed; }, 5000));
+  const int counted = w->PBar->value();
+  QTest::qWait(100);
+  synth.pump();
+  EXPECT_EQ(w->PBar->value(), counted);  // nothing more counted or written
+  EXPECT_TRUE(w->StartCom->isEnabled());
+  EXPECT_FALSE(A_____A.Transmit_ON);
+  EXPECT_GE(displayAll, 1);
+  // Every program counted reached the instrument, whole.
+  size_t programs = 0;
+  for (const auto& m : synth.writes())
+    if (IsWrite(m)) ++programs;
+  EXPECT_EQ(programs, static_cast<size_t>(counted));
+  EXPECT_NE(w->Stat->text(), "Bank Sent!");
+
+  // The port back: a new Start sends the bank again.
+  port->failSends = false;
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  ASSERT_TRUE(synth.runUntil([&] { return w->Stat->text() == "Bank Sent!"; }, 10000));
+}
+
+TEST_F(TransferWindowsTest, ReceiveStopsWithAMessageWhenItsRequestCannotBeSent) {
+  M_REC* w = openReceive(1);
+  port->failSends = true;
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(w->Stat->text(), Transfer_Rules::kSendFailed);
+  EXPECT_FALSE(A_____A.Receive_ON);
+  EXPECT_FALSE(w->Watchdog->isActive());
+  EXPECT_FALSE(Rodo_Functions_Module::SaveX);
+  EXPECT_TRUE(bankIsMine(0));
+
+  // Failing midway: what arrived is kept, the rest stays.
+  port->failSends = false;
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  ASSERT_TRUE(synth.runUntil([&] { return w->PBar->value() >= 20; }, 5000));
+  port->failSends = true;
+  ASSERT_TRUE(synth.runUntil([&] { return w->Stat->text() == Transfer_Rules::kSendFailed; }, 5000));
+  const int got = w->PBar->value();
+  EXPECT_TRUE(bankIsInstruments(0, 0, got));
+  EXPECT_TRUE(bankIsMine(0, got + 1));
+  EXPECT_FALSE(A_____A.Receive_ON);
+}
+
+TEST_F(TransferWindowsTest, UpdateSenderSaysSoWhenItsSlicesCannotBeSent) {
+  A_____A.SYSEXSTR = UpdateData(1000);
+  A_____A.Update_ON = 1;
+  M_UP* w = M_UP::ShowWindow();
+  QApplication::processEvents();
+  port->failSends = true;
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(w->Stat->text(), Transfer_Rules::kSendFailed);
+  EXPECT_TRUE(w->PushButton1->isEnabled());  // Exit
+}

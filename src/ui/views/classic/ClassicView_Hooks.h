@@ -15,6 +15,10 @@ struct ClassicView_Hooks_Set {
   std::function<void()> showSmallPanel;
   // The main screen's width; empty: the primary screen's available width.
   std::function<int()> screenWidth;
+  // Options "Show Rodo": the small panel window, created on first use.
+  std::function<void()> showSmallPanel;
+  // Help "About": the about box, modally.
+  std::function<void()> showAbout;
 
   void reset() { *this = ClassicView_Hooks_Set{}; }
 };

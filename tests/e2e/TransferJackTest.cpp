@@ -1,0 +1,322 @@
+// End to end over JACK: the bank receive and transmit windows against a second
+// JACK client playing an instrument with seven banks of distinct programs.
+// Each test prints how long its transfer took.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QThread>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "model/core/A_____A.h"
+#include "model/files/Files_Hooks.h"
+#include "model/files/Plv_Initial_Module.h"
+#include "model/midi/Midi_Duvedid_Module.h"
+#include "model/midi/Midi_Hooks.h"
+#include "model/midi/Midi_Module.h"
+#include "model/midi/RODO_Midi_Module.h"
+#include "model/midi/Rodo_Functions_Module.h"
+#include "model/midi/Rodo_Sysex.h"
+#include "model/program/Rodo_Pack_Module.h"
+#include "model/program/Rodo_Program.h"
+#include "port/Midi_OSX_Module.h"
+#include "port/JackMidiInput.h"
+#include "port/JackMidiOutput.h"
+#include "support/JackInstrument.h"
+#include "support/MidiState.h"
+#include "ui/transfer/M_REC.h"
+#include "ui/transfer/M_TRN.h"
+#include "ui/transfer/TransferWindows.h"
+
+namespace {
+
+// 143 data bytes of program n of bank b, distinct for every slot.
+std::string Data143(int b, int n, int salt) {
+  std::mt19937 rng(static_cast<unsigned>(salt * 100000 + b * 1000 + n));
+  std::string d(143, '\0');
+  for (char& c : d) c = static_cast<char>(rng() & 0x7F);
+  return d;
+}
+
+// The instrument: seven banks; answers program requests from the selected
+// bank (until told to fall silent at a program), stores the programs written.
+class Instrument {
+ public:
+  Instrument() : in_("Synth In", "midi-in", [this](const std::string& m) { onMessage(m); }), out_("Synth Out", "midi-out") {
+    for (int b = 0; b < 7; ++b)
+      for (int n = 0; n < 128; ++n) mem_[b][n] = Data143(b, n, 1);
+  }
+  bool ok() const { return in_.ok() && out_.ok(); }
+
+  void silentFrom(int bank, int program) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    silentBank_ = bank;
+    silentProgram_ = program;
+  }
+  std::string program(int b, int n) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return mem_[b][n];
+  }
+  // What arrived, the bank selects' first controller (B0 00 00) left out.
+  std::vector<std::string> received() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<std::string> r;
+    for (const auto& m : received_)
+      if (!(m.size() == 3 && (static_cast<unsigned char>(m[0]) & 0xF0) == 0xB0 && m[1] == 0)) r.push_back(m);
+    return r;
+  }
+  void clear() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    received_.clear();
+  }
+
+ private:
+  // On JACK's process thread.
+  void onMessage(const std::string& msg) {
+    auto* self = this;
+    std::string answer;
+    {
+      std::lock_guard<std::mutex> lock(self->mutex_);
+      self->received_.push_back(msg);
+      if (msg.size() == 3 && (static_cast<unsigned char>(msg[0]) & 0xF0) == 0xB0 && msg[1] == 0x20) self->bank_ = msg[2];
+      const int b = self->bank_;
+      if (msg.size() == 7 && msg[4] == 0x06 && b >= 0 && b < 7) {
+        const int n = static_cast<unsigned char>(msg[5]);
+        const bool silent = b > self->silentBank_ || (b == self->silentBank_ && n >= self->silentProgram_);
+        if (n < 128 && !silent) answer = Rodo_Sysex::BankProgram(static_cast<unsigned char>(msg[3]), n, self->mem_[b][n]);
+      }
+      if (msg.size() == 154 && msg[4] == 0x03 && b >= 0 && b < 7) {
+        const int n = static_cast<unsigned char>(msg[5]);
+        if (n < 128) self->mem_[b][n] = msg.substr(6, 143);
+      }
+    }
+    if (!answer.empty()) out_.send(answer);
+  }
+
+  std::mutex mutex_;
+  std::array<std::array<std::string, 128>, 7> mem_;
+  int bank_ = 0;
+  int silentBank_ = 99, silentProgram_ = 0;
+  std::vector<std::string> received_;
+  JackMidiInput in_;
+  JackMidiOutput out_;
+};
+
+std::unique_ptr<Instrument> MakeInstrument() {
+  auto instrument = std::make_unique<Instrument>();
+  for (int attempt = 1; attempt < 10 && !instrument->ok(); ++attempt) {
+    instrument.reset();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    instrument = std::make_unique<Instrument>();
+  }
+  return instrument;
+}
+
+bool pumpUntil(const std::function<bool()>& done, int timeoutMs, const std::function<void()>& nudge = {}) {
+  return zidtest::pumpUntil(done, nudge, timeoutMs);
+}
+
+std::string Mine(int b, int n) {
+  return Data143(b, n, 2);
+}
+
+class TransferJack : public ::testing::Test {
+ protected:
+  zidtest::JackServer server;
+  std::unique_ptr<zidtest::EditorPortsClosed> editorPorts;
+  std::unique_ptr<Instrument> synth;
+
+  void SetUp() override {
+    // A short period (2.7 ms): a receive is a round trip per program.
+    if (!server.start(128)) GTEST_SKIP() << "no JACK server could be started here";
+    editorPorts = std::make_unique<zidtest::EditorPortsClosed>();
+    zidtest::resetMidiState();
+    Plv_Initial_Module::InitCat();
+    Rodo_Functions_Module::reset();
+    Files_Hooks::reset();
+    synth = MakeInstrument();
+    ASSERT_TRUE(synth->ok()) << "the instrument's JACK ports could not be made";
+    Midi_Module::MIDI_IN_STRING = "Synth Out:midi-out";
+    Midi_Module::MIDI_OUT_STRING = "Synth In:midi-in";
+    Midi_OSX_Module::SetBackendFactory(nullptr);
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    ASSERT_TRUE(Midi_OSX_Module::ClientOK());
+    RODO_Midi_Module::InstallSeams();
+    TransferWindows::install();
+    for (int b = 0; b < 7; ++b)
+      for (int n = 0; n < 128; ++n) {
+        auto p = std::make_shared<Rodo_Program>();
+        std::string d = Rodo_Sysex::BankProgram(0, n, Mine(b, n));
+        p->setDataStr(std::string("\xF0\x04\x01\x00\x02", 5) + d.substr(6, 143) + "\xF7");
+        A_____A.RODO_PRG[b][n] = p;
+      }
+    // The connection is up once a request reaches the instrument.
+    auto request = [] { Midi_Duvedid_Module::Dump_Reqest(5, 0); };
+    request();
+    ASSERT_TRUE(pumpUntil([&] { return !synth->received().empty(); }, 10000, request));
+    synth->clear();
+  }
+  void TearDown() override {
+    TransferWindows::closeAll();
+    TransferWindows::uninstall();
+    editorPorts.reset();  // the editor's ports close before the server stops
+    Midi_OSX_Module::KillMidi_OSX();
+    synth.reset();
+    server.stop();
+    MidiHooks.reset();
+    Files_Hooks::reset();
+    A_____A.reset();
+  }
+
+  std::string stored(int b, int n) const {
+    const auto& p = A_____A.RODO_PRG[b][n];
+    return p ? p->getDataStr().substr(5, 143) : std::string();
+  }
+  M_REC* openReceive(int kind) {
+    Rodo_Functions_Module::RECEIVEALLFUN(kind == 7 ? 99 : 0);
+    QApplication::processEvents();
+    M_REC* w = M_REC::current();
+    if (w != nullptr) w->HScroll1->setValue(0);  // the shortest pause
+    return w;
+  }
+};
+
+TEST_F(TransferJack, ReceiveOneBankAndAllSevenSlotBySlot) {
+  A_____A.Cur_PBN = 3;
+  M_REC* w = openReceive(1);
+  ASSERT_NE(w, nullptr);
+  QElapsedTimer t;
+  t.start();
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  ASSERT_TRUE(pumpUntil([] { return M_REC::current() == nullptr; }, 60000));
+  std::printf("[ timing ] receive of one bank over JACK: %lld ms\n", static_cast<long long>(t.elapsed()));
+  for (int n = 0; n < 128; ++n) ASSERT_EQ(stored(3, n), synth->program(3, n)) << n;
+  EXPECT_EQ(stored(2, 0), Mine(2, 0));
+
+  A_____A.Cur_PBN = 4;
+  w = openReceive(7);
+  ASSERT_NE(w, nullptr);
+  t.restart();
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  int maxProgress = 0;
+  ASSERT_TRUE(pumpUntil(
+      [&] {
+        if (M_REC* r = M_REC::current()) maxProgress = std::max(maxProgress, r->PBar->value());
+        return M_REC::current() == nullptr;
+      },
+      240000));
+  std::printf("[ timing ] receive of seven banks over JACK: %lld ms\n", static_cast<long long>(t.elapsed()));
+  EXPECT_EQ(maxProgress, 128);
+  for (int b = 0; b < 7; ++b)
+    for (int n = 0; n < 128; ++n) ASSERT_EQ(stored(b, n), synth->program(b, n)) << b << "/" << n;
+  EXPECT_EQ(A_____A.Cur_PBN, 4);
+  EXPECT_TRUE(Rodo_Functions_Module::SaveX);
+}
+
+TEST_F(TransferJack, ReceiveThatLosesItsAnswersStopsAndKeepsWhatCame) {
+  for (bool cancel : {false, true}) {
+    synth->silentFrom(1, 40);
+    M_REC* w = openReceive(7);
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    ASSERT_TRUE(pumpUntil([&] { return A_____A.Cur_PBN == 1 && w->PBar->value() == 40; }, 60000));
+    QElapsedTimer t;
+    t.start();
+    if (cancel) {
+      QTest::mouseClick(w->PushButton1, Qt::LeftButton);
+      ASSERT_TRUE(pumpUntil([] { return M_REC::current() == nullptr; }, 5000));
+    } else {
+      const QString expected = "No answer from Duvedid - receive stopped at User Bank B Preset: 041";
+      ASSERT_TRUE(pumpUntil([&] { return w->Stat->text() == expected; }, 1 + 4000)) << w->Stat->text().toStdString();
+      std::printf("[ timing ] time-out message after %lld ms\n", static_cast<long long>(t.elapsed()));
+      EXPECT_TRUE(w->StartCom->isEnabled());
+      EXPECT_FALSE(A_____A.Receive_ON);
+      // The editor stays responsive: the window closes at once.
+      QTest::mouseClick(w->PushButton1, Qt::LeftButton);
+      ASSERT_TRUE(pumpUntil([] { return M_REC::current() == nullptr; }, 2000));
+    }
+    for (int n = 0; n < 128; ++n) ASSERT_EQ(stored(0, n), synth->program(0, n)) << n;
+    for (int n = 0; n < 40; ++n) ASSERT_EQ(stored(1, n), synth->program(1, n)) << n;
+    for (int n = 40; n < 128; ++n) ASSERT_EQ(stored(1, n), Mine(1, n)) << n;
+    for (int b = 2; b < 7; ++b) ASSERT_EQ(stored(b, 0), Mine(b, 0)) << b;
+    EXPECT_FALSE(Rodo_Functions_Module::SaveX);
+    // Back to the editor's own programs for the second round.
+    for (int n = 0; n < 128; ++n)
+      for (int b : {0, 1}) {
+        auto p = std::make_shared<Rodo_Program>();
+        std::string d = Rodo_Sysex::BankProgram(0, n, Mine(b, n));
+        p->setDataStr(std::string("\xF0\x04\x01\x00\x02", 5) + d.substr(6, 143) + "\xF7");
+        A_____A.RODO_PRG[b][n] = p;
+      }
+    A_____A.Cur_PBN = 0;
+  }
+}
+
+TEST_F(TransferJack, TransmitOneBankAndAllSevenArriveInOrder) {
+  Midi_OSX_Module::SetPace(20000);
+  A_____A.Cur_PBN = 5;
+  Rodo_Functions_Module::TRANSMITBANK(0);
+  QApplication::processEvents();
+  M_TRN* w = M_TRN::current();
+  ASSERT_NE(w, nullptr);
+  QElapsedTimer t;
+  t.start();
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  ASSERT_TRUE(pumpUntil([&] { return w->Stat->text() == "Bank Sent!"; }, 60000));
+  // The last program has left the editor; let it cross the server.
+  ASSERT_TRUE(pumpUntil([&] { return synth->received().size() >= 129; }, 5000));
+  std::printf("[ timing ] transmit of one bank over JACK: %lld ms\n", static_cast<long long>(t.elapsed()));
+  auto got = synth->received();
+  ASSERT_EQ(got.size(), 129u);
+  EXPECT_EQ(got[0], std::string("\xB0\x20\x05", 3));
+  for (int n = 0; n < 128; ++n) {
+    ASSERT_EQ(got[n + 1].size(), 154u) << n;
+    EXPECT_EQ(static_cast<unsigned char>(got[n + 1][5]), n);
+    EXPECT_EQ(synth->program(5, n), Mine(5, n)) << n;
+  }
+  w->close();
+  QApplication::processEvents();
+
+  synth->clear();
+  A_____A.Cur_PBN = 3;
+  Rodo_Functions_Module::TRANSMITBANK(99);
+  QApplication::processEvents();
+  w = M_TRN::current();
+  ASSERT_NE(w, nullptr);
+  t.restart();
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  ASSERT_TRUE(pumpUntil([&] { return w->Stat->text() == "Banks Sent!"; }, 240000));
+  ASSERT_TRUE(pumpUntil([&] { return synth->received().size() >= 7 * 129 + 1; }, 5000));
+  std::printf("[ timing ] transmit of seven banks over JACK: %lld ms\n", static_cast<long long>(t.elapsed()));
+  got = synth->received();
+  size_t i = 0;
+  for (int b = 0; b < 7; ++b) {
+    ASSERT_EQ(got[i++], std::string("\xB0\x20", 2) + static_cast<char>(b)) << b;
+    for (int n = 0; n < 128; ++n, ++i) {
+      ASSERT_EQ(got[i].size(), 154u) << b << "/" << n;
+      ASSERT_EQ(static_cast<unsigned char>(got[i][5]), n) << b;
+    }
+  }
+  EXPECT_EQ(got[i], std::string("\xB0\x20\x03", 3));  // back on D
+  for (int b = 0; b < 7; ++b)
+    for (int n = 0; n < 128; ++n) ASSERT_EQ(synth->program(b, n), Mine(b, n)) << b << "/" << n;
+}
+
+}  // namespace
