@@ -6,6 +6,8 @@
 #include "model/midi/Midi_Module.h"
 #include "ui/banks/BankWindow_Hooks.h"
 #include "ui/generator/MousePad.h"
+#include "ui/generator/S_H.h"
+#include "ui/generator/SndGen.h"
 #include "ui/midi/MIDI_IO.h"
 #include "ui/midi/VPiano.h"
 #include "ui/phantom/PhanSnd.h"
@@ -24,6 +26,9 @@ void InstallAll() {
   h.showVPiano = [] { VPiano::Show(); };
   h.showXYPad = [] { MousePad::ShowXYPad(); };
   h.showPhantomBanks = [] { PhanSnd::ShowMe(); };
+  h.showGeneratorGenetics = [] { SndGen::ShowGen(false); };
+  h.showGeneratorMorpher = [] { SndGen::ShowGen(true); };
+  h.showNanoM = [] { S_H::Show_rivoV(); };
   h.showUpdateFromFile = [](const std::string& path) {
     A_____A.SYSEXSTR = ZZZZA.Load_File(path);
     if (A_____A.SYSEXSTR.empty()) return;
