@@ -39,7 +39,6 @@ AddToWin* AddToWin::AddToSnap(const std::shared_ptr<Rodo_Program>& program) {
 
 AddToWin::AddToWin(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint) {
-  setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString());
   setFixedSize(291, 175);
   setModal(false);
@@ -116,7 +115,13 @@ void AddToWin::PushButton2_Action() {
     if (!Rodo_Lib_Module::Libra_AddItem(ATL, ren_cat)) return;
     Rodo_Lib_Module::Libra_DisplayCat(ren_cat);
   }
-  close();
+  finish();
 }
 
-void AddToWin::PushButton1_Action() { close(); }
+void AddToWin::PushButton1_Action() { finish(); }
+
+void AddToWin::finish() {
+  // Closing releases the dialog and its copy; the next fill makes a new one.
+  hide();
+  deleteLater();
+}

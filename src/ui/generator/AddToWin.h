@@ -49,6 +49,7 @@ class AddToWin : public QDialog {
  private:
   explicit AddToWin(QWidget* parent = nullptr);
   void fill(const std::shared_ptr<Rodo_Program>& program, bool snap);
+  void finish();
 
   QPushButton* m_cancel = nullptr;
   QPushButton* m_ok = nullptr;
