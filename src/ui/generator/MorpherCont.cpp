@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "model/core/A_____A.h"
+#include "model/core/GonotGuard.h"
 #include "model/generator/GeneratParClass.h"
 #include "model/generator/New_Generat_Module.h"
 #include "model/program/Rodo_Program.h"
@@ -13,7 +14,6 @@
 #include "ui/core/ModelBridge.h"
 #include "ui/generator/AddToWin.h"
 #include "ui/generator/GenFilters_cont.h"
-#include "ui/generator/GenGonot.h"
 #include "ui/generator/MorphGraph.h"
 #include "ui/generator/PadControl.h"
 #include "ui/tools/WriteSnd.h"
@@ -306,7 +306,7 @@ void MorpherCont::SendMorpher(int step) {
   if (step < 0 || step > 100) return;
   const auto& p = NG::Morphers[static_cast<size_t>(step)];
   if (!p || !p->OK()) return;
-  GenGonotHold hold;
+  GonotGuard hold;
   if (!NG::EVL_EDIT) NG::EVL_EDIT = std::make_shared<Rodo_Program>();
   NG::EVL_EDIT->CopyFrom(p.get());
   p->SendEdit();
@@ -315,7 +315,7 @@ void MorpherCont::SendMorpher(int step) {
 // --- handlers
 
 void MorpherCont::GFT_OpenMe() {
-  GenGonotHold hold;
+  GonotGuard hold;
   m_gft->GEN_OBJ->set_ParFilter(59, true);
   m_gft->GEN_OBJ->set_ParFilter(60, true);
   m_gft->LoadPref();

@@ -11,11 +11,16 @@
 #include <QStyledItemDelegate>
 
 #include "ui/core/Additions_Module.h"
-#include "ui/generator/ProgramDrag.h"
+#include "ui/banks/ProgramDrag.h"
 
 namespace {
 
 constexpr int kRowHeight = 16;
+
+OffspringList::DragStarter& dragStarter() {
+  static OffspringList::DragStarter starter;
+  return starter;
+}
 
 // Cell background and text colours of the program lists, the text left in its cell.
 class OffspringDelegate : public QStyledItemDelegate {
@@ -48,6 +53,8 @@ class OffspringDelegate : public QStyledItemDelegate {
 };
 
 }  // namespace
+
+void OffspringList::setDragStarter(DragStarter starter) { dragStarter() = std::move(starter); }
 
 OffspringList::OffspringList(Kind kind, QWidget* parent) : QTreeView(parent), m_kind(kind) {
   setHeaderHidden(true);
@@ -116,7 +123,11 @@ void OffspringList::mouseMoveEvent(QMouseEvent* e) {
     const int row = m_pressRow;
     m_pressRow = -1;
     const QString text = DragRow ? DragRow(row) : QString();
-    if (!text.isEmpty()) ProgramDrag::start(this, text);
+    if (text.isEmpty()) return;
+    if (dragStarter())
+      dragStarter()(this, text);
+    else
+      ProgramDrag::Start(this, text);
     return;
   }
   if (m_pressRow < 0) QTreeView::mouseMoveEvent(e);
@@ -143,7 +154,7 @@ void OffspringList::keyPressEvent(QKeyEvent* e) {
 }
 
 void OffspringList::dragEnterEvent(QDragEnterEvent* e) {
-  if (acceptDrops() && !ProgramDrag::textOf(e->mimeData()).isEmpty()) {
+  if (acceptDrops() && ProgramDrag::Accepts(e->mimeData())) {
     e->setDropAction(Qt::CopyAction);
     e->accept();
   } else {
@@ -152,7 +163,7 @@ void OffspringList::dragEnterEvent(QDragEnterEvent* e) {
 }
 
 void OffspringList::dragMoveEvent(QDragMoveEvent* e) {
-  if (acceptDrops() && !ProgramDrag::textOf(e->mimeData()).isEmpty()) {
+  if (acceptDrops() && ProgramDrag::Accepts(e->mimeData())) {
     e->setDropAction(Qt::CopyAction);
     e->accept();
   } else {
@@ -161,12 +172,12 @@ void OffspringList::dragMoveEvent(QDragMoveEvent* e) {
 }
 
 void OffspringList::dropEvent(QDropEvent* e) {
-  const QString text = ProgramDrag::textOf(e->mimeData());
-  if (!acceptDrops() || text.isEmpty()) {
+  const std::optional<QString> text = ProgramDrag::DragText(e->mimeData());
+  if (!acceptDrops() || !text) {
     e->ignore();
     return;
   }
   e->setDropAction(Qt::CopyAction);
   e->accept();
-  if (DropObject) DropObject(text);
+  if (DropObject) DropObject(*text);
 }

@@ -27,6 +27,10 @@ class OffspringList : public QTreeView {
   // A program drag dropped on the list, with its text.
   std::function<void(const QString& text)> DropObject;
 
+  // Replaces how a drag is run (tests record it); nullptr: the program drag.
+  using DragStarter = std::function<void(QWidget* source, const QString& text)>;
+  static void setDragStarter(DragStarter starter);
+
   void keyboardSearch(const QString&) override {}
   // Also fixes the two columns at 45 and 170 pixels.
   void setModel(QAbstractItemModel* model) override;

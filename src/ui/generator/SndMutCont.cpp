@@ -7,6 +7,7 @@
 #include <QStandardItemModel>
 
 #include "model/core/A_____A.h"
+#include "model/core/GonotGuard.h"
 #include "model/core/Module_New_Module.h"
 #include "model/core/UserDialogs.h"
 #include "model/generator/GeneratParClass.h"
@@ -18,7 +19,6 @@
 #include "ui/core/ModelBridge.h"
 #include "ui/generator/AddToWin.h"
 #include "ui/generator/GenFilters_cont.h"
-#include "ui/generator/GenGonot.h"
 #include "ui/generator/OffspringList.h"
 #include "ui/generator/PadControl.h"
 #include "ui/generator/TopOffspringModel.h"
@@ -258,7 +258,7 @@ QString SndMutCont::parentCaption(VdrGridCont* list, int row, int column) const 
 void SndMutCont::parentSelected(VdrGridCont* list, int row) {
   const auto p = NG::ProgramAt(*list, row);
   if (!p || !AutoSend) return;
-  GenGonotHold hold;
+  GonotGuard hold;
   p->SendEdit();
 }
 
@@ -277,7 +277,7 @@ void SndMutCont::Generate(int mode) {
   const auto mr = static_cast<size_t>(m_prgM->Row), dr = static_cast<size_t>(m_prgD->Row);
   if (!model->Generate_noog(mode, m_prgM->BN[mr], m_prgM->PR[mr], m_prgD->BN[dr], m_prgD->PR[dr])) return;
   {
-    GenGonotHold hold;  // the refill auditions nothing
+    GonotGuard hold;  // the refill auditions nothing
     m_kidsModel->removeRows(0, m_kidsModel->rowCount());
     for (int k = 0; k < 128; ++k) {
       const auto& kid = A_____A.MW_Kid[static_cast<size_t>(k)];
@@ -295,7 +295,7 @@ void SndMutCont::Generate(int mode) {
 // --- children and top offspring
 
 void SndMutCont::audition(const std::shared_ptr<Rodo_Program>& program) {
-  GenGonotHold hold;
+  GonotGuard hold;
   if (!NG::EVL_EDIT) NG::EVL_EDIT = std::make_shared<Rodo_Program>();
   NG::EVL_EDIT->CopyFrom(program.get());
   program->SendEdit();

@@ -20,7 +20,7 @@
 #include "support/ScriptedDialogs.h"
 #include "ui/controls/VdrGridCont.h"
 #include "ui/generator/AddToWin.h"
-#include "ui/generator/ProgramDrag.h"
+#include "ui/generator/OffspringList.h"
 #include "ui/generator/S_H.h"
 #include "ui/generator/SndGen.h"
 #include "ui/generator/TopOffspringModel.h"
@@ -45,11 +45,11 @@ class GenWindowTest : public WithFakeMidi {
     TopOffspringModel::instance().sync();
     for (const char* f : {"soundGen.prfn", "soundMorph.prfn"})
       std::filesystem::remove(Additions_Module::Path_Pref_Folder() + f);
-    ProgramDrag::setRunner(nullptr);
+    OffspringList::setDragStarter(nullptr);
     fake->clearSent();
   }
   void TearDown() override {
-    ProgramDrag::setRunner(nullptr);
+    OffspringList::setDragStarter(nullptr);
     SndGen::destroyInstance();
     S_H::destroyInstance();
     delete AddToWin::instance();

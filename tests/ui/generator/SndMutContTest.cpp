@@ -5,6 +5,8 @@
 #include <QStandardItemModel>
 
 #include "GenWindowSupport.h"
+#include "support/DragDrop.h"
+#include "ui/banks/ProgramDrag.h"
 #include "model/generator/GeneratParClass.h"
 #include "ui/controls/ArrowButton.h"
 #include "ui/core/ModelBridge.h"
@@ -37,12 +39,8 @@ class SndMutContTest : public GenWindowTest {
   QString kid(int row, int column) const { return p->Kids()->model()->index(row, column).data().toString(); }
   QString top(int row, int column) const { return p->TopList()->model()->index(row, column).data().toString(); }
   static void dropOn(QAbstractItemView* list, const QString& text) {
-    std::unique_ptr<QMimeData> mime(ProgramDrag::makeMime(text));
-    const QPoint at = list->viewport()->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(list->viewport(), &enter);
-    QDropEvent drop(QPointF(at), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(list->viewport(), &drop);
+    std::unique_ptr<QMimeData> mime(ProgramDrag::MakeMimeData(text));
+    EXPECT_TRUE(zidtest::deliverDrop(list->viewport(), mime.get()).dropAccepted) << text.toStdString();
   }
   // A press on row, then a move far enough to start a drag.
   static void dragRow(QAbstractItemView* list, int row) {
@@ -244,15 +242,15 @@ TEST_F(SndMutContTest, ProgramDragsDroppedOnTheTopOffspring) {
     EXPECT_EQ(p->TopList()->model()->rowCount(), before + c.added) << c.text;
     EXPECT_EQ(A_____A.Drag_Prg_COUNT, 0) << c.text;
   }
+  QMimeData plain;
+  plain.setText("Bank Preset");
+  EXPECT_FALSE(zidtest::deliverDrop(p->TopList()->viewport(), &plain).enterAccepted);
 }
 
 TEST_F(SndMutContTest, RowsDragOutAsTheProgramOfTheRowPressed) {
   breed(0);
   QString dragged;
-  ProgramDrag::setRunner([&](QWidget*, QMimeData* data) {
-    dragged = ProgramDrag::textOf(data);
-    return Qt::CopyAction;
-  });
+  OffspringList::setDragStarter([&](QWidget*, const QString& text) { dragged = text; });
   clickRow(p->Kids(), 2);
   dragRow(p->Kids(), 9);
   EXPECT_EQ(dragged, "The Kid");
