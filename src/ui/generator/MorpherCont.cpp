@@ -110,6 +110,7 @@ MorpherCont::MorpherCont(QWidget* parent) : QWidget(parent) {
     grid->setObjectName(a ? "PrGA" : "PrGB");
     grid->setGeometry(a ? 10 : 407, 245, 210, 222);
     grid->Style = 1;
+    grid->Open();  // the style first: a fill later sets every row
     grid->GetCaption = [this, grid](int row, int column) { return listCaption(grid, row, column); };
     connect(grid, &VdrGridCont::ValueChanged, this, [this, a](int) {
       if (a)

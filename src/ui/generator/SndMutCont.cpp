@@ -121,6 +121,7 @@ SndMutCont::SndMutCont(QWidget* parent) : QWidget(parent) {
     grid->setObjectName(mother ? "PrGM" : "PrGD");
     grid->setGeometry(mother ? 4 : 248, 110, 210, 154);
     grid->Style = 1;
+    grid->Open();  // the style first: a fill later sets every row
     grid->GetCaption = [this, grid](int row, int column) { return parentCaption(grid, row, column); };
     connect(grid, &VdrGridCont::ValueChanged, this, [this, grid](int row) { parentSelected(grid, row); });
     (mother ? m_prgM : m_prgD) = grid;

@@ -147,6 +147,10 @@ TEST_F(SndMutContTest, ParentRowsAuditionAsTheyAreChosen) {
   ASSERT_EQ(out.size(), 1u);
   EXPECT_EQ(out[0], dumpOf(A_____A.RODO_PRG[0][4]));
   EXPECT_EQ(p->PrGM()->Row, 4);
+  clickGridRow(p->PrGM(), 127);  // the last program of a bank can be chosen too
+  out = dumps();
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0], dumpOf(A_____A.RODO_PRG[0][127]));
 
   // A bank button refills the list with no parent chosen.
   QTest::mouseClick(p->BUT_D(2), Qt::LeftButton);
