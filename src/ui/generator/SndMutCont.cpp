@@ -170,10 +170,10 @@ SndMutCont::SndMutCont(QWidget* parent) : QWidget(parent) {
   m_topList->DropObject = [this](const QString& text) { TopList_DropObject(text); };
   connect(m_arrow, &ArrowButton::Action, this, &SndMutCont::AButton_Action);
   // The bars scroll their lists by rows, and follow them when the wheel or keys scroll.
-  for (auto [list, bar] : {std::pair{m_kids, m_kidsLS}, std::pair{m_topList, m_topLS}}) {
+  for (auto [list, bar] : {std::pair{m_kids, m_kidsLS}, std::pair{m_topList, m_topLS}})
     connect(list->verticalScrollBar(), &QScrollBar::valueChanged, bar, [bar = bar](int v) { bar->SetPosition(v); });
-    connect(&TopOffspringModel::instance(), &QAbstractItemModel::modelReset, bar, [bar = bar] { bar->SetMax(true); });
-  }
+  // The top offspring change from the genetics window too.
+  connect(&TopOffspringModel::instance(), &QAbstractItemModel::modelReset, m_topLS, [this] { m_topLS->SetMax(true); });
   connect(&TopOffspringModel::instance(), &QAbstractItemModel::rowsInserted, m_topLS, [this] { m_topLS->SetMax(true); });
 
   m_gft->Event_Open();
