@@ -59,6 +59,7 @@
 #include "support/TestEnv.h"
 #include "ui/generator/MousePad.h"
 #include "ui/generator/PadControl.h"
+#include "ui/core/ModelBridge.h"
 #include "ui/phantom/PhanSnd.h"
 
 namespace {
@@ -127,6 +128,7 @@ TEST(MidiJack, EditorAndInstrumentTalkOverJack) {
     Plv_Initial_Module::InitCat();
     Phantom_Module::reset();
     Phantom_Module::InstallFileHooks();
+    ModelBridge::installForwarders();  // the window follows the store through the bridge
     std::remove(Phantom_Module::ListFilePath().c_str());
     PhanSnd& w = PhanSnd::instance();
     w.show();
