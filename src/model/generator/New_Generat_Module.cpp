@@ -1,7 +1,11 @@
 #include "model/generator/New_Generat_Module.h"
 
 #include <algorithm>
+#include <cstdio>
 
+#include "model/controls/VdrGridModel.h"
+#include "model/core/A_____A.h"
+#include "model/core/UserDialogs.h"
 #include "model/program/Rodo_Program.h"
 
 namespace New_Generat_Module {
@@ -19,4 +23,92 @@ std::string AssertString(const std::string& text, size_t n) {
   return text + std::string(n - text.size(), ' ');
 }
 
+namespace {
+
+void fillBank(int64_t bank, VdrGridModel& list) {
+  list.BN.assign(128, static_cast<int>(bank));
+  list.PR.resize(128);
+  for (int p = 0; p < 128; ++p) list.PR[static_cast<size_t>(p)] = p;
+  list.Rows = 128;
+  list.ResetTopIndex();
+}
+
+}  // namespace
+
+void Populate_Bank(int64_t bank, VdrGridModel& list) { fillBank(bank, list); }
+
+void Populate_Cat(int64_t category, VdrGridModel& list) {
+  list.BN.clear();
+  list.PR.clear();
+  for (int b = 0; b <= 6; ++b) {
+    for (int p = 0; p < 128; ++p) {
+      const auto& prog = A_____A.RODO_PRG[static_cast<size_t>(b)][static_cast<size_t>(p)];
+      if (prog && prog->Cat == category) {
+        list.BN.push_back(b);
+        list.PR.push_back(p);
+      }
+    }
+  }
+  list.Rows = static_cast<int>(list.PR.size());
+  list.ResetTopIndex();
+}
+
+std::vector<std::string> CategoryMenuItems() {
+  return std::vector<std::string>(A_____A.CatLabel.begin(), A_____A.CatLabel.begin() + 26);
+}
+
+void Populate_Cat_Menu(VdrGridModel& list) {
+  std::vector<PopUpEntry> items;
+  const auto names = CategoryMenuItems();
+  for (size_t i = 0; i < names.size(); ++i) items.emplace_back(names[i], static_cast<int>(i));
+  const int chosen = UserDialogs::current().popUpMenu(items, -1, -1);
+  if (chosen < 0 || chosen > 25) return;
+  Populate_Cat(chosen, list);
+}
+
+void Populate_FromKids(VdrGridModel& list) {
+  if (!A_____A.MW_Kid[0]) return;
+  for (size_t j = 0; j < 128; ++j) {
+    auto copy = std::make_shared<Rodo_Program>();
+    const auto& kid = A_____A.MW_Kid[j];
+    if (kid && kid->DATA) copy->CopyFrom(kid.get());
+    A_____A.RODO_PRG[8][j] = std::move(copy);
+  }
+  fillBank(8, list);
+}
+
+void Populate_Factory(VdrGridModel&) {}
+
+std::shared_ptr<Rodo_Program> ProgramAt(const VdrGridModel& list, int row) {
+  if (row < 0 || row >= list.Rows || row >= static_cast<int>(list.BN.size()) ||
+      row >= static_cast<int>(list.PR.size()))
+    return nullptr;
+  const int bank = list.BN[static_cast<size_t>(row)];
+  const int prog = list.PR[static_cast<size_t>(row)];
+  if (bank < 0 || bank >= static_cast<int>(A_____A.RODO_PRG.size()) || prog < 0 || prog >= 128) return nullptr;
+  return A_____A.RODO_PRG[static_cast<size_t>(bank)][static_cast<size_t>(prog)];
+}
+
+std::shared_ptr<Rodo_Program> SelectedProgram(const VdrGridModel& list) { return ProgramAt(list, list.Row); }
+
+std::string FormatPrg(int64_t bank, int64_t program) {
+  char buf[32];
+  if (bank >= 0 && bank <= 7)
+    std::snprintf(buf, sizeof buf, "%c: %03lld", static_cast<char>('A' + bank), static_cast<long long>(program + 1));
+  else
+    std::snprintf(buf, sizeof buf, "%03lld", static_cast<long long>(program + 1));
+  return buf;
+}
+
+std::vector<std::pair<int, int>> BackGroundTiles(int width, int height) {
+  std::vector<std::pair<int, int>> tiles;
+  for (int x = 0; x <= width; x += 100)
+    for (int y = 0; y <= height; y += 100) tiles.emplace_back(x, y);
+  return tiles;
+}
+
 }  // namespace New_Generat_Module
+
+namespace MorpherModule {
+std::array<int64_t, 11> UseCurMph{};
+}  // namespace MorpherModule

@@ -1,7 +1,8 @@
 #include "ui/controls/LscrollClass.h"
 
 #include <QFontMetrics>
-#include <QListWidget>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -37,7 +38,7 @@ void LscrollClass::SetPosition(int64_t position) {
 
 void LscrollClass::SetMax(bool redraw) {
   if (LSB) {
-    const int64_t n = LSB->count();
+    const int64_t n = LSB->model() ? LSB->model()->rowCount(LSB->rootIndex()) : 0;
     int rowHeight = n > 0 ? LSB->sizeHintForRow(0) : 0;
     if (rowHeight <= 0) rowHeight = LSB->fontMetrics().height();
     const int64_t rows = rowHeight > 0 ? LSB->height() / rowHeight : 0;

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <functional>
 
-class QListWidget;
+class QAbstractItemView;
 
 class LscrollClass : public QWidget {
   Q_OBJECT
@@ -20,7 +20,7 @@ class LscrollClass : public QWidget {
   int64_t Value = 0;
   int64_t Max = 100;
   int64_t Orient = 0;  // 0 vertical, anything else horizontal
-  QPointer<QListWidget> LSB;
+  QPointer<QAbstractItemView> LSB;  // a list or tree of top-level rows
   int64_t LargeChange = 10;
 
   // The text for a horizontal bar's thumb; empty answers "".

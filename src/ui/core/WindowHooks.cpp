@@ -7,6 +7,8 @@
 #include "model/phantom/Phantom_Hooks.h"
 #include "ui/banks/BankWindow_Hooks.h"
 #include "ui/generator/MousePad.h"
+#include "ui/generator/S_H.h"
+#include "ui/generator/SndGen.h"
 #include "ui/midi/MIDI_IO.h"
 #include "ui/midi/VPiano.h"
 #include "ui/phantom/PhanSnd.h"
@@ -34,6 +36,9 @@ void InstallAll() {
   h.showVPiano = [] { VPiano::Show(); };
   h.showXYPad = [] { MousePad::ShowXYPad(); };
   h.showPhantomBanks = [] { PhanSnd::ShowMe(); };
+  h.showGeneratorGenetics = [] { SndGen::ShowGen(false); };
+  h.showGeneratorMorpher = [] { SndGen::ShowGen(true); };
+  h.showNanoM = [] { S_H::Show_rivoV(); };
   // The rename dialog of a phantom program, over the phantom-bank window.
   PhantomHooks.showRename = [](const std::string& name) {
     RenWin::ShowMe("MPHAN", name, 0, PhanSnd::exists() ? &PhanSnd::instance() : nullptr);

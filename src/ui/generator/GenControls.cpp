@@ -1,5 +1,10 @@
 #include "ui/generator/GenControls.h"
 
+#include <QPainter>
+
+#include "model/generator/New_Generat_Module.h"
+#include "ui/resources/Pictures.h"
+
 namespace GenControls {
 
 GenButton* makeButton(QWidget* parent) { return new GenButton(parent); }
@@ -10,6 +15,13 @@ QFont font(int pixelSize, bool bold) {
   f.setPixelSize(pixelSize);
   f.setBold(bold);
   return f;
+}
+
+void MakeBackGround(QPainter& g, int width, int height) {
+  const QImage* tile = _x_ParGBack::ParGBack();
+  if (!tile || tile->isNull()) return;
+  for (const auto& [x, y] : New_Generat_Module::BackGroundTiles(width, height))
+    g.drawImage(QRect(x, y, 100, 100), *tile, QRect(0, 0, 100, 100));
 }
 
 }  // namespace GenControls

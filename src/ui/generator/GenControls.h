@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QWidget>
 
+class QPainter;
+
 #include "ui/controls/GF_CheckClass.h"
 #include "ui/controls/LscrollClass.h"
 #include "ui/controls/VdrBut.h"
@@ -18,4 +20,7 @@ GenButton* makeButton(QWidget* parent);
 GenScroll* makeScroll(QWidget* parent);
 // "Arial" at a pixel size.
 QFont font(int pixelSize, bool bold = false);
+// New_Generat_Module.MakeBackGround: the panel background picture in 100 × 100
+// tiles over width × height (nothing filled first).
+void MakeBackGround(QPainter& g, int width, int height);
 }  // namespace GenControls
