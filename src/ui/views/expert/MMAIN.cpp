@@ -122,8 +122,12 @@ MMAIN::MMAIN(QWidget* opener) : QMainWindow(opener, Qt::Window) {
 }
 
 MMAIN::~MMAIN() {
-  A_____A.EDIT_MW_ON = false;
-  A_____A.EDIT_EX_ON = false;
+  // A window destroyed with its opener, without closing first; a closed one
+  // leaves the flags to a window opened since.
+  if (g_window.isNull() || g_window == this) {
+    A_____A.EDIT_MW_ON = false;
+    A_____A.EDIT_EX_ON = false;
+  }
 }
 
 void MMAIN::Layout() {
@@ -723,6 +727,8 @@ void MMAIN::closeEvent(QCloseEvent* event) {
   A_____A.EDIT_EX_ON = false;
   Timer1->stop();
   FlashTM->stop();
+  // From now on the next use builds a new window, even before this one is deleted.
+  if (g_window == this) g_window = nullptr;
   event->accept();
 }
 

@@ -35,6 +35,7 @@
 #include "ui/core/WindowHooks.h"
 #include "ui/menus/MenuEdit.h"
 #include "ui/midi/GrandPiano_Class.h"
+#include "ui/resources/PictureGlobals.h"
 #include "ui/resources/Pictures.h"
 #include "ui/resources/ResourceFiles.h"
 #include "ui/resources/ResourcePath.h"
@@ -60,6 +61,7 @@ class ExpertView : public ::testing::Test {
     Plv_Initial_Module::InitCat();
     A_____A.SetSliderZone();
     ResourcePath::setFolder(QStringLiteral(ZID_RESOURCES_DIR));
+    A_____A_Pic.FetchPictures();  // the switch pictures, as start-up fetches them
     A_____A.BITRES = 1;
     A_____A.MidiVolume = 100;
     ModelBridge::installForwarders();
@@ -692,6 +694,16 @@ TEST_F(ExpertView, LifeCycle) {
   EXPECT_EQ(MMAIN::exists(), nullptr);
   BankWindowHooks.closeExpertView();
   EXPECT_EQ(MMAIN::exists(), nullptr);
+  // Closed and opened again at once: the new window keeps its flags when the old one goes.
+  MMAIN* a = MMAIN::open();
+  a->close();
+  EXPECT_EQ(MMAIN::exists(), nullptr);
+  MMAIN* b = MMAIN::open();
+  EXPECT_NE(a, b);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(MMAIN::exists(), b);
+  EXPECT_TRUE(A_____A.EDIT_EX_ON);
+  EXPECT_TRUE(A_____A.EDIT_MW_ON);
 }
 
 TEST_F(ExpertView, FactoryProgramPicture) {
