@@ -714,7 +714,7 @@ TEST_F(ExpertView, FactoryProgramPicture) {
   MMAIN* w = openSettled();
   QApplication::processEvents();
   for (int64_t box : ExpertRules::PanelOrder()) EXPECT_EQ(w->caption(box), ExpertRules::ParamText(ExpertLayout::ParamOfBox(box)).value_or(""));
-  zidtest::saveScreen(w, "expert.png");
+  zidtest::saveScreen(w, w->devicePixelRatioF() == 1 ? "expert.png" : "expert@2x.png");
 }
 
 }  // namespace
