@@ -39,6 +39,7 @@
 #include "ui/resources/Pictures.h"
 #include "ui/resources/ResourceFiles.h"
 #include "ui/resources/ResourcePath.h"
+#include "ui/tools/RenWin.h"
 #include "ui/views/expert/ExpertControls.h"
 #include "ui/views/expert/MMAIN.h"
 
@@ -601,6 +602,20 @@ TEST_F(ExpertView, RenameCategoryAndSections) {
   Rodo_UnPack_Module::UnPackRodoArr(s[0], n1, n2, &cat);
   EXPECT_EQ(n1 + n2, std::string("A name that is much long"));
   EXPECT_EQ(w->CurPName.at(0)->text(), "A name that ");
+
+  // A click on a name half opens the rename box with the current name; OK sends the new one once.
+  QTest::mouseClick(w->CurPName.at(1), Qt::LeftButton);
+  RenWin* box = RenWin::instance();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->block()->JoinedName().substr(0, 11), "A name that");
+  box->block()->Fill("Brass Swell");
+  clearSent();
+  QTest::mouseClick(box->okButton(), Qt::LeftButton);
+  s = sent();
+  ASSERT_EQ(s.size(), 1u);
+  Rodo_UnPack_Module::UnPackRodoArr(s[0], n1, n2, &cat);
+  EXPECT_EQ(n1.substr(0, 11), "Brass Swell");
+  EXPECT_EQ(w->CurPName.at(0)->text().left(11), "Brass Swell");
 
   // A dismissed category menu changes nothing; a chosen one sends one dump.
   clearSent();
