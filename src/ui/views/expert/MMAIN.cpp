@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
+#include <QUrl>
 
 #include "model/core/A_____A.h"
 #include "model/core/GonotGuard.h"
@@ -38,6 +40,9 @@
 namespace {
 
 QPointer<MMAIN> g_window;
+
+// The help site's host: a stand-in until the bank window's help constant is shared.
+constexpr const char* kHelpHost = "https://quentara.example";
 
 using ExpertLayout::Rect;
 
@@ -692,6 +697,15 @@ bool MMAIN::_OptionsResolution_Action() {
 
 bool MMAIN::_MidiReceiveCurrentPanel_Action() {
   Midi_Duvedid_Module::Dump_Reqest(5, 0);
+  return false;
+}
+
+std::function<void(const QString&)> MMAIN::OpenUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
+
+QString MMAIN::HelpAddress() { return QString::fromLatin1(kHelpHost) + QStringLiteral("/veza/zidedav/help"); }
+
+bool MMAIN::_HelpOnLine_Action() {
+  if (OpenUrl) OpenUrl(HelpAddress());
   return false;
 }
 

@@ -7,7 +7,9 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QString>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -103,6 +105,12 @@ class MMAIN : public QMainWindow {
   Q_INVOKABLE bool _OptionsResolution_Action();
   Q_INVOKABLE bool _MidiReceiveCurrentPanel_Action();
   Q_INVOKABLE bool _MidiMidiSetup_Action();
+  Q_INVOKABLE bool _HelpOnLine_Action();
+
+  // Opens a web address in the user's browser (tests record it instead).
+  static std::function<void(const QString& url)> OpenUrl;
+  // The on-line help page.
+  static QString HelpAddress();
 
   // --- window events (the surface forwards its own)
   bool Event_MouseDown(int x, int y);

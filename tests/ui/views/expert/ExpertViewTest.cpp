@@ -674,6 +674,14 @@ TEST_F(ExpertView, ResolutionMenuRedrawsAndMovesTheMark) {
   w->Menu->item("MidiReceiveCurrentPanel")->trigger();
   w->Menu->item("MidiReceiveCurrentPanel")->trigger();
   EXPECT_EQ(countOf(sent(), panelRequest()), 2);
+  // On-Line opens the help page through the browser seam.
+  std::vector<QString> opened;
+  const auto openUrl = MMAIN::OpenUrl;
+  MMAIN::OpenUrl = [&opened](const QString& url) { opened.push_back(url); };
+  w->Menu->item("HelpOnLine")->trigger();
+  MMAIN::OpenUrl = openUrl;
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_TRUE(opened[0].endsWith("/veza/zidedav/help"));
   // Items whose window this build lacks are unavailable.
   EXPECT_FALSE(w->Menu->item("EditAdvanced")->isEnabled());
   EXPECT_TRUE(w->Menu->item("EditCopy")->isEnabled());
