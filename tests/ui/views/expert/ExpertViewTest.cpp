@@ -439,9 +439,22 @@ TEST_F(ExpertView, ParameterControlsSendTheirValues) {
   QTest::mouseRelease(s99, Qt::LeftButton, {}, QPoint(s99->width() + 50, 9));
   EXPECT_EQ(par(99), 16383);
   EXPECT_EQ(w->caption(99), Rodo_Edit_Module::ParLabel(99));
-  // Four- and six-position sliders send the inverted value.
-  EXPECT_EQ(ExpertRules::SentValue(46, 0), 3);
-  EXPECT_EQ(ExpertRules::SentValue(53, 2), 7);
+  // Four- and six-position sliders dragged to their left end (positions 0 and 2)
+  // send the inverted values 3 and 7; the filter poles send their position as it is.
+  const struct {
+    int index;
+    int64_t sent;
+  } ends[] = {{46, 3}, {53, 7}, {74, 0}};
+  for (const auto& c : ends) {
+    MMAIN_ParC* s = w->ParC.at(c.index);
+    set(c.index, 1 + c.index % 2);
+    w->DisplayControl(c.index);
+    QTest::mousePress(s, Qt::LeftButton, {}, QPoint(s->width() / 2, 9));
+    QTest::mouseMove(s, QPoint(-50, 9));
+    QTest::mouseRelease(s, Qt::LeftButton, {}, QPoint(-50, 9));
+    EXPECT_EQ(par(c.index), c.sent) << c.index;
+    EXPECT_EQ(s->Value, s->Min) << c.index;
+  }
 }
 
 TEST_F(ExpertView, ChangesFromTheInstrumentShowWithoutEcho) {
