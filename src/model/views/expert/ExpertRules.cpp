@@ -43,43 +43,16 @@ void addRows(std::vector<std::string>& rows, const std::array<std::string, N>& t
 int64_t Resolution() { return A_____A.BITRES == 0 ? 1 : A_____A.BITRES; }
 
 std::optional<std::string> ParamText(int64_t p) {
-  const auto& a = A_____A;
   const int64_t v = value(p);
-  if (p == 111) return Label(a.GLIDESH, v);
+  // Box 104 shows the glide mode with the short texts that fit the box.
+  if (p == 111) return Label(A_____A.GLIDESH, v);
   if (p < 0 || p > 103 || p == 16) return std::nullopt;
-  if (in(p, {0, 1, 4, 6, 8, 10, 12, 14})) return Label(a.POTSRC, v);
-  if (in(p, {2, 5, 9, 13, 82, 86, 90, 93})) return Label(a.TSXDIR, v);
-  if (in(p, {3, 7, 11, 15})) return Label(a.POTAMT, v);
   if (in(p, {21, 22, 26, 34})) return signedNumber(v);
-  if ((p >= 17 && p <= 45)) return number(v);
-  if (p == 46) return Label(a.LFOsyncLab, v);
-  if (p == 47 || p == 50) return Label(a.ModSrc, v);
-  if (p == 48 || p == 51) return Label(a.ModDest, v);
-  if (p == 49 || p == 52) return Label(a.ShapeMod, v);
-  if (p >= 53 && p <= 55) return Label(a.OCtaveLab, v);
-  if (in(p, {56, 57, 60, 61, 62, 63, 64, 67, 68})) return Label(a.ONOFF, v);
-  if (p == 58 || p == 78 || p == 79) return Label(a.OFFON, v);
-  if (p == 59) return Label(a.HILO, v);
-  if (p == 65) return Label(a.FMODE, v);
-  if (p == 66) return Label(a.ENVGATE, v);
-  if (p == 69 || p == 71) return Label(a.PGMMWSRC, v);
-  if (p == 70 || p == 72) return Label(a.PGMMWDST, v);
-  if (p == 73) return std::to_string(v / Resolution());
-  if (p == 74) return Label(a.FILapoleSEL, v);
-  if (p == 75) return Label(a.FILbpoleSEL, v);
-  if (p == 76) return Label(a.KEYBMODE, v);
-  if (p == 77) return Label(a.TRIGMODE, v);
-  if (in(p, {80, 84, 88})) return Label(a.TSXDEST, v);
-  if (in(p, {81, 85, 89})) return Label(a.TSXAMT, v);
-  if (in(p, {83, 87, 91})) return Label(a.TSXMIDI, v);
-  if (p == 92) return Label(a.TSXGATEDST, v);
-  if (p == 94) return Label(a.TSXGATECNT, v);
-  if (p == 95) return std::to_string(v);
-  if (p == 96 || p == 97) return Label(a.FVENVGATESEL, v);
-  if (p == 98 || p == 100) return Label(a.PGMShSRC, v);
+  if (p == 95) return std::to_string(v);  // the clock divider, whatever the resolution
   if (p == 99 || p == 101) return Rodo_Edit_Module::ParLabel(p);
-  if (p == 102 || p == 103) return Label(a.PITBNDAMT, v);
-  return std::nullopt;
+  // Every other parameter reads its row: its value-label table, or a number.
+  if (!Module_New_Module::ValueLabels(p).empty()) return Module_New_Module::ValueLabel(p, v);
+  return number(v);
 }
 
 const std::vector<int64_t>& PanelOrder() {

@@ -126,6 +126,13 @@ TEST_F(ExpertModel, BoxTextsFollowTheirRules) {
     ASSERT_TRUE(t) << c.param;
     EXPECT_EQ(*t, c.text) << c.param << " at " << c.value << " / " << c.bitres;
   }
+  // Every knob-pair box shows its number.
+  A_____A.BITRES = 1;
+  for (int64_t p = 17; p <= 45; ++p) {
+    if (p == 21 || p == 22 || p == 26 || p == 34) continue;
+    set(p, 1000);
+    EXPECT_EQ(ParamText(p), "1000") << p;
+  }
   // Box 104 shows parameter 111; parameters without a box have no text.
   set(111, 1);
   set(104, 5);
