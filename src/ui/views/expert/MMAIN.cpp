@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +10,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
-#include <QUrl>
 
 #include "model/core/A_____A.h"
 #include "model/core/GonotGuard.h"
@@ -25,6 +23,7 @@
 #include "model/tools/Rodo_CopyPar.h"
 #include "model/views/expert/ExpertRules.h"
 #include "ui/banks/BankWindow_Hooks.h"
+#include "ui/banks/HelpOnLine.h"
 #include "ui/controls/EnvelopSM.h"
 #include "ui/core/ModelBridge.h"
 #include "ui/core/Module_New_Module.h"
@@ -40,9 +39,6 @@
 namespace {
 
 QPointer<MMAIN> g_window;
-
-// The help site's host: a stand-in until the bank window's help constant is shared.
-constexpr const char* kHelpHost = "https://quentara.example";
 
 using ExpertLayout::Rect;
 
@@ -700,12 +696,8 @@ bool MMAIN::_MidiReceiveCurrentPanel_Action() {
   return false;
 }
 
-std::function<void(const QString&)> MMAIN::OpenUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
-
-QString MMAIN::HelpAddress() { return QString::fromLatin1(kHelpHost) + QStringLiteral("/veza/zidedav/help"); }
-
 bool MMAIN::_HelpOnLine_Action() {
-  if (OpenUrl) OpenUrl(HelpAddress());
+  HelpOnLine::Open();
   return false;
 }
 

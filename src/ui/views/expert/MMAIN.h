@@ -107,11 +107,6 @@ class MMAIN : public QMainWindow {
   Q_INVOKABLE bool _MidiMidiSetup_Action();
   Q_INVOKABLE bool _HelpOnLine_Action();
 
-  // Opens a web address in the user's browser (tests record it instead).
-  static std::function<void(const QString& url)> OpenUrl;
-  // The on-line help page.
-  static QString HelpAddress();
-
   // --- window events (the surface forwards its own)
   bool Event_MouseDown(int x, int y);
   void Event_MouseUp();

@@ -30,6 +30,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/Screens.h"
 #include "ui/banks/BankWindow_Hooks.h"
+#include "ui/banks/HelpOnLine.h"
 #include "ui/controls/EnvelopSM.h"
 #include "ui/core/ModelBridge.h"
 #include "ui/core/WindowHooks.h"
@@ -688,13 +689,14 @@ TEST_F(ExpertView, ResolutionMenuRedrawsAndMovesTheMark) {
   w->Menu->item("MidiReceiveCurrentPanel")->trigger();
   EXPECT_EQ(countOf(sent(), panelRequest()), 2);
   // On-Line opens the help page through the browser seam.
-  std::vector<QString> opened;
-  const auto openUrl = MMAIN::OpenUrl;
-  MMAIN::OpenUrl = [&opened](const QString& url) { opened.push_back(url); };
+  std::vector<QUrl> opened;
+  HelpOnLine::SetOpener([&opened](const QUrl& url) {
+    opened.push_back(url);
+    return true;
+  });
   w->Menu->item("HelpOnLine")->trigger();
-  MMAIN::OpenUrl = openUrl;
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_TRUE(opened[0].endsWith("/veza/zidedav/help"));
+  HelpOnLine::SetOpener({});
+  EXPECT_EQ(opened, (std::vector<QUrl>{HelpOnLine::PageUrl()}));
   // Items whose window this build lacks are unavailable.
   EXPECT_FALSE(w->Menu->item("EditAdvanced")->isEnabled());
   EXPECT_TRUE(w->Menu->item("EditCopy")->isEnabled());
