@@ -110,8 +110,10 @@ void ChangeParam(int64_t index, float value, bool redraw) {
                     : (value >= -k2p63 && value < k2p63) ? static_cast<int64_t>(value)
                     : value > 0                          ? INT64_MAX
                                                          : INT64_MIN;
-  // Stored first (a name character in the name's home), so a dump sent below carries it.
-  StoreParam(index, v, ParamOrigin::Editor);
+  // Stored first (a name character in the name's home), so a dump sent below
+  // carries it. The whole-panel call stores nothing: 128 is also the ninth name
+  // character, which a stored 0 would cut.
+  if (!(index == Param::kWholePanel && redraw)) StoreParam(index, v, ParamOrigin::Editor);
 
   // While the editor shows what the instrument sent (GONOT), nothing goes back.
   std::string dump;

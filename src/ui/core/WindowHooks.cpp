@@ -22,6 +22,7 @@
 #include "ui/transfer/TransferWindows.h"
 #include "ui/views/classic/ClassicView_Hooks.h"
 #include "ui/views/classic/MoonLG.h"
+#include "ui/views/expert/MMAIN.h"
 
 namespace WindowHooks {
 
@@ -32,6 +33,10 @@ void InstallAll() {
 
   BankWindow_Hooks_Set& h = BankWindowHooks;
   h.showClassicView = [] { MoonLG::open(); };
+  h.showExpertView = [] { MMAIN::open(); };
+  h.closeExpertView = [] {
+    if (MMAIN* w = MMAIN::exists()) w->close();
+  };
   h.showMidiSetup = [] { Midi_Module::Show_Midi_Setup(); };
   h.showVPiano = [] { VPiano::Show(); };
   h.showXYPad = [] { MousePad::ShowXYPad(); };

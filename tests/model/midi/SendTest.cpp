@@ -101,6 +101,7 @@ TEST_F(MidiTest, RedrawAllSendsOnePanelAndRedrawsEveryFlaggedViewInOrder) {
     if (c != "out") redraws.push_back(c);
   EXPECT_EQ(redraws, (std::vector<std::string>{"expertShow", "bankSmallShow", "smallShow", "classicShow"}));
   const std::string decoded = Rodo_UnPack_Module::NameOf(out.sent[0]);
+  EXPECT_EQ(decoded, name);  // the whole-panel index is not stored as a name character
   EXPECT_EQ(A_____A.MV_Name[0], decoded.substr(0, 12));
   EXPECT_EQ(A_____A.MV_Name[1], decoded.substr(12, 12));
 }
