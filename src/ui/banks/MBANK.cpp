@@ -373,6 +373,7 @@ void MBANK::UpdateHookItems() {
       {"OptionsVPiano", bool(h.showVPiano)},
       {"OptionsXYPad", bool(h.showXYPad)},
       {"SoundGeneratorsPresetGeneticsnew", bool(h.showGeneratorGenetics)},
+      {"SoundGeneratorsPresetGenetics", bool(h.showOldGenetics)},
       {"SoundGeneratorsPresetMorpher", bool(h.showGeneratorMorpher)},
       {"SoundGeneratorsnanoM", bool(h.showNanoM)},
       {"FileAbout", bool(h.showAbout)},
@@ -585,6 +586,12 @@ bool MBANK::_OptionsXYPad_Action() {
 bool MBANK::_SoundGeneratorsPresetGeneticsnew_Action() {
   if (!BankWindowHooks.showGeneratorGenetics) return false;
   BankWindowHooks.showGeneratorGenetics();
+  return true;
+}
+
+bool MBANK::_SoundGeneratorsPresetGenetics_Action() {
+  if (!BankWindowHooks.showOldGenetics) return false;
+  BankWindowHooks.showOldGenetics();
   return true;
 }
 

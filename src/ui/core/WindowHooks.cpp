@@ -5,6 +5,7 @@
 #include "model/midi/Midi_Hooks.h"
 #include "model/midi/Midi_Module.h"
 #include "ui/banks/BankWindow_Hooks.h"
+#include "ui/generator/Gene.h"
 #include "ui/generator/MousePad.h"
 #include "ui/midi/MIDI_IO.h"
 #include "ui/midi/VPiano.h"
@@ -24,6 +25,7 @@ void InstallAll() {
   h.showVPiano = [] { VPiano::Show(); };
   h.showXYPad = [] { MousePad::ShowXYPad(); };
   h.showPhantomBanks = [] { PhanSnd::ShowMe(); };
+  h.showOldGenetics = [] { Gene::Show_generator(); };
   h.showUpdateFromFile = [](const std::string& path) {
     A_____A.SYSEXSTR = ZZZZA.Load_File(path);
     if (A_____A.SYSEXSTR.empty()) return;
