@@ -35,7 +35,8 @@
 #include "ui/banks/BankWindow_Hooks.h"
 #include "ui/core/App.h"
 #include "ui/core/NoteKeys.h"
-#include "ui/generator/GeneShared.h"
+#include "ui/banks/ProgramDrag.h"
+#include "ui/generator/TopOffspringModel.h"
 #include "ui/generator/MenuGen.h"
 
 std::function<void()> Gene::closeSmallPanel;
@@ -206,11 +207,11 @@ void GeneList::startDrag(Qt::DropActions) {
   const QModelIndex at = currentIndex();
   if (!at.isValid() || !dragText) return;
   const QString t = dragText(GeneModel::NumberOf(text(at.row(), 0).toStdString()));
-  if (!t.isEmpty()) GeneShared::StartDrag(this, t);
+  if (!t.isEmpty()) ProgramDrag::Start(this, t);
 }
 
 void GeneList::dragEnterEvent(QDragEnterEvent* e) {
-  if (dropped && GeneShared::DragText(e->mimeData())) {
+  if (dropped && ProgramDrag::DragText(e->mimeData())) {
     e->setDropAction(Qt::CopyAction);
     e->accept();
   } else {
@@ -219,7 +220,7 @@ void GeneList::dragEnterEvent(QDragEnterEvent* e) {
 }
 
 void GeneList::dragMoveEvent(QDragMoveEvent* e) {
-  if (dropped && GeneShared::DragText(e->mimeData())) {
+  if (dropped && ProgramDrag::DragText(e->mimeData())) {
     e->setDropAction(Qt::CopyAction);
     e->accept();
   } else {
@@ -228,7 +229,7 @@ void GeneList::dragMoveEvent(QDragMoveEvent* e) {
 }
 
 void GeneList::dropEvent(QDropEvent* e) {
-  const auto t = GeneShared::DragText(e->mimeData());
+  const auto t = ProgramDrag::DragText(e->mimeData());
   if (!dropped || !t) {
     e->ignore();
     return;
@@ -257,7 +258,7 @@ void Gene::release() {
 
 void Gene::ShowMe() {
   Gene& w = instance();
-  GeneShared::TopModel::instance().sync();
+  TopOffspringModel::instance().sync();
   w.fitTopList();
   w.show();
   w.raise();
@@ -366,7 +367,7 @@ void Gene::Layout() {
 
   // Offspring
   auto* topProxy = new NumberProxy(this);
-  topProxy->setSourceModel(&GeneShared::TopModel::instance());
+  topProxy->setSourceModel(&TopOffspringModel::instance());
   TopList = new GeneList(Canvas);
   TopList->setModel(topProxy);
   TopList->setItemDelegate(
@@ -525,8 +526,8 @@ void Gene::Event_Open() {
   RefreshBankM(0);
   RefreshBankD(0);
   // Every add to the store, by any list, grows this list.
-  GeneShared::TopModel::instance().sync();
-  connect(&GeneShared::TopModel::instance(), &QAbstractItemModel::rowsInserted, this, [this] { fitTopList(); });
+  TopOffspringModel::instance().sync();
+  connect(&TopOffspringModel::instance(), &QAbstractItemModel::rowsInserted, this, [this] { fitTopList(); });
   fitTopList();
 }
 
@@ -670,7 +671,7 @@ void Gene::fitTopList() {
 }
 
 void Gene::AddToTopOf(const std::shared_ptr<Rodo_Program>& program) {
-  GeneShared::TopModel::instance().append(program);  // the list grows with the new row
+  TopOffspringModel::instance().append(program);  // the list grows with the new row
 }
 
 void Gene::BevelButton2_Action() {
@@ -687,14 +688,14 @@ void Gene::TopList_Change() {
   const int64_t n = TopList->selectedNumber();
   if (n < 1) return;
   Model.TOrow = n - 1;
-  const auto p = GeneShared::TopModel::instance().entry(static_cast<int>(Model.TOrow));
+  const auto p = TopOffspringModel::instance().entry(static_cast<int>(Model.TOrow));
   if (!p || !p->OK()) return;
   if (AutoA->isChecked()) p->SendEdit();
   showSelection(TopList->text(TopList->rowOfNumber(n), 1));
 }
 
 QString Gene::topDrag(int64_t number) {
-  const auto p = GeneShared::TopModel::instance().entry(static_cast<int>(number - 1));
+  const auto p = TopOffspringModel::instance().entry(static_cast<int>(number - 1));
   if (!p) return {};
   A_____A.Drag_Prg_COUNT = 0;
   return A_____A.DragProgram(p) ? QString("Top Offspring") : QString();
@@ -704,7 +705,7 @@ void Gene::topDropped(const QString& text) {
   if (!A_____A.Drag_Prg[0]) return;
   if (text == "Bank Preset" || text == "The Kid" || text == "Lib Panel") {
     const int64_t n = std::clamp<int64_t>(A_____A.Drag_Prg_COUNT, 0, static_cast<int64_t>(A_____A.Drag_Prg.size()));
-    auto& top = GeneShared::TopModel::instance();
+    auto& top = TopOffspringModel::instance();
     for (int64_t i = 0; i < n; ++i) {
       if (A_____A.TopKidsCount >= static_cast<int64_t>(A_____A.TopKids.size())) break;
       top.append(A_____A.Drag_Prg[static_cast<size_t>(i)]);
@@ -721,7 +722,7 @@ void Gene::mnuST_Click() {
   Plv_FileM_Module::Save_File_As(16, "");
 }
 
-void Gene::mnuCT_Click() { GeneShared::TopModel::instance().clear(); }
+void Gene::mnuCT_Click() { TopOffspringModel::instance().clear(); }
 
 void Gene::mnuPasteLib_Click() { ZZZZA.CopyFromTopToLib(); }
 

@@ -38,6 +38,7 @@
 #include "model/program/Rodo_Pack_Module.h"
 #include "model/program/Rodo_Program.h"
 #include "model/program/Rodo_UnPack_Module.h"
+#include "support/DragDrop.h"
 #include "support/MidiState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/Screens.h"
@@ -45,7 +46,8 @@
 #include "ui/banks/BankWindow_Hooks.h"
 #include "ui/core/NoteKeys.h"
 #include "ui/generator/Gene.h"
-#include "ui/generator/GeneShared.h"
+#include "ui/banks/ProgramDrag.h"
+#include "ui/generator/TopOffspringModel.h"
 #include "ui/generator/MenuGen.h"
 
 namespace {
@@ -115,7 +117,7 @@ class GeneWindowTest : public ::testing::Test {
     for (int b = 0; b < 7; ++b)
       for (int k = 0; k < 128; ++k)
         A_____A.RODO_PRG[b][k] = Make({{17, 500 * k + b}, {32, 1000 * b}}, std::string(1, char('A' + b)) + " Prog " + std::to_string(k + 1), (b + k) % 32);
-    GeneShared::TopModel::instance().sync();
+    TopOffspringModel::instance().sync();
     RandomSource::instance().seed(2024);
   }
   void TearDown() override {
@@ -127,7 +129,7 @@ class GeneWindowTest : public ::testing::Test {
     BankWindowHooks.reset();
     Files_Hooks::reset();
     A_____A.TopKidsCount = 0;
-    GeneShared::TopModel::instance().sync();
+    TopOffspringModel::instance().sync();
   }
 
   void open() {
@@ -164,18 +166,8 @@ class GeneWindowTest : public ::testing::Test {
     QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, far);
   }
   void dropOnTop(const QString& text) {
-    std::unique_ptr<QMimeData> data(GeneShared::MakeDragData(text));
-    const QPoint pos = w->TopList->viewport()->rect().center();
-    QDragEnterEvent enter(pos, Qt::CopyAction, data.get(), Qt::LeftButton, {});
-    QApplication::sendEvent(w->TopList->viewport(), &enter);
-    ASSERT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(pos), Qt::CopyAction, data.get(), Qt::LeftButton, {});
-    QApplication::sendEvent(w->TopList->viewport(), &drop);
-  }
-  int sysexCount() const {
-    int n = 0;
-    for (const auto& s : out.sent) n += !s.empty() && static_cast<unsigned char>(s[0]) == 0xF0;
-    return n;
+    std::unique_ptr<QMimeData> data(ProgramDrag::MakeMimeData(text));
+    ASSERT_TRUE(zidtest::deliverDrop(w->TopList->viewport(), data.get()).dropAccepted);
   }
 };
 
@@ -477,7 +469,7 @@ TEST_F(GeneWindowTest, TopOffspringAddsNumbersGrowsAndScrolls) {
   // A full store adds nothing, silently.
   for (int64_t i = A_____A.TopKidsCount; i < 20001; ++i) A_____A.TopKids[static_cast<size_t>(i)] = A_____A.TopKids[0];
   A_____A.TopKidsCount = 20001;
-  GeneShared::TopModel::instance().sync();
+  TopOffspringModel::instance().sync();
   clickWidget(w->BevelButton2);
   EXPECT_EQ(A_____A.TopKidsCount, 20001);
   EXPECT_EQ(w->TopList->rows(), 20001);
@@ -488,7 +480,7 @@ TEST_F(GeneWindowTest, TopOffspringRowsAuditionByTheirNumber) {
   for (int i = 0; i < 1000; ++i) A_____A.TopKids[static_cast<size_t>(i)] = A_____A.RODO_PRG[i % 7][i % 128];
   A_____A.TopKidsCount = 1000;
   open();
-  GeneShared::TopModel::instance().sync();
+  TopOffspringModel::instance().sync();
   const int row = w->TopList->rowOfNumber(1000);
   ASSERT_EQ(w->TopList->text(row, 0), "1000");
   click(w->TopList, row);
