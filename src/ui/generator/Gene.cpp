@@ -141,6 +141,39 @@ class GeneCanvas : public QWidget {
   Gene* m_owner;
 };
 
+// The children of the model as list rows: none before the first run, then
+// 128 numbered "001" to "128" with their names.
+class KidsModel : public QAbstractTableModel {
+ public:
+  KidsModel(const GeneModel& model, QObject* parent) : QAbstractTableModel(parent), m_model(model) {}
+  // Shows the children the model now holds.
+  void refill() {
+    beginResetModel();
+    m_rows = m_model.HasKids() ? GeneModel::kKids : 0;
+    endResetModel();
+  }
+  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_rows; }
+  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 2; }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_rows) return {};
+    if (index.column() == 0) return QString::fromStdString(GeneModel::Number(index.row()));
+    const auto& kid = m_model.Kid(index.row());
+    return kid ? Latin1(kid->Name) : QString();
+  }
+  QVariant headerData(int section, Qt::Orientation o, int role) const override {
+    if (o != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    return section == 0 ? QString("No.") : QString("The Kids");
+  }
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
+  }
+
+ private:
+  const GeneModel& m_model;
+  int m_rows = 0;
+};
+
 QStandardItem* Cell(const QString& text) {
   auto* item = new QStandardItem(text);
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled);
@@ -392,8 +425,7 @@ void Gene::Layout() {
   BevelButton2->hide();
   connect(BevelButton2, &QToolButton::clicked, this, [this] { BevelButton2_Action(); });
 
-  m_kids = new QStandardItemModel(0, 2, this);
-  m_kids->setHorizontalHeaderLabels({"No.", "The Kids"});
+  m_kids = new KidsModel(Model, this);
   auto* kidProxy = new NumberProxy(this);
   kidProxy->setSourceModel(m_kids);
   Kids = new GeneList(Canvas);
@@ -594,13 +626,8 @@ void Gene::GenR_Click(int method) {
 void Gene::showKids() {
   Kids->clearSelection();
   PBar->show();
-  m_kids->setRowCount(0);
-  m_kids->setRowCount(GeneModel::kKids);
-  for (int k = 0; k < GeneModel::kKids; ++k) {
-    PBar->setValue(k);
-    m_kids->setItem(k, 0, Cell(QString::fromStdString(GeneModel::Number(k))));
-    m_kids->setItem(k, 1, Cell(Latin1(Model.Kid(k)->Name)));
-  }
+  PBar->setValue(GeneModel::kKids - 1);
+  static_cast<KidsModel*>(m_kids)->refill();
   PBar->hide();
   BevelButton2->show();
   Kids->resize(Kids->width(), kListCap);

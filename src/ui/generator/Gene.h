@@ -17,6 +17,7 @@
 
 class MenuGen;
 class QCheckBox;
+class QAbstractTableModel;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -180,7 +181,7 @@ class Gene : public QMainWindow {
   void topDropped(const QString& text);
 
   std::array<QStandardItemModel*, 2> m_parents{};
-  QStandardItemModel* m_kids = nullptr;
+  QAbstractTableModel* m_kids = nullptr;
   QStandardItemModel* m_grid = nullptr;
   bool m_keepField = false;  // a typed number moves the slider without rewriting the field
 };
