@@ -202,8 +202,8 @@ bool ZZZZA_Globals::Load_Rodo_Factory(int64_t kind, const std::string& item) {
 
 void ZZZZA_Globals::CopyFromTopToLib() {
   const auto& hooks = Files_Hooks::hooks();
-  const int64_t rows = hooks.GeneTopListRows ? hooks.GeneTopListRows() : -1;
-  if (!Module_New_Module::Win_GENE || rows <= 0) {
+  // Every Top Offspring list shows the whole store, so its count tells.
+  if (A_____A.TopKidsCount <= 0) {
     UserDialogs::current().tell("Nothing to paste!");
     return;
   }

@@ -8,13 +8,20 @@ namespace Rodo_Functions_Module {
 
 bool SaveX = false;
 
+namespace {
+int64_t g_transmitBank = -1;  // -1: the current bank
+}  // namespace
+
+int64_t TransmitBank() { return g_transmitBank >= 0 && g_transmitBank <= 6 ? g_transmitBank : A_____A.Cur_PBN; }
+
 void RECEIVEALLFUN(int64_t k) {
   if (k != 0 && k != 99) return;
   A_____A.Receive_TYPE = k == 0 ? 1 : 7;
   if (MidiHooks.showReceiveWindow) MidiHooks.showReceiveWindow(false);
 }
 
-void TRANSMITBANK(int64_t k) {
+void TRANSMITBANK(int64_t k, int64_t bank) {
+  g_transmitBank = bank >= 0 && bank <= 6 ? bank : -1;
   if (k == 0) A_____A.Receive_TYPE = 1;
   if (k == 99) A_____A.Receive_TYPE = 7;
   if (MidiHooks.showTransmitWindow) MidiHooks.showTransmitWindow();
@@ -34,6 +41,7 @@ void TRANSMITBackUp(int64_t kind, const std::string& tag) {
 
 void reset() {
   SaveX = false;
+  g_transmitBank = -1;
 }
 
 }  // namespace Rodo_Functions_Module

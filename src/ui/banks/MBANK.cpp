@@ -374,6 +374,7 @@ void MBANK::UpdateHookItems() {
       {"OptionsVPiano", bool(h.showVPiano)},
       {"OptionsXYPad", bool(h.showXYPad)},
       {"SoundGeneratorsPresetGeneticsnew", bool(h.showGeneratorGenetics)},
+      {"SoundGeneratorsPresetGenetics", bool(h.showOldGenetics)},
       {"SoundGeneratorsPresetMorpher", bool(h.showGeneratorMorpher)},
       {"SoundGeneratorsnanoM", bool(h.showNanoM)},
       {"FileAbout", bool(h.showAbout)},
@@ -593,6 +594,12 @@ bool MBANK::_OptionsXYPad_Action() {
 bool MBANK::_SoundGeneratorsPresetGeneticsnew_Action() {
   if (!BankWindowHooks.showGeneratorGenetics) return false;
   BankWindowHooks.showGeneratorGenetics();
+  return true;
+}
+
+bool MBANK::_SoundGeneratorsPresetGenetics_Action() {
+  if (!BankWindowHooks.showOldGenetics) return false;
+  BankWindowHooks.showOldGenetics();
   return true;
 }
 

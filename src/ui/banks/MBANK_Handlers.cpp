@@ -43,7 +43,6 @@ bool MBANK::_MidiRaceiveAllBankData_Action() { return false; }
 bool MBANK::_mnuTR_Action() { return false; }
 bool MBANK::_MidiTransmitAllBankData_Action() { return false; }
 bool MBANK::_mnuRecC_Action() { return false; }
-bool MBANK::_SoundGeneratorsPresetGenetics_Action() { return false; }
 bool MBANK::_EditingViewClassic_Action() { return false; }
 bool MBANK::_EditingViewExpert_Action() { return false; }
 bool MBANK::_HelpOnLine_Action() { return false; }

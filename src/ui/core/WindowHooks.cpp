@@ -6,6 +6,7 @@
 #include "model/midi/Midi_Module.h"
 #include "model/phantom/Phantom_Hooks.h"
 #include "ui/banks/BankWindow_Hooks.h"
+#include "ui/generator/Gene.h"
 #include "ui/generator/MousePad.h"
 #include "ui/generator/S_H.h"
 #include "ui/generator/SndGen.h"
@@ -44,6 +45,7 @@ void InstallAll() {
   h.showGeneratorGenetics = [] { SndGen::ShowGen(false); };
   h.showGeneratorMorpher = [] { SndGen::ShowGen(true); };
   h.showNanoM = [] { S_H::Show_rivoV(); };
+  h.showOldGenetics = [] { Gene::Show_generator(); };
   // The rename dialog of a phantom program, over the phantom-bank window.
   PhantomHooks.showRename = [](const std::string& name) {
     RenWin::ShowMe("MPHAN", name, 0, PhanSnd::exists() ? &PhanSnd::instance() : nullptr);

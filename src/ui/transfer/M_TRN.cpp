@@ -150,7 +150,7 @@ void M_TRN::StartCom_Action() {
   N_PBN = A_____A.Cur_PBN;
   PBar->setMaximum(128);
   PBar->setValue(0);
-  const int64_t bank = TR::TransmitStartBank(A_____A.Receive_TYPE, A_____A.Cur_PBN);
+  const int64_t bank = TR::TransmitStartBank(A_____A.Receive_TYPE, Rodo_Functions_Module::TransmitBank());
   if (bank >= 0) ChangeCurBank(bank);
   StartCom->setEnabled(false);
   transmitting_ = true;

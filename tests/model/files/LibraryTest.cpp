@@ -111,20 +111,14 @@ TEST_F(Librarian, InitCatSetsTheThirtyTwoNames) {
 }
 
 TEST_F(Librarian, CopyFromTopToLib) {
-  A_____A.TopKidsCount = 3;
   for (int i = 0; i < 3; ++i) A_____A.TopKids[i] = MakeProg(50 + i, "Kid " + std::to_string(i), 1);
   A_____A.Cur_Cat = 6;
-  // No generator window opened in this run.
-  hooks.topListRows = 3;
+  // An empty store (records left from before a clear are not entries).
+  A_____A.TopKidsCount = 0;
   ZZZZA.CopyFromTopToLib();
   EXPECT_EQ(dialogs.told, std::vector<std::string>{"Nothing to paste!"});
-  // Genetics window list empty.
-  Module_New_Module::Win_GENE = true;
-  hooks.topListRows = 0;
-  ZZZZA.CopyFromTopToLib();
-  EXPECT_EQ(dialogs.told.size(), 2u);
   EXPECT_EQ(LIB_SIZE[6], 0);
-  hooks.topListRows = 3;
+  A_____A.TopKidsCount = 3;
   ZZZZA.CopyFromTopToLib();
   ASSERT_EQ(LIB_SIZE[6], 3);
   for (int i = 0; i < 3; ++i) {
