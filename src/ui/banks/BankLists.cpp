@@ -1,5 +1,7 @@
 #include "ui/banks/BankLists.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QStyledItemDelegate>
@@ -10,6 +12,7 @@
 #include "model/core/A_____A.h"
 #include "model/files/Rodo_Lib_Module.h"
 #include "model/program/Rodo_Program.h"
+#include "ui/banks/ProgramDrag.h"
 
 namespace {
 
@@ -152,7 +155,8 @@ BankListView::BankListView(QAbstractItemModel* source, QWidget* parent) : QTreeV
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setDragEnabled(true);
-  setDragDropMode(QAbstractItemView::DragOnly);
+  setDragDropMode(QAbstractItemView::DragDrop);
+  setDefaultDropAction(Qt::CopyAction);
   setDropIndicatorShown(false);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -182,4 +186,83 @@ std::vector<int> BankListView::selectedSourceRows() const {
   for (const QModelIndex& i : selectionModel()->selectedRows()) rows.push_back(m_proxy->mapToSource(i).row());
   std::sort(rows.begin(), rows.end());
   return rows;
+}
+
+std::vector<int64_t> BankListView::selectedKeys() const {
+  std::vector<int> rows;
+  for (const QModelIndex& i : selectionModel()->selectedRows()) rows.push_back(i.row());
+  std::sort(rows.begin(), rows.end());
+  std::vector<int64_t> keys;
+  keys.reserve(rows.size());
+  for (int r : rows) keys.push_back(keyAt(r));
+  return keys;
+}
+
+int64_t BankListView::keyAt(int viewRow) const {
+  if (viewRow < 0 || viewRow >= m_proxy->rowCount()) return -1;
+  return static_cast<int64_t>(m_proxy->index(viewRow, 2).data().toString().toDouble());
+}
+
+QString BankListView::cellText(int viewRow, int column) const {
+  if (viewRow < 0 || viewRow >= m_proxy->rowCount()) return {};
+  return m_proxy->index(viewRow, column).data().toString();
+}
+
+int BankListView::viewRowOfKey(int64_t key) const {
+  const QAbstractItemModel* src = m_proxy->sourceModel();
+  // Both lists hold the row with key k at source row k.
+  if (key < 0 || key >= src->rowCount()) return -1;
+  return m_proxy->mapFromSource(src->index(static_cast<int>(key), 0)).row();
+}
+
+int BankListView::firstSelectedViewRow() const {
+  int first = -1;
+  for (const QModelIndex& i : selectionModel()->selectedRows())
+    if (first < 0 || i.row() < first) first = i.row();
+  return first;
+}
+
+void BankListView::selectViewRows(const std::vector<int>& rows) {
+  QItemSelection sel;
+  for (int r : rows) {
+    if (r < 0 || r >= m_proxy->rowCount()) continue;
+    sel.select(m_proxy->index(r, 0), m_proxy->index(r, m_proxy->columnCount() - 1));
+  }
+  selectionModel()->select(sel, QItemSelectionModel::ClearAndSelect);
+}
+
+void BankListView::startDrag(Qt::DropActions) {
+  if (!dragRow) return;
+  const QModelIndex at = currentIndex();
+  const int64_t key = at.isValid() ? keyAt(at.row()) : -1;
+  if (const auto text = dragRow(key)) ProgramDrag::Start(this, *text);
+}
+
+void BankListView::dragEnterEvent(QDragEnterEvent* event) {
+  if (ProgramDrag::Accepts(event->mimeData())) {
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void BankListView::dragMoveEvent(QDragMoveEvent* event) {
+  if (ProgramDrag::Accepts(event->mimeData())) {
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void BankListView::dropEvent(QDropEvent* event) {
+  const auto text = ProgramDrag::DragText(event->mimeData());
+  if (!text) {
+    event->ignore();
+    return;
+  }
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+  if (dropped) dropped(*text);
 }

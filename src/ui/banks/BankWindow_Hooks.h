@@ -29,6 +29,12 @@ struct BankWindow_Hooks_Set {
   // --- dialogs and the bank loader
   std::function<void(const std::string& oldName, const std::function<void(const std::string&)>& done)> renameDialog;
 
+  // The small note window shown while several programs are written ("Transmitting... 2").
+  std::function<void(const std::string& text)> transmitNote;
+  std::function<void()> closeTransmitNote;
+  // Closes the floating small panel window.
+  std::function<void()> closeSmallPanel;
+
   void reset() { *this = BankWindow_Hooks_Set{}; }
 };
 
