@@ -11,6 +11,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QTimer>
@@ -35,6 +36,7 @@
 #include "ui/core/NoteKeys.h"
 #include "ui/core/app_module.h"
 #include "ui/menus/MenuBank.h"
+#include "ui/resources/ImageOps.h"
 #include "ui/resources/Pictures.h"
 
 BankWindow_Hooks_Set BankWindowHooks;
@@ -454,6 +456,7 @@ void MBANK::InstallHooks() {
   PrGrid->dropped = [this](const QString& text) { DropOnBank(text); };
   LbGrid->dropped = [this](const QString& text) { DropOnLibrary(text); };
   LCan->installEventFilter(this);
+  Canvas->installEventFilter(this);
   SSCommand1->installEventFilter(this);
   EditCat->installEventFilter(this);
   for (CatLabel* l : CatN) l->installEventFilter(this);
@@ -472,16 +475,28 @@ void MBANK::DisplayCat(int64_t cat) {
   LbGrid->hide();
   CatArr->move(CatArr->x(), CatN[static_cast<size_t>(cat)]->y() + 4);
   LbGridModel->displayCat(cat);
+  FitLibraryList();
+  LbGrid->show();
+}
+
+void MBANK::FitLibraryList() {
   const int h = LbGridModel->rowCount() * BankListView::kRowHeight + (ZZZZA.MacX ? 18 : 23);
   const int limit = Canvas->height() - LbGrid->y() - 20;
   if (h < limit) {
     LbGrid->resize(LbGrid->width(), h);
     LbGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   } else {
-    LbGrid->resize(LbGrid->width(), limit);
+    LbGrid->resize(LbGrid->width(), std::max(limit, BankListView::kRowHeight));
     LbGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   }
-  LbGrid->show();
+}
+
+void MBANK::PaintCanvas() {
+  QPainter g(Canvas);
+  if (!ImageOps::IsDarkMode()) g.fillRect(Canvas->rect(), QColor(0x28, 0x28, 0x28));
+  if (const QImage* pic = _x_rodo3db::rodo3db()) g.drawImage(QPoint(20, Canvas->height() - 80), *pic);
+  for (const CatLabel* l : CatN)
+    g.fillRect(QRect(l->x() - 6, l->y(), l->width() + 6, l->height()), QColor(0x4F, 0x4F, 0x4F));
 }
 
 void MBANK::Event_Open() {
@@ -500,7 +515,7 @@ void MBANK::Event_Open() {
   QPalette p = Canvas->palette();
   p.setColor(QPalette::Window, QColor(0x28, 0x28, 0x28));
   Canvas->setPalette(p);
-  Canvas->setAutoFillBackground(true);
+  Canvas->setAutoFillBackground(!ImageOps::IsDarkMode());
 
   mnuPaste->setEnabled(false);
   mnuLPaste->setEnabled(false);
@@ -532,6 +547,10 @@ bool MBANK::eventFilter(QObject* watched, QEvent* event) {
     if (watched == SSCommand1) SSCommand1_MouseEnter();
   }
   if (t == QEvent::FocusOut && watched == EditCat) EditCat_LostFocus();
+  if (t == QEvent::Paint && watched == Canvas) {
+    PaintCanvas();
+    return true;
+  }
   // The library drop area and the category labels take program drags of this run only.
   if (t == QEvent::DragEnter || t == QEvent::DragMove || t == QEvent::Drop) {
     auto* label = qobject_cast<CatLabel*>(watched);

@@ -307,6 +307,10 @@ class MBANK : public QMainWindow {
   bool m_screenWide = true;
   int64_t m_renTxtNo = 0;  // the category the name field edits
   void PlaceCategoryRows(int base, int height, int step);
+  // The library list's height for its rows and the room below it.
+  void FitLibraryList();
+  // Background, the picture at the foot and the bars behind the category names.
+  void PaintCanvas();
   void Audition(int64_t slot);
   int64_t MovedToCategory(int64_t cat, const std::vector<int64_t>& items, bool deleteMoved);
   void TellNotFitted(int64_t n);

@@ -1005,6 +1005,7 @@ void MBANK::PlaceCategoryRows(int base, int height, int step) {
     u->setGeometry(u->x(), base + step * i, u->width(), height);
   }
   SSCommand1->move(SSCommand1->x(), CatNu[static_cast<size_t>(std::clamp<int64_t>(Cur_MoveTo, 0, 31))]->y() + 2);
+  FitLibraryList();
   CatArr->move(CatArr->x(), CatN[static_cast<size_t>(std::clamp<int64_t>(A_____A.Cur_Cat, 0, 31))]->y() + 4);
   update();
 }
