@@ -3,6 +3,7 @@
 #include "model/core/A_____A.h"
 #include "model/files/Plv_FileM_Module.h"
 #include "model/midi/Midi_Hooks.h"
+#include "model/tools/Tools_Hooks.h"
 
 namespace Rodo_Functions_Module {
 
@@ -14,7 +15,14 @@ void RECEIVEALLFUN(int64_t k) {
   if (MidiHooks.showReceiveWindow) MidiHooks.showReceiveWindow(false);
 }
 
-void TRANSMITBANK(int64_t k) {
+void TRANSMITBANK(int64_t k, int64_t bank) {
+  if (k == 0 && bank >= 0 && bank <= 6 && bank != A_____A.Cur_PBN) {
+    if (ToolsHooks.changeCurrentBank) {
+      ToolsHooks.changeCurrentBank(bank);
+    } else {
+      A_____A.Cur_PBN = bank;
+    }
+  }
   if (k == 0) A_____A.Receive_TYPE = 1;
   if (k == 99) A_____A.Receive_TYPE = 7;
   if (MidiHooks.showTransmitWindow) MidiHooks.showTransmitWindow();

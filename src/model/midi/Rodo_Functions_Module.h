@@ -14,8 +14,10 @@ extern bool SaveX;
 // nothing.
 void RECEIVEALLFUN(int64_t k);
 // Transmit of the current bank (k = 0) or of all seven (k = 99); any other k
-// keeps the kind. Shows the transmit window, not modally, in every case.
-void TRANSMITBANK(int64_t k);
+// keeps the kind. Shows the transmit window, not modally, in every case. With
+// k = 0 a bank 0-6 other than the current one becomes current first (the
+// genetics window sends the mother's bank); -1 keeps the current bank.
+void TRANSMITBANK(int64_t k, int64_t bank = -1);
 // The backup before an update, from the edition window tagged "KBD" or "RME":
 // closes that window, receives the current bank (kind 0) or all seven (99)
 // modally, offers the save of an all-data file only when the receive of all
