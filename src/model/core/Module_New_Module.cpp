@@ -18,118 +18,118 @@ constexpr int64_t k16 = 65535;
 // Parameters 0-111. Pot map 1 orders its fields source, destination, direction,
 // amount; pot maps 2-4 order them source, direction, destination, amount.
 constexpr std::array<ParamDef, 112> kNamed{{
-    {"Pot Map 1 Src", 0, 39, ParamKind::Value, 0},  // 0
-    {"Pot Map 1 Dst", 0, 39, ParamKind::Value, 0},  // 1
-    {"Pot Map 1 dir", 0, 1, ParamKind::Value, 0},  // 2
-    {"Pot Map 1 amt", 0, 3, ParamKind::Value, 0},  // 3
-    {"Pot Map 2 Src", 0, 39, ParamKind::Value, 0},  // 4
-    {"Pot Map 2dir", 0, 1, ParamKind::Value, 0},  // 5
-    {"Pot Map 2Dst", 0, 39, ParamKind::Value, 0},  // 6
-    {"Pot Map 2amt", 0, 3, ParamKind::Value, 0},  // 7
-    {"Pot Map 3Src", 0, 39, ParamKind::Value, 0},  // 8
-    {"Pot Map 3dir", 0, 1, ParamKind::Value, 0},  // 9
-    {"Pot Map 3Dst", 0, 39, ParamKind::Value, 0},  // 10
-    {"Pot Map 3amt", 0, 3, ParamKind::Value, 0},  // 11
-    {"Pot Map 4Src", 0, 39, ParamKind::Value, 0},  // 12
-    {"Pot Map 4dir", 0, 1, ParamKind::Value, 0},  // 13
-    {"Pot Map 4Dst", 0, 39, ParamKind::Value, 0},  // 14
-    {"Pot Map 4amt", 0, 3, ParamKind::Value, 0},  // 15
-    {"Pre Ptcb Up Amt", 0, k16, ParamKind::Value, 0},  // 16
-    {"LFO Rate", 0, k16, ParamKind::KnobPair, 3},  // 17
-    {"Glide Rate", 0, k16, ParamKind::KnobPair, 5},  // 18
-    {"Mod Wheel Amt", 0, k16, ParamKind::KnobPair, 6},  // 19
-    {"Pedal Amt", 0, k16, ParamKind::KnobPair, 8},  // 20
-    {"Osc 2 Freq", 0, k16, ParamKind::KnobPair, 10},  // 21
-    {"Osc 3 Freq", 0, k16, ParamKind::KnobPair, 12},  // 22
-    {"Osc 1 Wave", 0, k16, ParamKind::KnobPair, 9},  // 23
-    {"Osc 2 Wave", 0, k16, ParamKind::KnobPair, 11},  // 24
-    {"Osc 3 Wave", 0, k16, ParamKind::KnobPair, 13},  // 25
-    {"Filter Spacing", 0, k16, ParamKind::KnobPair, 20},  // 26
-    {"Ext Audio", 0, k16, ParamKind::KnobPair, 14},  // 27
-    {"Osc 1 level", 0, k16, ParamKind::KnobPair, 15},  // 28
-    {"Osc 2 level", 0, k16, ParamKind::KnobPair, 16},  // 29
-    {"Osc 3 level", 0, k16, ParamKind::KnobPair, 17},  // 30
-    {"Noise level", 0, k16, ParamKind::KnobPair, 18},  // 31
-    {"Filter Cutoff", 0, k16, ParamKind::KnobPair, 19},  // 32
-    {"Filter Res", 0, k16, ParamKind::KnobPair, 21},  // 33
-    {"Filter Env Amt", 0, k16, ParamKind::KnobPair, 27},  // 34
-    {"Filter kb Amt", 0, k16, ParamKind::KnobPair, 22},  // 35
-    {"Head Phone Amt", 0, k16, ParamKind::Value, 0},  // 36
-    {"Filter Attack", 0, k16, ParamKind::KnobPair, 23},  // 37
-    {"Filter Decay", 0, k16, ParamKind::KnobPair, 24},  // 38
-    {"Filter Sustain", 0, k16, ParamKind::KnobPair, 25},  // 39
-    {"Filter Release", 0, k16, ParamKind::KnobPair, 26},  // 40
-    {"Volume Attack", 0, k16, ParamKind::KnobPair, 28},  // 41
-    {"Volume Decay", 0, k16, ParamKind::KnobPair, 29},  // 42
-    {"Volume Sustain", 0, k16, ParamKind::KnobPair, 30},  // 43
-    {"Volume Release", 0, k16, ParamKind::KnobPair, 31},  // 44
-    {"Master Volume", 0, k16, ParamKind::KnobPair, 7},  // 45
-    {"LFO Sync", 0, 3, ParamKind::Selector4, 67},  // 46
-    {"Wheel Src", 2, 7, ParamKind::Selector6, 68},  // 47
-    {"Wheel Dst", 2, 7, ParamKind::Selector6, 69},  // 48
-    {"Wheel Shaping", 0, 3, ParamKind::Selector4, 70},  // 49
-    {"Pedal Src", 2, 7, ParamKind::Selector6, 71},  // 50
-    {"Pedal Dst", 2, 7, ParamKind::Selector6, 72},  // 51
-    {"Pedal Shaping", 0, 3, ParamKind::Selector4, 73},  // 52
-    {"Octave osc 1", 2, 7, ParamKind::Selector6, 74},  // 53
-    {"Octave osc 2", 2, 7, ParamKind::Selector6, 75},  // 54
-    {"Octave osc3", 2, 7, ParamKind::Selector6, 76},  // 55
-    {"Osc 1-2 Sync", 0, 1, ParamKind::InvertedSwitch, 77},  // 56
-    {"Osc 3-1 FM", 0, 1, ParamKind::InvertedSwitch, 78},  // 57
-    {"Osc 3 KB Ctrl", 0, 1, ParamKind::Switch, 79, 0, true},  // 58
-    {"Osc 3 Lof req", 0, 1, ParamKind::Switch, 80, 0, true},  // 59
-    {"Ext Audio on/off", 0, 1, ParamKind::InvertedSwitch, 81, 0, true},  // 60
-    {"Osc 1 on/off", 0, 1, ParamKind::InvertedSwitch, 82, 0, true},  // 61
-    {"Osc 2 on/off", 0, 1, ParamKind::InvertedSwitch, 83, 0, true},  // 62
-    {"Osc 3 on/off", 0, 1, ParamKind::InvertedSwitch, 84, 0, true},  // 63
-    {"noise on/off", 0, 1, ParamKind::InvertedSwitch, 85, 0, true},  // 64
-    {"Filter Mode", 0, 1, ParamKind::InvertedSwitch, 86, 0, true},  // 65
-    {"Env KB Gate", 0, 1, ParamKind::InvertedSwitch, 87, 0, true},  // 66
-    {"Release on/off", 0, 1, ParamKind::InvertedSwitch, 88},  // 67
-    {"Glide on/off", 0, 1, ParamKind::Switch, 89, 65},  // 68
-    {"Wheel Src PGM", 0, 7, ParamKind::Value, 0},  // 69
-    {"Wheel Dst PGM", 0, 7, ParamKind::Value, 0},  // 70
-    {"Pedal Src PGM", 0, 7, ParamKind::Value, 0},  // 71
-    {"Pedal Dst PGM", 0, 7, ParamKind::Value, 0},  // 72
-    {"- not used -", 0, 10, ParamKind::Value, 0},  // 73
-    {"A-Pole", 0, 3, ParamKind::Value, 0},  // 74
-    {"B-Pole", 0, 3, ParamKind::Value, 0},  // 75
-    {"KBD Mode", 0, 3, ParamKind::Value, 0},  // 76
-    {"Single/Multi", 0, 1, ParamKind::Value, 0},  // 77
-    {"TS Mod Bus", 0, 1, ParamKind::Value, 0},  // 78
-    {"TS Global", 0, 1, ParamKind::Value, 0},  // 79
-    {"TS X Dst No", 0, 31, ParamKind::Value, 0},  // 80
-    {"TS Xamt", 0, 3, ParamKind::Value, 0},  // 81
-    {"TS X Direction", 0, 1, ParamKind::Value, 0},  // 82
-    {"TS X Ctrl No", 0, 127, ParamKind::Value, 0},  // 83
-    {"TS Y Dst No", 0, 31, ParamKind::Value, 0},  // 84
-    {"TS Y Amt", 0, 3, ParamKind::Value, 0},  // 85
-    {"TS Y Direction", 0, 1, ParamKind::Value, 0},  // 86
-    {"TS Y Ctrl No", 0, 127, ParamKind::Value, 0},  // 87
-    {"TS A Dst No", 0, 31, ParamKind::Value, 0},  // 88
-    {"TS A Amt", 0, 3, ParamKind::Value, 0},  // 89
-    {"TS A Direction", 0, 1, ParamKind::Value, 0},  // 90
-    {"TS A Ctrl No", 0, 127, ParamKind::Value, 0},  // 91
-    {"TS Gate Dst", 0, 13, ParamKind::Value, 0},  // 92
-    {"TS Gate Direction", 0, 1, ParamKind::Value, 0},  // 93
-    {"TS G Cnrl", 0, 255, ParamKind::Value, 0},  // 94
-    {"Clock Divider", 2, 96, ParamKind::Value, 0},  // 95
-    {"F Gate Src", 0, 6, ParamKind::Value, 0},  // 96
-    {"A Gate Src", 0, 6, ParamKind::Value, 0},  // 97
-    {"Bus PGM Shape 1", 0, 42, ParamKind::Value, 0},  // 98
-    {"Shape 1 Fixed v", 0, 16383, ParamKind::Value, 0},  // 99
-    {"Bus PGM Shape 2", 0, 42, ParamKind::Value, 0},  // 100
-    {"Shape 2 Fixed v", 0, 16383, ParamKind::Value, 0},  // 101
-    {"Ptcb Up Amt", 0, 10, ParamKind::Value, 0},  // 102
-    {"Ptcb Dn Amt", 0, 10, ParamKind::Value, 0},  // 103
-    {"Pre Ptcb Dn Amt", 0, k16, ParamKind::Value, 0},  // 104
-    {"Program Cur", 0, 127, ParamKind::Value, 0},  // 105
-    {"Global Cur", 0, 1, ParamKind::Value, 0},  // 106
-    {"TS X LFO S&H", 0, 1, ParamKind::Value, 0},  // 107
-    {"TS Y LFO S&H", 0, 1, ParamKind::Value, 0},  // 108
-    {"TS A LFO S&H", 0, 1, ParamKind::Value, 0},  // 109
-    {"TS Gate LFO S&H", 0, 1, ParamKind::Value, 0},  // 110
-    {"Glide Mode", 0, 7, ParamKind::Value, 0},  // 111
+    {"Pot Map 1 Src", 0, 39, ParamKind::Value, 0, 0, false, LabelTable::POTSRC},  // 0
+    {"Pot Map 1 Dst", 0, 39, ParamKind::Value, 0, 0, false, LabelTable::POTSRC},  // 1
+    {"Pot Map 1 dir", 0, 1, ParamKind::Value, 0, 0, false, LabelTable::TSXDIR},  // 2
+    {"Pot Map 1 amt", 0, 3, ParamKind::Value, 0, 0, false, LabelTable::POTAMT},  // 3
+    {"Pot Map 2 Src", 0, 39, ParamKind::Value, 0, 0, false, LabelTable::POTSRC},  // 4
+    {"Pot Map 2dir", 0, 1, ParamKind::Value, 0, 0, false, LabelTable::TSXDIR},  // 5
+    {"Pot Map 2Dst", 0, 39, ParamKind::Value, 0, 0, false, LabelTable::POTSRC},  // 6
+    {"Pot Map 2amt", 0, 3, ParamKind::Value, 0, 0, false, LabelTable::POTAMT},  // 7
+    {"Pot Map 3Src", 0, 39, ParamKind::Value, 0, 0, false, LabelTable::POTSRC},  // 8
+    {"Pot Map 3dir", 0, 1, ParamKind::Value, 0, 0, false, LabelTable::TSXDIR},  // 9
+    {"Pot Map 3Dst", 0, 39, ParamKind::Value, 0, 0, false, LabelTable::POTSRC},  // 10
+    {"Pot Map 3amt", 0, 3, ParamKind::Value, 0, 0, false, LabelTable::POTAMT},  // 11
+    {"Pot Map 4Src", 0, 39, ParamKind::Value, 0, 0, false, LabelTable::POTSRC},  // 12
+    {"Pot Map 4dir", 0, 1, ParamKind::Value, 0, 0, false, LabelTable::TSXDIR},  // 13
+    {"Pot Map 4Dst", 0, 39, ParamKind::Value, 0, 0, false, LabelTable::POTSRC},  // 14
+    {"Pot Map 4amt", 0, 3, ParamKind::Value, 0, 0, false, LabelTable::POTAMT},  // 15
+    {"Pre Ptcb Up Amt", 0, k16, ParamKind::Value, 0, 0, false, LabelTable::None},  // 16
+    {"LFO Rate", 0, k16, ParamKind::KnobPair, 3, 0, false, LabelTable::None},  // 17
+    {"Glide Rate", 0, k16, ParamKind::KnobPair, 5, 0, false, LabelTable::None},  // 18
+    {"Mod Wheel Amt", 0, k16, ParamKind::KnobPair, 6, 0, false, LabelTable::None},  // 19
+    {"Pedal Amt", 0, k16, ParamKind::KnobPair, 8, 0, false, LabelTable::None},  // 20
+    {"Osc 2 Freq", 0, k16, ParamKind::KnobPair, 10, 0, false, LabelTable::None},  // 21
+    {"Osc 3 Freq", 0, k16, ParamKind::KnobPair, 12, 0, false, LabelTable::None},  // 22
+    {"Osc 1 Wave", 0, k16, ParamKind::KnobPair, 9, 0, false, LabelTable::None},  // 23
+    {"Osc 2 Wave", 0, k16, ParamKind::KnobPair, 11, 0, false, LabelTable::None},  // 24
+    {"Osc 3 Wave", 0, k16, ParamKind::KnobPair, 13, 0, false, LabelTable::None},  // 25
+    {"Filter Spacing", 0, k16, ParamKind::KnobPair, 20, 0, false, LabelTable::None},  // 26
+    {"Ext Audio", 0, k16, ParamKind::KnobPair, 14, 0, false, LabelTable::None},  // 27
+    {"Osc 1 level", 0, k16, ParamKind::KnobPair, 15, 0, false, LabelTable::None},  // 28
+    {"Osc 2 level", 0, k16, ParamKind::KnobPair, 16, 0, false, LabelTable::None},  // 29
+    {"Osc 3 level", 0, k16, ParamKind::KnobPair, 17, 0, false, LabelTable::None},  // 30
+    {"Noise level", 0, k16, ParamKind::KnobPair, 18, 0, false, LabelTable::None},  // 31
+    {"Filter Cutoff", 0, k16, ParamKind::KnobPair, 19, 0, false, LabelTable::None},  // 32
+    {"Filter Res", 0, k16, ParamKind::KnobPair, 21, 0, false, LabelTable::None},  // 33
+    {"Filter Env Amt", 0, k16, ParamKind::KnobPair, 27, 0, false, LabelTable::None},  // 34
+    {"Filter kb Amt", 0, k16, ParamKind::KnobPair, 22, 0, false, LabelTable::None},  // 35
+    {"Head Phone Amt", 0, k16, ParamKind::Value, 0, 0, false, LabelTable::None},  // 36
+    {"Filter Attack", 0, k16, ParamKind::KnobPair, 23, 0, false, LabelTable::None},  // 37
+    {"Filter Decay", 0, k16, ParamKind::KnobPair, 24, 0, false, LabelTable::None},  // 38
+    {"Filter Sustain", 0, k16, ParamKind::KnobPair, 25, 0, false, LabelTable::None},  // 39
+    {"Filter Release", 0, k16, ParamKind::KnobPair, 26, 0, false, LabelTable::None},  // 40
+    {"Volume Attack", 0, k16, ParamKind::KnobPair, 28, 0, false, LabelTable::None},  // 41
+    {"Volume Decay", 0, k16, ParamKind::KnobPair, 29, 0, false, LabelTable::None},  // 42
+    {"Volume Sustain", 0, k16, ParamKind::KnobPair, 30, 0, false, LabelTable::None},  // 43
+    {"Volume Release", 0, k16, ParamKind::KnobPair, 31, 0, false, LabelTable::None},  // 44
+    {"Master Volume", 0, k16, ParamKind::KnobPair, 7, 0, false, LabelTable::None},  // 45
+    {"LFO Sync", 0, 3, ParamKind::Selector4, 67, 0, false, LabelTable::LFOsyncLab},  // 46
+    {"Wheel Src", 2, 7, ParamKind::Selector6, 68, 0, false, LabelTable::ModSrc},  // 47
+    {"Wheel Dst", 2, 7, ParamKind::Selector6, 69, 0, false, LabelTable::ModDest},  // 48
+    {"Wheel Shaping", 0, 3, ParamKind::Selector4, 70, 0, false, LabelTable::ShapeMod},  // 49
+    {"Pedal Src", 2, 7, ParamKind::Selector6, 71, 0, false, LabelTable::ModSrc},  // 50
+    {"Pedal Dst", 2, 7, ParamKind::Selector6, 72, 0, false, LabelTable::ModDest},  // 51
+    {"Pedal Shaping", 0, 3, ParamKind::Selector4, 73, 0, false, LabelTable::ShapeMod},  // 52
+    {"Octave osc 1", 2, 7, ParamKind::Selector6, 74, 0, false, LabelTable::OCtaveLab},  // 53
+    {"Octave osc 2", 2, 7, ParamKind::Selector6, 75, 0, false, LabelTable::OCtaveLab},  // 54
+    {"Octave osc3", 2, 7, ParamKind::Selector6, 76, 0, false, LabelTable::OCtaveLab},  // 55
+    {"Osc 1-2 Sync", 0, 1, ParamKind::InvertedSwitch, 77, 0, false, LabelTable::ONOFF},  // 56
+    {"Osc 3-1 FM", 0, 1, ParamKind::InvertedSwitch, 78, 0, false, LabelTable::ONOFF},  // 57
+    {"Osc 3 KB Ctrl", 0, 1, ParamKind::Switch, 79, 0, true, LabelTable::OFFON},  // 58
+    {"Osc 3 Lof req", 0, 1, ParamKind::Switch, 80, 0, true, LabelTable::HILO},  // 59
+    {"Ext Audio on/off", 0, 1, ParamKind::InvertedSwitch, 81, 0, true, LabelTable::ONOFF},  // 60
+    {"Osc 1 on/off", 0, 1, ParamKind::InvertedSwitch, 82, 0, true, LabelTable::ONOFF},  // 61
+    {"Osc 2 on/off", 0, 1, ParamKind::InvertedSwitch, 83, 0, true, LabelTable::ONOFF},  // 62
+    {"Osc 3 on/off", 0, 1, ParamKind::InvertedSwitch, 84, 0, true, LabelTable::ONOFF},  // 63
+    {"noise on/off", 0, 1, ParamKind::InvertedSwitch, 85, 0, true, LabelTable::ONOFF},  // 64
+    {"Filter Mode", 0, 1, ParamKind::InvertedSwitch, 86, 0, true, LabelTable::FMODE},  // 65
+    {"Env KB Gate", 0, 1, ParamKind::InvertedSwitch, 87, 0, true, LabelTable::ENVGATE},  // 66
+    {"Release on/off", 0, 1, ParamKind::InvertedSwitch, 88, 0, false, LabelTable::ONOFF},  // 67
+    {"Glide on/off", 0, 1, ParamKind::Switch, 89, 65, false, LabelTable::ONOFF},  // 68
+    {"Wheel Src PGM", 0, 7, ParamKind::Value, 0, 0, false, LabelTable::PGMMWSRC},  // 69
+    {"Wheel Dst PGM", 0, 7, ParamKind::Value, 0, 0, false, LabelTable::PGMMWDST},  // 70
+    {"Pedal Src PGM", 0, 7, ParamKind::Value, 0, 0, false, LabelTable::PGMMWSRC},  // 71
+    {"Pedal Dst PGM", 0, 7, ParamKind::Value, 0, 0, false, LabelTable::PGMMWDST},  // 72
+    {"- not used -", 0, 10, ParamKind::Value, 0, 0, false, LabelTable::None},  // 73
+    {"A-Pole", 0, 3, ParamKind::Value, 0, 0, false, LabelTable::FILapoleSEL},  // 74
+    {"B-Pole", 0, 3, ParamKind::Value, 0, 0, false, LabelTable::FILapoleSEL},  // 75
+    {"KBD Mode", 0, 3, ParamKind::Value, 0, 0, false, LabelTable::KEYBMODE},  // 76
+    {"Single/Multi", 0, 1, ParamKind::Value, 0, 0, false, LabelTable::TRIGMODE},  // 77
+    {"TS Mod Bus", 0, 1, ParamKind::Value, 0, 0, false, LabelTable::OFFON},  // 78
+    {"TS Global", 0, 1, ParamKind::Value, 0, 0, false, LabelTable::OFFON},  // 79
+    {"TS X Dst No", 0, 31, ParamKind::Value, 0, 0, false, LabelTable::TSXDEST},  // 80
+    {"TS Xamt", 0, 3, ParamKind::Value, 0, 0, false, LabelTable::TSXAMT},  // 81
+    {"TS X Direction", 0, 1, ParamKind::Value, 0, 0, false, LabelTable::TSXDIR},  // 82
+    {"TS X Ctrl No", 0, 127, ParamKind::Value, 0, 0, false, LabelTable::TSXMIDI},  // 83
+    {"TS Y Dst No", 0, 31, ParamKind::Value, 0, 0, false, LabelTable::TSXDEST},  // 84
+    {"TS Y Amt", 0, 3, ParamKind::Value, 0, 0, false, LabelTable::TSXAMT},  // 85
+    {"TS Y Direction", 0, 1, ParamKind::Value, 0, 0, false, LabelTable::TSXDIR},  // 86
+    {"TS Y Ctrl No", 0, 127, ParamKind::Value, 0, 0, false, LabelTable::TSXMIDI},  // 87
+    {"TS A Dst No", 0, 31, ParamKind::Value, 0, 0, false, LabelTable::TSXDEST},  // 88
+    {"TS A Amt", 0, 3, ParamKind::Value, 0, 0, false, LabelTable::TSXAMT},  // 89
+    {"TS A Direction", 0, 1, ParamKind::Value, 0, 0, false, LabelTable::TSXDIR},  // 90
+    {"TS A Ctrl No", 0, 127, ParamKind::Value, 0, 0, false, LabelTable::TSXMIDI},  // 91
+    {"TS Gate Dst", 0, 13, ParamKind::Value, 0, 0, false, LabelTable::TSXGATEDST},  // 92
+    {"TS Gate Direction", 0, 1, ParamKind::Value, 0, 0, false, LabelTable::TSXDIR},  // 93
+    {"TS G Cnrl", 0, 255, ParamKind::Value, 0, 0, false, LabelTable::TSXGATECNT},  // 94
+    {"Clock Divider", 2, 96, ParamKind::Value, 0, 0, false, LabelTable::None},  // 95
+    {"F Gate Src", 0, 6, ParamKind::Value, 0, 0, false, LabelTable::FVENVGATESEL},  // 96
+    {"A Gate Src", 0, 6, ParamKind::Value, 0, 0, false, LabelTable::FVENVGATESEL},  // 97
+    {"Bus PGM Shape 1", 0, 42, ParamKind::Value, 0, 0, false, LabelTable::PGMShSRC},  // 98
+    {"Shape 1 Fixed v", 0, 16383, ParamKind::Value, 0, 0, false, LabelTable::None},  // 99
+    {"Bus PGM Shape 2", 0, 42, ParamKind::Value, 0, 0, false, LabelTable::PGMShSRC},  // 100
+    {"Shape 2 Fixed v", 0, 16383, ParamKind::Value, 0, 0, false, LabelTable::None},  // 101
+    {"Ptcb Up Amt", 0, 10, ParamKind::Value, 0, 0, false, LabelTable::PITBNDAMT},  // 102
+    {"Ptcb Dn Amt", 0, 10, ParamKind::Value, 0, 0, false, LabelTable::PITBNDAMT},  // 103
+    {"Pre Ptcb Dn Amt", 0, k16, ParamKind::Value, 0, 0, false, LabelTable::None},  // 104
+    {"Program Cur", 0, 127, ParamKind::Value, 0, 0, false, LabelTable::None},  // 105
+    {"Global Cur", 0, 1, ParamKind::Value, 0, 0, false, LabelTable::None},  // 106
+    {"TS X LFO S&H", 0, 1, ParamKind::Value, 0, 0, false, LabelTable::None},  // 107
+    {"TS Y LFO S&H", 0, 1, ParamKind::Value, 0, 0, false, LabelTable::None},  // 108
+    {"TS A LFO S&H", 0, 1, ParamKind::Value, 0, 0, false, LabelTable::None},  // 109
+    {"TS Gate LFO S&H", 0, 1, ParamKind::Value, 0, 0, false, LabelTable::None},  // 110
+    {"Glide Mode", 0, 7, ParamKind::Value, 0, 0, false, LabelTable::GLIDELG},  // 111
 }};
 
 }  // namespace
@@ -138,6 +138,51 @@ ParamDef ParamDefinition(int64_t index) {
   if (index >= 0 && index < static_cast<int64_t>(kNamed.size())) return kNamed[static_cast<size_t>(index)];
   if (index >= Param::kNameFirst && index <= Param::kNameLast) return {"", 32, 255, ParamKind::NameChar};
   return {"", 0, 0};
+}
+
+std::span<const std::string> LabelTexts(LabelTable table) {
+  const A_____A_Globals& a = A_____A;
+  switch (table) {
+    case LabelTable::None: return {};
+    case LabelTable::ONOFF: return a.ONOFF;
+    case LabelTable::OFFON: return a.OFFON;
+    case LabelTable::HILO: return a.HILO;
+    case LabelTable::FMODE: return a.FMODE;
+    case LabelTable::ENVGATE: return a.ENVGATE;
+    case LabelTable::TRIGMODE: return a.TRIGMODE;
+    case LabelTable::TSXDIR: return a.TSXDIR;
+    case LabelTable::LFOsyncLab: return a.LFOsyncLab;
+    case LabelTable::POTAMT: return a.POTAMT;
+    case LabelTable::ModSrc: return a.ModSrc;
+    case LabelTable::ModDest: return a.ModDest;
+    case LabelTable::ShapeMod: return a.ShapeMod;
+    case LabelTable::OCtaveLab: return a.OCtaveLab;
+    case LabelTable::PGMMWSRC: return a.PGMMWSRC;
+    case LabelTable::PGMMWDST: return a.PGMMWDST;
+    case LabelTable::KEYBMODE: return a.KEYBMODE;
+    case LabelTable::FVENVGATESEL: return a.FVENVGATESEL;
+    case LabelTable::FILapoleSEL: return a.FILapoleSEL;
+    case LabelTable::TSXAMT: return a.TSXAMT;
+    case LabelTable::PITBNDAMT: return a.PITBNDAMT;
+    case LabelTable::TSXDEST: return a.TSXDEST;
+    case LabelTable::PGMShSRC: return a.PGMShSRC;
+    case LabelTable::POTSRC: return a.POTSRC;
+    case LabelTable::TSXGATEDST: return a.TSXGATEDST;
+    case LabelTable::GLIDELG: return a.GLIDELG;
+    case LabelTable::TSXMIDI: return a.TSXMIDI;
+    case LabelTable::TSXGATECNT: return a.TSXGATECNT;
+  }
+  return {};
+}
+
+std::span<const std::string> ValueLabels(int64_t index) {
+  return LabelTexts(ParamDefinition(index).Labels);
+}
+
+std::string ValueLabel(int64_t index, int64_t value) {
+  const std::span<const std::string> texts = ValueLabels(index);
+  if (value < 0 || static_cast<uint64_t>(value) >= texts.size()) return {};
+  return texts[static_cast<size_t>(value)];
 }
 
 bool IsPair(int64_t index) {

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <string>
 
 #include "model/core/Param_Hooks.h"
 #include "model/core/VdrVirClass.h"
@@ -27,6 +29,14 @@ enum class ParamKind {
   NameChar,        // 120-143: one character of the program name (32-255), sent within the dump
 };
 
+// The value-label table a parameter's values are shown with (the arrays of
+// A_____A of the same names), or None for a parameter shown as a number.
+enum class LabelTable {
+  None, ONOFF, OFFON, HILO, FMODE, ENVGATE, TRIGMODE, TSXDIR, LFOsyncLab, POTAMT, ModSrc, ModDest, ShapeMod,
+  OCtaveLab, PGMMWSRC, PGMMWDST, KEYBMODE, FVENVGATESEL, FILapoleSEL, TSXAMT, PITBNDAMT, TSXDEST, PGMShSRC, POTSRC,
+  TSXGATEDST, GLIDELG, TSXMIDI, TSXGATECNT,
+};
+
 // The definition row of one parameter index.
 struct ParamDef {
   const char* Caption;
@@ -40,6 +50,7 @@ struct ParamDef {
   int64_t AlsoReceivedOn = 0;
   // Its Classic control's position 1 is value 0 and position 0 value 1.
   bool PositionFlipped = false;
+  LabelTable Labels = LabelTable::None;
 };
 
 // The definition of parameter index (0-199): the 112 named parameters at 0-111,
@@ -58,6 +69,13 @@ constexpr int64_t kLast = 199;
 }  // namespace Param
 
 // Rules read from the rows.
+// The texts of a table, in value order (empty for None).
+std::span<const std::string> LabelTexts(LabelTable table);
+// The texts parameter index's values are shown with (empty when it is shown as a number).
+std::span<const std::string> ValueLabels(int64_t index);
+// The text of value on parameter index's table, or "" when the parameter has no
+// table or value lies outside it.
+std::string ValueLabel(int64_t index, int64_t value);
 bool IsPair(int64_t index);    // sent as a controller pair
 bool IsSwitch(int64_t index);  // a switch or selector, sent on one controller
 // The data byte a switch or selector sends for value, or -1 for none (a value

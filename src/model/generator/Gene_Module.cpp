@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/core/A_____A.h"
+#include "model/core/Module_New_Module.h"
 
 namespace Gene_Module {
 
@@ -33,65 +34,19 @@ std::string Get_Param_Val(int64_t index, int64_t value) {
       return scaled(value - 32768);
     case 99: case 101:
       return std::to_string(value / 128 - 64) + " : " + std::to_string(value % 128 - 64);
-    case 0: case 1: case 4: case 6: case 8: case 10: case 12: case 14:
-      return label(a.POTSRC, value);
-    case 2: case 5: case 9: case 13: case 82: case 86: case 90: case 93:
-      return label(a.TSXDIR, value);
-    case 3: case 7: case 11: case 15:
-      return label(a.POTAMT, value);
-    case 46:
-      return label(a.LFOsyncLab, value);
-    case 47: case 50:
-      return label(a.ModSrc, value);
-    case 48: case 51:
-      return label(a.ModDest, value);
-    case 49: case 52:
-      return label(a.ShapeMod, value);
-    case 53: case 54: case 55:
-      return label(a.OCtaveLab, value);
-    case 56: case 57: case 60: case 61: case 62: case 63: case 64: case 67: case 68:
-      return label(a.ONOFF, value);
-    case 58: case 78: case 79:
-      return label(a.OFFON, value);
-    case 59:
-      return label(a.HILO, value);
-    case 65:
-      return label(a.FMODE, value);
-    case 66:
-      return label(a.ENVGATE, value);
-    case 69: case 71:
-      return label(a.PGMMWSRC, value);
-    case 70: case 72:
-      return label(a.PGMMWDST, value);
     case 73: case 102: case 103:
       return label(a.PITBNDAMT, value);
     case 74: case 75:
+      // This list shows both poles with the second pole's texts.
       return label(a.FILbpoleSEL, value);
-    case 76:
-      return label(a.KEYBMODE, value);
-    case 77:
-      return label(a.TRIGMODE, value);
-    case 80: case 84: case 88:
-      return label(a.TSXDEST, value);
-    case 81: case 85: case 89:
-      return label(a.TSXAMT, value);
-    case 83: case 87: case 91:
-      return label(a.TSXMIDI, value);
-    case 92:
-      // The gate destination has its own texts; the controller table is empty at 0-13.
-      return label(a.TSXGATEDST, value);
-    case 94:
-      return label(a.TSXGATECNT, value);
-    case 96: case 97:
-      return label(a.FVENVGATESEL, value);
-    case 98: case 100:
-      return label(a.PGMShSRC, value);
+    case 111:
+      return {};
     case 105: case 106:
       return std::to_string(value);
     case 107: case 108: case 109: case 110:
       return value != 0 ? "ON" : "OFF";
-    default:  // 16 and 104 (their sliders pass 0-255 unscaled), 111 and above, negatives
-      return {};
+    default:  // the rest by their value-label tables; 16 and 104 (their sliders pass 0-255 unscaled) have none
+      return Module_New_Module::ValueLabel(index, value);
   }
 }
 

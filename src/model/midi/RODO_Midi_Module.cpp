@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "model/core/A_____A.h"
+#include "model/core/GonotGuard.h"
 #include "model/core/Module_New_Module.h"
 #include "model/core/ParamSink.h"
 #include "model/core/ZZZZA.h"
@@ -27,12 +28,6 @@ void call(const std::function<void()>& f) {
 void call(const std::function<void(int64_t)>& f, int64_t v) {
   if (f) f(v);
 }
-
-// Clears A_____A.GONOT however the handling of a message ends.
-struct GonotGuard {
-  GonotGuard() { A_____A.GONOT = true; }
-  ~GonotGuard() { A_____A.GONOT = false; }
-};
 
 int64_t channel() {
   return A_____A.Midi_CH & 0x0F;

@@ -175,3 +175,40 @@ TEST_F(ParameterTable, ValueListPositions) {
 }
 
 }  // namespace
+
+namespace {
+
+class ParameterLabels : public CoreTables {};
+
+// Every value a labelled parameter can take has a text in its table, and a
+// value past the table reads as "".
+TEST_F(ParameterLabels, EveryValueInRangeHasATextInItsTable) {
+  int labelled = 0;
+  for (int64_t i = 0; i < 200; ++i) {
+    const Module_New_Module::ParamDef d = Module_New_Module::ParamDefinition(i);
+    const auto texts = Module_New_Module::ValueLabels(i);
+    if (d.Labels == Module_New_Module::LabelTable::None) {
+      EXPECT_TRUE(texts.empty()) << i;
+      continue;
+    }
+    ++labelled;
+    ASSERT_GT(static_cast<int64_t>(texts.size()), d.Max) << i;
+    EXPECT_EQ(Module_New_Module::ValueLabel(i, static_cast<int64_t>(texts.size())), "") << i;
+    EXPECT_EQ(Module_New_Module::ValueLabel(i, -1), "") << i;
+  }
+  EXPECT_GT(labelled, 0);
+}
+
+TEST_F(ParameterLabels, TextsByParameter) {
+  struct Case {
+    int64_t index, value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {56, 0, "ON"}, {58, 0, "OFF"}, {47, 2, "NOISE/PGM"}, {80, 31, "Key Pitch"},
+      {0, 39, "Head Phone Level"}, {94, 255, "OFF"}, {17, 0, ""}, {120, 65, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Module_New_Module::ValueLabel(c.index, c.value), c.text) << c.index;
+}
+
+}  // namespace
