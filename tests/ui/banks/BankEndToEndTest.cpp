@@ -186,15 +186,13 @@ TEST(BankEndToEnd, WorkSurvivesTheQuitAndTheLibraryFileLoadsItBack) {
 
     // The ".mvl" file loads both programs back into an empty library.
     Rodo_Lib_Module::reset();
-    ModalDriver driver;
-    driver.then([dir](QWidget* d) {
-      auto* fd = qobject_cast<QFileDialog*>(d);
-      ASSERT_NE(fd, nullptr);
-      fd->selectFile(dir + "/session.mvl");
-      QMetaObject::invokeMethod(fd, "accept", Qt::DirectConnection);
-    });
+    // The open choice is answered at the seam: the static open dialog does not
+    // come up as a modal widget on the offscreen platform.
+    const std::string mvl = QtUserDialogs::toPath(dir + "/session.mvl");
+    UserDialogs::current().onChooseOpenFile = [mvl](const std::string&, const std::vector<std::string>&) {
+      return mvl;
+    };
     ASSERT_TRUE(QMetaObject::invokeMethod(w, "_mnuLibLoad_Action", Qt::DirectConnection));
-    EXPECT_TRUE(driver.done());
     int found = 0;
     for (int c = 0; c < 32; ++c)
       for (int i = 0; i < Rodo_Lib_Module::LIB_SIZE[c]; ++i) {
