@@ -13,6 +13,7 @@
 #include "model/files/Rodo_Lib_Module.h"
 #include "model/program/Rodo_Program.h"
 #include "ui/banks/ProgramDrag.h"
+#include "ui/resources/ImageOps.h"
 
 namespace {
 
@@ -20,6 +21,10 @@ QString Latin1(const std::string& s) {
   return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// The rows' height and colours: in the light appearance amber numbers, white
+// names and blue categories on black, and black text on the selection; in the
+// dark appearance the list's own background with amber numbers and blue
+// categories.
 class RowHeightDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -27,6 +32,27 @@ class RowHeightDelegate : public QStyledItemDelegate {
     QSize s = QStyledItemDelegate::sizeHint(option, index);
     s.setHeight(BankListView::kRowHeight);
     return s;
+  }
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(o, index);
+    static const QColor kAmber(0xB5, 0x8B, 0x0F), kBlue(0x60, 0x98, 0xD7);
+    const int col = index.column();
+    QColor c;
+    if (ImageOps::IsDarkMode()) {
+      if (col == 0) c = kAmber;
+      if (col == 3) c = kBlue;
+    } else if (o->state & QStyle::State_Selected) {
+      c = Qt::black;
+    } else {
+      c = col == 0 ? kAmber : col == 3 ? kBlue : QColor(Qt::white);
+      o->backgroundBrush = QBrush(Qt::black);
+    }
+    if (c.isValid()) {
+      o->palette.setColor(QPalette::Text, c);
+      o->palette.setColor(QPalette::HighlightedText, c);
+    }
   }
 };
 
@@ -163,6 +189,12 @@ BankListView::BankListView(QAbstractItemModel* source, QWidget* parent) : QTreeV
   setAttribute(Qt::WA_MacShowFocusRect, false);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setFrameShape(QFrame::StyledPanel);
+  if (!ImageOps::IsDarkMode()) {
+    QPalette p = viewport()->palette();
+    p.setColor(QPalette::Base, Qt::black);
+    viewport()->setPalette(p);
+    viewport()->setAutoFillBackground(true);
+  }
   QFont f = font();
   f.setPixelSize(12);
   setFont(f);

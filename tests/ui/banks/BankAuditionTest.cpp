@@ -190,6 +190,8 @@ TEST_F(BankOps, ResizingFitsTheListAndPicksTheArrangement) {
   EXPECT_EQ(w->SmallRodo->x(), w->But_AddCur->x());
   w->CatNu_MouseDown(w->CatNu[5]);
   EXPECT_EQ(w->SSCommand1->y(), w->CatNu[5]->y() + 2);
+  pickRows(w->PrGrid, {4, 6});
+  pickRows(w->LbGrid, {2});
   w->grab().save(screensDir() + "/bank-wide.png");
 
   ResizeCanvas(w, 1200, 600);
