@@ -10,6 +10,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "model/core/A_____A.h"
 #include "model/core/UserDialogs.h"
@@ -18,6 +19,7 @@
 #include "model/phantom/Phantom_Module.h"
 #include "model/program/Rodo_Pack_Module.h"
 #include "model/program/Rodo_Program.h"
+#include "ui/core/ModelBridge.h"
 #include "ui/phantom/PhanSnd.h"
 
 namespace fs = std::filesystem;
@@ -61,6 +63,18 @@ void Prepare() {
 
 void BM_SaveAllBanks(benchmark::State& state) {
   Prepare();
+  std::vector<int64_t> all;
+  for (int b = 0; b < PM::kBanks; ++b) all.push_back(b);
+  for (auto _ : state) {
+    if (PM::SaveBanks(all) != 0) state.SkipWithError("write failed");
+  }
+}
+BENCHMARK(BM_SaveAllBanks)->Unit(benchmark::kMillisecond);
+
+// The same files saved one after the other, each flushed on its own: what
+// BM_SaveAllBanks is measured against on the same machine at the same time.
+void BM_SaveAllBanksOneByOne(benchmark::State& state) {
+  Prepare();
   for (auto _ : state) {
     for (int b = 0; b < PM::kBanks; ++b) {
       const std::string image = PM::Save_Phantom_Bank(b);
@@ -68,7 +82,7 @@ void BM_SaveAllBanks(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_SaveAllBanks)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAllBanksOneByOne)->Unit(benchmark::kMillisecond);
 
 void BM_LoadAllBanks(benchmark::State& state) {
   Prepare();
@@ -86,6 +100,7 @@ BENCHMARK(BM_LoadAllBanks)->Unit(benchmark::kMillisecond);
 void BM_FillGrid(benchmark::State& state) {
   Prepare();
   PM::ReadWritePHAN("W");
+  ModelBridge::installForwarders();  // the window's rows follow the store through the bridge
   PhanSnd& w = PhanSnd::instance();
   w.show();
   QApplication::processEvents();

@@ -7,7 +7,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <set>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace FileIO {
@@ -30,71 +35,153 @@ std::optional<std::string> readFile(const std::string& path, size_t maxBytes) {
 
 void (*syncObserver)(const char* what, const std::string& path) = nullptr;
 
-bool writeFileAtomic(const std::string& path, const std::string& data, std::string* error) {
-  auto fail = [&](const std::string& why) {
-    if (error) *error = why;
+namespace {
+
+// One file on its way to the disk: its bytes in a temporary file beside the
+// target, which replaces the target once the bytes are flushed.
+struct Pending {
+  std::string target;
+  std::vector<char> temp;  // the temporary file's name, 0-terminated
+  int fd = -1;
+  mode_t mode = 0644;
+  int syncError = 0;  // errno of a failed flush
+  std::string error;  // why the file was not written; empty while all went well
+};
+
+// Writes data to a new temporary file beside path's target; false (with
+// p.error set, nothing left behind) on failure.
+bool writeTemp(const std::string& path, const std::string& data, Pending& p) {
+  if (path.empty()) {
+    p.error = "no file name";
     return false;
-  };
-  if (path.empty()) return fail("no file name");
+  }
   // Saving over a link replaces the file it points to, not the link; the new
   // file keeps the old one's permissions.
-  std::string target = path;
+  p.target = path;
   std::error_code ec;
   if (std::filesystem::is_symlink(path, ec)) {
     auto resolved = std::filesystem::weakly_canonical(path, ec);
-    if (!ec) target = resolved.string();
+    if (!ec) p.target = resolved.string();
   }
-  mode_t mode = 0644;
   struct stat old {};
-  if (::stat(target.c_str(), &old) == 0) mode = old.st_mode & 07777;
-  std::string tmpl = target + ".tmp-XXXXXX";
-  std::vector<char> name(tmpl.begin(), tmpl.end());
-  name.push_back('\0');
-  int fd = mkstemp(name.data());
-  if (fd < 0) return fail(std::strerror(errno));
-  const char* p = data.data();
+  if (::stat(p.target.c_str(), &old) == 0) p.mode = old.st_mode & 07777;
+  const std::string tmpl = p.target + ".tmp-XXXXXX";
+  p.temp.assign(tmpl.begin(), tmpl.end());
+  p.temp.push_back('\0');
+  p.fd = mkstemp(p.temp.data());
+  if (p.fd < 0) {
+    p.error = std::strerror(errno);
+    return false;
+  }
+  const char* at = data.data();
   size_t left = data.size();
   while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
+    ssize_t n = ::write(p.fd, at, left);
     if (n < 0) {
       if (errno == EINTR) continue;
-      std::string why = std::strerror(errno);
-      ::close(fd);
-      ::unlink(name.data());
-      return fail(why);
+      p.error = std::strerror(errno);
+      ::close(p.fd);
+      p.fd = -1;
+      ::unlink(p.temp.data());
+      return false;
     }
-    p += n;
+    at += n;
     left -= static_cast<size_t>(n);
   }
+  return true;
+}
+
+// After the flush: closes the temporary file and moves it over the target;
+// on failure removes it and keeps the target as it was.
+bool replaceTarget(Pending& p) {
+  auto fail = [&](int err) {
+    p.error = std::strerror(err);
+    if (p.fd >= 0) ::close(p.fd);
+    p.fd = -1;
+    ::unlink(p.temp.data());
+    return false;
+  };
+  if (p.syncError != 0) return fail(p.syncError);
+  const int fd = p.fd;
+  p.fd = -1;
+  if (::close(fd) != 0) return fail(errno);
+  ::chmod(p.temp.data(), p.mode);
+  if (std::rename(p.temp.data(), p.target.c_str()) != 0) return fail(errno);
+  return true;
+}
+
+// Flushes a folder, so that the renames in it survive a crash.
+void syncFolder(const std::string& dir) {
+  const int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dfd < 0) return;
+  ::fsync(dfd);
+  ::close(dfd);
+  if (syncObserver) syncObserver("folder", dir);
+}
+
+std::string folderOf(const std::string& target) {
+  return std::filesystem::path(target).parent_path().string();
+}
+
+}  // namespace
+
+bool writeFileAtomic(const std::string& path, const std::string& data, std::string* error) {
+  Pending p;
   // The data reaches the disk before the name moves, so that a crash or a
   // power cut leaves the old file or the new one, never an empty one.
-  if (::fsync(fd) != 0) {
-    std::string why = std::strerror(errno);
-    ::close(fd);
-    ::unlink(name.data());
-    return fail(why);
+  if (writeTemp(path, data, p)) {
+    if (::fsync(p.fd) != 0)
+      p.syncError = errno;
+    else if (syncObserver)
+      syncObserver("data", p.temp.data());
   }
-  if (syncObserver) syncObserver("data", name.data());
-  if (::close(fd) != 0) {
-    std::string why = std::strerror(errno);
-    ::unlink(name.data());
-    return fail(why);
-  }
-  ::chmod(name.data(), mode);
-  if (std::rename(name.data(), target.c_str()) != 0) {
-    std::string why = std::strerror(errno);
-    ::unlink(name.data());
-    return fail(why);
+  if (!p.error.empty() || !replaceTarget(p)) {
+    if (error) *error = p.error;
+    return false;
   }
   // And the folder, so that the rename itself survives.
-  const std::string dir = std::filesystem::path(target).parent_path().string();
-  const int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-    if (syncObserver) syncObserver("folder", dir);
-  }
+  syncFolder(folderOf(p.target));
   return true;
+}
+
+std::vector<bool> writeFilesAtomic(const std::vector<std::pair<std::string, std::string>>& files,
+                                   std::vector<std::string>* errors) {
+  std::vector<Pending> pending(files.size());
+  std::vector<Pending*> written;
+  for (size_t i = 0; i < files.size(); ++i)
+    if (writeTemp(files[i].first, files[i].second, pending[i])) written.push_back(&pending[i]);
+
+  // Every temporary file is flushed before any target is replaced. The
+  // flushes run side by side: the file system then commits them together
+  // instead of one after the other.
+  const size_t workers = std::min<size_t>(written.size(), 8);
+  std::atomic<size_t> next{0};
+  auto flush = [&] {
+    for (size_t i; (i = next.fetch_add(1)) < written.size();)
+      if (::fsync(written[i]->fd) != 0) written[i]->syncError = errno;
+  };
+  std::vector<std::thread> helpers;
+  for (size_t k = 1; k < workers; ++k) helpers.emplace_back(flush);
+  flush();
+  for (auto& t : helpers) t.join();
+  if (syncObserver)
+    for (const Pending* p : written)
+      if (p->syncError == 0) syncObserver("data", p->temp.data());
+
+  std::vector<bool> ok(files.size(), false);
+  std::set<std::string> folders;
+  for (size_t i = 0; i < files.size(); ++i) {
+    Pending& p = pending[i];
+    if (!p.error.empty() || !replaceTarget(p)) continue;
+    ok[i] = true;
+    folders.insert(folderOf(p.target));
+  }
+  for (const auto& dir : folders) syncFolder(dir);
+  if (errors) {
+    errors->clear();
+    for (const auto& p : pending) errors->push_back(p.error);
+  }
+  return ok;
 }
 
 }  // namespace FileIO

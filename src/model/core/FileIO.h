@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace FileIO {
 
@@ -22,6 +24,15 @@ std::optional<std::string> readFile(const std::string& path, size_t maxBytes = S
 // folder after it, so that a crash or a power cut never leaves an empty or
 // half-written file in place of the old one.
 bool writeFileAtomic(const std::string& path, const std::string& data, std::string* error = nullptr);
+
+// Writes several files at once, each as writeFileAtomic does: every file's
+// data is flushed to the disk before any of them replaces its target, and each
+// folder is flushed once at the end. The flushes go together, so many files
+// cost little more than one. Returns, in the order given, true for each file
+// written; a file that was not written keeps its previous content, and its
+// entry of errors (when given: one entry a file, "" for success) says why.
+std::vector<bool> writeFilesAtomic(const std::vector<std::pair<std::string, std::string>>& files,
+                                   std::vector<std::string>* errors = nullptr);
 
 // Tests: called after each flush to the disk with "data" and the temporary
 // file's path, or "folder" and the folder's; nullptr (the default) for none.

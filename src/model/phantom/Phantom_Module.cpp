@@ -300,6 +300,28 @@ std::string Save_Phantom_Bank(int64_t bank) {
   return image;
 }
 
+int64_t SaveBanks(const std::vector<int64_t>& banks) {
+  allocate();
+  std::vector<std::pair<std::string, std::string>> files;
+  std::vector<int64_t> saved;
+  for (int64_t bank : banks) {
+    if (!validBank(bank) || BankRows[bank].Path.empty()) continue;
+    const auto& b = PHANP[bank];
+    if (std::none_of(b.begin(), b.end(), holdsProgram)) continue;
+    files.emplace_back(BankRows[bank].Path, Save_Phantom_Bank(bank));
+    saved.push_back(bank);
+  }
+  const std::vector<bool> ok = FileIO::writeFilesAtomic(files);
+  int64_t failed = 0;
+  for (size_t i = 0; i < saved.size(); ++i) {
+    if (ok[i])
+      PhantomBankChg[saved[i]] = false;
+    else
+      ++failed;
+  }
+  return failed;
+}
+
 void Load_Phantom_Bank(const std::string& /*content*/, int64_t bank, const std::string& path) {
   if (!validBank(bank)) return;
   allocate();

@@ -84,6 +84,12 @@ std::string ListFilePath();
 // "Nothing to save." when no slot holds a program. The changed flag is left to
 // the caller, which clears it once the image is written.
 std::string Save_Phantom_Bank(int64_t bank);
+// Saves each of banks that has a file and holds a program to its file, all in
+// one go (the images as Save_Phantom_Bank builds them, written together with
+// FileIO::writeFilesAtomic); an empty bank or one without a file is skipped
+// without a message. Clears the changed flag of each bank written and returns
+// how many could not be written.
+int64_t SaveBanks(const std::vector<int64_t>& banks);
 // Loads the file Plv_FileM_Module::FILEMANFileName names into bank; a file of
 // another length than 22,144 bytes changes nothing. content is not read.
 void Load_Phantom_Bank(const std::string& content, int64_t bank, const std::string& path);

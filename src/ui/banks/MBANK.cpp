@@ -19,6 +19,7 @@
 
 #include "model/banks/Rodo_Bank_Module.h"
 #include "model/core/A_____A.h"
+#include "model/core/Speech_Module.h"
 #include "model/core/UserDialogs.h"
 #include "model/core/ZZZZA.h"
 #include "model/files/Files_Hooks.h"
@@ -665,6 +666,12 @@ bool MBANK::_mnuMS_Action() {
 bool MBANK::_OptionsVPiano_Action() {
   if (!BankWindowHooks.showVPiano) return false;
   BankWindowHooks.showVPiano();
+  return true;
+}
+
+bool MBANK::_OptionsSpeachEnable_Action() {
+  Speech_Module::SetSpeech(!Speech_Module::SpeachON);
+  Bar->setChecked("OptionsSpeachEnable", Speech_Module::SpeachON);
   return true;
 }
 

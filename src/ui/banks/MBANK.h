@@ -216,6 +216,9 @@ class MBANK : public QMainWindow {
   Q_INVOKABLE bool _EditingViewExpert_Action();
   Q_INVOKABLE bool _OptionsXYPad_Action();
   Q_INVOKABLE bool _OptionsVPiano_Action();
+  // Switches speech on or off (the bank window's menu bar has no item for it:
+  // speech stays off unless this is called).
+  Q_INVOKABLE bool _OptionsSpeachEnable_Action();
   Q_INVOKABLE bool _HelpOnLine_Action();
   Q_INVOKABLE bool _FileAbout_Action();
   Q_INVOKABLE bool _HelpRodoDuvedidOSUpdate34_Action();

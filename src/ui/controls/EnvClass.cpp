@@ -8,7 +8,7 @@
 
 #include "model/core/Module_New_Module.h"
 #include "model/core/VdrVirClass.h"
-#include "model/midi/Midi_Hooks.h"
+#include "ui/core/ModelBridge.h"
 #include "ui/resources/Pictures.h"
 
 EnvClass::EnvClass(QWidget* parent, int typeX) : QWidget(parent) {
@@ -106,11 +106,9 @@ void EnvClass::mouseReleaseEvent(QMouseEvent*) {
 void EnvClass::SendParam(int param, int value) { emit paramChange(param, value); }
 
 void EnvClass::InstallRedrawHooks(EnvClass* envF, EnvClass* envV) {
-  QPointer<EnvClass> f(envF), v(envV);
-  MidiHooks.classicDrawEnvF = [f](int64_t index) {
-    if (f) f->DrawEnvSnd(static_cast<int>(index));
-  };
-  MidiHooks.classicDrawEnvV = [v](int64_t index) {
-    if (v) v->DrawEnvSnd(static_cast<int>(index));
-  };
+  ModelBridge& b = ModelBridge::instance();
+  if (envF)
+    connect(&b, &ModelBridge::classicDrawEnvF, envF, [envF](qint64 index) { envF->DrawEnvSnd(static_cast<int>(index)); });
+  if (envV)
+    connect(&b, &ModelBridge::classicDrawEnvV, envV, [envV](qint64 index) { envV->DrawEnvSnd(static_cast<int>(index)); });
 }

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPointer>
 
-#include "model/midi/Midi_Hooks.h"
+#include "ui/core/ModelBridge.h"
 
 namespace {
 
@@ -76,14 +76,8 @@ void MIDIIndicator::Trigger_IN() { trigger(M_IN, C_IN, Timer_IN); }
 void MIDIIndicator::Trigger_KBD() { trigger(M_KBD, C_KBD, Timer_KBD); }
 
 void MIDIIndicator::InstallFlashHooks() {
-  QPointer<MIDIIndicator> me(this);
-  MidiHooks.flashIn = [me] {
-    if (me) me->Trigger_IN();
-  };
-  MidiHooks.flashOut = [me] {
-    if (me) me->Trigger_OUT();
-  };
-  MidiHooks.flashKbd = [me] {
-    if (me) me->Trigger_KBD();
-  };
+  ModelBridge& b = ModelBridge::instance();
+  connect(&b, &ModelBridge::flashIn, this, &MIDIIndicator::Trigger_IN, Qt::UniqueConnection);
+  connect(&b, &ModelBridge::flashOut, this, &MIDIIndicator::Trigger_OUT, Qt::UniqueConnection);
+  connect(&b, &ModelBridge::flashKbd, this, &MIDIIndicator::Trigger_KBD, Qt::UniqueConnection);
 }

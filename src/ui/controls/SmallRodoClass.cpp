@@ -7,7 +7,7 @@
 #include "model/controls/uRodo_Module.h"
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
-#include "model/midi/Midi_Hooks.h"
+#include "ui/core/ModelBridge.h"
 #include "ui/controls/ControlFonts.h"
 
 SmallRodoClass::SmallRodoClass(QWidget* parent) : QWidget(parent) { resize(601, 179); }
@@ -169,21 +169,13 @@ void SmallRodoClass::mouseReleaseEvent(QMouseEvent*) {
 }
 
 void SmallRodoClass::InstallAsBankPanel() {
-  QPointer<SmallRodoClass> self(this);
-  MidiHooks.bankSmallDisplayControl = [self](int64_t index) {
-    if (self) self->DisplayControl(index, true);
-  };
-  MidiHooks.bankSmallShowRodo = [self] {
-    if (self) self->ShowRodo(true);
-  };
+  ModelBridge& b = ModelBridge::instance();
+  connect(&b, &ModelBridge::bankSmallDisplayControl, this, [this](qint64 index) { DisplayControl(index, true); });
+  connect(&b, &ModelBridge::bankSmallShowRodo, this, [this] { ShowRodo(true); });
 }
 
 void SmallRodoClass::InstallAsSmallPanel() {
-  QPointer<SmallRodoClass> self(this);
-  MidiHooks.smallPanelDisplayControl = [self](int64_t index) {
-    if (self) self->DisplayControl(index, true);
-  };
-  MidiHooks.smallPanelShowRodo = [self] {
-    if (self) self->ShowRodo(true);
-  };
+  ModelBridge& b = ModelBridge::instance();
+  connect(&b, &ModelBridge::smallPanelDisplayControl, this, [this](qint64 index) { DisplayControl(index, true); });
+  connect(&b, &ModelBridge::smallPanelShowRodo, this, [this] { ShowRodo(true); });
 }

@@ -18,6 +18,7 @@
 #include "ui/core/MenuBarApp.h"
 #include "ui/core/WindowHooks.h"
 #include "ui/core/app_module.h"
+#include "ui/phantom/QtSpeaker.h"
 #include "ui/views/classic/MoonLG.h"
 
 namespace {
@@ -90,6 +91,7 @@ bool App::Event_UnhandledException(std::exception_ptr error, const char* where) 
 void App::Event_Open() {
   m_quitting = false;
   WindowHooks::InstallAll();
+  QtSpeaker::install();  // speech stays off until the user switches it on
   m_problems = app_module::RunOpenSequence();
 }
 

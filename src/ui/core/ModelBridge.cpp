@@ -3,9 +3,11 @@
 #include <QStringDecoder>
 
 #include "model/core/Param_Hooks.h"
+#include "model/core/Speech_Module.h"
 #include "model/core/UserDialogs.h"
 #include "model/files/Files_Hooks.h"
 #include "model/midi/Midi_Hooks.h"
+#include "model/phantom/Phantom_Hooks.h"
 #include "ui/files/PstLoader.h"
 #include "ui/files/QtUserDialogs.h"
 
@@ -72,4 +74,12 @@ void ModelBridge::installForwarders() {
   f.BankDisplayAll = [b] { emit b->bankDisplayAll(); };
   f.EnablePaste = [b] { emit b->enablePaste(); };
   f.ShowBankWindow = [b] { emit b->showBankWindow(); };
+
+  Phantom_Hooks_Set& ph = PhantomHooks;
+  ph.bankRowChanged = [b](int64_t bank) { emit b->phantomBankRowChanged(bank); };
+  ph.gridRowChanged = [b](int64_t slot) { emit b->phantomGridRowChanged(slot); };
+  ph.selectBankRow = [b](int64_t bank) { emit b->phantomSelectBankRow(bank); };
+  ph.setGridVisible = [b](bool visible) { emit b->phantomSetGridVisible(visible); };
+
+  Speech_Module::hooks().startSpeakTimer = [b] { emit b->startSpeakTimer(); };
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The one way from the model to the windows. The model calls the windows only
 // through its hook sets (MidiHooks, Files_Hooks::hooks(), ParamHooks,
-// UserDialogs::current(), ParamSink and RodoProgramHooks, the last two wired by
-// the model itself). ModelBridge::install() fills them all, once, here: each
+// UserDialogs::current(), PhantomHooks, Speech_Module::hooks(), ParamSink and
+// RodoProgramHooks, the last two wired by the model itself). ModelBridge::install() fills them all, once, here: each
 // hook that only tells becomes a signal of this object, named after the hook,
 // and windows connect to those signals with themselves as context, so a window
 // that closes is cut off by Qt:
@@ -98,6 +98,16 @@ class ModelBridge : public QObject {
   void bankDisplayAll();
   void enablePaste();
   void showBankWindow();
+
+  // --- PhantomHooks (the window-opening hooks showTransmit and showRename are
+  // filled by WindowHooks)
+  void phantomBankRowChanged(qint64 bank);
+  void phantomGridRowChanged(qint64 slot);
+  void phantomSelectBankRow(qint64 bank);
+  void phantomSetGridVisible(bool visible);
+
+  // --- Speech_Module::hooks() (ParLabel is the model's own, filled by QtSpeaker::install)
+  void startSpeakTimer();
 
  private:
   ModelBridge() = default;

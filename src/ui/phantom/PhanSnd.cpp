@@ -19,6 +19,7 @@
 #include <QValidator>
 
 #include "model/core/A_____A.h"
+#include "model/core/GonotGuard.h"
 #include "model/core/UserDialogs.h"
 #include "model/midi/Midi_Duvedid_Module.h"
 #include "model/midi/Midi_Module.h"
@@ -27,11 +28,12 @@
 #include "model/program/Rodo_Program.h"
 #include "model/program/Rodo_UnPack_Module.h"
 #include "ui/core/App.h"
+#include "ui/core/ModelBridge.h"
 #include "ui/core/NoteKeys.h"
 #include "ui/resources/ImageOps.h"
 #include "ui/resources/Pictures.h"
 #include "ui/resources/ResourceFiles.h"
-#include "ui/tools/RenWin.h"
+#include "ui/menus/PhanBar.h"
 
 namespace PM = Phantom_Module;
 
@@ -46,13 +48,6 @@ constexpr int kPathHeight = 93, kFacHeight = 106;
 
 QString fromBytes(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 std::string toBytes(const QString& s) { return s.toLatin1().toStdString(); }
-
-// Sets A_____A.GONOT for the life of the guard and puts it back after.
-struct GonotGuard {
-  bool old = A_____A.GONOT;
-  GonotGuard() { A_____A.GONOT = true; }
-  ~GonotGuard() { A_____A.GONOT = old; }
-};
 
 // The background of the content area: RGB 11, 11, 11 in the light appearance,
 // the system's window colour in the dark one.
@@ -241,15 +236,10 @@ PhanSnd::PhanSnd() {
   setWindowFlag(Qt::WindowFullscreenButtonHint, false);
   AddMenuHandlers();
   Layout();
-  installHooks();
+  connectBridge();
 }
 
 PhanSnd::~PhanSnd() {
-  PhantomHooks.bankRowChanged = nullptr;
-  PhantomHooks.gridRowChanged = nullptr;
-  PhantomHooks.selectBankRow = nullptr;
-  PhantomHooks.setGridVisible = nullptr;
-  PhantomHooks.showRename = nullptr;
   if (g_instance == this) g_instance = nullptr;
 }
 
@@ -330,16 +320,16 @@ void PhanSnd::Layout() {
   Canvas->installEventFilter(this);
 }
 
-void PhanSnd::installHooks() {
+void PhanSnd::connectBridge() {
   PM::InstallFileHooks();  // the bank files of the Save and Open dialogs
-  PhantomHooks.bankRowChanged = [this](int64_t bank) { showBankRow(bank); };
-  PhantomHooks.gridRowChanged = [this](int64_t slot) { showGridRow(slot); };
-  PhantomHooks.selectBankRow = [this](int64_t bank) {
+  ModelBridge& b = ModelBridge::instance();
+  connect(&b, &ModelBridge::phantomBankRowChanged, this, [this](qint64 bank) { showBankRow(bank); });
+  connect(&b, &ModelBridge::phantomGridRowChanged, this, [this](qint64 slot) { showGridRow(slot); });
+  connect(&b, &ModelBridge::phantomSelectBankRow, this, [this](qint64 bank) {
     if (bank >= 0 && bank < pathList->rowCount()) pathList->selectRow(static_cast<int>(bank));
-  };
-  PhantomHooks.setGridVisible = [this](bool visible) { LPrGrid->setUpdatesEnabled(visible); };
-  // The rename dialog, over this window; its OK renames the current phantom program.
-  PhantomHooks.showRename = [this](const std::string& name) { RenWin::ShowMe("MPHAN", name, 0, this); };
+  });
+  connect(&b, &ModelBridge::phantomSetGridVisible, this,
+          [this](bool visible) { LPrGrid->setUpdatesEnabled(visible); });
 }
 
 void PhanSnd::Event_Open() {
@@ -375,43 +365,9 @@ void PhanSnd::Event_Open() {
 // --- the menu bar
 
 void PhanSnd::AddMenuHandlers() {
-  // Until the shared phantom menu bar is available the window builds its own,
-  // with the same items and handlers.
-  QMenuBar* bar = menuBar();
-  bar->clear();
-  QMenu* file = bar->addMenu("&File");
-  file->addAction("Load Duvedid Bank Data", QKeySequence(Qt::CTRL | Qt::Key_L), this,
-                  [this] { _FileLoadBankData_Action(); })->setObjectName("FileLoadBankData");
-  file->addAction("Save As", QKeySequence(Qt::CTRL | Qt::Key_S), this,
-                  [this] { _FileSaveAs_Action(); })->setObjectName("FileSaveAs");
-  QMenu* from = file->addMenu("Load From");
-  from->menuAction()->setObjectName("FileLoadFrom");
-  for (int i = 0; i < 7; ++i)
-    from->addAction(QString("Program Bank %1").arg(QChar('A' + i)), this,
-                    [this, i] { _LoadFromProgramBank_Action(i); })->setObjectName("LoadFromProgramBank");
-  from->addSeparator();
-  from->addAction("Genetics Top OffSpring", QKeySequence(Qt::CTRL | Qt::Key_G), this,
-                  [this] { _LoadFromGeneticsTopOffSpring_Action(); })->setObjectName("LoadFromGeneticsTopOffSpring");
-  file->addSeparator();
-  file->addAction("Close", QKeySequence(Qt::CTRL | Qt::Key_W), this,
-                  [this] { _FileClose_Action(); })->setObjectName("FileClose");
-  QMenu* edit = bar->addMenu("&Edit");
-  edit->addAction("Copy Program", QKeySequence(Qt::CTRL | Qt::Key_C), this,
-                  [this] { _EditCopyX_Action(); })->setObjectName("EditCopyX");
-  edit->addAction("Paste Program", QKeySequence(Qt::CTRL | Qt::Key_V), this,
-                  [this] { _EditPaste_Action(); })->setObjectName("EditPaste");
-  edit->addAction("Rename", QKeySequence(Qt::CTRL | Qt::Key_N), this,
-                  [this] { _EditRename_Action(); })->setObjectName("EditRename");
-  edit->addSeparator();
-  edit->addAction("Insert Initial Program", QKeySequence(Qt::CTRL | Qt::Key_I), this,
-                  [this] { _EditInsterInitialProgram_Action(); })->setObjectName("EditInsterInitialProgram");
-  edit->addAction("Remove Bank", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_I), this,
-                  [this] { _EditClearBank_Action(); })->setObjectName("EditClearBank");
-  QMenu* midi = bar->addMenu("MIDI");
-  for (int i = 0; i < 7; ++i) {
-    const QString text = i == 0 ? QString("Dump Bank to Bank A ") : QString("Dump Bank to Bank %1").arg(QChar('A' + i));
-    midi->addAction(text, this, [this, i] { _MIDIDumpBanktoBank_Action(i); })->setObjectName("MIDIDumpBanktoBank");
-  }
+  Bar = new PhanBar(this);
+  setMenuBar(Bar);
+  Bar->AddMenuHandlers(this);
 }
 
 // --- tabs and size

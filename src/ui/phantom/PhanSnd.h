@@ -16,7 +16,7 @@
 #include <vector>
 
 class QLabel;
-class QMenuBar;
+class PhanBar;
 class QPushButton;
 class QTableWidget;
 class QTimer;
@@ -73,18 +73,21 @@ class PhanSnd : public QMainWindow {
   void RenamePanel(const std::string& name, int64_t category);
   void mnufactcopy();
 
+  // The window's menu bar.
+  PhanBar* Bar = nullptr;
+
   // --- menu handlers (bound by name to the items of the menu bar)
-  bool _FileSaveAs_Action();
-  bool _LoadFromGeneticsTopOffSpring_Action();
-  bool _EditPaste_Action();
-  bool _EditRename_Action();
-  bool _EditInsterInitialProgram_Action();
-  bool _EditClearBank_Action();
-  bool _FileClose_Action();
-  bool _EditCopyX_Action();
-  bool _FileLoadBankData_Action();
-  bool _MIDIDumpBanktoBank_Action(int index);
-  bool _LoadFromProgramBank_Action(int index);
+  Q_INVOKABLE bool _FileSaveAs_Action();
+  Q_INVOKABLE bool _LoadFromGeneticsTopOffSpring_Action();
+  Q_INVOKABLE bool _EditPaste_Action();
+  Q_INVOKABLE bool _EditRename_Action();
+  Q_INVOKABLE bool _EditInsterInitialProgram_Action();
+  Q_INVOKABLE bool _EditClearBank_Action();
+  Q_INVOKABLE bool _FileClose_Action();
+  Q_INVOKABLE bool _EditCopyX_Action();
+  Q_INVOKABLE bool _FileLoadBankData_Action();
+  Q_INVOKABLE bool _MIDIDumpBanktoBank_Action(int index);
+  Q_INVOKABLE bool _LoadFromProgramBank_Action(int index);
 
   // --- button actions
   void Tab1_Action();
@@ -116,9 +119,10 @@ class PhanSnd : public QMainWindow {
   ~PhanSnd() override;
   void Layout();
   void Event_Open();
-  // The window's menu bar; the one place to change when the shared bar lands.
+  // Binds the menu bar's items to the handlers above.
   void AddMenuHandlers();
-  void installHooks();
+  // Follows the store's rows through the bridge.
+  void connectBridge();
   void pathList_Change();
   void showGridRow(int64_t slot);
   void showBankRow(int64_t bank);

@@ -4,7 +4,8 @@
 #include <QTimer>
 
 #include "model/core/Speech_Module.h"
-#include "model/midi/Midi_Hooks.h"
+#include "model/views/classic/ParLabel.h"
+#include "ui/core/ModelBridge.h"
 
 namespace {
 QtSpeaker* g_speaker = nullptr;
@@ -42,23 +43,26 @@ void QtSpeaker::say(const std::string& text) {
 }
 
 void QtSpeaker::install() {
-  if (!g_speaker) g_speaker = new QtSpeaker();
+  if (!g_speaker) {
+    g_speaker = new QtSpeaker();
+    // Parameters spoken by the MIDI layer and the Classic view.
+    QObject::connect(&ModelBridge::instance(), &ModelBridge::parTalk, g_speaker,
+                     [](qint64 index) { Speech_Module::ParTalk(index); });
+  }
   Speech_Module::SetSpeaker(g_speaker);
   if (!g_timer) {
     g_timer = new QTimer();
     g_timer->setSingleShot(true);
     g_timer->setInterval(10);
     QObject::connect(g_timer, &QTimer::timeout, [] { Speech_Module::SpeakTmr_Action(); });
+    QObject::connect(&ModelBridge::instance(), &ModelBridge::startSpeakTimer, g_timer, [] { g_timer->start(); });
   }
-  Speech_Module::hooks().startSpeakTimer = [] {
-    if (g_timer) g_timer->start();
-  };
-  MidiHooks.parTalk = [](int64_t index) { Speech_Module::ParTalk(index); };
+  // The spoken value of a parameter is the text the editing views show for it.
+  Speech_Module::hooks().ParLabel = [](int64_t index) { return Rodo_Edit_Module::ParLabel(index); };
 }
 
 void QtSpeaker::uninstall() {
-  Speech_Module::hooks().startSpeakTimer = nullptr;
-  MidiHooks.parTalk = nullptr;
+  Speech_Module::hooks().ParLabel = nullptr;
   if (Speech_Module::CurrentSpeaker() == g_speaker) Speech_Module::SetSpeaker(nullptr);
   delete g_timer;
   g_timer = nullptr;

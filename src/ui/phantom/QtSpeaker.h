@@ -25,9 +25,10 @@ class QtSpeaker : public QObject, public Speaker {
   // True once an engine was looked for and none could speak.
   bool silent() const { return m_silent; }
 
-  // Installs a speaker and the 10 ms single-shot timer of Speech_Module::Talk
-  // (until the bank window brings its own), and routes the MIDI layer's
-  // spoken parameter changes to Speech_Module::ParTalk. Safe to call again.
+  // Installs a speaker and the 10 ms single-shot timer of Speech_Module::Talk,
+  // started by the bridge's startSpeakTimer; the bridge's parTalk (the MIDI
+  // layer's and the Classic view's spoken parameters) reaches
+  // Speech_Module::ParTalk. Called at start-up; safe to call again.
   static void install();
   // Removes what install() set up.
   static void uninstall();

@@ -1,6 +1,7 @@
 // The bank list file, bank images and the short file names.
 #include <fstream>
 
+#include "model/core/FileIO.h"
 #include "model/phantom/PhantomFixture.h"
 
 using namespace phantomtest;
@@ -165,4 +166,32 @@ TEST_F(PhantomTest, LoadBankDataThroughTheOpenDialog) {
   EXPECT_TRUE(PM::PHANP[0][127]->OK());
   EXPECT_EQ(PM::BankRows[0].Path, file);
   EXPECT_EQ(PM::PhantomPath, file);
+}
+
+TEST_F(PhantomTest, SaveBanksWritesEveryBankWithAFileAndSomethingInIt) {
+  open();
+  const std::string a = bankFile("A.mvbn", 1), b = bankFile("B.mvbn", 2), c = bankFile("C.mvbn", 3);
+  PM::LogPhantomPath(a, 3);
+  PM::LogPhantomPath(b, 4);
+  PM::LogPhantomPath(c, 5);                         // bank 5 stays empty: its file is left alone
+  PM::LogPhantomPath(path("gone/D.mvbn"), 6);        // a folder that does not exist
+  for (int64_t bank : {3, 4, 6, 7}) {              // bank 7 has no file
+    PM::PHANP[bank][0] = filestest::MakeProg(700 + bank, "Bank " + std::to_string(bank), 2);
+    PM::PhantomBankChg[bank] = true;
+  }
+  const std::string before = *FileIO::readFile(c);
+
+  EXPECT_EQ(PM::SaveBanks({3, 4, 5, 6, 7, 200}), 1);
+  for (int64_t bank : {3, 4}) {
+    const auto written = FileIO::readFile(PM::BankRows[bank].Path);
+    ASSERT_TRUE(written.has_value());
+    ASSERT_EQ(written->size(), 22144u);
+    EXPECT_EQ(written->substr(0, 149), PM::PHANP[bank][0]->getDataStr());
+    EXPECT_EQ(written->substr(19072, 24), Plv_FileM_Module::NameStr("Bank " + std::to_string(bank), 24));
+    EXPECT_FALSE(PM::PhantomBankChg[bank]);
+  }
+  EXPECT_EQ(*FileIO::readFile(c), before);
+  EXPECT_TRUE(PM::PhantomBankChg[6]) << "not written: still marked";
+  EXPECT_TRUE(PM::PhantomBankChg[7]);
+  EXPECT_TRUE(dialogs.told.empty());
 }

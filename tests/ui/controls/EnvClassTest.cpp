@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/core/ModelBridge.h"
+
 #include <QSignalSpy>
 #include <QTest>
 #include <filesystem>
@@ -89,6 +91,7 @@ TEST_F(EnvClassWidget, DraggingPointTwoUpSendsTheSustainToTheInstrumentAndRedraw
   EnvClass envF(nullptr, 0);
   ParamWiring::ConnectToInstrument(&envF);
   A_____A.EDIT_LG_ON = true;
+  ModelBridge::installForwarders();
   MidiHooks.classicAdvPanelVisible = [] { return true; };
   EnvClass::InstallRedrawHooks(&envF, nullptr);
   envF.show();
@@ -117,6 +120,7 @@ TEST_F(EnvClassWidget, DraggingPointTwoUpSendsTheSustainToTheInstrumentAndRedraw
 
 TEST_F(EnvClassWidget, RedrawHooksDoNothingOnceTheGraphIsGone) {
   auto* env = new EnvClass(nullptr, 0);
+  ModelBridge::installForwarders();
   EnvClass::InstallRedrawHooks(env, env);
   MidiHooks.classicDrawEnvF(37);
   delete env;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/core/ModelBridge.h"
+
 #include <QTest>
 
 #include "IndicatorWidgetsSupport.h"
@@ -60,6 +62,7 @@ TEST(MIDIIndicatorWidget, ATriggerOnALitLampCausesNoRepaint) {
 
 TEST(MIDIIndicatorWidget, TheMidiLayersFlashesReachTheLampsOnlyWhileTheyLive) {
   auto* m = new MIDIIndicator;
+  ModelBridge::installForwarders();
   m->InstallFlashHooks();
   MidiHooks.flashKbd();
   EXPECT_TRUE(m->M_KBD);

@@ -4,6 +4,8 @@
 // way from a knob drag to the instrument on the recording port and back.
 #include <gtest/gtest.h>
 
+#include "ui/core/ModelBridge.h"
+
 #include <QPainter>
 #include <QSignalSpy>
 #include <filesystem>
@@ -67,6 +69,7 @@ TEST_F(SmallRodoTest, OpensOnTheBlankPanelAndKeepsOneDotPerKnob) {
 
 TEST_F(SmallRodoTest, TheInstrumentsRedrawsReachThePanelWhileItExists) {
   auto panel = std::make_unique<SmallRodoClass>();
+  ModelBridge::installForwarders();
   panel->InstallAsBankPanel();
   panel->show();
   set(18, 0);
@@ -186,6 +189,7 @@ TEST_F(SmallRodoTest, DraggingKnob17SendsToTheInstrumentAndShowsTheValueUntilRel
   fake->clearSent();
 
   SmallRodoClass panel;
+  ModelBridge::installForwarders();
   panel.InstallAsBankPanel();
   ParamWiring::ConnectToInstrument(&panel);
   panel.show();

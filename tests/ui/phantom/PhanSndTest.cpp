@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -38,8 +39,11 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
 #include "ui/core/Additions_Module.h"
+#include "ui/core/ModelBridge.h"
+#include "ui/core/WindowHooks.h"
 #include "ui/core/app_module.h"
 #include "ui/files/QtUserDialogs.h"
+#include "ui/menus/PhanBar.h"
 #include "ui/phantom/PhanSnd.h"
 #include "ui/tools/RenWin.h"
 
@@ -112,6 +116,7 @@ class PhanSndTest : public ::testing::Test {
     PM::reset();
     PM::InstallFileHooks();
     PhantomHooks.reset();
+    ModelBridge::installForwarders();  // the window follows the store through the bridge
     dir = zidtest::makeTempDir("phanui");
     bankPath = dir + "/Phantom One.mvbn";
     WriteBytes(bankPath, Block());
@@ -146,10 +151,7 @@ class PhanSndTest : public ::testing::Test {
              Qt::KeyboardModifiers m = Qt::NoModifier) {
     QTest::mouseClick(t->viewport(), b, m, cellCentre(t, row, column));
   }
-  QAction* action(const QString& name, int index = 0) {
-    const auto all = w->menuBar()->findChildren<QAction*>(name);
-    return index < all.size() ? all[index] : nullptr;
-  }
+  QAction* action(const QString& name, int index = -1) { return w->Bar->item(name, index); }
   std::vector<std::string> sentHex() const {
     std::vector<std::string> r;
     for (const auto& s : out.sent) r.push_back(hexOf(s));
@@ -230,6 +232,51 @@ TEST_F(PhanSndTest, ShowsTheFirstBankAndPaintsLightAndDark) {
   w->LPrGrid->selectRow(2);
   saveScreen(w, "phantom-banks.png");
 
+  // The light appearance's fills and text colours, read from the lists' own pictures.
+  const QImage bank = w->pathList->viewport()->grab().toImage();
+  const QImage grid = w->LPrGrid->viewport()->grab().toImage();
+  auto rect = [](QTableWidget* t, int row, int column) { return t->visualRect(t->model()->index(row, column)); };
+  auto fillOf = [](const QImage& img, QRect r) { return QColor(img.pixel(r.right() - 6, r.center().y())); };
+  // The text colour of a cell: the pixel that stands out most from the cell's fill.
+  auto textOf = [&fillOf](const QImage& img, QRect r) {
+    const QColor fill = fillOf(img, r);
+    QColor best = fill;
+    int most = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) {
+        const QColor c(img.pixel(x, y));
+        const int d = std::abs(c.red() - fill.red()) + std::abs(c.green() - fill.green()) + std::abs(c.blue() - fill.blue());
+        if (d > most) most = d, best = c;
+      }
+    return best;
+  };
+  auto near = [](QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 60;
+  };
+  const qreal dpr = grid.devicePixelRatio();
+  auto scaled = [dpr](QRect r) {
+    return QRect(QPoint(int(r.left() * dpr), int(r.top() * dpr)), QPoint(int(r.right() * dpr), int(r.bottom() * dpr)));
+  };
+  EXPECT_EQ(fillOf(bank, scaled(rect(w->pathList, 2, 1))), QColor(36, 36, 36));
+  EXPECT_EQ(fillOf(grid, scaled(rect(w->LPrGrid, 10, 2))), QColor(0x35, 0x35, 0x35));
+  EXPECT_EQ(fillOf(grid, scaled(rect(w->LPrGrid, 11, 2))), QColor(0x24, 0x24, 0x24));
+  const struct {
+    QImage img;
+    QRect cell;
+    QColor text;
+  } texts[] = {
+      {grid, rect(w->LPrGrid, 4, 0), QColor(0xEE, 0xC1, 0x39)},
+      {grid, rect(w->LPrGrid, 4, 1), Qt::white},
+      {grid, rect(w->LPrGrid, 4, 2), QColor(0x60, 0x98, 0xD7)},
+      {bank, rect(w->pathList, 1, 0), Qt::white},
+      {grid, rect(w->LPrGrid, 2, 0), Qt::black},  // the selected row
+      {grid, rect(w->LPrGrid, 2, 1), Qt::black},
+  };
+  for (const auto& t : texts) {
+    const QColor got = textOf(t.img, scaled(t.cell));
+    EXPECT_TRUE(near(got, t.text)) << t.cell.y() << " " << t.cell.x() << ": " << got.name().toStdString();
+  }
+
   QPalette dark;
   dark.setColor(QPalette::Window, QColor(40, 40, 40));
   dark.setColor(QPalette::WindowText, Qt::white);
@@ -241,6 +288,15 @@ TEST_F(PhanSndTest, ShowsTheFirstBankAndPaintsLightAndDark) {
   QApplication::processEvents();
   const QImage img = w->Canvas->grab().toImage();
   EXPECT_NE(QColor(img.pixel(5, 46)), QColor(11, 11, 11));
+  // No fills of their own in the lists either.
+  const QImage darkGrid = w->LPrGrid->viewport()->grab().toImage();
+  for (int row : {10, 11}) {
+    const QRect r = w->LPrGrid->visualRect(w->LPrGrid->model()->index(row, 2));
+    const QColor c(darkGrid.pixel(int((r.right() - 6) * darkGrid.devicePixelRatio()),
+                                  int(r.center().y() * darkGrid.devicePixelRatio())));
+    EXPECT_NE(c, QColor(0x35, 0x35, 0x35)) << row;
+    EXPECT_NE(c, QColor(0x24, 0x24, 0x24)) << row;
+  }
   saveScreen(w, "phantom-banks-dark.png");
 }
 
@@ -359,12 +415,14 @@ TEST_F(PhanSndTest, RenameInPlaceMarksTheBank) {
 }
 
 TEST_F(PhanSndTest, TheRenameDialogRenamesTheCurrentProgram) {
+  WindowHooks::InstallAll();  // the rename dialog is opened through the start-up hooks
   open();
   click(w->LPrGrid, 2, 1);
-  PM::mnuRename();
+  action("EditRename")->trigger();
   RenWin* dialog = RenWin::instance();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->tag(), "MPHAN");
+  EXPECT_EQ(dialog->parentWidget(), w) << "shown over the phantom-bank window";
   EXPECT_EQ(dialog->block()->Category(), PM::PHANP[0][2]->GetCategory());
   dialog->block()->Fill("Renamed");
   dialog->block()->SetCategory(12);

@@ -1,17 +1,29 @@
-// The Qt speaker where no speech engine can be found.
+// The Qt speaker: installed as at start-up, reached through the bridge, and
+// where no speech engine can be found.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QTest>
 #include <QTimer>
+#include <string>
+#include <vector>
 
+#include "model/core/Module_New_Module.h"
+#include "model/core/Speaker.h"
 #include "model/core/Speech_Module.h"
+#include "model/midi/Midi_Hooks.h"
+#include "model/views/classic/ParLabel.h"
+#include "support/MidiState.h"
+#include "ui/banks/MBANK.h"
+#include "ui/core/ModelBridge.h"
+#include "ui/menus/MenuBank.h"
 #include "ui/phantom/QtSpeaker.h"
 
 TEST(QtSpeakerTest, WithoutEngineStaysSilentAndNeverBlocks) {
   const QStringList paths = QCoreApplication::libraryPaths();
   QCoreApplication::setLibraryPaths({});
   Speech_Module::reset();
+  ModelBridge::installForwarders();
   QtSpeaker::install();
   Speech_Module::SetSpeech(true);
   for (int i = 0; i < 10; ++i) Speech_Module::Talk("Text " + std::to_string(i));
@@ -25,4 +37,63 @@ TEST(QtSpeakerTest, WithoutEngineStaysSilentAndNeverBlocks) {
   QtSpeaker::uninstall();
   Speech_Module::reset();
   QCoreApplication::setLibraryPaths(paths);
+}
+
+TEST(QtSpeakerTest, SpokenParametersAndTheTimerGoThroughTheBridge) {
+  const QStringList paths = QCoreApplication::libraryPaths();
+  QCoreApplication::setLibraryPaths({});  // no real voice in the tests
+  zidtest::resetMidiState();
+  Speech_Module::reset();
+  ModelBridge::installForwarders();
+  QtSpeaker::install();
+  QtSpeaker::install();  // a second call changes nothing
+
+  // Off: the text is kept, no timer runs.
+  MidiHooks.parTalk(Module_New_Module::Param::kFilterAttack);
+  const std::string caption = Module_New_Module::ParamDefinition(Module_New_Module::Param::kFilterAttack).Caption;
+  const std::string label = Rodo_Edit_Module::ParLabel(Module_New_Module::Param::kFilterAttack);
+  ASSERT_FALSE(label.empty());
+  EXPECT_EQ(Speech_Module::SpeakText, caption + " " + label);
+  EXPECT_FALSE(QtSpeaker::speakTimer()->isActive());
+
+  // On: the bridge's signal starts the speaker's timer, which speaks the text once.
+  Speech_Module::SpeachON = true;
+  MidiHooks.parTalk(Module_New_Module::Param::kFilterRelease);
+  EXPECT_TRUE(QtSpeaker::speakTimer()->isActive());
+  const std::string spoken = Module_New_Module::ParamDefinition(Module_New_Module::Param::kFilterRelease).Caption + std::string(" ") +
+                             Rodo_Edit_Module::ParLabel(Module_New_Module::Param::kFilterRelease);
+  QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdString(Speech_Module::Texttospeech),
+                            QString::fromStdString(spoken).trimmed(), 2000);
+
+  // Removed: the bridge's signals reach nothing, and nothing breaks.
+  QtSpeaker::uninstall();
+  MidiHooks.parTalk(Module_New_Module::Param::kFilterAttack);
+  EXPECT_EQ(Speech_Module::SpeakText, spoken) << "no speaker: the hook's signal has no listener";
+  Speech_Module::reset();
+  MidiHooks.reset();
+  QCoreApplication::setLibraryPaths(paths);
+}
+
+namespace {
+struct RecordingSpeaker : Speaker {
+  std::vector<std::string> said;
+  void stop() override {}
+  void say(const std::string& text) override { said.push_back(text); }
+};
+}  // namespace
+
+TEST(QtSpeakerTest, TheBankWindowsSpeechSwitchAnnouncesItself) {
+  Speech_Module::reset();
+  RecordingSpeaker speaker;
+  Speech_Module::SetSpeaker(&speaker);
+  MBANK* w = MBANK::instance();
+  // Bound by name should the bar ever carry the item.
+  EXPECT_TRUE(MenuBarBuilt::hasHandler(w, "OptionsSpeachEnable", false));
+  EXPECT_TRUE(w->_OptionsSpeachEnable_Action());
+  EXPECT_TRUE(Speech_Module::SpeachON);
+  EXPECT_TRUE(w->_OptionsSpeachEnable_Action());
+  EXPECT_FALSE(Speech_Module::SpeachON);
+  EXPECT_EQ(speaker.said, (std::vector<std::string>{"Speach enabled", "Speach disabled"}));
+  MBANK::release();
+  Speech_Module::reset();
 }

@@ -1,0 +1,260 @@
+#pragma once
+// End-to-end tests over real MIDI ports: a JACK server of the test's own in
+// dummy mode, a second JACK client playing the instrument (it answers panel and
+// program requests and records everything else), and helpers to pump the event
+// loop until something has arrived.
+
+#include <fcntl.h>
+#include <jack/jack.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "model/core/ParamSink.h"
+#include "model/midi/Midi_Hooks.h"
+#include "model/midi/Rodo_Sysex.h"
+#include "port/JackMidiInput.h"
+#include "port/JackMidiOutput.h"
+#include "port/Midi_OSX_Module.h"
+
+namespace zidtest {
+
+inline void quiet(const char*) {}
+
+inline bool jackAnswers() {
+  jack_set_error_function(quiet);
+  jack_set_info_function(quiet);
+  jack_status_t status{};
+  jack_client_t* c = jack_client_open("zid-e2e-probe", JackNoStartServer, &status);
+  if (c == nullptr) return false;
+  jack_client_close(c);
+  return true;
+}
+
+// A JACK server of its own, in dummy mode, under a name no other run uses.
+class JackServer {
+ public:
+  // Only one such server at a time on this machine: every JACK client of a user
+  // shares one metadata database, which a server starting or stopping beside
+  // another's clients can leave broken or locked for good. The lock is held from
+  // the start until the server has stopped, and a crashed test gives it back.
+  bool start() {
+    lockFd_ = ::open("/tmp/zid-e2e-jack.lock", O_CREAT | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (lockFd_ >= 0) ::flock(lockFd_, LOCK_EX);
+    // A name of its own for every server this process starts: a server started
+    // under the name of one that is still going away finds its name taken.
+    static int started = 0;
+    name_ = "zid-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(++started);
+    if (const char* old = std::getenv("JACK_DEFAULT_SERVER")) oldServer_ = old;
+    ::setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
+    ::setenv("JACK_NO_AUDIO_RESERVATION", "1", 1);
+    // A long client time-out (-t, ms): on a loaded machine a client that is
+    // slow to answer one cycle must not be thrown out.
+    std::vector<std::string> args = {"jackd", "-n", name_, "-r", "-S", "-t", "10000", "-d", "dummy", "-r", "48000", "-p", "1024"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    // The server dies with this process however it ends (a crash included):
+    // the child asks for SIGTERM on its parent's death before it runs jackd.
+    // SIGTERM, not SIGKILL: a server that ends by itself gives its slot in JACK's
+    // table of servers back, and that table has room for only a few.
+    const pid_t parent = ::getpid();
+    pid_ = ::fork();
+    if (pid_ < 0) {
+      pid_ = -1;
+      return false;
+    }
+    if (pid_ == 0) {
+      ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+      if (::getppid() != parent) ::_exit(127);  // the parent is already gone
+      const int devnull = ::open("/dev/null", O_WRONLY);
+      if (devnull >= 0) {
+        ::dup2(devnull, 1);
+        ::dup2(devnull, 2);
+      }
+      ::execvp("jackd", argv.data());
+      ::_exit(127);
+    }
+    for (int i = 0; i < 200; ++i) {  // up to 10 s
+      if (jackAnswers()) return true;
+      int status = 0;
+      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = -1;
+        return false;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+
+  ~JackServer() { stop(); }
+
+  void stop() {
+    if (pid_ > 0) stopServer();
+    if (lockFd_ >= 0) ::close(lockFd_);  // gives the lock back
+    lockFd_ = -1;
+  }
+
+ private:
+  void stopServer() {
+    if (oldServer_.empty())
+      ::unsetenv("JACK_DEFAULT_SERVER");
+    else
+      ::setenv("JACK_DEFAULT_SERVER", oldServer_.c_str(), 1);
+    ::kill(pid_, SIGTERM);
+    bool ended = false;
+    for (int i = 0; i < 100 && !ended; ++i) {
+      ended = ::waitpid(pid_, nullptr, WNOHANG) == pid_;
+      if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (!ended) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    pid_ = -1;
+    removeLeftovers();
+  }
+
+  // The server's sockets and the clients' semaphores stay in /dev/shm when
+  // clients are still open as the server goes; they carry this run's name.
+  void removeLeftovers() const {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/shm", ec)) {
+      const std::string n = e.path().filename().string();
+      if (n.find(name_) != std::string::npos) std::filesystem::remove(e.path(), ec);
+    }
+  }
+
+ private:
+  std::string name_, oldServer_;
+  pid_t pid_ = -1;
+  int lockFd_ = -1;
+};
+
+inline std::string programData(int seed) {
+  std::string s(149, '\0');
+  s[0] = '\xF0';
+  s[1] = 0x04;
+  s[2] = 0x01;
+  s[4] = 0x02;
+  for (int i = 5; i < 148; ++i) s[static_cast<size_t>(i)] = static_cast<char>((i * 11 + seed * 29 + i * seed) & 0x7F);
+  s[148] = '\xF7';
+  return s;
+}
+
+// The instrument: answers panel and program requests, records everything else.
+// Its ports are JACK's own (the port layer's JACK classes), which hand each
+// event over in the process cycle and never pull a port from under a cycle.
+class Instrument {
+ public:
+  Instrument()
+      : in_("Synth In", "midi-in", [this](const std::string& m) { onMessage(m); }),
+        out_("Synth Out", "midi-out") {}
+
+  bool ok() const { return in_.ok() && out_.ok(); }
+  std::string error() const { return ok() ? std::string() : "the instrument's JACK ports could not be made"; }
+
+  void send(const std::string& m) {
+    std::lock_guard<std::mutex> lock(sendMutex_);
+    out_.send(m);
+  }
+
+  std::vector<std::string> received() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return received_;
+  }
+  void clear() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    received_.clear();
+  }
+
+  std::string panel = programData(1);
+
+ private:
+  // On JACK's process thread.
+  void onMessage(const std::string& msg) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      received_.push_back(msg);
+    }
+    if (msg.size() == 6 && msg[4] == 0x05) send(Rodo_Sysex::PanelDump(0x11, panel.substr(5, 143)));
+    if (msg.size() == 7 && msg[4] == 0x06) {
+      int n = static_cast<unsigned char>(msg[5]);
+      send(Rodo_Sysex::BankProgram(0x11, n, programData(100 + n).substr(5, 143)));
+    }
+  }
+
+  std::mutex mutex_, sendMutex_;
+  std::vector<std::string> received_;
+  JackMidiInput in_;
+  JackMidiOutput out_;
+};
+
+// Closes the editor's ports when a test ends, also when an assertion ends it
+// early. Declared after the server, it runs before the server stops, so the
+// editor's JACK client never outlives the server it talks to.
+struct EditorPortsClosed {
+  ~EditorPortsClosed() {
+    Midi_OSX_Module::CloseMidi();
+    ParamSink::install(nullptr);
+    MidiHooks.reset();
+  }
+};
+
+// A JACK server that has just answered can still refuse a new client's ports
+// ("JACK error creating virtual port"): the instrument tries a few times.
+inline std::unique_ptr<Instrument> MakeInstrument() {
+  auto instrument = std::make_unique<Instrument>();
+  for (int attempt = 1; attempt < 10 && !instrument->ok(); ++attempt) {
+    instrument.reset();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    instrument = std::make_unique<Instrument>();
+  }
+  return instrument;
+}
+
+// Runs the event loop until done() or the time is up; every 500 ms the nudge
+// (a request that may have left before the connection was made) is repeated.
+inline bool pumpUntil(const std::function<bool()>& done, const std::function<void()>& nudge = {}, int timeoutMs = 10000) {
+  QElapsedTimer t, sinceNudge;
+  t.start();
+  sinceNudge.start();
+  while (!done()) {
+    if (t.elapsed() > timeoutMs) return false;
+    if (nudge && sinceNudge.elapsed() > 500) {
+      nudge();
+      sinceNudge.restart();
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QThread::msleep(1);
+  }
+  return true;
+}
+
+inline std::string hexOf(const std::string& s) {
+  std::string out;
+  char buf[4];
+  for (unsigned char c : s) {
+    std::snprintf(buf, sizeof buf, "%02X ", c);
+    out += buf;
+  }
+  return out;
+}
+
+}  // namespace zidtest

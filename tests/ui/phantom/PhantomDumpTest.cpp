@@ -1,0 +1,143 @@
+// "Dump Bank to Bank C" from the phantom-bank window's menu, through the
+// transmit window, onto the recording MIDI port: what the instrument receives.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <random>
+
+#include "model/core/A_____A.h"
+#include "model/core/ZZZZA.h"
+#include "model/files/Files_Hooks.h"
+#include "model/files/Plv_FileM_Module.h"
+#include "model/files/Plv_Initial_Module.h"
+#include "model/midi/Midi_Module.h"
+#include "model/midi/RODO_Midi_Module.h"
+#include "model/phantom/Phantom_Hooks.h"
+#include "model/phantom/Phantom_Module.h"
+#include "model/program/Rodo_Pack_Module.h"
+#include "model/program/Rodo_Program.h"
+#include "model/program/Rodo_UnPack_Module.h"
+#include "port/FakeMidiBackend.h"
+#include "port/Midi_OSX_Module.h"
+#include "support/MidiState.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestEnv.h"
+#include "ui/core/ModelBridge.h"
+#include "ui/menus/PhanBar.h"
+#include "ui/phantom/PhanSnd.h"
+#include "ui/transfer/M_TRN.h"
+#include "ui/transfer/TransferWindows.h"
+
+namespace PM = Phantom_Module;
+
+namespace {
+
+std::string Stored(uint32_t seed, const std::string& name) {
+  std::mt19937 rng(seed);
+  std::string d(149, '\0');
+  d[0] = static_cast<char>(0xF0), d[1] = 4, d[2] = 1, d[4] = 2, d[148] = static_cast<char>(0xF7);
+  for (int i = 5; i < 148; ++i) d[i] = static_cast<char>(rng() & 0x7F);
+  return Rodo_UnPack_Module::SetCategory(Rodo_Pack_Module::PutName(d, name), 5);
+}
+
+bool IsBankSelect(const std::string& m) {
+  return m.size() == 3 && (static_cast<unsigned char>(m[0]) & 0xF0) == 0xB0 && m[1] == 0x20;
+}
+bool IsWrite(const std::string& m) { return m.size() == 154 && m[4] == 0x03; }
+
+class PhantomDumpTest : public ::testing::Test {
+ protected:
+  zidtest::ScriptedDialogs dialogs;
+  FakeMidiBackend* port = nullptr;
+
+  void SetUp() override {
+    ZZZZA.reset();
+    zidtest::resetMidiState();
+    Plv_Initial_Module::InitCat();
+    Plv_FileM_Module::reset();
+    Files_Hooks::reset();
+    PhantomHooks.reset();
+    PM::reset();
+    ModelBridge::installForwarders();
+    std::filesystem::remove(Midi_Module::SettingsPath());
+    std::filesystem::remove(PM::ListFilePath());
+    Midi_OSX_Module::SetBackendFactory([this] {
+      auto f = std::make_unique<FakeMidiBackend>();
+      f->destinationNames = {"Synth:in"};
+      f->sourceNames = {"Synth:out"};
+      port = f.get();
+      return f;
+    });
+    Midi_Module::MIDI_OUT_STRING = "Synth:in";
+    Midi_Module::MIDI_IN_STRING = "Synth:out";
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    Midi_OSX_Module::SetPace(1e6);
+    RODO_Midi_Module::InstallSeams();
+    TransferWindows::install();  // the store opens the transmit window through its hook
+  }
+  void TearDown() override {
+    PhanSnd::release();
+    TransferWindows::closeAll();
+    TransferWindows::uninstall();
+    Midi_OSX_Module::KillMidi_OSX();
+    Midi_OSX_Module::SetBackendFactory(nullptr);
+    std::filesystem::remove(Midi_Module::SettingsPath());
+    PhantomHooks.reset();
+    Files_Hooks::reset();
+    PM::reset();
+    A_____A.reset();
+  }
+};
+
+}  // namespace
+
+TEST_F(PhantomDumpTest, DumpBankToBankCSendsExactlyTheProgramsTheBankHolds) {
+  PhanSnd& w = PhanSnd::instance();
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  for (int s = 0; s < 10; ++s) {
+    PM::PHANP[0][s] = std::make_shared<Rodo_Program>();
+    PM::PHANP[0][s]->setDataStr(Stored(300 + s, "Ghost " + std::to_string(s)));
+  }
+  A_____A.Cur_PBN = 0;
+  port->clearSent();
+
+  QAction* dump = w.Bar->item("MIDIDumpBanktoBank", 2);
+  ASSERT_NE(dump, nullptr);
+  EXPECT_EQ(dump->text(), "Dump Bank to Bank C");
+  dump->trigger();
+  EXPECT_EQ(A_____A.Receive_TYPE, 1002);
+  M_TRN* trn = M_TRN::current();
+  ASSERT_NE(trn, nullptr);
+  EXPECT_TRUE(trn->isVisible());
+  QApplication::processEvents();
+  QTest::mouseClick(trn->StartCom, Qt::LeftButton);
+
+  QElapsedTimer t;
+  t.start();
+  while (trn->Stat->text() != "Bank Sent!" && t.elapsed() < 10000) QTest::qWait(5);
+  ASSERT_EQ(trn->Stat->text(), "Bank Sent!");
+
+  std::vector<std::string> banks, writes;
+  for (const auto& m : port->sent()) {
+    if (IsBankSelect(m)) banks.push_back(m);
+    if (IsWrite(m)) writes.push_back(m);
+  }
+  ASSERT_FALSE(banks.empty());
+  for (const auto& m : banks) EXPECT_EQ(m[2], 2) << "bank C";
+  ASSERT_EQ(writes.size(), 10u);
+  for (int s = 0; s < 10; ++s) {
+    SCOPED_TRACE(s);
+    EXPECT_EQ(static_cast<unsigned char>(writes[s][5]), s);
+    EXPECT_EQ(writes[s].substr(6, 143), PM::PHANP[0][s]->getDataStr().substr(5, 143));
+  }
+  EXPECT_EQ(A_____A.Cur_PBN, 2);
+}
