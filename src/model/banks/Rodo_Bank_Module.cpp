@@ -11,6 +11,7 @@
 namespace Rodo_Bank_Module {
 
 int64_t Cur_InBank = 0;
+bool BankSelectKnown = false;
 
 namespace {
 
@@ -50,6 +51,7 @@ std::string RowCategory(int64_t bank, int64_t slot) {
 
 void reset() {
   Cur_InBank = 0;
+  BankSelectKnown = false;
 }
 
 }  // namespace Rodo_Bank_Module

@@ -1,5 +1,7 @@
 #include "ui/banks/BankLists.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QStyledItemDelegate>
@@ -10,6 +12,8 @@
 #include "model/core/A_____A.h"
 #include "model/files/Rodo_Lib_Module.h"
 #include "model/program/Rodo_Program.h"
+#include "ui/banks/ProgramDrag.h"
+#include "ui/resources/ImageOps.h"
 
 namespace {
 
@@ -17,6 +21,10 @@ QString Latin1(const std::string& s) {
   return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// The rows' height and colours: in the light appearance amber numbers, white
+// names and blue categories on black, and black text on the selection; in the
+// dark appearance the list's own background with amber numbers and blue
+// categories.
 class RowHeightDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -24,6 +32,27 @@ class RowHeightDelegate : public QStyledItemDelegate {
     QSize s = QStyledItemDelegate::sizeHint(option, index);
     s.setHeight(BankListView::kRowHeight);
     return s;
+  }
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(o, index);
+    static const QColor kAmber(0xB5, 0x8B, 0x0F), kBlue(0x60, 0x98, 0xD7);
+    const int col = index.column();
+    QColor c;
+    if (ImageOps::IsDarkMode()) {
+      if (col == 0) c = kAmber;
+      if (col == 3) c = kBlue;
+    } else if (o->state & QStyle::State_Selected) {
+      c = Qt::black;
+    } else {
+      c = col == 0 ? kAmber : col == 3 ? kBlue : QColor(Qt::white);
+      o->backgroundBrush = QBrush(Qt::black);
+    }
+    if (c.isValid()) {
+      o->palette.setColor(QPalette::Text, c);
+      o->palette.setColor(QPalette::HighlightedText, c);
+    }
   }
 };
 
@@ -152,13 +181,20 @@ BankListView::BankListView(QAbstractItemModel* source, QWidget* parent) : QTreeV
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setDragEnabled(true);
-  setDragDropMode(QAbstractItemView::DragOnly);
+  setDragDropMode(QAbstractItemView::DragDrop);
+  setDefaultDropAction(Qt::CopyAction);
   setDropIndicatorShown(false);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setAttribute(Qt::WA_MacShowFocusRect, false);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setFrameShape(QFrame::StyledPanel);
+  if (!ImageOps::IsDarkMode()) {
+    QPalette p = viewport()->palette();
+    p.setColor(QPalette::Base, Qt::black);
+    viewport()->setPalette(p);
+    viewport()->setAutoFillBackground(true);
+  }
   QFont f = font();
   f.setPixelSize(12);
   setFont(f);
@@ -182,4 +218,83 @@ std::vector<int> BankListView::selectedSourceRows() const {
   for (const QModelIndex& i : selectionModel()->selectedRows()) rows.push_back(m_proxy->mapToSource(i).row());
   std::sort(rows.begin(), rows.end());
   return rows;
+}
+
+std::vector<int64_t> BankListView::selectedKeys() const {
+  std::vector<int> rows;
+  for (const QModelIndex& i : selectionModel()->selectedRows()) rows.push_back(i.row());
+  std::sort(rows.begin(), rows.end());
+  std::vector<int64_t> keys;
+  keys.reserve(rows.size());
+  for (int r : rows) keys.push_back(keyAt(r));
+  return keys;
+}
+
+int64_t BankListView::keyAt(int viewRow) const {
+  if (viewRow < 0 || viewRow >= m_proxy->rowCount()) return -1;
+  return static_cast<int64_t>(m_proxy->index(viewRow, 2).data().toString().toDouble());
+}
+
+QString BankListView::cellText(int viewRow, int column) const {
+  if (viewRow < 0 || viewRow >= m_proxy->rowCount()) return {};
+  return m_proxy->index(viewRow, column).data().toString();
+}
+
+int BankListView::viewRowOfKey(int64_t key) const {
+  const QAbstractItemModel* src = m_proxy->sourceModel();
+  // Both lists hold the row with key k at source row k.
+  if (key < 0 || key >= src->rowCount()) return -1;
+  return m_proxy->mapFromSource(src->index(static_cast<int>(key), 0)).row();
+}
+
+int BankListView::firstSelectedViewRow() const {
+  int first = -1;
+  for (const QModelIndex& i : selectionModel()->selectedRows())
+    if (first < 0 || i.row() < first) first = i.row();
+  return first;
+}
+
+void BankListView::selectViewRows(const std::vector<int>& rows) {
+  QItemSelection sel;
+  for (int r : rows) {
+    if (r < 0 || r >= m_proxy->rowCount()) continue;
+    sel.select(m_proxy->index(r, 0), m_proxy->index(r, m_proxy->columnCount() - 1));
+  }
+  selectionModel()->select(sel, QItemSelectionModel::ClearAndSelect);
+}
+
+void BankListView::startDrag(Qt::DropActions) {
+  if (!dragRow) return;
+  const QModelIndex at = currentIndex();
+  const int64_t key = at.isValid() ? keyAt(at.row()) : -1;
+  if (const auto text = dragRow(key)) ProgramDrag::Start(this, *text);
+}
+
+void BankListView::dragEnterEvent(QDragEnterEvent* event) {
+  if (ProgramDrag::Accepts(event->mimeData())) {
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void BankListView::dragMoveEvent(QDragMoveEvent* event) {
+  if (ProgramDrag::Accepts(event->mimeData())) {
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void BankListView::dropEvent(QDropEvent* event) {
+  const auto text = ProgramDrag::DragText(event->mimeData());
+  if (!text) {
+    event->ignore();
+    return;
+  }
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+  if (dropped) dropped(*text);
 }

@@ -7,6 +7,9 @@
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
 #include <QTreeView>
+#include <functional>
+#include <optional>
+#include <vector>
 
 // The bank list (PrGrid): the 128 programs of the bank shown, columns "No.",
 // "Preset", "N" (key: the slot) and "Category".
@@ -82,8 +85,32 @@ class BankListView : public QTreeView {
   ListSortProxy* proxy() const { return m_proxy; }
   // The source rows of the selected rows, ascending.
   std::vector<int> selectedSourceRows() const;
+  // The keys (column 2) of the selected rows in the order the list shows them.
+  std::vector<int64_t> selectedKeys() const;
+  // The key of the row shown at view row r; -1 outside the list.
+  int64_t keyAt(int viewRow) const;
+  // The text of a cell of the row shown at view row r.
+  QString cellText(int viewRow, int column) const;
+  // The view row showing key; -1 when none does.
+  int viewRowOfKey(int64_t key) const;
+  // The first selected row as shown (the lowest on screen); -1 without a selection.
+  int firstSelectedViewRow() const;
+  // Selects exactly the view rows given (tests and Select All use it too).
+  void selectViewRows(const std::vector<int>& rows);
+
+  // The drag source: asked with the key of the row the drag began on, answers
+  // the drag text, or nothing to refuse the drag.
+  std::function<std::optional<QString>(int64_t key)> dragRow;
+  // A program drag of this run dropped on the list, with its text.
+  std::function<void(const QString& text)> dropped;
 
   static constexpr int kRowHeight = 20;
+
+ protected:
+  void startDrag(Qt::DropActions supportedActions) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   ListSortProxy* m_proxy;

@@ -30,7 +30,7 @@ struct BankWindow_Hooks_Set {
   // mnuUOS: the update window sending the chosen SysEx file.
   std::function<void(const std::string& path)> showUpdateFromFile;
   std::function<void()> showPresetListViewer;          // mnuPatcgView ("Preset List Viewer")
-  // --- the transfer note over the bank window while librarian programs are written
+  // --- the transfer note over the bank window while librarian programs are written ("Transmitting... 2")
   std::function<void(QWidget* over, const std::string& text)> showTransferNote;
   std::function<void()> closeTransferNote;
   // The small panel window closes when the bank window becomes active.

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QColor>
 #include <QFont>
@@ -10,6 +11,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QTimer>
@@ -22,15 +24,20 @@
 #include "model/core/ZZZZA.h"
 #include "model/files/Files_Hooks.h"
 #include "model/midi/Midi_Hooks.h"
+#include "model/files/Rodo_Lib_Module.h"
+#include "model/tools/Tools_Hooks.h"
+#include "model/program/Rodo_Program.h"
 #include "ui/banks/BankLists.h"
 #include "ui/banks/BankWindow_Hooks.h"
 #include "ui/banks/CatLabel.h"
 #include "ui/banks/IntroCon.h"
+#include "ui/banks/ProgramDrag.h"
 #include "ui/core/App.h"
 #include "ui/core/ModelBridge.h"
 #include "ui/core/NoteKeys.h"
 #include "ui/core/app_module.h"
 #include "ui/menus/MenuBank.h"
+#include "ui/resources/ImageOps.h"
 #include "ui/resources/Pictures.h"
 
 BankWindow_Hooks_Set BankWindowHooks;
@@ -417,6 +424,45 @@ void MBANK::InstallHooks() {
   connect(&bridge, &ModelBridge::bankDisplayItem, this, [this](qint64 slot) { PrGridModel->displayItem(slot); });
   connect(&bridge, &ModelBridge::bankGridSetRow, this,
           [this](qint64 row, const std::string&, const std::string&) { PrGridModel->displayItem(row); });
+  ModelBridge::answer(this, ToolsHooks, &Tools_Hooks_Set::changeCurrentBank,
+                      std::function<void(int64_t)>([](int64_t bank) { Change_Current_Bank(bank); }));
+  ModelBridge::answer(this, ToolsHooks, &Tools_Hooks_Set::changeBankSelection,
+                      std::function<void(int64_t)>([this](int64_t slot) {
+                        const int row = PrGrid->viewRowOfKey(slot);
+                        PrGrid->selectViewRows({row});
+                        Change_BankSelection(row);
+                      }));
+
+  // The lists as drag sources and drop targets.
+  PrGrid->dragRow = [this](int64_t) -> std::optional<QString> {
+    A_____A.Drag_Prg_COUNT = 0;
+    A_____A.Bull = false;
+    for (int64_t slot : PrGrid->selectedKeys()) {
+      const auto& p = A_____A.RODO_PRG[static_cast<size_t>(A_____A.Cur_PBN)][static_cast<size_t>(slot)];
+      if (p && p->DATA) A_____A.Bull = A_____A.DragProgram(p) || A_____A.Bull;
+    }
+    if (!A_____A.Bull) return std::nullopt;
+    PrGrid_DragRow();
+    return QStringLiteral("Bank Preset");
+  };
+  LbGrid->dragRow = [this](int64_t item) -> std::optional<QString> {
+    A_____A.Drag_Prg_COUNT = 0;
+    const int64_t cat = A_____A.Cur_Cat;
+    if (item < 0 || item >= Rodo_Lib_Module::LIB_SIZE[static_cast<size_t>(cat)]) return std::nullopt;
+    const auto& p = Rodo_Lib_Module::LIB_RODO[static_cast<size_t>(cat)][static_cast<size_t>(item)];
+    A_____A.Bull = p && p->DATA && A_____A.DragProgram(p);
+    if (!A_____A.Bull) return std::nullopt;
+    Rodo_Lib_Module::DragPosition = item;
+    LbGrid_DragRow();
+    return QStringLiteral("Lib Panel");
+  };
+  PrGrid->dropped = [this](const QString& text) { DropOnBank(text); };
+  LbGrid->dropped = [this](const QString& text) { DropOnLibrary(text); };
+  LCan->installEventFilter(this);
+  Canvas->installEventFilter(this);
+  SSCommand1->installEventFilter(this);
+  EditCat->installEventFilter(this);
+  for (CatLabel* l : CatN) l->installEventFilter(this);
 }
 
 void MBANK::DisplayCat(int64_t cat) {
@@ -432,16 +478,28 @@ void MBANK::DisplayCat(int64_t cat) {
   LbGrid->hide();
   CatArr->move(CatArr->x(), CatN[static_cast<size_t>(cat)]->y() + 4);
   LbGridModel->displayCat(cat);
+  FitLibraryList();
+  LbGrid->show();
+}
+
+void MBANK::FitLibraryList() {
   const int h = LbGridModel->rowCount() * BankListView::kRowHeight + (ZZZZA.MacX ? 18 : 23);
   const int limit = Canvas->height() - LbGrid->y() - 20;
   if (h < limit) {
     LbGrid->resize(LbGrid->width(), h);
     LbGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   } else {
-    LbGrid->resize(LbGrid->width(), limit);
+    LbGrid->resize(LbGrid->width(), std::max(limit, BankListView::kRowHeight));
     LbGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   }
-  LbGrid->show();
+}
+
+void MBANK::PaintCanvas() {
+  QPainter g(Canvas);
+  if (!ImageOps::IsDarkMode()) g.fillRect(Canvas->rect(), QColor(0x28, 0x28, 0x28));
+  if (const QImage* pic = _x_rodo3db::rodo3db()) g.drawImage(QPoint(20, Canvas->height() - 80), *pic);
+  for (const CatLabel* l : CatN)
+    g.fillRect(QRect(l->x() - 6, l->y(), l->width() + 6, l->height()), QColor(0x4F, 0x4F, 0x4F));
 }
 
 void MBANK::Event_Open() {
@@ -460,7 +518,7 @@ void MBANK::Event_Open() {
   QPalette p = Canvas->palette();
   p.setColor(QPalette::Window, QColor(0x28, 0x28, 0x28));
   Canvas->setPalette(p);
-  Canvas->setAutoFillBackground(true);
+  Canvas->setAutoFillBackground(!ImageOps::IsDarkMode());
 
   mnuPaste->setEnabled(false);
   mnuLPaste->setEnabled(false);
@@ -479,19 +537,45 @@ void MBANK::Event_Open() {
   TimerIntr->start();
 }
 
-void MBANK::ResizeMe() {
-  if (IntroPanel && IntroPanel->isVisible()) IntroPanel->HideMe();
-}
-
 void MBANK::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   ResizeMe();
 }
 
 bool MBANK::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Enter) {
+  const QEvent::Type t = event->type();
+  if (t == QEvent::Enter) {
     if (watched == ArrowB_R) ArrowB_R_MouseEnter();
     if (watched == ArrowB_L) ArrowB_L_MouseEnter();
+    if (watched == SSCommand1) SSCommand1_MouseEnter();
+  }
+  if (t == QEvent::FocusOut && watched == EditCat) EditCat_LostFocus();
+  if (t == QEvent::Paint && watched == Canvas) {
+    PaintCanvas();
+    return true;
+  }
+  // The library drop area and the category labels take program drags of this run only.
+  if (t == QEvent::DragEnter || t == QEvent::DragMove || t == QEvent::Drop) {
+    auto* label = qobject_cast<CatLabel*>(watched);
+    const bool target = watched == LCan || (label && label->objectName() == QLatin1String("CatN"));
+    if (target) {
+      auto* e = static_cast<QDropEvent*>(event);
+      const auto text = ProgramDrag::DragText(e->mimeData());
+      if (!text) {
+        e->ignore();
+        return true;
+      }
+      e->setDropAction(Qt::CopyAction);
+      e->accept();
+      if (t == QEvent::Drop) {
+        if (watched == LCan) {
+          DropOnLibrary(*text);
+        } else {
+          DropOnCategory(label->Index, *text);
+        }
+      }
+      return true;
+    }
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -534,12 +618,16 @@ void MBANK::But_LibLoad_OpenMe() { But_LibLoad->SetMe("LOAD", 0, kButtonStyle); 
 void MBANK::But_LibSave_OpenMe() { But_LibSave->SetMe("SAVE", 0, kButtonStyle); }
 
 void MBANK::PrGrid_Open() {
+  PrGrid->setAcceptDrops(true);
+  PrGrid->viewport()->setAcceptDrops(true);
   const int widths[] = {70, 170, 0, 100};
   for (int i = 0; i < 4; ++i) PrGrid->setColumnWidth(i, widths[i]);
   PrGrid->setColumnHidden(2, true);
 }
 
 void MBANK::LbGrid_Open() {
+  LbGrid->setAcceptDrops(true);
+  LbGrid->viewport()->setAcceptDrops(true);
   const int widths[] = {70, 270, 0};
   for (int i = 0; i < 3; ++i) LbGrid->setColumnWidth(i, widths[i]);
   LbGrid->setColumnHidden(2, true);
@@ -547,6 +635,10 @@ void MBANK::LbGrid_Open() {
 
 void MBANK::CatN_Open(CatLabel* label) {
   label->setAcceptDrops(true);
+}
+
+void MBANK::LCan_Open() {
+  LCan->setAcceptDrops(true);
 }
 
 void MBANK::TimerIntr_Action() {
@@ -597,12 +689,6 @@ bool MBANK::_SoundGeneratorsPresetGeneticsnew_Action() {
   return true;
 }
 
-bool MBANK::_SoundGeneratorsPresetGenetics_Action() {
-  if (!BankWindowHooks.showOldGenetics) return false;
-  BankWindowHooks.showOldGenetics();
-  return true;
-}
-
 bool MBANK::_SoundGeneratorsPresetMorpher_Action() {
   if (!BankWindowHooks.showGeneratorMorpher) return false;
   BankWindowHooks.showGeneratorMorpher();
@@ -642,6 +728,4 @@ bool MBANK::_mnuUOS_Action() {
   return true;
 }
 
-void MBANK::keyPressEvent(QKeyEvent* event) {
-  if (!NoteKeys::keyPress(event)) QMainWindow::keyPressEvent(event);
-}
+

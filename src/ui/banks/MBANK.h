@@ -13,11 +13,15 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "ui/banks/BankControls.h"
 
 class BankGridModel;
+class ColClass;
+class Rodo_Program;
 class BankListView;
 class CatLabel;
 class IntroCon;
@@ -113,8 +117,58 @@ class MBANK : public QMainWindow {
   static std::vector<int64_t> Get_ProgramRange(const BankListView* list, int column);
   // The items that open a window not built yet stay disabled while its hook is empty.
   void UpdateHookItems();
-  // The resize handling of the design: the splash steps aside.
+  // Fits the bank list and the status line to the window's height and picks
+  // the wide or the narrow arrangement; the splash steps aside.
   void ResizeMe();
+  void Resize_Wide();
+  void Resize_Narrow();
+  // The available width of the main screen; replaceable (tests).
+  static std::function<int()> ScreenWidth;
+  // True while the narrow arrangement is in use.
+  bool Narrow() const { return m_narrow; }
+
+  // --- selection and audition
+  // Auditions the bank program shown at view row `row` of PrGrid.
+  void Change_BankSelection(int row);
+  // Records (and with "Auto Audition" auditions) the library program at view row `row`.
+  void Change_LibSelection(int row);
+  // Shows category cat from its first row, the name field hidden.
+  void SelectCurCat(int64_t cat);
+
+  // --- incoming values
+  // Drains the queue of incoming (key, value) pairs: runs of one key give their last pair.
+  void Spool(ColClass& queue);
+  // Applies one pair: -1 a program change, -2 a bank change, otherwise a parameter.
+  void FirePar(int64_t key, int64_t value);
+
+  // --- banks
+  // Makes bank (0-6) the current bank and rewrites the texts naming it.
+  static void Change_Current_Bank(int64_t bank);
+  void Update_Captions();
+  static std::string Get_Bank_Name_sp(int64_t bank);
+  static std::string FormatBank(int64_t bank);
+  static std::string FormatPrg(int64_t bank, int64_t program);
+  // The bank the bank list shows, read from its first row's letter.
+  int64_t findoutbank() const;
+
+  // --- moves, clipboard, categories, renaming
+  void Move_To_Library();
+  void MoveFromLibToBank();
+  void Move_To_Category();
+  void mnuLDelAction();
+  void mnuLCopyAction();
+  void CatN_DblClick(int64_t cat);
+  void RenameB();
+  void RenameL();
+  // Applies the rename dialog's OK: kind 0 bank slot `index`, kind 1 library
+  // item `index` of the current category; `record` is the record the dialog
+  // was opened for, renamed only if it still stands there.
+  void RenamePanel(const std::string& name, int64_t kind, int64_t index, int64_t category,
+                   const std::shared_ptr<Rodo_Program>& record = nullptr);
+  // The programs dropped: the drop handlers' common work by drag text.
+  void DropOnBank(const QString& text);
+  void DropOnLibrary(const QString& text);
+  void DropOnCategory(int64_t cat, const QString& text);
 
   // --- menu handlers, bound by item name
   Q_INVOKABLE bool _mnuLUD_Action();
@@ -170,6 +224,10 @@ class MBANK : public QMainWindow {
   Q_INVOKABLE bool _HelpRodoDuvedidOSUpdate34_Action();
   Q_INVOKABLE bool _mnuPatcgView_Action();
   Q_INVOKABLE bool _mnuUOS_Action();
+
+ signals:
+  // A parameter's control redrawn from an incoming value (the spooling).
+  void parameterRedrawn(qint64 key, qint64 value);
 
  public slots:
   // --- control events
@@ -232,6 +290,8 @@ class MBANK : public QMainWindow {
   // The arrow buttons' MouseEnter.
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;  // plays notes (NoteKeys)
+  void changeEvent(QEvent* event) override;       // losing activation releases held keys
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   MBANK();
@@ -247,6 +307,17 @@ class MBANK : public QMainWindow {
   void InstallHooks();
   void Event_Open();
   bool m_opened = false;
+  bool m_narrow = false;
+  bool m_screenWide = true;
+  int64_t m_renTxtNo = 0;  // the category the name field edits
+  void PlaceCategoryRows(int base, int height, int step);
+  // The library list's height for its rows and the room below it.
+  void FitLibraryList();
+  // Background, the picture at the foot and the bars behind the category names.
+  void PaintCanvas();
+  void Audition(int64_t slot);
+  int64_t MovedToCategory(int64_t cat, const std::vector<int64_t>& items, bool deleteMoved);
+  void TellNotFitted(int64_t n);
   // The window's size for a content area of w x h (the bar is inside the window off macOS).
   QSize frameFor(int w, int h) const;
 };

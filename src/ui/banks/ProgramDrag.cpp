@@ -34,9 +34,19 @@ std::optional<QString> DragText(const QMimeData* data) {
   return payload.mid(nl + 1);
 }
 
+namespace {
+std::function<void(const QMimeData&)>& observer() {
+  static std::function<void(const QMimeData&)> o;
+  return o;
+}
+}  // namespace
+
+void SetStartObserver(std::function<void(const QMimeData& data)> o) { observer() = std::move(o); }
+
 void Start(QWidget* source, const QString& text) {
   auto* drag = new QDrag(source);
   drag->setMimeData(MakeMimeData(text));
+  if (observer()) observer()(*drag->mimeData());
   drag->exec(Qt::CopyAction, Qt::CopyAction);
 }
 

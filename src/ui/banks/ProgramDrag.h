@@ -7,6 +7,7 @@
 // travel in the drag list (A_____A.Drag_Prg); the data only names the kind.
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QMimeData;
@@ -32,5 +33,9 @@ inline bool Accepts(const QMimeData* data) { return DragText(data).has_value(); 
 
 // Starts a copy-only drag of text from source; returns when the drag ends.
 void Start(QWidget* source, const QString& text);
+
+// Sees the data of every drag Start begins, before the drag runs (tests hand
+// it to the drop targets themselves where no window system drags).
+void SetStartObserver(std::function<void(const QMimeData& data)> observer);
 
 }  // namespace ProgramDrag

@@ -64,6 +64,8 @@ class BankWindow : public ::testing::Test {
     MidiHooks.reset();
     BankWindowHooks.reset();
     ModelBridge::installForwarders();
+    // A screen wide enough for the wide arrangement (the offscreen one is 800 wide).
+    MBANK::ScreenWidth = [] { return 1920; };
   }
   void TearDown() override {
     MBANK::release();
@@ -307,7 +309,7 @@ TEST_F(BankWindow, SplashOnTheEventLoop) {
   EXPECT_EQ(w->IntroPanel->Picleft, 50);
   EXPECT_EQ(w->IntroPanel->Pictop, -2);
   EXPECT_EQ(w->IntroPanel->SplImg->geometry(), QRect(50, -2, pic.width(), pic.height()));
-  w->resize(w->width() + 10, w->height());
+  w->resize(w->width(), w->height() + 10);
   QApplication::processEvents();
   EXPECT_FALSE(w->IntroPanel->isVisible());
   EXPECT_EQ(w->IntroPanel->geometry(), QRect(-100, -1000, 10, 10));

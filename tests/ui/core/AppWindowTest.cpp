@@ -29,7 +29,8 @@ TEST(AppWindow, BankWindowFrame) {
   EXPECT_EQ(w->minimumSize(), QSize(600, 600 + bar));
   ASSERT_NE(w->Stat, nullptr);
   EXPECT_EQ(w->Stat->text(), "-");
-  EXPECT_EQ(w->Stat->geometry(), QRect(10, 620, 348, 15));
+  // Opened, the status line sits under the bank list fitted to the height (740: 563 high from 78).
+  EXPECT_EQ(w->Stat->geometry(), QRect(10, 78 + 563 + 2, 348, 15));
   EXPECT_EQ(w->Stat->palette().color(QPalette::WindowText), QColor(0xFF, 0xB7, 0xB7));
   EXPECT_TRUE(w->FileMenu->actions().contains(app.quitAction()));
   MBANK::release();

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/views/expert/LabelObject.h"
+#include "model/core/LabelObject.h"
 
 namespace ExpertLayout {
 

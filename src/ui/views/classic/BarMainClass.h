@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/views/classic/LabelObject.h"
+#include "model/core/LabelObject.h"
 
 class QLineEdit;
 

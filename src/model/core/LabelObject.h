@@ -1,6 +1,6 @@
 #pragma once
 // One painted box of a canvas: caption, rectangle, colours, kind, value and
-// range. The bars of the Classic view hold arrays of these by box number; the
+// range. The Classic view's bars and the Expert view hold them by box number; the
 // canvas that owns a box decides how each kind is drawn and what a press does.
 
 #include <cstdint>

@@ -1,0 +1,96 @@
+// Programs written into the current bank of the editor and of the instrument:
+// the single write with its question, the write of several after one
+// question, the silent write, and the bank select that precedes the first
+// write of a run.
+
+#include <cstdio>
+
+#include "model/banks/Rodo_Bank_Module.h"
+#include "model/core/A_____A.h"
+#include "model/core/ZZZZA.h"
+#include "model/files/Plv_Initial_Module.h"
+#include "model/midi/Midi_Module.h"
+#include "model/program/Rodo_Program.h"
+#include "model/program/Rodo_UnPack_Module.h"
+
+namespace Rodo_Bank_Module {
+
+namespace {
+
+std::string Num3(int64_t n) {
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "%03lld", static_cast<long long>(n));
+  return buf;
+}
+
+bool InBank(int64_t bank, int64_t slot) {
+  return bank >= 0 && bank < static_cast<int64_t>(A_____A.RODO_PRG.size()) && slot >= 0 && slot <= 127;
+}
+
+std::shared_ptr<Rodo_Program>& Slot(int64_t bank, int64_t slot) {
+  return A_____A.RODO_PRG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+}
+
+}  // namespace
+
+void SendBankSelect(int64_t bank) {
+  const int64_t status = 0xB0 + A_____A.Midi_CH;
+  Midi_Module::Send_CC(true, status, 0, 0);
+  Midi_Module::Send_CC(true, status, 32, bank);
+  BankSelectKnown = true;
+}
+
+void EnsureBankSelected() {
+  if (!BankSelectKnown) SendBankSelect(A_____A.Cur_PBN);
+}
+
+void Bank_PasteWrite(const std::shared_ptr<Rodo_Program>& program, int64_t slot) {
+  if (slot < 0 || slot > 127 || !program || !program->OK()) return;
+  const int64_t bank = A_____A.Cur_PBN;
+  if (!InBank(bank, slot)) return;
+  const std::string old = Slot(bank, slot) ? Slot(bank, slot)->Name : std::string();
+  Plv_Initial_Module::MqBOX("Write -" + program->Name + "- to" + A_____A.NL + Num3(slot + 1) + " " + old +
+                            A_____A.NL + " in the Duvedid Bank?");
+  const int64_t answer = A_____A.OKselect;
+  if (answer != 1 && answer != 2) return;
+  auto stored = std::make_shared<Rodo_Program>();
+  stored->setDataStr(program->getDataStr());
+  stored->Name = program->Name;
+  Slot(bank, slot) = stored;
+  Bank_DisplayItem(slot);
+  if (answer == 1) {
+    EnsureBankSelected();
+    ZZZZA.Transmit_Preset(stored, slot);
+  }
+}
+
+void Bank_PasteWriteMulti(const std::shared_ptr<Rodo_Program>& program, int64_t slot) {
+  if (slot < 0 || slot > 127 || !program || !program->OK()) return;
+  const int64_t bank = A_____A.Cur_PBN;
+  const int64_t answer = A_____A.OKselect;
+  if (!InBank(bank, slot) || (answer != 1 && answer != 2)) return;
+  auto stored = std::make_shared<Rodo_Program>();
+  stored->Cat = program->Cat;
+  stored->setDataStr(Rodo_UnPack_Module::SetCategory(program->getDataStr(), program->Cat));
+  stored->Name = program->Name;
+  Slot(bank, slot) = stored;
+  Bank_DisplayItem(slot);
+  if (answer == 1) {
+    EnsureBankSelected();
+    ZZZZA.Transmit_Preset(stored, slot);
+  }
+}
+
+bool Send_Write_Program(const std::shared_ptr<Rodo_Program>& program, int64_t bank, int64_t slot) {
+  if (!program || !program->OK() || !InBank(bank, slot)) return false;
+  auto stored = std::make_shared<Rodo_Program>();
+  stored->setDataStr(program->getDataStr());
+  stored->Name = program->Name;
+  stored->Cat = program->Cat;
+  Slot(bank, slot) = stored;
+  EnsureBankSelected();
+  ZZZZA.Transmit_Preset(stored, slot);
+  return true;
+}
+
+}  // namespace Rodo_Bank_Module

@@ -1,0 +1,268 @@
+// Picking programs on the real lists and what the instrument receives; the
+// queue of incoming values; the two arrangements of the window and their
+// pictures; dragging real rows out of the lists and dropping them.
+
+#include "BankOpsSupport.h"
+
+#include <QLabel>
+#include <QMimeData>
+#include <QToolButton>
+
+#include "model/core/Module_New_Module.h"
+#include "model/midi/ColClass.h"
+#include "model/midi/Rodo_Edit_Module.h"
+#include "support/DragDrop.h"
+#include "ui/banks/CatLabel.h"
+#include "ui/banks/IntroCon.h"
+#include "ui/banks/ProgramDrag.h"
+
+namespace banktest {
+namespace {
+
+bool IsDump149(const std::string& m) {
+  return m.size() == 149 && static_cast<unsigned char>(m[0]) == 0xF0 && static_cast<unsigned char>(m.back()) == 0xF7;
+}
+
+TEST_F(BankOps, PickingBankRowsSelectsThenRequestsTheLastPicked) {
+  QTest::mouseClick(w->BankNo[1], Qt::LeftButton);  // bank B
+  QTest::qWait(60);
+  fake->clearSent();
+  clickRow(w->PrGrid, 4);
+  QTest::qWait(60);
+  auto s = sent();
+  ASSERT_EQ(s.size(), 4u);
+  EXPECT_EQ(s[0], bytes({0xB0, 0, 0}));
+  EXPECT_EQ(s[1], bytes({0xB0, 32, 1}));
+  EXPECT_EQ(s[2], bytes({0xC0, 4}));
+  EXPECT_EQ(s[3], bytes({0xF0, 0x04, 0x01, 0, 0x06, 4, 0xF7}));
+  EXPECT_EQ(A_____A.Cur_PRG, 4);
+  EXPECT_EQ(Rodo_Bank_Module::Cur_InBank, 4);
+
+  // Fast picks: each selects, one request follows for the last.
+  fake->clearSent();
+  clickRow(w->PrGrid, 7);
+  clickRow(w->PrGrid, 8);
+  clickRow(w->PrGrid, 9);
+  QTest::qWait(60);
+  int requests = 0, changes = 0;
+  for (const auto& m : sent()) {
+    if (m.size() == 7 && static_cast<unsigned char>(m[4]) == 0x06) {
+      ++requests;
+      EXPECT_EQ(m[5], 9);
+    }
+    if (m.size() == 2 && static_cast<unsigned char>(m[0]) == 0xC0) ++changes;
+  }
+  EXPECT_EQ(requests, 1);
+  EXPECT_EQ(changes, 3);
+
+  // Channel 6 (5 counted from 0).
+  A_____A.Midi_CH = 5;
+  fake->clearSent();
+  clickRow(w->PrGrid, 2);
+  QTest::qWait(60);
+  s = sent();
+  ASSERT_GE(s.size(), 3u);
+  EXPECT_EQ(s[0], bytes({0xB5, 0, 0}));
+  EXPECT_EQ(s[2], bytes({0xC5, 2}));
+}
+
+TEST_F(BankOps, UseLoadedDataSendsTheStoredProgramInstead) {
+  clickRow(w->PrGrid, 3);
+  QTest::qWait(60);
+  QTest::mouseClick(w->AutoBLD, Qt::LeftButton);
+  ASSERT_TRUE(w->AutoBLD->Value);
+  fake->clearSent();
+  clickRow(w->PrGrid, 6);
+  QTest::qWait(60);
+  const auto s = sent();
+  ASSERT_EQ(s.size(), 3u);
+  EXPECT_EQ(s[0], bytes({0xB0, 0, 0}));
+  EXPECT_EQ(s[1], bytes({0xB0, 32, 0}));
+  EXPECT_TRUE(IsDump149(s[2]));
+  EXPECT_EQ(A_____A.Cur_PRG, 3);  // kept
+
+  // A library pick with "Auto Audition": the dump alone; without it, nothing.
+  fillLib(5, 3);
+  showCat(5);
+  fake->clearSent();
+  clickRow(w->LbGrid, 1);
+  EXPECT_TRUE(sent().empty());
+  EXPECT_EQ(Rodo_Lib_Module::Cur_InLib, 1);
+  QTest::mouseClick(w->AutoLAA, Qt::LeftButton);
+  clickRow(w->LbGrid, 2);
+  const auto l = sent();
+  ASSERT_EQ(l.size(), 1u);
+  EXPECT_TRUE(IsDump149(l[0]));
+}
+
+TEST_F(BankOps, KeysPlayNotesAndTheStatusLineShowsThem) {
+  A_____A.StatusStr.clear();
+  A_____A.octave = 60;
+  A_____A.MidiVolume = 100;
+  QTest::keyClick(w, Qt::Key_Z);
+  EXPECT_EQ(w->Stat->text().toStdString(), A_____A.StatusStr);
+  bool noteSent = false;
+  for (const auto& m : sent())
+    if (!m.empty() && (static_cast<unsigned char>(m[0]) & 0xF0) == 0x90) noteSent = true;
+  EXPECT_TRUE(noteSent);
+}
+
+// --- the queue of incoming values
+
+struct Fired {
+  std::vector<std::pair<int64_t, int64_t>> params;
+  std::vector<std::string> shown;  // programs loaded into the edit buffer
+};
+
+TEST_F(BankOps, SpoolingReducesRunsOfOneKey) {
+  Fired f;
+  QObject::connect(w, &MBANK::parameterRedrawn, w, [&f](qint64 k, qint64 v) { f.params.push_back({k, v}); });
+  auto previous = RodoProgramHooks.PanelDump;
+  RodoProgramHooks.PanelDump = [&f, previous](const std::string& data) {
+    f.shown.push_back(Rodo_UnPack_Module::NameOf(data));
+    if (previous) previous(data);
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int64_t, int64_t>> queue;
+    int64_t bank, program;
+    std::vector<std::pair<int64_t, int64_t>> params;
+    std::vector<std::string> shown;
+    int64_t bankAfter, programAfter;
+  };
+  const std::vector<Case> cases = {
+      {"one knob", {{27, 1000}, {27, 2000}, {27, 3000}}, 0, 0, {{27, 3000}}, {}, 0, 0},
+      {"alternating", {{27, 1000}, {28, 500}, {27, 2000}}, 0, 0, {{27, 1000}, {28, 500}, {27, 2000}}, {}, 0, 0},
+      {"bank then program", {{-2, 1}, {-1, 5}}, 0, 5, {}, {"B-6"}, 1, 5},
+      {"two programs", {{-1, 3}, {-1, 9}}, 0, 0, {}, {"A-10"}, 0, 9},
+      {"a bank outside A-G", {{-2, 9}}, 0, 0, {}, {}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    f = Fired{};
+    A_____A.Cur_PBN = c.bank;
+    A_____A.Cur_PRG = c.program;
+    for (auto [k, v] : c.queue) Rodo_Edit_Module::QueuePair(k, v, false);
+    EXPECT_TRUE(w->PArMIDITimer->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!w->PArMIDITimer->isActive(), 1000);
+    QTest::qWait(5);
+    EXPECT_EQ(Rodo_Edit_Module::PRMCR->Count, 0);
+    EXPECT_FALSE(A_____A.GONOT);
+    EXPECT_EQ(f.params, c.params);
+    std::vector<std::string> shown;
+    for (auto n : f.shown) {
+      while (!n.empty() && n.back() == ' ') n.pop_back();
+      shown.push_back(n);
+    }
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(A_____A.Cur_PBN, c.bankAfter);
+    EXPECT_EQ(A_____A.Cur_PRG, c.programAfter);
+  }
+  RodoProgramHooks.PanelDump = previous;
+  EXPECT_TRUE(writtenSlots().empty());
+}
+
+// --- the two arrangements
+
+void ResizeCanvas(MBANK* w, int width, int height) {
+  const int bar = w->height() - w->Canvas->height();
+  w->resize(width, height + bar);
+  QApplication::processEvents();
+}
+
+void ExpectRows(MBANK* w, int base, int height, int step) {
+  for (int i = 0; i < 32; ++i) {
+    EXPECT_EQ(w->CatN[i]->y(), base + step * i) << i;
+    EXPECT_EQ(w->CatN[i]->height(), height) << i;
+    EXPECT_EQ(w->CatNu[i]->y(), base + step * i) << i;
+  }
+}
+
+TEST_F(BankOps, ResizingFitsTheListAndPicksTheArrangement) {
+  fillLib(0, 30);
+  showCat(0);
+  ResizeCanvas(w, 1200, 740);
+  EXPECT_EQ(w->PrGrid->height(), 563);
+  EXPECT_EQ(w->Stat->y(), 643);
+  EXPECT_FALSE(w->Narrow());
+  ExpectRows(w, 6, 17, 21);
+  EXPECT_EQ(w->LbGrid->y(), 226);
+  EXPECT_EQ(w->SmallRodo->x(), w->But_AddCur->x());
+  w->CatNu_MouseDown(w->CatNu[5]);
+  EXPECT_EQ(w->SSCommand1->y(), w->CatNu[5]->y() + 2);
+  pickRows(w->PrGrid, {4, 6});
+  pickRows(w->LbGrid, {2});
+  w->grab().save(screensDir() + "/bank-wide.png");
+
+  ResizeCanvas(w, 1200, 600);
+  EXPECT_EQ(w->PrGrid->height(), 21 * 20 + 3);
+
+  // A wide screen: 1180 is wide, 1179 narrow, and back.
+  ResizeCanvas(w, 1179, 740);
+  EXPECT_TRUE(w->Narrow());
+  ExpectRows(w, 194, 15, 16);
+  EXPECT_EQ(w->SSCommand1->y(), w->CatNu[5]->y() + 2);
+  EXPECT_EQ(w->LbGrid->y(), 239);
+  EXPECT_EQ(w->AutoLAA->pos(), QPoint(844, 222));
+  EXPECT_EQ(w->SmallRodo->x(), 411);
+  EXPECT_LE(w->LbGrid->geometry().bottom(), w->Canvas->height());
+  w->grab().save(screensDir() + "/bank-narrow.png");
+  ResizeCanvas(w, 1180, 700);
+  EXPECT_FALSE(w->Narrow());
+  EXPECT_EQ(w->Canvas->width(), 1180);
+
+  // A screen narrower than 1280: narrow whatever the window's width, and no wider than 1024.
+  MBANK::ScreenWidth = [] { return 1279; };
+  ResizeCanvas(w, 1180, 710);
+  EXPECT_TRUE(w->Narrow());
+  EXPECT_LE(w->Canvas->width(), 1024);
+
+  // A resize while the splash shows puts it away.
+  w->IntroPanel->ShowIntro(w->Canvas->width(), w->Canvas->height());
+  ASSERT_TRUE(w->IntroPanel->isVisible());
+  ResizeCanvas(w, 1000, 650);
+  EXPECT_FALSE(w->IntroPanel->isVisible());
+}
+
+// --- dragging real rows
+
+TEST_F(BankOps, DraggingRealRowsStartsAProgramDrag) {
+  std::unique_ptr<QMimeData> started;
+  ProgramDrag::SetStartObserver([&started](const QMimeData& d) {
+    started.reset(new QMimeData);
+    for (const QString& f : d.formats()) started->setData(f, d.data(f));
+  });
+  auto drag = [](BankListView* list, int fromRow) {
+    const QRect r = list->visualRect(list->model()->index(fromRow, 1));
+    QTest::mousePress(list->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    const int d = QApplication::startDragDistance() + 5;
+    QTest::mouseMove(list->viewport(), r.center() + QPoint(d / 2, 1));
+    QTest::mouseMove(list->viewport(), r.center() + QPoint(d, 2));
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, r.center() + QPoint(d, 2));
+  };
+
+  // Three bank rows dragged onto the library drop area land in the category shown.
+  showCat(11);
+  pickRows(w->PrGrid, {2, 5, 6});
+  drag(w->PrGrid, 5);
+  ASSERT_TRUE(started);
+  EXPECT_EQ(ProgramDrag::DragText(started.get()).value_or(""), "Bank Preset");
+  EXPECT_EQ(A_____A.Drag_Prg_COUNT, 3);
+  EXPECT_TRUE(zidtest::deliverDrop(w->LCan, started.get()).dropAccepted);
+  EXPECT_EQ(Names(11), (std::vector<std::string>{"A-3", "A-6", "A-7"}));
+
+  // A library row dragged onto another category's label moves the selected rows there.
+  started.reset();
+  pickRows(w->LbGrid, {0, 2});
+  drag(w->LbGrid, 2);
+  ASSERT_TRUE(started);
+  EXPECT_EQ(ProgramDrag::DragText(started.get()).value_or(""), "Lib Panel");
+  EXPECT_EQ(Rodo_Lib_Module::DragPosition, 2);
+  EXPECT_TRUE(zidtest::deliverDrop(w->CatN[14], started.get()).dropAccepted);
+  EXPECT_EQ(Names(14), (std::vector<std::string>{"A-3", "A-7"}));
+  EXPECT_EQ(Names(11), (std::vector<std::string>{"A-6"}));
+  ProgramDrag::SetStartObserver({});
+}
+
+}  // namespace
+}  // namespace banktest

@@ -1,0 +1,482 @@
+// The bank window's operations on the real window, through real clicks on the
+// lists and the menu handlers: every store compared whole before and after,
+// and what reached the recording MIDI output.
+
+#include "BankOpsSupport.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include "model/files/Plv_FileM_Module.h"
+#include "ui/banks/CatLabel.h"
+#include "ui/banks/HelpOnLine.h"
+#include "ui/banks/ProgramDrag.h"
+#include "support/DragDrop.h"
+
+namespace banktest {
+namespace {
+
+// Rewrites the expected picture of a store after an operation.
+void Put(std::vector<std::string>& expect, const std::vector<std::string>& after, const std::string& where) {
+  for (size_t i = 0; i < after.size(); ++i) {
+    if (after[i].rfind(where + " ", 0) == 0) {
+      bool found = false;
+      for (auto& e : expect)
+        if (e.rfind(where + " ", 0) == 0) {
+          e = after[i];
+          found = true;
+        }
+      if (!found) expect.push_back(after[i]);
+    }
+  }
+}
+
+TEST_F(BankOps, BankCopyThenLibraryPasteKeepsEachProgramsCategory) {
+  showCat(7);
+  pickRows(w->PrGrid, {4, 1});  // A-005, then A-002
+  const auto before = Stores();
+  ASSERT_TRUE(menu("_mnuCopy_Action"));
+  EXPECT_TRUE(w->mnuPaste->isEnabled());
+  EXPECT_TRUE(w->mnuLPaste->isEnabled());
+  ASSERT_TRUE(menu("_mnuLPaste_Action"));
+  EXPECT_EQ(Names(7), (std::vector<std::string>{"A-2", "A-5"}));
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(Rodo_UnPack_Module::GetCategery(Rodo_Lib_Module::LIB_RODO[7][i]->getDataStr()), 7);
+    EXPECT_EQ(Rodo_Lib_Module::LIB_RODO[7][i]->Cat, 7);
+  }
+  // Nothing else changed; the bank's own records kept their categories (2 and 5).
+  auto after = Stores();
+  auto expect = before;
+  Put(expect, after, "l7/0");
+  Put(expect, after, "l7/1");
+  EXPECT_EQ(after, expect);
+  EXPECT_EQ(A_____A.COPY_RODO[0]->Cat, 2);
+  EXPECT_EQ(A_____A.COPY_RODO[1]->Cat, 5);
+  EXPECT_EQ(w->CatNu[7]->text(), "(2)");
+  EXPECT_TRUE(writtenSlots().empty());
+}
+
+TEST_F(BankOps, LibraryDeleteCutAndPaste) {
+  fillLib(3, 6);
+  showCat(3);
+  pickRows(w->LbGrid, {1, 3, 4});
+  ASSERT_TRUE(menu("_mnuLDel_Action"));
+  EXPECT_EQ(Names(3), (std::vector<std::string>{"L3-1", "L3-3", "L3-6"}));
+  EXPECT_EQ(w->CatNu[3]->text(), "(3)");
+  EXPECT_EQ(w->LbGridModel->rowCount(), 3);
+
+  Rodo_Lib_Module::reset();
+  fillLib(3, 6);
+  showCat(3);
+  pickRows(w->LbGrid, {1, 3});
+  ASSERT_TRUE(menu("_mnuLCut_Action"));
+  ASSERT_TRUE(menu("_mnuLPaste_Action"));
+  EXPECT_EQ(Names(3), (std::vector<std::string>{"L3-1", "L3-3", "L3-5", "L3-6", "L3-2", "L3-4"}));
+  // Pasting again adds them again; Select All and Delete empties the category.
+  ASSERT_TRUE(menu("_mnuLPaste_Action"));
+  EXPECT_EQ(Rodo_Lib_Module::LIB_SIZE[3], 8);
+  ASSERT_TRUE(menu("_LibrarianSelectAll_Action"));
+  ASSERT_TRUE(menu("_mnuLDel_Action"));
+  EXPECT_EQ(Rodo_Lib_Module::LIB_SIZE[3], 0);
+  EXPECT_EQ(w->CatNu[3]->text(), "-");
+}
+
+TEST_F(BankOps, RightArrowCopiesBankRowsToTheCategoryShown) {
+  fillLib(4, 2);
+  showCat(4);
+  pickRows(w->PrGrid, {9, 2, 6});
+  const auto before = Stores();
+  QTest::mouseClick(w->ArrowB_R, Qt::LeftButton);
+  EXPECT_EQ(Names(4), (std::vector<std::string>{"L4-1", "L4-2", "A-3", "A-7", "A-10"}));
+  for (int i = 2; i < 5; ++i)
+    EXPECT_EQ(Rodo_UnPack_Module::GetCategery(Rodo_Lib_Module::LIB_RODO[4][i]->getDataStr()), 4);
+  auto after = Stores();
+  auto expect = before;
+  for (int i = 2; i < 5; ++i) Put(expect, after, "l4/" + std::to_string(i));
+  EXPECT_EQ(after, expect);
+}
+
+TEST_F(BankOps, LeftArrowWritesFromTheBankRowPickedAsItsQuestionSays) {
+  fillLib(2, 6);
+  showCat(2);
+  for (int answer : {0, 1}) {
+    SCOPED_TRACE(answer);
+    pickRows(w->LbGrid, {0, 1, 2, 3, 4});
+    pickBank(126);
+    fake->clearSent();
+    dialogs.questions.clear();
+    dialogs.questionAnswers = {answer};
+    const auto before = Stores();
+    QTest::mouseClick(w->ArrowB_L, Qt::LeftButton);
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0].text,
+              "Write/Replace Program: \rA: 127  A-127 and A: 128  A-128\r in the Bank A ?");
+    EXPECT_FALSE(dialogs.questions[0].showNO);
+    if (answer == 0) {
+      EXPECT_EQ(Stores(), before);
+      EXPECT_TRUE(writtenSlots().empty());
+    } else {
+      EXPECT_EQ(writtenSlots(), (std::vector<int>{126, 127}));
+      EXPECT_EQ(A_____A.RODO_PRG[0][126]->Name.substr(0, 4), "L2-1");
+      EXPECT_EQ(A_____A.RODO_PRG[0][127]->Name.substr(0, 4), "L2-2");
+      EXPECT_EQ(w->PrGridModel->index(127, 3).data().toString().toStdString(), A_____A.CatLabel[2]);
+    }
+  }
+}
+
+TEST_F(BankOps, SortedBankListWritesFromTheSlotOfTheRowPicked) {
+  fillLib(2, 2);
+  showCat(2);
+  // Sort the bank list by name descending: the first rows show ...
+  w->PrGrid->proxy()->sort(1, Qt::DescendingOrder);
+  const int row = w->PrGrid->viewRowOfKey(40);
+  pickRows(w->LbGrid, {0, 1});
+  clickRow(w->PrGrid, row);
+  QTest::qWait(50);
+  fake->clearSent();
+  dialogs.questionAnswers = {1};
+  QTest::mouseClick(w->ArrowB_L, Qt::LeftButton);
+  EXPECT_EQ(writtenSlots(), (std::vector<int>{40, 41}));
+}
+
+struct BankDropCase {
+  int picked;  // slot of the bank row picked
+  int answer;  // 0 Cancel, 1 OK, 2 NO
+  const char* question;
+  std::vector<int> written;
+  std::vector<std::string> notes;
+};
+
+TEST_F(BankOps, DroppingLibraryRowsOnTheBankListAsksOnceThenWrites) {
+  const std::vector<BankDropCase> cases = {
+      {2, 1, "Write/Replace Presets: \r003 to 006\r in the Duvedid Bank?", {2, 3, 4, 5},
+       {"Transmitting...", "Transmitting... 2", "Transmitting... 3", "Transmitting... 4", "Transmitting... 5"}},
+      {2, 2, "Write/Replace Presets: \r003 to 006\r in the Duvedid Bank?", {}, {}},
+      {2, 0, "Write/Replace Presets: \r003 to 006\r in the Duvedid Bank?", {}, {}},
+      {125, 1, "Write/Replace Presets: \r126 to 128\r in the Duvedid Bank?", {125, 126, 127}, {}},
+  };
+  fillLib(6, 5);
+  showCat(6);
+  std::vector<std::string> notes;
+  BankWindowHooks.showTransferNote = [&notes](QWidget*, const std::string& t) { notes.push_back(t); };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.question + std::to_string(c.answer));
+    pickBank(c.picked);
+    pickRows(w->LbGrid, {0, 2, 3, 4});
+    const auto before = Stores();
+    notes.clear();
+    dialogs.questions.clear();
+    dialogs.questionAnswers = {c.answer};
+    // The drag starts on a library row; the drop lands anywhere on the bank list.
+    A_____A.Drag_Prg_COUNT = 0;
+    A_____A.DragProgram(Rodo_Lib_Module::LIB_RODO[6][0]);
+    std::unique_ptr<QMimeData> data(ProgramDrag::MakeMimeData("Lib Panel"));
+    fake->clearSent();
+    const auto r = zidtest::deliverDrop(w->PrGrid->viewport(), data.get(), QPoint(5, 30));
+    EXPECT_TRUE(r.dropAccepted);
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0].text, c.question);
+    EXPECT_EQ(writtenSlots(), c.written);
+    if (c.written.empty()) {
+      EXPECT_EQ(Stores(), before);
+    }
+    if (!c.notes.empty()) {
+      EXPECT_EQ(notes, c.notes);
+    }
+    for (size_t k = 0; k < c.written.size(); ++k) {
+      const std::string want = "L6-" + std::to_string(std::vector<int>{1, 3, 4, 5}[k]);
+      EXPECT_EQ(A_____A.RODO_PRG[0][c.written[k]]->Name.substr(0, want.size()), want);
+    }
+  }
+}
+
+TEST_F(BankOps, DroppingOneLibraryRowOnTheBankListAsksForThatSlot) {
+  fillLib(6, 3);
+  showCat(6);
+  for (int answer : {1, 2}) {
+    SCOPED_TRACE(answer);
+    A_____A.RODO_PRG[0][9] = MakeProg("old", 1);
+    pickBank(9);
+    pickRows(w->LbGrid, {1});
+    dialogs.questions.clear();
+    dialogs.questionAnswers = {answer};
+    A_____A.Drag_Prg_COUNT = 0;
+    A_____A.DragProgram(Rodo_Lib_Module::LIB_RODO[6][1]);
+    std::unique_ptr<QMimeData> data(ProgramDrag::MakeMimeData("Lib Panel"));
+    fake->clearSent();
+    zidtest::deliverDrop(w->PrGrid->viewport(), data.get());
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0].text,
+              "Write -L6-2                    - to\r010 old                     \r in the Duvedid Bank?");
+    EXPECT_EQ(A_____A.RODO_PRG[0][9]->Name.substr(0, 4), "L6-2");
+    EXPECT_EQ(writtenSlots(), (answer == 1 ? std::vector<int>{9} : std::vector<int>{}));
+  }
+}
+
+TEST_F(BankOps, MovesIntoACategoryTakeFromTheSourceOnlyWhatTheTargetTook) {
+  fillLib(0, 6);
+  showCat(0);
+  // Bank rows dragged onto label 9, then library rows 2, 4, 5 of 6.
+  pickRows(w->PrGrid, {3, 4, 5});
+  A_____A.Drag_Prg_COUNT = 0;
+  for (int s : {3, 4, 5}) A_____A.DragProgram(A_____A.RODO_PRG[0][s]);
+  std::unique_ptr<QMimeData> bankDrag(ProgramDrag::MakeMimeData("Bank Preset"));
+  EXPECT_TRUE(zidtest::deliverDrop(w->CatN[9], bankDrag.get()).dropAccepted);
+  pickRows(w->LbGrid, {1, 3, 4});
+  A_____A.Drag_Prg_COUNT = 0;
+  A_____A.DragProgram(Rodo_Lib_Module::LIB_RODO[0][1]);
+  std::unique_ptr<QMimeData> libDrag(ProgramDrag::MakeMimeData("Lib Panel"));
+  EXPECT_TRUE(zidtest::deliverDrop(w->CatN[9], libDrag.get()).dropAccepted);
+  EXPECT_EQ(Names(9), (std::vector<std::string>{"A-4", "A-5", "A-6", "L0-2", "L0-4", "L0-5"}));
+  EXPECT_EQ(Names(0), (std::vector<std::string>{"L0-1", "L0-3", "L0-6"}));
+  EXPECT_EQ(w->CatNu[9]->text(), "(6)");
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(Rodo_UnPack_Module::GetCategery(Rodo_Lib_Module::LIB_RODO[9][i]->getDataStr()), 9);
+
+  // A full target keeps the rest in place, and the user hears how many stayed.
+  for (int i = Rodo_Lib_Module::LIB_SIZE[12]; i < 10001; ++i)
+    Rodo_Lib_Module::LIB_RODO[12][i] = Rodo_Lib_Module::LIB_RODO[0][0];
+  Rodo_Lib_Module::LIB_SIZE[12] = 10000;
+  showCat(0);
+  pickRows(w->LbGrid, {0, 1, 2});
+  const auto before = Names(0);
+  w->CatNu_MouseDown(w->CatNu[12]);
+  QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
+  EXPECT_EQ(Rodo_Lib_Module::LIB_SIZE[12], 10001);
+  EXPECT_EQ(Names(0), (std::vector<std::string>{"L0-3", "L0-6"}));
+  ASSERT_FALSE(dialogs.told.empty());
+  EXPECT_NE(dialogs.told.back().find("2 presets did not fit"), std::string::npos);
+
+  // Library rows on their own category, bank rows on the bank: nothing changes.
+  const auto stores = Stores();
+  pickRows(w->LbGrid, {0});
+  A_____A.Drag_Prg_COUNT = 0;
+  A_____A.DragProgram(Rodo_Lib_Module::LIB_RODO[0][0]);
+  zidtest::deliverDrop(w->CatN[0], libDrag.get());
+  zidtest::deliverDrop(w->LCan, libDrag.get());
+  A_____A.Drag_Prg_COUNT = 0;
+  A_____A.DragProgram(A_____A.RODO_PRG[0][3]);
+  zidtest::deliverDrop(w->PrGrid->viewport(), bankDrag.get());
+  EXPECT_EQ(Stores(), stores);
+}
+
+TEST_F(BankOps, ForeignDropsAreRefused) {
+  fillLib(0, 1);
+  A_____A.Drag_Prg_COUNT = 0;
+  A_____A.DragProgram(A_____A.RODO_PRG[0][3]);
+  QMimeData plain;
+  plain.setText("Bank Preset");
+  QMimeData otherRun;
+  otherRun.setData(ProgramDrag::kMimeType, QByteArray("00000000000000000000000000000000\nBank Preset"));
+  const auto before = Stores();
+  for (QWidget* target : {static_cast<QWidget*>(w->LCan), static_cast<QWidget*>(w->CatN[5]),
+                          w->LbGrid->viewport(), w->PrGrid->viewport()}) {
+    for (const QMimeData* d : {&plain, &otherRun}) {
+      const auto r = zidtest::deliverDrop(target, d);
+      EXPECT_FALSE(r.enterAccepted || r.dropAccepted) << target->objectName().toStdString();
+    }
+  }
+  EXPECT_EQ(Stores(), before);
+}
+
+TEST_F(BankOps, BankPasteAsksThenWritesOrStoresOwnRecords) {
+  for (int answer : {1, 2}) {
+    SCOPED_TRACE(answer);
+    pickRows(w->PrGrid, {10, 11, 12});
+    ASSERT_TRUE(menu("_mnuCopy_Action"));
+    pickBank(126);
+    dialogs.questions.clear();
+    dialogs.questionAnswers = {answer};
+    fake->clearSent();
+    ASSERT_TRUE(menu("_mnuPaste_Action"));
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0].text, "Send selected programs to Duvedid and replace A-127...A-128 ?");
+    EXPECT_EQ(writtenSlots(), (answer == 1 ? std::vector<int>{126, 127} : std::vector<int>{}));
+    EXPECT_EQ(A_____A.RODO_PRG[0][126]->Name.substr(0, 5), "A-11 ");
+    EXPECT_EQ(A_____A.RODO_PRG[0][127]->Name.substr(0, 5), "A-12 ");
+    // Each its own record, keeping the category its data carried (slot 10: 10 % 5 + 1).
+    EXPECT_NE(A_____A.RODO_PRG[0][126], A_____A.COPY_RODO[0]);
+    EXPECT_NE(A_____A.RODO_PRG[0][126], A_____A.RODO_PRG[0][10]);
+    EXPECT_EQ(Rodo_UnPack_Module::GetCategery(A_____A.RODO_PRG[0][126]->getDataStr()), 10 % 5 + 1);
+    // Restore for the next round.
+    A_____A.RODO_PRG[0][126] = MakeProg("A-127", 2);
+    A_____A.RODO_PRG[0][127] = MakeProg("A-128", 3);
+  }
+  // A short record on the clipboard is neither filed nor sent.
+  A_____A.COPY_RODO[1]->setDataStr(std::string(40, 'x'));
+  pickBank(20);
+  dialogs.questionAnswers = {1};
+  ASSERT_TRUE(menu("_mnuPaste_Action"));
+  EXPECT_EQ(writtenSlots(), (std::vector<int>{20, 21}));
+  EXPECT_EQ(A_____A.RODO_PRG[0][21]->Name.substr(0, 5), "A-13 ");
+}
+
+TEST_F(BankOps, NewBankResetsOnlyOnceItsProgramsAreSafe) {
+  QTest::mouseClick(w->BankNo[2], Qt::LeftButton);  // bank C
+  const auto before = Stores();
+  // OK, then the save cancelled: nothing changes.
+  dialogs.questionAnswers = {1};
+  dialogs.saveFiles = {""};
+  ASSERT_TRUE(menu("_BankNewBank_Action"));
+  EXPECT_EQ(Stores(), before);
+  // NO: 128 default programs in bank C, each a record of its own; nothing sent.
+  fake->clearSent();
+  dialogs.questionAnswers = {2};
+  ASSERT_TRUE(menu("_BankNewBank_Action"));
+  auto def = std::make_shared<Rodo_Program>();
+  def->Initialize();
+  for (int s = 0; s < 128; ++s) {
+    EXPECT_EQ(A_____A.RODO_PRG[2][s]->getDataStr(), def->getDataStr()) << s;
+    if (s > 0) {
+      EXPECT_NE(A_____A.RODO_PRG[2][s], A_____A.RODO_PRG[2][0]);
+    }
+  }
+  auto after = Stores();
+  auto expect = before;
+  for (int s = 0; s < 128; ++s) Put(expect, after, "b2/" + std::to_string(s));
+  EXPECT_EQ(after, expect);
+  EXPECT_TRUE(writtenSlots().empty());
+}
+
+TEST_F(BankOps, SortingTheBankIntoTheLibrary) {
+  showCat(20);
+  dialogs.questionAnswers = {1};
+  ASSERT_TRUE(menu("_mnuLFUB_Action"));
+  for (int c = 1; c <= 5; ++c) {
+    EXPECT_EQ(Rodo_Lib_Module::LIB_SIZE[c], c <= 3 ? 26 : 25) << c;
+    EXPECT_EQ(w->CatNu[c]->text().toStdString(), "(" + std::to_string(c <= 3 ? 26 : 25) + ")");
+  }
+  EXPECT_EQ(Names(1).front(), "A-1");
+  EXPECT_TRUE(w->LbGrid->isVisible());
+
+  Rodo_Lib_Module::reset();
+  showCat(20);
+  dialogs.questionAnswers = {2, 2};
+  ASSERT_TRUE(menu("_mnuLFUB_Action"));
+  ASSERT_TRUE(menu("_mnuLFUB_Action"));
+  ASSERT_EQ(Rodo_Lib_Module::LIB_SIZE[20], 256);
+  for (int i = 0; i < 256; ++i) EXPECT_EQ(Names(20)[i], "A-" + std::to_string(i % 128 + 1));
+  // Filed under the category shown, each keeps the category its data carried.
+  EXPECT_EQ(Rodo_Lib_Module::LIB_RODO[20][7]->Cat, 20);
+  EXPECT_EQ(Rodo_UnPack_Module::GetCategery(Rodo_Lib_Module::LIB_RODO[20][7]->getDataStr()), 7 % 5 + 1);
+  dialogs.questionAnswers = {0};
+  EXPECT_FALSE(menu("_mnuLFUB_Action"));
+  EXPECT_EQ(Rodo_Lib_Module::LIB_SIZE[20], 256);
+}
+
+TEST_F(BankOps, RenameAndInitialize) {
+  // Initialize before any pick: slot 0, preceded by the bank select of the bank shown.
+  ASSERT_TRUE(menu("_mnuIni_Action"));
+  auto def = std::make_shared<Rodo_Program>();
+  def->Initialize();
+  EXPECT_EQ(A_____A.RODO_PRG[0][0]->getDataStr().substr(5, 143), def->getDataStr().substr(5, 143));
+  auto s = sent();
+  ASSERT_EQ(s.size(), 3u);
+  EXPECT_EQ(s[0], bytes({0xB0, 0, 0}));
+  EXPECT_EQ(s[1], bytes({0xB0, 32, 0}));
+  EXPECT_EQ(writtenSlots(), (std::vector<int>{0}));
+
+  // Rename slot 6 after a pick: the name padded or cut to 24, one write.
+  struct Case {
+    std::string typed, stored;
+  };
+  for (const Case& c : {Case{"Warm Pad", "Warm Pad                "},
+                        Case{"A name far longer than twenty-four", "A name far longer than t"}}) {
+    std::function<void(const std::string&)> done;
+    BankWindowHooks.renameDialog = [&done](const std::string&, const std::function<void(const std::string&)>& d) {
+      done = d;
+    };
+    pickBank(6);
+    ASSERT_TRUE(menu("_mnuRen_Action"));
+    ASSERT_TRUE(done);
+    done(c.typed);
+    EXPECT_EQ(A_____A.RODO_PRG[0][6]->Name, c.stored);
+    EXPECT_EQ(writtenSlots(), (std::vector<int>{6}));
+    EXPECT_EQ(w->PrGridModel->index(6, 1).data().toString().toStdString(), c.stored);
+  }
+  // The dialog renames the program it was opened for, only while it stands there.
+  std::function<void(const std::string&)> done;
+  BankWindowHooks.renameDialog = [&done](const std::string&, const std::function<void(const std::string&)>& d) {
+    done = d;
+  };
+  pickBank(8);
+  ASSERT_TRUE(menu("_mnuRen_Action"));
+  A_____A.RODO_PRG[0][8] = MakeProg("replaced", 1);
+  pickBank(9);
+  done("Late");
+  EXPECT_EQ(A_____A.RODO_PRG[0][8]->Name.substr(0, 8), "replaced");
+  EXPECT_EQ(A_____A.RODO_PRG[0][9]->Name.substr(0, 4), "A-10");
+  EXPECT_TRUE(writtenSlots().empty());
+}
+
+TEST_F(BankOps, CategoryNameKeepsTheLastKey) {
+  showCat(7);
+  ASSERT_TRUE(menu("_mnuRenCat_Action"));
+  ASSERT_TRUE(w->EditCat->isVisible());
+  EXPECT_EQ(w->EditCat->geometry().topLeft(), w->CatN[7]->geometry().topLeft());
+  w->EditCat->selectAll();
+  QTest::keyClicks(w->EditCat, "Bass");
+  // Clicking away: the field hides and the name holds every key typed.
+  QTest::mouseClick(w->CatN[3], Qt::LeftButton);
+  EXPECT_FALSE(w->EditCat->isVisible());
+  EXPECT_EQ(A_____A.CatLabel[7], "Bass");
+  EXPECT_EQ(w->CatN[7]->text(), "Bass");
+  EXPECT_EQ(A_____A.Cur_Cat, 3);
+  // Default names restore categories 1-31 only.
+  ASSERT_TRUE(menu("_LibrarianDefaultCategoryNames_Action"));
+  EXPECT_NE(w->CatN[7]->text(), "Bass");
+  EXPECT_EQ(w->CatN[0]->text(), "Library (Not Assigned)");
+}
+
+TEST_F(BankOps, BankButtonsCaptionsAndMenus) {
+  QTest::mouseClick(w->BankNo[2], Qt::LeftButton);
+  EXPECT_EQ(A_____A.Cur_PBN, 2);
+  EXPECT_EQ(w->But_Recv->toolTip(), "Receive Bank C from Duvedid");
+  EXPECT_EQ(w->But_Trans->toolTip(), "Transmit Bank C to Duvedid");
+  EXPECT_EQ(w->mnuLUD->text(), "Load Bank Data to Bank C");
+  EXPECT_EQ(w->mnuSUD->text(), "Save Bank C Data As...");
+  EXPECT_EQ(w->mnuLFUB->text(), "Load From Bank C Data");
+  EXPECT_EQ(w->mnuRC->text(), "Receive User Bank C");
+  EXPECT_EQ(w->mnuTR->text(), "Transmit User Bank C to Duvedid");
+  EXPECT_EQ(w->PrGridModel->index(0, 0).data().toString(), "C-001");
+  EXPECT_EQ(w->findoutbank(), 2);
+
+  // Views: one check mark; the open Classic view closes when Expert is chosen.
+  bool closed = false;
+  BankWindowHooks.closeClassicView = [&closed] { closed = true; };
+  A_____A.EDIT_LG_ON = true;
+  EXPECT_FALSE(menu("_EditingViewClassic_Action"));
+  EXPECT_TRUE(menu("_EditingViewExpert_Action"));
+  EXPECT_TRUE(closed);
+  EXPECT_FALSE(A_____A.Edit_Clasic);
+  EXPECT_TRUE(w->EditingViewExpert->isChecked());
+  EXPECT_FALSE(w->EditingViewClassic->isChecked());
+
+  // Help opens the page on the help host.
+  QUrl opened;
+  HelpOnLine::SetOpener([&opened](const QUrl& u) {
+    opened = u;
+    return true;
+  });
+  EXPECT_TRUE(menu("_HelpOnLine_Action"));
+  HelpOnLine::SetOpener({});
+  EXPECT_EQ(opened.path(), "/veza/zidedav/help");
+
+  // Receive and transmit: the current bank or all seven.
+  int receives = 0, transmits = 0;
+  MidiHooks.showReceiveWindow = [&receives](bool) { ++receives; };
+  MidiHooks.showTransmitWindow = [&transmits] { ++transmits; };
+  EXPECT_TRUE(menu("_mnuRC_Action"));
+  EXPECT_EQ(A_____A.Receive_TYPE, 1);
+  EXPECT_TRUE(menu("_MidiRaceiveAllBankData_Action"));
+  EXPECT_EQ(A_____A.Receive_TYPE, 7);
+  EXPECT_TRUE(menu("_mnuTR_Action"));
+  EXPECT_EQ(A_____A.Receive_TYPE, 1);
+  EXPECT_EQ(receives, 2);
+  EXPECT_EQ(transmits, 1);
+}
+
+}  // namespace
+}  // namespace banktest
