@@ -58,6 +58,7 @@ void InstallAll() {
   };
   h.closeTransferNote = [] { MsgTr::CloseNote(); };
   h.closeSmallPanel = [] { SmRodo::CloseIfOpen(); };
+  Gene::closeSmallPanel = [] { SmRodo::CloseIfOpen(); };
 
   ClassicViewHooks.showSmallPanel = [] { SmRodo::ShowMe(); };
   ClassicViewHooks.showAbout = [] { About::ShowModal(); };

@@ -32,7 +32,8 @@
 #include "ui/midi/GrandPiano_Class.h"
 #include "ui/midi/VPiano.h"
 #include "ui/resources/Pictures.h"
-#include "ui/tools/RenWin.h"
+#include "ui/transfer/RenWinE.h"
+#include "ui/transfer/SmRodo.h"
 #include "ui/tools/WriteSnd.h"
 #include "ui/views/expert/ExpertControls.h"
 
@@ -296,7 +297,7 @@ void MMAIN::CreateControls() {
     if (QAction* a = Menu->item(QString::fromLatin1(name))) a->setEnabled(on);
   };
   enable("FileAbout", static_cast<bool>(BankWindowHooks.showAbout));
-  enable("GeneratorPatchGenetics", static_cast<bool>(BankWindowHooks.showGeneratorGenetics));
+  enable("GeneratorPatchGenetics", static_cast<bool>(BankWindowHooks.showOldGenetics));
   enable("GeneratornanoM", static_cast<bool>(BankWindowHooks.showNanoM));
 }
 
@@ -650,19 +651,13 @@ bool MMAIN::_EditCopy_Action() {
 }
 
 bool MMAIN::_EditRename_Action() {
-  std::string name = A_____A.MV_Name[0];
-  name.resize(12, ' ');
-  name += A_____A.MV_Name[1];
-  RenWin* box = RenWin::ShowMe("MMAIN", name, 0, this, [](const std::string& joined, int64_t category) {
-    A_____A.CatBit = category;
-    ExpertRules::RenamePanel(joined);
-  });
-  if (box && box->block()) box->block()->SetCategory(A_____A.CatBit);
+  RenWinE::ShowMe("MMAIN", A_____A.MV_Name[0], A_____A.MV_Name[1],
+                  [](const std::string& joined) { ExpertRules::RenamePanel(joined); });
   return false;
 }
 
 bool MMAIN::_GeneratorPatchGenetics_Action() {
-  if (BankWindowHooks.showGeneratorGenetics) BankWindowHooks.showGeneratorGenetics();
+  if (BankWindowHooks.showOldGenetics) BankWindowHooks.showOldGenetics();
   return true;
 }
 
@@ -674,6 +669,11 @@ bool MMAIN::_EditWrite_Action() {
 bool MMAIN::_EditInitialize_Action() {
   Rodo_Functions_Module::INITIALPANELFUN();
   return false;
+}
+
+bool MMAIN::_OptionsShowRodo_Action() {
+  SmRodo::ShowMe();
+  return true;
 }
 
 bool MMAIN::_GeneratornanoM_Action() {

@@ -101,6 +101,7 @@ class MMAIN : public QMainWindow {
   Q_INVOKABLE bool _EditWrite_Action();
   Q_INVOKABLE bool _EditInitialize_Action();
   Q_INVOKABLE bool _GeneratornanoM_Action();
+  Q_INVOKABLE bool _OptionsShowRodo_Action();
   Q_INVOKABLE bool _EditPaste_Action();
   Q_INVOKABLE bool _OptionsResolution_Action();
   Q_INVOKABLE bool _MidiReceiveCurrentPanel_Action();

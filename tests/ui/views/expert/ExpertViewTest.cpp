@@ -40,7 +40,10 @@
 #include "ui/resources/Pictures.h"
 #include "ui/resources/ResourceFiles.h"
 #include "ui/resources/ResourcePath.h"
-#include "ui/tools/RenWin.h"
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ui/transfer/RenWinE.h"
 #include "ui/views/expert/ExpertControls.h"
 #include "ui/views/expert/MMAIN.h"
 
@@ -619,12 +622,13 @@ TEST_F(ExpertView, RenameCategoryAndSections) {
 
   // A click on a name half opens the rename box with the current name; OK sends the new one once.
   QTest::mouseClick(w->CurPName.at(1), Qt::LeftButton);
-  RenWin* box = RenWin::instance();
+  RenWinE* box = RenWinE::current();
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(box->block()->JoinedName().substr(0, 11), "A name that");
-  box->block()->Fill("Brass Swell");
+  EXPECT_EQ(box->CurPName[0]->text(), "A name that");
+  box->CurPName[0]->selectAll();
+  QTest::keyClicks(box->CurPName[0], "Brass Swell");
   clearSent();
-  QTest::mouseClick(box->okButton(), Qt::LeftButton);
+  QTest::mouseClick(box->PushOK, Qt::LeftButton);
   s = sent();
   ASSERT_EQ(s.size(), 1u);
   Rodo_UnPack_Module::UnPackRodoArr(s[0], n1, n2, &cat);
