@@ -25,6 +25,7 @@
 #include "ui/files/FactoryBanks.h"
 #include "ui/resources/PictureGlobals.h"
 #include "ui/resources/ResourcePath.h"
+#include "support/BenchMain.h"
 
 namespace {
 
@@ -164,12 +165,4 @@ BENCHMARK(BankRowPickToProgramChange)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("XDG_CONFIG_HOME", QDir::tempPath().toUtf8() + "/zid-bench-bankwindow");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return zidbench::RunWindowBenchmarks(argc, argv); }

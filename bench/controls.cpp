@@ -15,6 +15,7 @@
 #include "ui/controls/SmallRodoClass.h"
 #include "ui/resources/PictureGlobals.h"
 #include "ui/resources/ResourcePath.h"
+#include "support/BenchMain.h"
 
 namespace {
 
@@ -64,11 +65,4 @@ BENCHMARK(MiniatureKnob17)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return zidbench::RunWindowBenchmarks(argc, argv); }

@@ -26,6 +26,7 @@
 #include "ui/resources/ResourcePath.h"
 #include "ui/views/expert/ExpertControls.h"
 #include "ui/views/expert/MMAIN.h"
+#include "support/BenchMain.h"
 
 namespace {
 
@@ -123,14 +124,4 @@ BENCHMARK(SliderStepToPort)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  // A preferences folder of its own: the MIDI settings it writes never touch the user's.
-  std::string tmpl = (std::filesystem::temp_directory_path() / "zid-bench-XXXXXX").string();
-  if (mkdtemp(tmpl.data())) setenv("XDG_CONFIG_HOME", tmpl.c_str(), 1);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return zidbench::RunWindowBenchmarks(argc, argv); }

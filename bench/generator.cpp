@@ -22,6 +22,7 @@
 #include "port/Midi_OSX_Module.h"
 #include "ui/generator/MorphGraph.h"
 #include "ui/generator/PadControl.h"
+#include "support/BenchMain.h"
 
 namespace {
 
@@ -115,14 +116,4 @@ BENCHMARK(BM_MorphGraph)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  // The port layer reads its settings from the preferences folder: a scratch one.
-  char folder[] = "/tmp/zid-bench-XXXXXX";
-  if (mkdtemp(folder)) setenv("XDG_CONFIG_HOME", folder, 1);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return zidbench::RunWindowBenchmarks(argc, argv); }

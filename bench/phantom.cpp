@@ -21,6 +21,7 @@
 #include "model/program/Rodo_Program.h"
 #include "ui/core/ModelBridge.h"
 #include "ui/phantom/PhanSnd.h"
+#include "support/BenchMain.h"
 
 namespace fs = std::filesystem;
 namespace PM = Phantom_Module;
@@ -117,11 +118,4 @@ BENCHMARK(BM_FillGrid)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return zidbench::RunWindowBenchmarks(argc, argv); }
