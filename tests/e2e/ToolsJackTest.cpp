@@ -54,17 +54,7 @@ using zidtest::EditorPortsClosed;
 using zidtest::Instrument;
 using zidtest::JackServer;
 using zidtest::MakeInstrument;
-
-bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > timeoutMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QThread::msleep(1);
-  }
-  return true;
-}
+using zidtest::pumpUntil;
 
 // Runs the event loop until no message has arrived for quietMs.
 void pumpUntilQuiet(Instrument& instrument, int quietMs = 400, int timeoutMs = 10000) {

@@ -3,17 +3,12 @@
 #include <array>
 
 #include "model/core/A_____A.h"
+#include "model/core/Label.h"
 #include "model/core/Module_New_Module.h"
 
 namespace Gene_Module {
 
 namespace {
-
-template <size_t N>
-std::string label(const std::array<std::string, N>& table, int64_t value) {
-  if (value < 0 || static_cast<uint64_t>(value) >= N) return {};
-  return table[static_cast<size_t>(value)];
-}
 
 std::string scaled(int64_t value) {
   const int64_t res = A_____A.BITRES;
@@ -35,10 +30,10 @@ std::string Get_Param_Val(int64_t index, int64_t value) {
     case 99: case 101:
       return std::to_string(value / 128 - 64) + " : " + std::to_string(value % 128 - 64);
     case 73: case 102: case 103:
-      return label(a.PITBNDAMT, value);
+      return Label(a.PITBNDAMT, value);
     case 74: case 75:
       // This list shows both poles with the second pole's texts.
-      return label(a.FILbpoleSEL, value);
+      return Label(a.FILbpoleSEL, value);
     case 111:
       return {};
     case 105: case 106:

@@ -27,6 +27,7 @@
 #include "model/files/Plv_FileM_Module.h"
 #include "model/files/Plv_Initial_Module.h"
 #include "model/files/Rodo_Lib_Module.h"
+#include "model/generator/New_Generat_Module.h"
 #include "model/midi/ColClass.h"
 #include "model/midi/Midi_Duvedid_Module.h"
 #include "model/midi/Midi_Hooks.h"
@@ -109,10 +110,7 @@ std::string MBANK::FormatBank(int64_t bank) {
   return "Bank " + Get_Bank_Name_sp(bank);
 }
 
-std::string MBANK::FormatPrg(int64_t bank, int64_t program) {
-  if (bank < 0 || bank > 7) return Num3(program + 1);
-  return Get_Bank_Name_sp(bank) + ": " + Num3(program + 1);
-}
+std::string MBANK::FormatPrg(int64_t bank, int64_t program) { return New_Generat_Module::FormatPrg(bank, program); }
 
 void MBANK::Change_Current_Bank(int64_t bank) {
   if (bank == A_____A.Cur_PBN) return;
