@@ -5,236 +5,37 @@
 #include <vector>
 
 #include "ArtCommon.h"
-#include "model/core/Module_New_Module.h"
+#include "model/views/expert/ExpertLayout.h"
 
 namespace art {
 namespace {
 
-struct Box {
-  int index, left, top, width, height;
-};
+using ExpertLayout::Rect;
 
-// The value boxes of the Expert view (parameter, left, top, width, height).
-constexpr Box kValueBoxes[] = {
-    {0, 736, 270, 100, 13},  {1, 736, 300, 100, 13},  {2, 734, 317, 51, 14},    {3, 805, 317, 51, 14},
-    {4, 736, 351, 100, 13},  {5, 734, 398, 51, 14},   {6, 736, 381, 100, 13},   {7, 805, 397, 51, 14},
-    {8, 736, 433, 100, 13},  {9, 734, 479, 51, 14},   {10, 736, 462, 100, 13},  {11, 805, 479, 51, 14},
-    {12, 736, 514, 100, 13}, {13, 734, 561, 51, 14},  {14, 736, 544, 100, 13},  {15, 805, 561, 51, 14},
-    {17, 14, 32, 119, 11},   {18, 14, 162, 119, 11},  {19, 158, 202, 119, 11},  {20, 302, 202, 119, 11},
-    {21, 735, 31, 119, 11},  {22, 878, 32, 119, 11},  {23, 591, 121, 119, 11},  {24, 735, 121, 119, 11},
-    {25, 878, 121, 119, 11}, {26, 302, 331, 119, 13}, {27, 23, 263, 152, 13},   {28, 23, 321, 152, 13},
-    {29, 23, 372, 152, 13},  {30, 23, 428, 152, 13},  {31, 23, 482, 152, 13},   {32, 302, 286, 119, 13},
-    {33, 301, 375, 119, 13}, {34, 446, 538, 119, 13}, {35, 302, 418, 119, 13},  {36, 769, 629, 42, 11},
-    {37, 447, 331, 118, 13}, {38, 446, 375, 119, 13}, {39, 446, 418, 119, 13},  {40, 446, 463, 119, 13},
-    {41, 590, 331, 119, 13}, {42, 590, 375, 119, 13}, {43, 590, 418, 119, 13},  {44, 590, 463, 119, 13},
-    {45, 769, 603, 42, 11},  {46, 14, 83, 119, 12},   {47, 159, 44, 100, 13},   {48, 159, 73, 100, 13},
-    {49, 160, 161, 119, 11}, {50, 302, 44, 100, 13},  {51, 302, 73, 100, 13},   {52, 301, 161, 119, 11},
-    {53, 591, 75, 119, 12},  {54, 735, 76, 119, 12},  {55, 878, 76, 119, 12},   {56, 661, 210, 35, 11},
-    {57, 757, 210, 35, 11},  {58, 850, 210, 35, 11},  {59, 939, 210, 35, 11},   {60, 248, 281, 27, 11},
-    {61, 248, 337, 27, 11},  {62, 248, 391, 27, 11},  {63, 248, 446, 27, 11},   {64, 248, 501, 27, 11},
-    {65, 306, 541, 119, 13}, {66, 591, 541, 119, 13}, {67, 162, 673, 24, 15},   {68, 162, 624, 24, 15},
-    {69, 159, 101, 100, 13}, {70, 159, 132, 100, 13}, {71, 302, 101, 100, 14},  {72, 301, 132, 100, 13},
-    {74, 292, 473, 35, 12},  {75, 292, 507, 35, 12},  {76, 15, 598, 100, 13},   {77, 15, 627, 100, 13},
-    {78, 966, 619, 24, 15},  {79, 966, 656, 24, 15},  {80, 878, 270, 100, 13},  {81, 947, 316, 51, 14},
-    {82, 875, 317, 51, 14},  {83, 878, 300, 100, 13}, {84, 878, 351, 100, 13},  {85, 947, 397, 51, 14},
-    {86, 875, 397, 51, 14},  {87, 878, 381, 100, 13}, {88, 878, 433, 100, 13},  {89, 947, 479, 51, 14},
-    {90, 875, 479, 51, 14},  {91, 878, 462, 100, 13}, {92, 878, 514, 100, 13},  {93, 947, 561, 51, 14},
-    {94, 878, 544, 100, 13}, {95, 15, 132, 100, 13},  {96, 447, 509, 100, 13},  {97, 591, 509, 100, 13},
-    {98, 448, 44, 100, 13},  {99, 463, 74, 83, 12},   {100, 447, 132, 100, 13}, {101, 459, 162, 93, 12},
-    {102, 15, 656, 100, 13}, {103, 15, 673, 100, 13}, {104, 15, 208, 100, 13},
-};
-
-// The parameter controls laid over the surface (parameter, left, top, width, height).
-constexpr Box kControls[] = {
-    {18, 11, 173, 125, 18},
-    {17, 11, 44, 125, 18},
-    {46, 35, 95, 80, 18},
-    {49, 179, 173, 80, 18},
-    {19, 157, 214, 125, 18},
-    {52, 323, 173, 80, 18},
-    {20, 300, 214, 125, 18},
-    {99, 444, 87, 125, 18},
-    {101, 444, 173, 125, 18},
-    {53, 603, 87, 88, 18},
-    {23, 589, 131, 125, 18},
-    {54, 747, 87, 88, 18},
-    {24, 732, 131, 125, 18},
-    {55, 891, 87, 88, 18},
-    {25, 875, 131, 125, 18},
-    {32, 300, 298, 125, 18},
-    {26, 300, 343, 125, 18},
-    {33, 300, 387, 125, 18},
-    {35, 300, 432, 125, 18},
-    {74, 330, 471, 80, 18},
-    {75, 330, 507, 80, 18},
-    {37, 444, 343, 125, 18},
-    {38, 444, 388, 125, 18},
-    {39, 444, 432, 125, 18},
-    {40, 444, 477, 125, 18},
-    {41, 587, 343, 125, 18},
-    {42, 587, 388, 125, 18},
-    {43, 587, 432, 125, 18},
-    {44, 587, 477, 125, 18},
-    {34, 444, 554, 125, 18},
-    {21, 732, 44, 125, 18},
-    {22, 875, 44, 125, 18},
-    {27, 15, 279, 160, 18},
-    {28, 15, 334, 160, 18},
-    {29, 15, 388, 160, 18},
-    {30, 15, 444, 160, 18},
-    {31, 15, 498, 160, 18},
-    {45, 816, 586, 18, 103},
-    {36, 841, 586, 18, 103},
-    {60, 201, 277, 42, 18},
-    {61, 201, 332, 42, 18},
-    {62, 201, 387, 42, 18},
-    {63, 201, 442, 42, 18},
-    {64, 201, 497, 42, 18},
-    {65, 340, 556, 42, 18},
-    {66, 627, 556, 42, 18},
-    {56, 643, 182, 24, 48},
-    {57, 735, 182, 24, 48},
-    {58, 828, 182, 24, 48},
-    {59, 917, 182, 24, 48},
-    {78, 914, 616, 42, 18},
-    {79, 914, 656, 42, 18},
-    {68, 150, 606, 42, 18},
-    {67, 150, 653, 42, 18},
-    // Piano, wheels, pedal, envelope graphs, program name and lamp.
-    {-1, 270, 585, 461, 96},
-    {-1, 209, 589, 18, 90},
-    {-1, 236, 589, 16, 90},
-    {-1, 747, 650, 18, 31},
-    {-1, 437, 268, 138, 46},
-    {-1, 582, 268, 138, 46},
-    {-1, 100, 528, 180, 50},
-    {-1, 8, 535, 23, 11},
-    {-1, 0, 0, 30, 20},
-};
-
-int controlType(int index) {
-  switch (index) {
-    case 18:
-      return 12;
-    case 17:
-      return 12;
-    case 46:
-      return 10;
-    case 49:
-      return 10;
-    case 19:
-      return 12;
-    case 52:
-      return 10;
-    case 20:
-      return 12;
-    case 99:
-      return 12;
-    case 101:
-      return 12;
-    case 53:
-      return 11;
-    case 23:
-      return 12;
-    case 54:
-      return 11;
-    case 24:
-      return 12;
-    case 55:
-      return 11;
-    case 25:
-      return 12;
-    case 32:
-      return 12;
-    case 26:
-      return 12;
-    case 33:
-      return 12;
-    case 35:
-      return 12;
-    case 74:
-      return 10;
-    case 75:
-      return 10;
-    case 37:
-      return 12;
-    case 38:
-      return 12;
-    case 39:
-      return 12;
-    case 40:
-      return 12;
-    case 41:
-      return 12;
-    case 42:
-      return 12;
-    case 43:
-      return 12;
-    case 44:
-      return 12;
-    case 34:
-      return 12;
-    case 21:
-      return 12;
-    case 22:
-      return 12;
-    case 27:
-      return 13;
-    case 28:
-      return 13;
-    case 29:
-      return 13;
-    case 30:
-      return 13;
-    case 31:
-      return 13;
-    case 45:
-      return 4;
-    case 36:
-      return 4;
-    case 60:
-      return 20;
-    case 61:
-      return 20;
-    case 62:
-      return 20;
-    case 63:
-      return 20;
-    case 64:
-      return 20;
-    case 65:
-      return 21;
-    case 66:
-      return 21;
-    case 56:
-      return 22;
-    case 57:
-      return 22;
-    case 58:
-      return 22;
-    case 59:
-      return 22;
-    case 78:
-      return 20;
-    case 79:
-      return 20;
-    case 68:
-      return 23;
-    case 67:
-      return 23;
-    default:
-      return 12;
-  }
+QRectF rectF(const Rect& r) {
+  return QRectF(static_cast<double>(r.left), static_cast<double>(r.top), static_cast<double>(r.width),
+                static_cast<double>(r.height));
 }
 
-void section(QPainter& p, const QRectF& r, const QString& title, double bandInset = 4) {
+// A caption's text centred in its line box, the baseline one pixel above the
+// box's bottom edge; offset moves it into a picture drawn elsewhere.
+void drawCaption(QPainter& p, const ExpertLayout::CaptionDef& c, const QPointF& offset = {}) {
+  const QString text = QString::fromLatin1(ExpertLayout::CaptionText(c).c_str());
+  const QRectF r = rectF(c.rect).translated(offset);
+  const double w = QFontMetricsF(p.font()).horizontalAdvance(text);
+  p.drawText(QPointF(r.left() + (r.width() - w) / 2, r.bottom() - 1), text);
+}
+
+void section(QPainter& p, const ExpertLayout::SectionDef& s) {
+  const QRectF r = rectF(s.rect);
+  const QString title = QString::fromLatin1(s.title);
   p.save();
   smooth(p);
   p.setPen(QPen(QColor(0x4a, 0x4d, 0x54), 1.5));
   p.setBrush(pal::surface);
   p.drawRoundedRect(r, 6, 6);
   if (!title.isEmpty()) {
-    const QRectF band(r.left() + bandInset, r.top() + 2, r.width() - bandInset - 4, 14);
+    const QRectF band = rectF(ExpertLayout::TitleBand(s));
     QLinearGradient g(band.topLeft(), band.bottomLeft());
     g.setColorAt(0, QColor(0x4a, 0x4c, 0x52));
     g.setColorAt(1, QColor(0x36, 0x38, 0x3d));
@@ -252,16 +53,7 @@ QImage surface() {
   QImage img = blank(1009, 695, QColor(0x1c, 0x1d, 0x20));
   QPainter p(&img);
   smooth(p);
-  section(p, QRectF(4, 1, 144, 232), "LFO", 26);
-  section(p, QRectF(151, 1, 433, 232), "MODULATION");
-  section(p, QRectF(588, 1, 416, 232), "OSCILLATORS");
-  section(p, QRectF(4, 236, 286, 286), "MIXER");
-  section(p, QRectF(293, 236, 140, 348), "FILTER");
-  section(p, QRectF(437, 236, 282, 348), "ENVELOPES");
-  section(p, QRectF(722, 236, 146, 348), "POT MAPPING");
-  section(p, QRectF(871, 236, 133, 348), "TOUCH SURFACE");
-  section(p, QRectF(4, 525, 286, 57), "");
-  section(p, QRectF(4, 586, 1000, 106), "");
+  for (const ExpertLayout::SectionDef& sec : ExpertLayout::Sections()) section(p, sec);
   // Program display: a dark field for the (cyan) program number and a lit
   // field for the (black) name and (grey) category.
   drawRecess(p, QRectF(96, 528, 186, 50), 4, QColor(0x0c, 0x16, 0x1c));
@@ -274,28 +66,12 @@ QImage surface() {
     p.drawRoundedRect(QRectF(157, 529, 124, 48), 3, 3);
   }
 
-  // Captions over the value boxes where there is room.
-  std::vector<QRectF> taken;
-  for (const Box& b : kValueBoxes) taken.emplace_back(b.left, b.top, b.width, b.height);
-  for (const Box& c : kControls) taken.emplace_back(c.left, c.top, c.width, c.height);
-  for (int i = 0; i < 8; ++i) taken.emplace_back(0, i < 3 ? 0 : 236, 1009, 18);
-  // Captions stay inside their section.
-  for (double x : {149.0, 586.0}) taken.emplace_back(x, 0, 2, 234);
-  for (double x : {290.0, 435.0, 720.0, 869.0}) taken.emplace_back(x, 236, 2, 348);
-  p.setFont(font(9));
-  QFontMetricsF fm(p.font());
-  for (const Box& b : kValueBoxes) {
-    const QString text = QString::fromLatin1(Module_New_Module::ParamDefinition(b.index).Caption);
-    const double w = fm.horizontalAdvance(text);
-    QRectF r(b.left + (b.width - w) / 2, b.top - 11, w, 10);
-    if (r.left() < b.left - 4) r.moveLeft(b.left);
-    bool free = r.left() >= 2 && r.right() <= 1006;
-    for (const QRectF& t : taken)
-      if (free && t.intersects(r)) free = false;
-    if (!free) continue;
-    taken.push_back(r);
-    p.setPen(QColor(0xb4, 0xb1, 0xa8));
-    p.drawText(QPointF(r.left(), r.bottom() - 1), text);
+  // The captions; the oscillator switches' are the legend's.
+  p.setPen(QColor(0xb4, 0xb1, 0xa8));
+  for (const ExpertLayout::CaptionDef& c : ExpertLayout::Captions()) {
+    if (c.legend) continue;
+    p.setFont(font(static_cast<int>(c.pixelSize)));
+    drawCaption(p, c);
   }
   p.end();
   return forTransparentWhite(img, pal::surface);
@@ -306,16 +82,16 @@ QImage legend() {
   QImage img = blank(420, 34);
   QPainter p(&img);
   smooth(p);
-  p.setFont(font(9, true));
-  const struct {
-    int x;
-    const char* text;
-  } items[] = {{59 + 12, "SYNC 1-2"}, {151 + 12, "FM 3-1"}, {244 + 12, "KB CTRL 3"}, {333 + 12, "LO FREQ 3"}};
-  for (const auto& it : items) {
+  const QPointF origin(-static_cast<double>(ExpertLayout::kLegendX), -static_cast<double>(ExpertLayout::kLegendY));
+  for (const ExpertLayout::CaptionDef& c : ExpertLayout::Captions()) {
+    if (!c.legend) continue;
+    p.setFont(font(static_cast<int>(c.pixelSize), true));
     p.setPen(pal::caption);
-    centredText(p, QPointF(it.x, 22), QString::fromLatin1(it.text));
+    drawCaption(p, c, origin);
+    // An accent line under the name, over the switch.
+    const double x = rectF(c.rect).center().x() + origin.x();
     p.setPen(QPen(pal::accent, 1.5));
-    p.drawLine(QPointF(it.x - 18, 30), QPointF(it.x + 18, 30));
+    p.drawLine(QPointF(x - 18, 30), QPointF(x + 18, 30));
   }
   p.end();
   return forTransparentWhite(img, pal::surface);
@@ -446,18 +222,23 @@ QImage expertPreview(const Gallery& g) {
   p.fillRect(QRect(437, 268, 138, 46), QColor(0x10, 0x10, 0x10));
   p.fillRect(QRect(582, 268, 138, 46), QColor(0x10, 0x10, 0x10));
   p.setFont(font(9));
-  int n = 0;
-  for (const Box& b : kValueBoxes) {
-    const bool list = b.width == 100 && b.height <= 14;
-    const QColor back = list ? QColor(0x00, 0x00, 0x2b) : (b.width == 51 ? Qt::black : pal::surface);
-    p.fillRect(QRect(b.left, b.top, b.width, b.height), back);
+  ExpertLayout::Boxes boxes;
+  ExpertLayout::LabelLoad(boxes);
+  for (int64_t i = 0; i <= ExpertLayout::kLastBox; ++i) {
+    const auto& b = boxes.ParVL[static_cast<size_t>(i)];
+    if (!b) continue;
+    const bool list = b->TextColor == ExpertLayout::kOrange;
+    const QRect r(static_cast<int>(b->Left), static_cast<int>(b->Top), static_cast<int>(b->Width),
+                  static_cast<int>(b->Height));
+    p.fillRect(r, QColor::fromRgb(static_cast<QRgb>(b->BackColor)));
     p.setPen(list ? QColor(0xff, 0x80, 0x00) : Qt::white);
-    p.drawText(QPointF(b.left + 2, b.top + b.height - 2), QString::number(b.index * 97 % 128));
+    p.drawText(QPointF(r.left() + 2, r.bottom() - 1), QString::number(i * 97 % 128));
   }
-  for (const Box& c : kControls) {
-    if (c.index < 0) continue;
+  int n = 0;
+  for (const ExpertLayout::ControlDef& c : ExpertLayout::Controls()) {
     ++n;
-    const int type = controlType(c.index);
+    const int type = static_cast<int>(c.cntType);
+    const int left = static_cast<int>(c.rect.left), top = static_cast<int>(c.rect.top);
     const char* track = type == 10   ? "SliderH95"
                         : type == 11 ? "SliderH100"
                         : type == 12 ? "SliderH120"
@@ -465,17 +246,17 @@ QImage expertPreview(const Gallery& g) {
                                      : nullptr;
     if (track) {
       const QImage& t = g.at(track);
-      p.drawImage(c.left, c.top, t);
+      p.drawImage(left, top, t);
       const QImage thumb = transparent(g.at("ThumbUp"));
-      p.drawImage(c.left + (n * 37) % (t.width() - thumb.width()), c.top, thumb);
+      p.drawImage(left + (n * 37) % (t.width() - thumb.width()), top, thumb);
     } else if (type == 4) {
-      p.drawImage(c.left, c.top, g.at("SliderV100"));
-      p.drawImage(c.left, c.top + 3 + (n * 13) % 80, transparent(g.at("ThumbVUp")));
+      p.drawImage(left, top, g.at("SliderV100"));
+      p.drawImage(left, top + 3 + (n * 13) % 80, transparent(g.at("ThumbVUp")));
     } else {
       const char* names[4][2] = {
           {"pic200", "pic201"}, {"pic202", "pic203"}, {"pic206", "pic207"}, {"pic204", "pic205"}};
       const char* name = names[type - 20][n % 2];
-      p.drawImage(c.left, c.top, transparent(g.at(name)));
+      p.drawImage(left, top, transparent(g.at(name)));
     }
   }
   p.setFont(font(14, true));

@@ -1,5 +1,7 @@
 #include "model/views/expert/ExpertLayout.h"
 
+#include "model/core/Module_New_Module.h"
+
 namespace ExpertLayout {
 namespace {
 
@@ -148,6 +150,160 @@ const std::vector<HeaderDef>& Headers() {
       {7, {875, 238, 142, 14}, "Touch Surface Parameters"},
   };
   return table;
+}
+
+const std::vector<SectionDef>& Sections() {
+  static const std::vector<SectionDef> table = {
+      {{4, 1, 144, 232}, "LFO", 26},
+      {{151, 1, 433, 232}, "MODULATION", 4},
+      {{588, 1, 416, 232}, "OSCILLATORS", 4},
+      {{4, 236, 286, 286}, "MIXER", 4},
+      {{293, 236, 140, 348}, "FILTER", 4},
+      {{437, 236, 282, 348}, "ENVELOPES", 4},
+      {{722, 236, 146, 348}, "POT MAPPING", 4},
+      {{871, 236, 133, 348}, "TOUCH SURFACE", 4},
+      {{4, 525, 286, 57}, "", 4},
+      {{4, 586, 1000, 106}, "", 4},
+  };
+  return table;
+}
+
+Rect TitleBand(const SectionDef& s) {
+  if (s.title[0] == '\0') return {0, 0, 0, 0};
+  return {s.rect.left + s.bandInset, s.rect.top + 2, s.rect.width - s.bandInset - 4, 14};
+}
+
+const std::vector<CaptionDef>& Captions() {
+  // Most captions stand centred over their value box. Where a box has a
+  // neighbour right above it, its caption goes where there is room: over the
+  // switch it reports (the mixer's, glide and release, the touch surface's
+  // mod bus and global), beside it (master volume and head phone), under the
+  // pair it names (the direction and amount boxes), or shared with the box
+  // above (the pitch bend amounts).
+  static const std::vector<CaptionDef> table = {
+      // LFO
+      {{17, -1}, nullptr, {52, 21, 43, 10}, false},
+      {{46, -1}, nullptr, {51, 72, 44, 10}, false},
+      {{95, -1}, nullptr, {34, 121, 62, 10}, false},
+      {{18, -1}, nullptr, {49, 151, 49, 10}, false},
+      {{111, -1}, nullptr, {38, 197, 53, 10}, false},
+      // Modulation
+      {{47, -1}, nullptr, {185, 33, 48, 10}, false},
+      {{48, -1}, nullptr, {184, 62, 49, 10}, false},
+      {{69, -1}, nullptr, {173, 90, 71, 10}, false},
+      {{70, -1}, nullptr, {173, 121, 72, 10}, false},
+      {{49, -1}, nullptr, {184, 150, 70, 10}, false},
+      {{19, -1}, nullptr, {180, 191, 74, 10}, false},
+      {{50, -1}, nullptr, {330, 33, 44, 10}, false},
+      {{51, -1}, nullptr, {329, 62, 45, 10}, false},
+      {{71, -1}, nullptr, {318, 90, 67, 10}, false},
+      {{72, -1}, nullptr, {317, 121, 68, 10}, false},
+      {{52, -1}, nullptr, {327, 150, 66, 10}, false},
+      {{20, -1}, nullptr, {337, 191, 48, 10}, false},
+      {{98, -1}, nullptr, {457, 33, 82, 10}, false},
+      {{99, -1}, nullptr, {467, 63, 74, 10}, false},
+      {{100, -1}, nullptr, {456, 121, 82, 10}, false},
+      {{101, -1}, nullptr, {468, 151, 74, 10}, false},
+      // Oscillators; the four switches' names belong to the legend.
+      {{21, -1}, nullptr, {769, 20, 50, 10}, false},
+      {{22, -1}, nullptr, {912, 21, 50, 10}, false},
+      {{53, -1}, nullptr, {620, 64, 61, 10}, false},
+      {{54, -1}, nullptr, {764, 65, 61, 10}, false},
+      {{55, -1}, nullptr, {908, 65, 58, 10}, false},
+      {{23, -1}, nullptr, {623, 110, 55, 10}, false},
+      {{24, -1}, nullptr, {767, 110, 55, 10}, false},
+      {{25, -1}, nullptr, {910, 110, 55, 10}, false},
+      {{56, -1}, nullptr, {621, 160, 67, 10}, true},
+      {{57, -1}, nullptr, {718, 160, 58, 10}, true},
+      {{58, -1}, nullptr, {806, 160, 68, 10}, true},
+      {{59, -1}, nullptr, {894, 160, 69, 10}, true},
+      // Mixer: each level over its box, each on/off switch over the switch.
+      {{27, -1}, nullptr, {76, 253, 45, 10}, false},
+      {{28, -1}, nullptr, {73, 310, 52, 10}, false},
+      {{29, -1}, nullptr, {73, 361, 52, 10}, false},
+      {{30, -1}, nullptr, {73, 417, 52, 10}, false},
+      {{31, -1}, nullptr, {73, 471, 52, 10}, false},
+      {{60, -1}, nullptr, {201, 266, 74, 10}, false},
+      {{61, -1}, nullptr, {209, 321, 57, 10}, false},
+      {{62, -1}, nullptr, {209, 376, 57, 10}, false},
+      {{63, -1}, nullptr, {209, 431, 57, 10}, false},
+      {{64, -1}, nullptr, {210, 486, 55, 10}, false},
+      // Filter
+      {{32, -1}, nullptr, {334, 275, 55, 10}, false},
+      {{26, -1}, nullptr, {330, 320, 63, 10}, false},
+      {{33, -1}, nullptr, {338, 364, 44, 10}, false},
+      {{35, -1}, nullptr, {331, 407, 60, 10}, false},
+      {{74, -1}, nullptr, {294, 462, 30, 10}, false},
+      {{75, -1}, nullptr, {294, 496, 31, 10}, false},
+      {{65, -1}, nullptr, {339, 530, 52, 10}, false},
+      // Envelopes
+      {{37, -1}, nullptr, {478, 320, 56, 10}, false},
+      {{38, -1}, nullptr, {477, 364, 56, 10}, false},
+      {{39, -1}, nullptr, {475, 407, 61, 10}, false},
+      {{40, -1}, nullptr, {474, 452, 63, 10}, false},
+      {{41, -1}, nullptr, {616, 320, 67, 10}, false},
+      {{42, -1}, nullptr, {616, 364, 67, 10}, false},
+      {{43, -1}, nullptr, {613, 407, 72, 10}, false},
+      {{44, -1}, nullptr, {612, 452, 74, 10}, false},
+      {{96, -1}, nullptr, {472, 498, 49, 10}, false},
+      {{97, -1}, nullptr, {616, 498, 50, 10}, false},
+      {{34, -1}, nullptr, {472, 527, 66, 10}, false},
+      {{66, -1}, nullptr, {621, 530, 58, 10}, false},
+      // Pot mapping: source and destination over their boxes, direction and
+      // amount under theirs.
+      {{0, -1}, nullptr, {754, 259, 64, 10}, false},
+      {{1, -1}, nullptr, {753, 289, 65, 10}, false},
+      {{2, -1}, "dir", {753, 331, 14, 9}, false, kSubCaptionPixelSize},
+      {{3, -1}, "amt", {820, 331, 20, 9}, false, kSubCaptionPixelSize},
+      {{4, -1}, nullptr, {754, 340, 64, 10}, false},
+      {{6, -1}, nullptr, {755, 370, 62, 10}, false},
+      {{5, -1}, "dir", {753, 412, 14, 9}, false, kSubCaptionPixelSize},
+      {{7, -1}, "amt", {820, 411, 20, 9}, false, kSubCaptionPixelSize},
+      {{8, -1}, nullptr, {755, 422, 61, 10}, false},
+      {{10, -1}, nullptr, {755, 451, 62, 10}, false},
+      {{9, -1}, "dir", {753, 493, 14, 9}, false, kSubCaptionPixelSize},
+      {{11, -1}, "amt", {820, 493, 20, 9}, false, kSubCaptionPixelSize},
+      {{12, -1}, nullptr, {755, 503, 61, 10}, false},
+      {{14, -1}, nullptr, {755, 533, 62, 10}, false},
+      {{13, -1}, "dir", {753, 575, 14, 8}, false, kSubCaptionPixelSize},
+      {{15, -1}, "amt", {820, 575, 20, 8}, false, kSubCaptionPixelSize},
+      // Touch surface
+      {{80, -1}, nullptr, {900, 259, 56, 10}, false},
+      {{83, -1}, nullptr, {899, 289, 57, 10}, false},
+      {{82, -1}, "dir", {893, 331, 14, 9}, false, kSubCaptionPixelSize},
+      {{81, -1}, "amt", {962, 330, 20, 9}, false, kSubCaptionPixelSize},
+      {{84, -1}, nullptr, {900, 340, 55, 10}, false},
+      {{87, -1}, nullptr, {900, 370, 56, 10}, false},
+      {{86, -1}, "dir", {893, 411, 14, 9}, false, kSubCaptionPixelSize},
+      {{85, -1}, "amt", {962, 411, 20, 9}, false, kSubCaptionPixelSize},
+      {{88, -1}, nullptr, {900, 422, 56, 10}, false},
+      {{91, -1}, nullptr, {899, 451, 57, 10}, false},
+      {{90, -1}, "dir", {893, 493, 14, 9}, false, kSubCaptionPixelSize},
+      {{89, -1}, "amt", {962, 493, 20, 9}, false, kSubCaptionPixelSize},
+      {{92, -1}, nullptr, {900, 503, 56, 10}, false},
+      {{94, -1}, nullptr, {905, 533, 45, 10}, false},
+      {{93, -1}, "dir", {930, 563, 14, 10}, false, kSubCaptionPixelSize},
+      // Performance strip
+      {{76, -1}, nullptr, {40, 587, 49, 10}, false},
+      {{77, -1}, nullptr, {37, 616, 55, 10}, false},
+      {{102, 103}, "Ptcb Up / Dn Amt", {25, 645, 80, 10}, false},
+      {{68, -1}, nullptr, {144, 595, 54, 10}, false},
+      {{67, -1}, nullptr, {138, 642, 66, 10}, false},
+      {{kPitchWheel, -1}, "Pitch", {206, 681, 24, 10}, false},
+      {{kModWheel, -1}, "Mod", {233, 681, 21, 10}, false},
+      {{kFootPedal, -1}, "Foot Pedal", {733, 681, 49, 10}, false},
+      {{45, -1}, nullptr, {744, 592, 69, 10}, false},
+      {{36, -1}, nullptr, {735, 618, 78, 10}, false},
+      {{78, -1}, nullptr, {924, 605, 55, 10}, false},
+      {{79, -1}, nullptr, {929, 645, 45, 10}, false},
+  };
+  return table;
+}
+
+std::string CaptionText(const CaptionDef& c) {
+  if (c.text) return c.text;
+  const char* caption = Module_New_Module::ParamDefinition(c.names[0]).Caption;
+  return caption ? caption : "";
 }
 
 }  // namespace ExpertLayout

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/core/LabelObject.h"
@@ -88,5 +89,37 @@ constexpr Rect kValText{558, 182, 57, 17};
 constexpr Rect kPopList{828, 12, 126, 20};
 // Where the legend picture is drawn on the surface.
 constexpr int64_t kLegendX = 584, kLegendY = 148;
+
+// The framed sections of the surface picture. A section with a title carries
+// it on a band 14 pixels high, 2 below its top edge, from bandInset to 4
+// pixels short of its right edge.
+struct SectionDef {
+  Rect rect;
+  const char* title;  // "" for none
+  int64_t bandInset;
+};
+const std::vector<SectionDef>& Sections();
+// The title band of a section; a zero rectangle for one without a title.
+Rect TitleBand(const SectionDef& s);
+
+// The names painted on the surface beside the controls. Every value box and
+// every control is named by one caption; a box and the slider or switch of the
+// same parameter share it. The performance strip's wheels and pedal, which have
+// no parameter, go by the ids below.
+constexpr int64_t kPitchWheel = -2;
+constexpr int64_t kModWheel = -3;
+constexpr int64_t kFootPedal = -4;
+constexpr int64_t kCaptionPixelSize = 9;     // the captions' font size, in pixels
+constexpr int64_t kSubCaptionPixelSize = 8;  // the direction and amount boxes' short names
+struct CaptionDef {
+  std::array<int64_t, 2> names;           // the parameters (or ids) named; the second -1 when only one
+  const char* text;                       // nullptr: the caption of the first parameter in the parameter table
+  Rect rect;                              // the line's box: the text is centred in it, its baseline 1 above the bottom
+  bool legend;                            // drawn bold by the oscillator switches' legend instead of the surface
+  int64_t pixelSize = kCaptionPixelSize;  // the font's size in pixels
+};
+const std::vector<CaptionDef>& Captions();
+// The text a caption shows.
+std::string CaptionText(const CaptionDef& c);
 
 }  // namespace ExpertLayout

@@ -10,7 +10,11 @@
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
+#include <QFontMetricsF>
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
@@ -746,6 +750,93 @@ TEST_F(ExpertView, LifeCycle) {
   EXPECT_EQ(MMAIN::exists(), b);
   EXPECT_TRUE(A_____A.EDIT_EX_ON);
   EXPECT_TRUE(A_____A.EDIT_MW_ON);
+}
+
+// The names painted on the surface, checked against the window's real widgets
+// and value boxes: every box and control is named by a caption near it, each
+// caption's text fits its line in the surface's font, and no caption touches
+// a box, a control, a section's title band or another caption.
+TEST_F(ExpertView, EveryControlHasItsOwnReadableCaption) {
+  MMAIN* w = openSettled();
+  using ExpertLayout::CaptionDef;
+  auto rectOf = [](const ExpertLayout::Rect& r) {
+    return QRect(static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.width),
+                 static_cast<int>(r.height));
+  };
+  // What a caption may not touch, and where each named thing stands.
+  std::vector<std::pair<QString, QRect>> taken;
+  std::map<int64_t, std::vector<QRect>> places;
+  for (int64_t box = 0; box <= ExpertLayout::kLastBox; ++box) {
+    const auto& b = w->Boxes.ParVL[static_cast<size_t>(box)];
+    if (!b || b->Left < 0) continue;  // box 73 stands outside the window
+    const QRect r(static_cast<int>(b->Left), static_cast<int>(b->Top), static_cast<int>(b->Width),
+                  static_cast<int>(b->Height));
+    taken.emplace_back(QString("box %1").arg(box), r);
+    places[ExpertLayout::ParamOfBox(box)].push_back(r);
+  }
+  std::set<QWidget*> controls;
+  for (const auto& [index, c] : w->ParC) {
+    places[index].push_back(c->geometry());
+    taken.emplace_back(QString("control %1").arg(index), c->geometry());
+    controls.insert(c);
+  }
+  for (QWidget* c : w->Surface->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (c->isVisible() && !controls.count(c))
+      taken.emplace_back(c->objectName().isEmpty() ? c->metaObject()->className() : c->objectName(), c->geometry());
+  places[ExpertLayout::kPitchWheel].push_back(w->WheelC->geometry());
+  places[ExpertLayout::kModWheel].push_back(w->ModC->geometry());
+  places[ExpertLayout::kFootPedal].push_back(w->Pedal->geometry());
+  for (const auto& s : ExpertLayout::Sections())
+    if (s.title[0]) taken.emplace_back(QString("band of ") + s.title, rectOf(ExpertLayout::TitleBand(s)));
+  ASSERT_EQ(places.size(), 103u + 3u)
+      << "103 boxes shown, of which the 54 controls share their parameter; wheels and pedal";
+
+  std::map<int64_t, int> named;
+  for (const CaptionDef& c : ExpertLayout::Captions()) {
+    const QString text = QString::fromStdString(ExpertLayout::CaptionText(c));
+    const QRect r = rectOf(c.rect);
+    SCOPED_TRACE(text.toStdString());
+    ASSERT_FALSE(text.isEmpty());
+    // The text fits its line: as wide as the line at most, its tallest letter
+    // below the line's top when the baseline sits one pixel above the bottom.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(static_cast<int>(c.pixelSize));
+    font.setBold(c.legend);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF fm(font);
+    EXPECT_LE(fm.horizontalAdvance(text), r.width());
+    EXPECT_GE(r.bottom() + fm.tightBoundingRect(text).top(), r.top());
+    EXPECT_GE(c.pixelSize, 8);
+    // Inside one section, clear of its frame.
+    bool inside = false;
+    for (const auto& s : ExpertLayout::Sections()) inside |= rectOf(s.rect).adjusted(1, 1, -1, -1).contains(r);
+    EXPECT_TRUE(inside);
+    for (const auto& [what, t] : taken) EXPECT_FALSE(r.intersects(t)) << "touches " << what.toStdString();
+    taken.emplace_back("caption " + text, r);
+    // Near what it names.
+    for (int64_t name : c.names) {
+      if (name == -1) continue;
+      ++named[name];
+      ASSERT_TRUE(places.count(name)) << name;
+      int nearest = 1 << 20;
+      for (const QRect& p : places[name]) {
+        const int dx = std::max({0, p.left() - r.right(), r.left() - p.right()});
+        const int dy = std::max({0, p.top() - r.bottom(), r.top() - p.bottom()});
+        nearest = std::min(nearest, std::max(dx, dy));
+      }
+      EXPECT_LE(nearest, 20) << name;
+    }
+  }
+  for (const auto& [name, rects] : places) EXPECT_EQ(named[name], 1) << "named once: " << name;
+  // Box 104 shows the glide mode, and its caption says so.
+  const auto glide = std::find_if(ExpertLayout::Captions().begin(), ExpertLayout::Captions().end(),
+                                  [](const CaptionDef& c) { return c.names[0] == ExpertLayout::ParamOfBox(104); });
+  ASSERT_NE(glide, ExpertLayout::Captions().end());
+  EXPECT_EQ(ExpertLayout::CaptionText(*glide), "Glide Mode");
+  const auto& box104 = *w->Boxes.ParVL[104];
+  const QRect over = rectOf(glide->rect);
+  EXPECT_TRUE(over.bottom() < box104.Top && over.bottom() >= box104.Top - 2) << "right over the box";
+  EXPECT_TRUE(over.left() >= box104.Left && over.right() < box104.Left + box104.Width);
 }
 
 TEST_F(ExpertView, FactoryProgramPicture) {
