@@ -123,11 +123,23 @@ QImage marker(int w, int h, const QColor& colour, bool pointLeft) {
   return forTransparentWhite(img, QColor(0x28, 0x28, 0x28));
 }
 
-QImage cellBack() {
+// The "Send" cell of the phantom and factory program lists: a small key that
+// says what a click does, the word and an arrow out to the instrument.
+QImage sendKey() {
   QImage img = blank(51, 14, QColor(0x1e, 0x20, 0x24));
   QPainter p(&img);
-  p.fillRect(QRectF(0, 0, 51, 14), verticalShade(14, QColor(0x2e, 0x31, 0x36), QColor(0x1a, 0x1b, 0x1e)));
-  p.fillRect(QRectF(0, 13, 51, 1), QColor(0x0a, 0x0a, 0x0b));
+  smooth(p);
+  p.setPen(QPen(QColor(0x5a, 0x5e, 0x66), 1));
+  p.setBrush(verticalShade(14, QColor(0x3a, 0x3d, 0x44), QColor(0x1c, 0x1d, 0x21)));
+  p.drawRoundedRect(QRectF(0.5, 0.5, 50, 13), 3, 3);
+  p.setFont(font(10, true));
+  p.setPen(pal::caption);
+  p.drawText(QPointF(5, 11), "Send");
+  // The arrow: a shaft and a head, pointing right.
+  p.setPen(Qt::NoPen);
+  p.setBrush(pal::accent);
+  p.drawRect(QRectF(36, 5.5, 6, 3));
+  p.drawPolygon(QPolygonF({QPointF(41, 2.5), QPointF(47.5, 7), QPointF(41, 11.5)}));
   p.end();
   return opaque(img, Qt::black);
 }
@@ -173,6 +185,15 @@ QImage morphWindow() {
       const double x = (col == 0 ? 10 : col == 1 ? 182 : 357), y = row == 0 ? 29 : 88;
       drawRecess(p, QRectF(x - 5, y - 4, 170, 26), 5, QColor(0x10, 0x11, 0x13));
     }
+  // Under each well, the part of the panel its slider randomises.
+  const char* groups[6] = {"LFO & Glide Rate", "Wheel, Pedal & Shapes", "Oscillators", "Mixer Levels", "Filter",
+                           "Envelopes"};
+  p.setFont(font(10, true));
+  p.setPen(pal::caption);
+  for (int i = 0; i < 6; ++i) {
+    const double x = (i % 3 == 0 ? 10 : i % 3 == 1 ? 182 : 357), y = i < 3 ? 29 : 88;
+    centredText(p, QPointF(x + 80, y + 32), QString::fromLatin1(groups[i]));
+  }
   p.setPen(QPen(QColor(0x4c, 0x50, 0x58), 1.5));
   p.setBrush(QColor(0x22, 0x24, 0x28));
   p.drawRoundedRect(QRectF(6, 132, 516, 75), 6, 6);
@@ -252,7 +273,7 @@ void drawWindows(Gallery& g) {
   g["rodo3db"] = namePlate();
   g["libarr"] = marker(12, 12, pal::accent, false);
   g["ArrowRedLeft"] = marker(12, 10, pal::ledRed, true);
-  g["SendPh_up"] = cellBack();
+  g["SendPh_up"] = sendKey();
   g["morphpic"] = morphGraph();
   g["rivov"] = morphWindow();
   g["Rodomoon"] = splash();
