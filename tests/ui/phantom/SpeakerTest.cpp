@@ -1,5 +1,6 @@
-// The Qt speaker: installed as at start-up, reached through the bridge, and
-// where no speech engine can be found.
+// The Qt speaker: installed as at start-up, reached through the bridge, the
+// engine the set-up installs, and what the user hears of it where no speech
+// engine can be found.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -14,14 +15,24 @@
 #include "model/midi/Midi_Hooks.h"
 #include "model/views/classic/ParLabel.h"
 #include "support/MidiState.h"
+#include "support/ScriptedDialogs.h"
 #include "ui/banks/MBANK.h"
 #include "ui/core/ModelBridge.h"
 #include "ui/menus/MenuBank.h"
 #include "ui/phantom/QtSpeaker.h"
 
+namespace {
+// A machine without speech engines for the length of a test.
+struct NoEngines {
+  NoEngines() {
+    QtSpeaker::setEngineList([] { return QStringList(); });
+  }
+  ~NoEngines() { QtSpeaker::setEngineList(nullptr); }
+};
+}  // namespace
+
 TEST(QtSpeakerTest, WithoutEngineStaysSilentAndNeverBlocks) {
-  const QStringList paths = QCoreApplication::libraryPaths();
-  QCoreApplication::setLibraryPaths({});
+  NoEngines none;
   Speech_Module::reset();
   ModelBridge::installForwarders();
   QtSpeaker::install();
@@ -36,12 +47,10 @@ TEST(QtSpeakerTest, WithoutEngineStaysSilentAndNeverBlocks) {
   Speech_Module::SetSpeech(false);
   QtSpeaker::uninstall();
   Speech_Module::reset();
-  QCoreApplication::setLibraryPaths(paths);
 }
 
 TEST(QtSpeakerTest, SpokenParametersAndTheTimerGoThroughTheBridge) {
-  const QStringList paths = QCoreApplication::libraryPaths();
-  QCoreApplication::setLibraryPaths({});  // no real voice in the tests
+  NoEngines none;  // no real voice in the tests
   zidtest::resetMidiState();
   Speech_Module::reset();
   ModelBridge::installForwarders();
@@ -60,8 +69,8 @@ TEST(QtSpeakerTest, SpokenParametersAndTheTimerGoThroughTheBridge) {
   Speech_Module::SpeachON = true;
   MidiHooks.parTalk(Module_New_Module::Param::kFilterRelease);
   EXPECT_TRUE(QtSpeaker::speakTimer()->isActive());
-  const std::string spoken = Module_New_Module::ParamDefinition(Module_New_Module::Param::kFilterRelease).Caption + std::string(" ") +
-                             Rodo_Edit_Module::ParLabel(Module_New_Module::Param::kFilterRelease);
+  const std::string spoken = Module_New_Module::ParamDefinition(Module_New_Module::Param::kFilterRelease).Caption +
+                             std::string(" ") + Rodo_Edit_Module::ParLabel(Module_New_Module::Param::kFilterRelease);
   QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdString(Speech_Module::Texttospeech),
                             QString::fromStdString(spoken).trimmed(), 2000);
 
@@ -71,7 +80,6 @@ TEST(QtSpeakerTest, SpokenParametersAndTheTimerGoThroughTheBridge) {
   EXPECT_EQ(Speech_Module::SpeakText, spoken) << "no speaker: the hook's signal has no listener";
   Speech_Module::reset();
   MidiHooks.reset();
-  QCoreApplication::setLibraryPaths(paths);
 }
 
 namespace {
@@ -96,4 +104,46 @@ TEST(QtSpeakerTest, TheBankWindowsSpeechSwitchAnnouncesItself) {
   EXPECT_EQ(speaker.said, (std::vector<std::string>{"Speach enabled", "Speach disabled"}));
   MBANK::release();
   Speech_Module::reset();
+}
+
+// scripts/deps installs the Flite engine, so a machine set up as the README
+// says speaks. Only the plugins' descriptions are read: nothing is loaded, no
+// sound device is opened, and the check holds headless.
+TEST(QtSpeakerTest, TheSetUpInstallsASpeechEngine) {
+  const QStringList engines = QtSpeaker::engines();
+  EXPECT_FALSE(engines.isEmpty()) << "no speech engine: scripts/deps installs qt6-speech-flite-plugin";
+  EXPECT_TRUE(engines.contains("flite")) << engines.join(", ").toStdString();
+}
+
+// With no engine to be found, switching speech on tells the user so, once in
+// the run: not again when it is switched off and on, nor for what is spoken
+// after.
+TEST(QtSpeakerTest, SwitchingSpeechOnWithoutAnEngineSaysSoOnce) {
+  NoEngines none;
+  zidtest::resetMidiState();
+  Speech_Module::reset();
+  zidtest::ScriptedDialogs dialogs;
+  ModelBridge::installForwarders();
+  QtSpeaker::install();
+  MBANK* w = MBANK::instance();
+
+  EXPECT_TRUE(w->_OptionsSpeachEnable_Action());
+  EXPECT_TRUE(Speech_Module::SpeachON) << "speech stays switched on";
+  EXPECT_TRUE(dialogs.told.empty()) << "the message waits for the event loop";
+  QTRY_COMPARE_WITH_TIMEOUT(dialogs.told.size(), size_t{1}, 2000);
+  EXPECT_EQ(dialogs.told[0], QtSpeaker::kNoEngineText);
+
+  MidiHooks.parTalk(Module_New_Module::Param::kFilterAttack);
+  EXPECT_TRUE(w->_OptionsSpeachEnable_Action());
+  EXPECT_FALSE(Speech_Module::SpeachON);
+  EXPECT_TRUE(w->_OptionsSpeachEnable_Action());
+  EXPECT_TRUE(Speech_Module::SpeachON);
+  QTest::qWait(50);
+  EXPECT_EQ(dialogs.told.size(), 1u);
+
+  Speech_Module::SetSpeech(false);
+  MBANK::release();
+  QtSpeaker::uninstall();
+  Speech_Module::reset();
+  MidiHooks.reset();
 }
