@@ -1,6 +1,7 @@
 // End to end over JACK: the bank receive and transmit windows against a second
-// JACK client playing an instrument with seven banks of distinct programs.
-// Each test prints how long its transfer took.
+// JACK client playing an instrument with seven banks of distinct programs; the
+// instrument can lose answers and requests, or answer late, as a busy MIDI
+// server does now and then. Each test prints how long its transfer took.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -36,6 +38,7 @@
 #include "model/midi/Rodo_Sysex.h"
 #include "model/program/Rodo_Pack_Module.h"
 #include "model/program/Rodo_Program.h"
+#include "model/transfer/Transfer_Rules.h"
 #include "port/Midi_OSX_Module.h"
 #include "port/JackMidiInput.h"
 #include "port/JackMidiOutput.h"
@@ -63,12 +66,39 @@ class Instrument {
     for (int b = 0; b < 7; ++b)
       for (int n = 0; n < 128; ++n) mem_[b][n] = Data143(b, n, 1);
   }
+  ~Instrument() {
+    for (auto& t : late_) t.join();
+  }
   bool ok() const { return in_.ok() && out_.ok(); }
 
   void silentFrom(int bank, int program) {
     std::lock_guard<std::mutex> lock(mutex_);
     silentBank_ = bank;
     silentProgram_ = program;
+  }
+  // Every nth answer is lost on its way (0: none).
+  void loseEveryNthAnswer(int n) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    loseEvery_ = n;
+  }
+  // The next request for program n of bank b is lost before it arrives.
+  void loseRequest(int b, int n) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    lostRequests_[{b, n}] = 1;
+  }
+  // The answer to the next request for program n of bank b leaves ms late.
+  void answerLate(int b, int n, int ms) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    lateAnswers_[{b, n}] = ms;
+  }
+  int answersLost() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return answersLost_;
+  }
+  // How many requests for each program of bank b arrived.
+  std::array<int, 128> requestsOf(int b) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return requests_[b];
   }
   std::string program(int b, int n) {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -92,28 +122,62 @@ class Instrument {
   void onMessage(const std::string& msg) {
     auto* self = this;
     std::string answer;
+    int lateMs = 0;
     {
       std::lock_guard<std::mutex> lock(self->mutex_);
+      const bool isRequest = msg.size() == 7 && msg[4] == 0x06;
+      if (isRequest) {
+        auto lost = lostRequests_.find({bank_, static_cast<unsigned char>(msg[5])});
+        if (lost != lostRequests_.end()) {
+          lostRequests_.erase(lost);
+          return;  // it never arrived
+        }
+      }
       self->received_.push_back(msg);
       if (msg.size() == 3 && (static_cast<unsigned char>(msg[0]) & 0xF0) == 0xB0 && msg[1] == 0x20) self->bank_ = msg[2];
       const int b = self->bank_;
-      if (msg.size() == 7 && msg[4] == 0x06 && b >= 0 && b < 7) {
+      if (isRequest && b >= 0 && b < 7) {
         const int n = static_cast<unsigned char>(msg[5]);
         const bool silent = b > self->silentBank_ || (b == self->silentBank_ && n >= self->silentProgram_);
+        if (n < 128) ++requests_[b][n];
         if (n < 128 && !silent) answer = Rodo_Sysex::BankProgram(static_cast<unsigned char>(msg[3]), n, self->mem_[b][n]);
+        if (!answer.empty() && loseEvery_ > 0 && ++answers_ % loseEvery_ == 0) {
+          answer.clear();
+          ++answersLost_;
+        }
+        auto late = lateAnswers_.find({b, n});
+        if (!answer.empty() && late != lateAnswers_.end()) {
+          lateMs = late->second;
+          lateAnswers_.erase(late);
+        }
       }
       if (msg.size() == 154 && msg[4] == 0x03 && b >= 0 && b < 7) {
         const int n = static_cast<unsigned char>(msg[5]);
         if (n < 128) self->mem_[b][n] = msg.substr(6, 143);
       }
+      if (lateMs > 0) {
+        late_.emplace_back([this, answer, lateMs] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(lateMs));
+          send(answer);
+        });
+        return;
+      }
     }
-    if (!answer.empty()) out_.send(answer);
+    if (!answer.empty()) send(answer);
+  }
+  void send(const std::string& m) {
+    std::lock_guard<std::mutex> lock(sendMutex_);
+    out_.send(m);
   }
 
-  std::mutex mutex_;
+  std::mutex mutex_, sendMutex_;
   std::array<std::array<std::string, 128>, 7> mem_;
   int bank_ = 0;
   int silentBank_ = 99, silentProgram_ = 0;
+  int loseEvery_ = 0, answers_ = 0, answersLost_ = 0;
+  std::map<std::pair<int, int>, int> lostRequests_, lateAnswers_;
+  std::array<std::array<int, 128>, 7> requests_{};
+  std::vector<std::thread> late_;
   std::vector<std::string> received_;
   JackMidiInput in_;
   JackMidiOutput out_;
@@ -230,6 +294,82 @@ TEST_F(TransferJack, ReceiveOneBankAndAllSevenSlotBySlot) {
   EXPECT_TRUE(Rodo_Functions_Module::SaveX);
 }
 
+TEST_F(TransferJack, ReceiveOfAllSevenGetsOverEveryThirtySeventhAnswerLost) {
+  synth->loseEveryNthAnswer(37);
+  A_____A.Cur_PBN = 2;
+  M_REC* w = openReceive(7);
+  ASSERT_NE(w, nullptr);
+  // The progress bar shows what a receive without a loss shows.
+  std::vector<int> progress;
+  QObject::connect(w->PBar, &QProgressBar::valueChanged, [&](int v) { progress.push_back(v); });
+  QElapsedTimer t;
+  t.start();
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  std::string status;
+  ASSERT_TRUE(pumpUntil(
+      [&] {
+        if (M_REC* r = M_REC::current()) status = r->Stat->text().toStdString();
+        return M_REC::current() == nullptr;
+      },
+      280000))
+      << status;
+  const int lost = synth->answersLost();
+  std::printf("[ timing ] receive of seven banks over JACK, %d answers lost: %lld ms\n", lost,
+              static_cast<long long>(t.elapsed()));
+  EXPECT_EQ(lost, 7 * 128 / 37);
+  std::vector<int> lossless;
+  for (int b = 0; b < 7; ++b)
+    for (int n = 1; n <= 128; ++n) lossless.push_back(n);
+  EXPECT_EQ(progress, lossless);
+  for (int b = 0; b < 7; ++b)
+    for (int n = 0; n < 128; ++n) ASSERT_EQ(stored(b, n), synth->program(b, n)) << b << "/" << n;
+  EXPECT_EQ(A_____A.Cur_PBN, 2);
+  EXPECT_TRUE(Rodo_Functions_Module::SaveX);
+  // One chain of requests: each program asked for once, and once more for
+  // each lost answer.
+  int requests = 0;
+  for (int b = 0; b < 7; ++b)
+    for (int n = 0; n < 128; ++n) {
+      const int r = synth->requestsOf(b)[n];
+      EXPECT_TRUE(r == 1 || r == 2) << b << "/" << n << ": " << r;
+      requests += r;
+    }
+  EXPECT_EQ(requests, 7 * 128 + lost);
+}
+
+TEST_F(TransferJack, ReceiveOfOneBankGetsOverALostRequestAndALateAnswer) {
+  A_____A.Cur_PBN = 3;
+  // The first request of the bank never arrives (its bank select does); the
+  // answer to program 64 comes after its request went out again and was
+  // answered.
+  synth->loseRequest(3, 0);
+  synth->answerLate(3, 64, Transfer_Rules::kReceiveAnswerGraceMs + 300);
+  M_REC* w = openReceive(1);
+  ASSERT_NE(w, nullptr);
+  std::vector<int> progress;
+  QObject::connect(w->PBar, &QProgressBar::valueChanged, [&](int v) { progress.push_back(v); });
+  QElapsedTimer t;
+  t.start();
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  ASSERT_TRUE(pumpUntil([] { return M_REC::current() == nullptr; }, 60000));
+  std::printf("[ timing ] receive of one bank over JACK, a request lost and an answer late: %lld ms\n",
+              static_cast<long long>(t.elapsed()));
+  // The late answer has come by now; give it time to be handled.
+  pumpUntil([] { return false; }, 500);
+  std::vector<int> lossless;
+  for (int n = 1; n <= 128; ++n) lossless.push_back(n);
+  EXPECT_EQ(progress, lossless);
+  for (int n = 0; n < 128; ++n) ASSERT_EQ(stored(3, n), synth->program(3, n)) << n;
+  const auto got = synth->received();
+  ASSERT_GE(got.size(), 3u);
+  // The bank select went out again before the request repeated.
+  EXPECT_EQ(got[0], std::string("\xB0\x20\x03", 3));
+  EXPECT_EQ(got[1], std::string("\xB0\x20\x03", 3));
+  EXPECT_EQ(got[2], std::string("\xF0\x04\x01\x00\x06\x00\xF7", 7));
+  const auto requests = synth->requestsOf(3);
+  for (int n = 0; n < 128; ++n) EXPECT_EQ(requests[n], n == 64 ? 2 : 1) << n;
+}
+
 TEST_F(TransferJack, ReceiveThatLosesItsAnswersStopsAndKeepsWhatCame) {
   for (bool cancel : {false, true}) {
     synth->silentFrom(1, 40);
@@ -243,9 +383,12 @@ TEST_F(TransferJack, ReceiveThatLosesItsAnswersStopsAndKeepsWhatCame) {
       QTest::mouseClick(w->PushButton1, Qt::LeftButton);
       ASSERT_TRUE(pumpUntil([] { return M_REC::current() == nullptr; }, 5000));
     } else {
+      // Asked for three times, a grace apart, then the message.
       const QString expected = "No answer from Duvedid - receive stopped at User Bank B Preset: 041";
-      ASSERT_TRUE(pumpUntil([&] { return w->Stat->text() == expected; }, 1 + 4000)) << w->Stat->text().toStdString();
+      ASSERT_TRUE(pumpUntil([&] { return w->Stat->text() == expected; }, 1 + 3 * Transfer_Rules::kReceiveAnswerGraceMs + 2000))
+          << w->Stat->text().toStdString();
       std::printf("[ timing ] time-out message after %lld ms\n", static_cast<long long>(t.elapsed()));
+      EXPECT_EQ(synth->requestsOf(1)[40], 3);
       EXPECT_TRUE(w->StartCom->isEnabled());
       EXPECT_FALSE(A_____A.Receive_ON);
       // The editor stays responsive: the window closes at once.
