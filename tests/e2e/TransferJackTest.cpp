@@ -42,6 +42,7 @@
 #include "port/Midi_OSX_Module.h"
 #include "port/JackMidiInput.h"
 #include "port/JackMidiOutput.h"
+#include "port/RtMidiBackend.h"
 #include "support/JackInstrument.h"
 #include "support/MidiState.h"
 #include "ui/transfer/M_REC.h"
@@ -94,6 +95,32 @@ class Instrument {
   int answersLost() {
     std::lock_guard<std::mutex> lock(mutex_);
     return answersLost_;
+  }
+  // The program numbers of the answers handed to the output port, in order,
+  // and how many the port refused.
+  std::vector<int> answersSent() {
+    std::lock_guard<std::mutex> lock(sendMutex_);
+    return sent_;
+  }
+  // When each answer was handed to the port (seconds since the epoch).
+  std::vector<double> answersSentAt() {
+    std::lock_guard<std::mutex> lock(sendMutex_);
+    return sentAt_;
+  }
+  int answersRefused() {
+    std::lock_guard<std::mutex> lock(sendMutex_);
+    return refused_;
+  }
+  void clearLog() {
+    {
+      std::lock_guard<std::mutex> lock(sendMutex_);
+      sent_.clear();
+      sentAt_.clear();
+      refused_ = 0;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    received_.clear();
+    requests_ = {};
   }
   // How many requests for each program of bank b arrived.
   std::array<int, 128> requestsOf(int b) {
@@ -167,7 +194,12 @@ class Instrument {
   }
   void send(const std::string& m) {
     std::lock_guard<std::mutex> lock(sendMutex_);
-    out_.send(m);
+    if (!out_.send(m)) {
+      ++refused_;
+    } else if (m.size() == 154) {
+      sent_.push_back(static_cast<unsigned char>(m[5]));
+      sentAt_.push_back(std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count());
+    }
   }
 
   std::mutex mutex_, sendMutex_;
@@ -178,6 +210,9 @@ class Instrument {
   std::map<std::pair<int, int>, int> lostRequests_, lateAnswers_;
   std::array<std::array<int, 128>, 7> requests_{};
   std::vector<std::thread> late_;
+  std::vector<int> sent_;
+  std::vector<double> sentAt_;
+  int refused_ = 0;
   std::vector<std::string> received_;
   JackMidiInput in_;
   JackMidiOutput out_;
@@ -460,6 +495,140 @@ TEST_F(TransferJack, TransmitOneBankAndAllSevenArriveInOrder) {
   EXPECT_EQ(got[i], std::string("\xB0\x20\x03", 3));  // back on D
   for (int b = 0; b < 7; ++b)
     for (int n = 0; n < 128; ++n) ASSERT_EQ(synth->program(b, n), Mine(b, n)) << b << "/" << n;
+}
+
+// A stress harness, run by hand: ZID_STRESS_RECEIVE_ROUNDS=n runs n receives
+// of all seven banks and follows every answer through three stations: handed
+// to the instrument's output port, seen by the editor's JACK input on JACK's
+// thread, and asked about by the receiver on the GUI thread. A loss is
+// reported with the station it vanished after, and the longest hand-over on
+// JACK's thread. Run it under CPU load on the same cores (taskset with busy
+// loops); a jackd wrapper first in PATH that drops -S and -t tries the
+// asynchronous server most desktops run.
+class CountingBackend : public MidiBackend {
+ public:
+  explicit CountingBackend(std::unique_ptr<MidiBackend> inner) : inner_(std::move(inner)) {}
+  bool ok() const override { return inner_->ok(); }
+  std::string apiName() const override { return inner_->apiName(); }
+  std::vector<std::string> sources() override { return inner_->sources(); }
+  std::vector<std::string> destinations() override { return inner_->destinations(); }
+  bool openOutput(const std::string& n) override { return inner_->openOutput(n); }
+  void closeOutput() override { inner_->closeOutput(); }
+  bool openInput(Input w, const std::string& n) override { return inner_->openInput(w, n); }
+  void closeInput(Input w) override { inner_->closeInput(w); }
+  bool send(const std::string& b) override { return inner_->send(b); }
+  void setInputHandler(InputHandler h) override {
+    if (!h) {
+      inner_->setInputHandler(nullptr);
+      return;
+    }
+    inner_->setInputHandler([h](Input w, std::string b) {
+      if (w == InstrumentIn && b.size() == 154) {
+        std::lock_guard<std::mutex> lock(mutex);
+        seen.push_back(static_cast<unsigned char>(b[5]));
+      }
+      const auto t0 = std::chrono::steady_clock::now();
+      h(w, std::move(b));
+      const auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count();
+      std::lock_guard<std::mutex> lock(mutex);
+      longestHandOverUs = std::max<long long>(longestHandOverUs, us);
+      if (us > 1000) ++slowHandOvers;
+    });
+  }
+  static inline std::mutex mutex;
+  static inline std::vector<int> seen;
+  static inline long long longestHandOverUs = 0;
+  static inline int slowHandOvers = 0;
+
+ private:
+  std::unique_ptr<MidiBackend> inner_;
+};
+
+// The first place where two lists of program numbers differ, as text.
+std::string FirstDifference(const std::vector<int>& a, const std::vector<int>& b) {
+  size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  if (i == a.size() && i == b.size()) return "";
+  auto at = [](const std::vector<int>& v, size_t k) { return k < v.size() ? std::to_string(v[k]) : std::string("-"); };
+  return "at answer " + std::to_string(i) + " (bank " + std::string(1, static_cast<char>('A' + i / 128)) + "): " +
+         at(a, i) + " / " + at(b, i) + ", lengths " + std::to_string(a.size()) + " / " + std::to_string(b.size());
+}
+
+TEST_F(TransferJack, StressHarnessFollowsEveryAnswer) {
+  const char* env = std::getenv("ZID_STRESS_RECEIVE_ROUNDS");
+  if (env == nullptr) GTEST_SKIP() << "run by hand with ZID_STRESS_RECEIVE_ROUNDS=n";
+  const int rounds = std::atoi(env);
+  // The editor's ports again, through the counting backend.
+  Midi_OSX_Module::KillMidi_OSX();
+  Midi_OSX_Module::SetBackendFactory([]() -> std::unique_ptr<MidiBackend> {
+    auto b = RtMidiBackend::createForPlatform();
+    if (!b) return nullptr;
+    return std::make_unique<CountingBackend>(std::move(b));
+  });
+  Midi_Module::MIDI_IN_STRING = "Synth Out:midi-out";
+  Midi_Module::MIDI_OUT_STRING = "Synth In:midi-in";
+  Midi_OSX_Module::Initialize_Midi_OSX();
+  ASSERT_TRUE(Midi_OSX_Module::ClientOK());
+  std::vector<int> asked;
+  auto take = MidiHooks.recTakeAnswer;
+  MidiHooks.recTakeAnswer = [&](int64_t slot) {
+    asked.push_back(static_cast<int>(slot));
+    return take(slot);
+  };
+  int failures = 0, losses = 0;
+  for (int round = 1; round <= rounds; ++round) {
+    synth->clearLog();
+    {
+      std::lock_guard<std::mutex> lock(CountingBackend::mutex);
+      CountingBackend::seen.clear();
+    }
+    asked.clear();
+    A_____A.Cur_PBN = 0;
+    M_REC* w = openReceive(7);
+    ASSERT_NE(w, nullptr);
+    QElapsedTimer t;
+    t.start();
+    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    std::string status;
+    const bool done = pumpUntil(
+        [&] {
+          if (M_REC* r = M_REC::current()) status = r->Stat->text().toStdString();
+          return M_REC::current() == nullptr;
+        },
+        300000);
+    pumpUntil([] { return false; }, 200);  // what is still on its way
+    std::vector<int> seen;
+    {
+      std::lock_guard<std::mutex> lock(CountingBackend::mutex);
+      seen = CountingBackend::seen;
+    }
+    const std::vector<int> sent = synth->answersSent();
+    int requests = 0;
+    for (int b = 0; b < 7; ++b)
+      for (int r : synth->requestsOf(b)) requests += r;
+    const std::string portLoss = FirstDifference(sent, seen), guiLoss = FirstDifference(seen, asked);
+    losses += static_cast<int>(sent.size() - asked.size());
+    if (!done) ++failures;
+    std::printf("[ stress ] round %d: %s in %lld ms; requests arrived %d, answers sent %zu (refused %d), "
+                "seen on JACK's thread %zu, reached the receiver %zu\n",
+                round, done ? "complete" : ("STOPPED: " + status).c_str(), static_cast<long long>(t.elapsed()),
+                requests, sent.size(), synth->answersRefused(), seen.size(), asked.size());
+    if (!portLoss.empty()) {
+      size_t i = 0;
+      while (i < sent.size() && i < seen.size() && sent[i] == seen[i]) ++i;
+      const auto at = synth->answersSentAt();
+      std::printf("[ stress ]   lost between the instrument and the JACK input %s, sent at %.3f\n", portLoss.c_str(),
+                  i < at.size() ? at[i] : 0.0);
+    }
+    if (!guiLoss.empty()) std::printf("[ stress ]   lost between the JACK input and the receiver %s\n", guiLoss.c_str());
+    if (!done) TransferWindows::closeAll();
+  }
+  std::printf("[ stress ] %d rounds, %d stopped, %d answers lost on the way; the hand-over on JACK's thread took at "
+              "most %lld us, %d times over 1 ms\n",
+              rounds, failures, losses, CountingBackend::longestHandOverUs, CountingBackend::slowHandOvers);
+  EXPECT_EQ(failures, 0);
+  Midi_OSX_Module::KillMidi_OSX();
+  Midi_OSX_Module::SetBackendFactory(nullptr);
 }
 
 }  // namespace
