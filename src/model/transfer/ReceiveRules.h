@@ -29,7 +29,6 @@ class ReceiveRules {
   struct Request {
     int64_t bank = -1;
     int64_t program = 0;
-    bool operator==(const Request&) const = default;
   };
 
   // The receive now waits for program of the current bank; its request needs
@@ -53,10 +52,8 @@ class ReceiveRules {
   // on is left alone.
   void Stop();
 
-  bool awaiting() const { return awaiting_; }
   // The program awaited, or the one last awaited.
   int64_t awaited() const { return request_.program; }
-  int retriesLeft() const { return retriesLeft_; }
 
  private:
   bool awaiting_ = false;

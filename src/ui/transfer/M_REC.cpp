@@ -177,11 +177,7 @@ void M_REC::Finish() {
 }
 
 void M_REC::armWatchdog() {
-  armWatchdog(TR::ReceiveTimeoutMs(HScroll1->value()));
-}
-
-void M_REC::armWatchdog(int ms) {
-  Watchdog->start(ms);
+  Watchdog->start(TR::ReceiveTimeoutMs(HScroll1->value()));
 }
 
 void M_REC::TimedOut() {
@@ -194,7 +190,8 @@ void M_REC::TimedOut() {
     if (again.bank >= 0) RODO_Midi_Module::SelectBank(again.bank);
     Midi_Duvedid_Module::Dump_Reqest(6, again.program);
     if (stoppedBySendFailure()) return;
-    armWatchdog(TR::kReceiveAnswerGraceMs);
+    // It went out at once: the grace alone.
+    Watchdog->start(TR::kReceiveAnswerGraceMs);
     return;
   }
   // Named by its number, as the status named the programs that came (slot 5 is 006).

@@ -62,9 +62,8 @@ class M_REC : public QDialog {
   void StartCom_Action();
   void Timer1_Action();
   void TimedOut();
-  // The watchdog waits ms for the awaited answer (the pause and the grace).
+  // The watchdog waits the pause and the grace for the awaited answer.
   void armWatchdog();
-  void armWatchdog(int ms);
   // Stops the receive with text in the status (no answer, a failed send).
   void stopWith(const QString& text);
   // True (and the receive stopped) when the last request could not be sent.
