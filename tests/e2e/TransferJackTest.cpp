@@ -532,13 +532,18 @@ class CountingBackend : public MidiBackend {
       const auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count();
       std::lock_guard<std::mutex> lock(mutex);
       longestHandOverUs = std::max<long long>(longestHandOverUs, us);
-      if (us > 1000) ++slowHandOvers;
+      ++handOvers;
+      if (us > 1000) {
+        ++slowHandOvers;
+        std::printf("[ stress ]   hand-over %lld took %lld us\n", handOvers, static_cast<long long>(us));
+      }
     });
   }
   static inline std::mutex mutex;
   static inline std::vector<int> seen;
   static inline long long longestHandOverUs = 0;
   static inline int slowHandOvers = 0;
+  static inline long long handOvers = 0;
 
  private:
   std::unique_ptr<MidiBackend> inner_;
@@ -554,10 +559,22 @@ std::string FirstDifference(const std::vector<int>& a, const std::vector<int>& b
          at(a, i) + " / " + at(b, i) + ", lengths " + std::to_string(a.size()) + " / " + std::to_string(b.size());
 }
 
-TEST_F(TransferJack, StressHarnessFollowsEveryAnswer) {
-  const char* env = std::getenv("ZID_STRESS_RECEIVE_ROUNDS");
-  if (env == nullptr) GTEST_SKIP() << "run by hand with ZID_STRESS_RECEIVE_ROUNDS=n";
-  const int rounds = std::atoi(env);
+// Skipped, without starting a server, unless asked for.
+class TransferJackStress : public TransferJack {
+ protected:
+  void SetUp() override {
+    if (std::getenv("ZID_STRESS_RECEIVE_ROUNDS") == nullptr) GTEST_SKIP() << "run by hand with ZID_STRESS_RECEIVE_ROUNDS=n";
+    started_ = true;
+    TransferJack::SetUp();
+  }
+  void TearDown() override {
+    if (started_) TransferJack::TearDown();
+  }
+  bool started_ = false;
+};
+
+TEST_F(TransferJackStress, HarnessFollowsEveryAnswer) {
+  const int rounds = std::atoi(std::getenv("ZID_STRESS_RECEIVE_ROUNDS"));
   // The editor's ports again, through the counting backend.
   Midi_OSX_Module::KillMidi_OSX();
   Midi_OSX_Module::SetBackendFactory([]() -> std::unique_ptr<MidiBackend> {
