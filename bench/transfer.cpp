@@ -4,6 +4,9 @@
 // crossed the cable. Each run is one whole transfer; the counters give its
 // time and the limit it must stay under (5 % over the cable and pause bound):
 //   receive of 128 at v = 4: 1.05 x (128 x 161 B / 3,125 B/s + 127 x 41 ms) = 12.4 s
+//   receive of 128 at v = 4 with one answer lost: the lossless receive (run
+//                            just before) + the grace (3 s) + one request and
+//                            its answer (161 B / 3,125 B/s)
 //   transmit of 128 at v:    1.05 x max(129 x (10v + 1) ms, 128 x 154 B / 3,125 B/s)
 //                            (6.6 s at v = 1, wire-bound; 13.7 s at v = 10)
 
@@ -32,6 +35,7 @@
 #include "model/midi/Rodo_Functions_Module.h"
 #include "model/midi/Rodo_Sysex.h"
 #include "model/program/Rodo_Program.h"
+#include "model/transfer/Transfer_Rules.h"
 #include "port/FakeMidiBackend.h"
 #include "port/MidiOutputQueue.h"
 #include "port/Midi_OSX_Module.h"
@@ -64,6 +68,7 @@ struct FakeInstrument {
   };
   std::deque<Due> answers;
   QElapsedTimer clock;
+  int64_t loseOnce = -1;  // the first answer to this program is lost on the cable
 
   void pump() {
     const qint64 now = clock.nsecsElapsed();
@@ -74,6 +79,10 @@ struct FakeInstrument {
       if (m.size() == 7 && m[4] == 0x06) {
         const int n = static_cast<unsigned char>(m[5]);
         std::string a = Rodo_Sysex::BankProgram(A_____A.Dev_ID, n, Data143(static_cast<int>(bank), n));
+        if (n == loseOnce) {
+          loseOnce = -1;
+          continue;
+        }
         answers.push_back({now + static_cast<qint64>(a.size() / kWire * 1e9), std::move(a)});
       }
     }
@@ -133,39 +142,63 @@ bool runUntil(F done, int timeoutMs) {
   return done();
 }
 
+// One receive of bank C at pause setting v, the first answer to program
+// lose (if any) lost on the cable: its time in seconds, or a negative number
+// when it did not complete with every program.
+double ReceiveBankC(int v, int64_t lose) {
+  openFake();
+  A_____A.Cur_PBN = 2;
+  A_____A.TimeIntRP = v;
+  Rodo_Functions_Module::RECEIVEALLFUN(0);
+  QApplication::processEvents();
+  M_REC* w = M_REC::current();
+  if (w == nullptr) return -1;
+  w->HScroll1->setValue(v);
+  g_synth.loseOnce = lose;
+  g_synth.clock.start();
+  QElapsedTimer t;
+  t.start();
+  w->StartCom->click();
+  const bool done = runUntil([] { return M_REC::current() == nullptr; }, 60000);
+  const double seconds = t.nsecsElapsed() / 1e9;
+  bool whole = true;
+  for (int n = 0; n < 128; ++n)
+    whole = whole && A_____A.RODO_PRG[2][static_cast<size_t>(n)]->getDataStr().substr(5, 143) == Data143(2, n);
+  TransferWindows::closeAll();
+  return done && whole ? seconds : -1;
+}
+
 void ReceiveBankAtCableSpeed(benchmark::State& state) {
   const int v = static_cast<int>(state.range(0));
   const double limit = 1.05 * (128 * 161 / kWire + 127 * (10 * v + 1) / 1000.0);
   for (auto _ : state) {
-    openFake();
-    A_____A.Cur_PBN = 2;
-    A_____A.TimeIntRP = v;
-    Rodo_Functions_Module::RECEIVEALLFUN(0);
-    QApplication::processEvents();
-    M_REC* w = M_REC::current();
-    if (w == nullptr) {
-      state.SkipWithError("no receive window");
-      break;
-    }
-    w->HScroll1->setValue(v);
-    g_synth.clock.start();
-    QElapsedTimer t;
-    t.start();
-    w->StartCom->click();
-    const bool done = runUntil([] { return M_REC::current() == nullptr; }, 60000);
-    const double seconds = t.nsecsElapsed() / 1e9;
-    state.SetIterationTime(seconds);
-    bool whole = true;
-    for (int n = 0; n < 128; ++n)
-      whole = whole && A_____A.RODO_PRG[2][static_cast<size_t>(n)]->getDataStr().substr(5, 143) == Data143(2, n);
-    if (!done || !whole) state.SkipWithError("the receive did not complete");
+    const double seconds = ReceiveBankC(v, -1);
+    state.SetIterationTime(std::max(seconds, 0.0));
+    if (seconds < 0) state.SkipWithError("the receive did not complete");
     state.counters["seconds"] = seconds;
     state.counters["limit_s"] = limit;
-    state.counters["within"] = seconds <= limit ? 1 : 0;
+    state.counters["within"] = seconds >= 0 && seconds <= limit ? 1 : 0;
   }
-  TransferWindows::closeAll();
 }
 BENCHMARK(ReceiveBankAtCableSpeed)->Arg(4)->Arg(0)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same receive with the answer to program 64 lost once: it costs no more
+// than the grace and one more request with its answer.
+void ReceiveBankWithOneLostAnswer(benchmark::State& state) {
+  const int v = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    const double lossless = ReceiveBankC(v, -1);
+    const double seconds = ReceiveBankC(v, 64);
+    const double limit = lossless + Transfer_Rules::kReceiveAnswerGraceMs / 1000.0 + 161 / kWire;
+    state.SetIterationTime(std::max(seconds, 0.0));
+    if (lossless < 0 || seconds < 0) state.SkipWithError("the receive did not complete");
+    state.counters["seconds"] = seconds;
+    state.counters["lossless_s"] = lossless;
+    state.counters["limit_s"] = limit;
+    state.counters["within"] = lossless >= 0 && seconds >= 0 && seconds <= limit ? 1 : 0;
+  }
+}
+BENCHMARK(ReceiveBankWithOneLostAnswer)->Arg(4)->Arg(0)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void TransmitBankAtCableSpeed(benchmark::State& state) {
   const int v = static_cast<int>(state.range(0));

@@ -1,6 +1,7 @@
 // End to end over JACK: the bank receive and transmit windows against a second
-// JACK client playing an instrument with seven banks of distinct programs.
-// Each test prints how long its transfer took.
+// JACK client playing an instrument with seven banks of distinct programs; the
+// instrument can lose answers and requests, or answer late, as a busy MIDI
+// server does now and then. Each test prints how long its transfer took.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -36,9 +38,11 @@
 #include "model/midi/Rodo_Sysex.h"
 #include "model/program/Rodo_Pack_Module.h"
 #include "model/program/Rodo_Program.h"
+#include "model/transfer/Transfer_Rules.h"
 #include "port/Midi_OSX_Module.h"
 #include "port/JackMidiInput.h"
 #include "port/JackMidiOutput.h"
+#include "port/RtMidiBackend.h"
 #include "support/JackInstrument.h"
 #include "support/MidiState.h"
 #include "ui/transfer/M_REC.h"
@@ -63,12 +67,65 @@ class Instrument {
     for (int b = 0; b < 7; ++b)
       for (int n = 0; n < 128; ++n) mem_[b][n] = Data143(b, n, 1);
   }
+  ~Instrument() {
+    for (auto& t : late_) t.join();
+  }
   bool ok() const { return in_.ok() && out_.ok(); }
 
   void silentFrom(int bank, int program) {
     std::lock_guard<std::mutex> lock(mutex_);
     silentBank_ = bank;
     silentProgram_ = program;
+  }
+  // Every nth answer is lost on its way (0: none).
+  void loseEveryNthAnswer(int n) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    loseEvery_ = n;
+  }
+  // The next request for program n of bank b is lost before it arrives.
+  void loseRequest(int b, int n) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    lostRequests_[{b, n}] = 1;
+  }
+  // The answer to the next request for program n of bank b leaves ms late.
+  void answerLate(int b, int n, int ms) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    lateAnswers_[{b, n}] = ms;
+  }
+  int answersLost() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return answersLost_;
+  }
+  // The program numbers of the answers handed to the output port, in order,
+  // and how many the port refused.
+  std::vector<int> answersSent() {
+    std::lock_guard<std::mutex> lock(sendMutex_);
+    return sent_;
+  }
+  // When each answer was handed to the port (seconds since the epoch).
+  std::vector<double> answersSentAt() {
+    std::lock_guard<std::mutex> lock(sendMutex_);
+    return sentAt_;
+  }
+  int answersRefused() {
+    std::lock_guard<std::mutex> lock(sendMutex_);
+    return refused_;
+  }
+  void clearLog() {
+    {
+      std::lock_guard<std::mutex> lock(sendMutex_);
+      sent_.clear();
+      sentAt_.clear();
+      refused_ = 0;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    received_.clear();
+    requests_ = {};
+  }
+  // How many requests for each program of bank b arrived.
+  std::array<int, 128> requestsOf(int b) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return requests_[b];
   }
   std::string program(int b, int n) {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -92,28 +149,70 @@ class Instrument {
   void onMessage(const std::string& msg) {
     auto* self = this;
     std::string answer;
+    int lateMs = 0;
     {
       std::lock_guard<std::mutex> lock(self->mutex_);
+      const bool isRequest = msg.size() == 7 && msg[4] == 0x06;
+      if (isRequest) {
+        auto lost = lostRequests_.find({bank_, static_cast<unsigned char>(msg[5])});
+        if (lost != lostRequests_.end()) {
+          lostRequests_.erase(lost);
+          return;  // it never arrived
+        }
+      }
       self->received_.push_back(msg);
       if (msg.size() == 3 && (static_cast<unsigned char>(msg[0]) & 0xF0) == 0xB0 && msg[1] == 0x20) self->bank_ = msg[2];
       const int b = self->bank_;
-      if (msg.size() == 7 && msg[4] == 0x06 && b >= 0 && b < 7) {
+      if (isRequest && b >= 0 && b < 7) {
         const int n = static_cast<unsigned char>(msg[5]);
         const bool silent = b > self->silentBank_ || (b == self->silentBank_ && n >= self->silentProgram_);
+        if (n < 128) ++requests_[b][n];
         if (n < 128 && !silent) answer = Rodo_Sysex::BankProgram(static_cast<unsigned char>(msg[3]), n, self->mem_[b][n]);
+        if (!answer.empty() && loseEvery_ > 0 && ++answers_ % loseEvery_ == 0) {
+          answer.clear();
+          ++answersLost_;
+        }
+        auto late = lateAnswers_.find({b, n});
+        if (!answer.empty() && late != lateAnswers_.end()) {
+          lateMs = late->second;
+          lateAnswers_.erase(late);
+        }
       }
       if (msg.size() == 154 && msg[4] == 0x03 && b >= 0 && b < 7) {
         const int n = static_cast<unsigned char>(msg[5]);
         if (n < 128) self->mem_[b][n] = msg.substr(6, 143);
       }
+      if (lateMs > 0) {
+        late_.emplace_back([this, answer, lateMs] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(lateMs));
+          send(answer);
+        });
+        return;
+      }
     }
-    if (!answer.empty()) out_.send(answer);
+    if (!answer.empty()) send(answer);
+  }
+  void send(const std::string& m) {
+    std::lock_guard<std::mutex> lock(sendMutex_);
+    if (!out_.send(m)) {
+      ++refused_;
+    } else if (m.size() == 154) {
+      sent_.push_back(static_cast<unsigned char>(m[5]));
+      sentAt_.push_back(std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count());
+    }
   }
 
-  std::mutex mutex_;
+  std::mutex mutex_, sendMutex_;
   std::array<std::array<std::string, 128>, 7> mem_;
   int bank_ = 0;
   int silentBank_ = 99, silentProgram_ = 0;
+  int loseEvery_ = 0, answers_ = 0, answersLost_ = 0;
+  std::map<std::pair<int, int>, int> lostRequests_, lateAnswers_;
+  std::array<std::array<int, 128>, 7> requests_{};
+  std::vector<std::thread> late_;
+  std::vector<int> sent_;
+  std::vector<double> sentAt_;
+  int refused_ = 0;
   std::vector<std::string> received_;
   JackMidiInput in_;
   JackMidiOutput out_;
@@ -230,6 +329,82 @@ TEST_F(TransferJack, ReceiveOneBankAndAllSevenSlotBySlot) {
   EXPECT_TRUE(Rodo_Functions_Module::SaveX);
 }
 
+TEST_F(TransferJack, ReceiveOfAllSevenGetsOverEveryThirtySeventhAnswerLost) {
+  synth->loseEveryNthAnswer(37);
+  A_____A.Cur_PBN = 2;
+  M_REC* w = openReceive(7);
+  ASSERT_NE(w, nullptr);
+  // The progress bar shows what a receive without a loss shows.
+  std::vector<int> progress;
+  QObject::connect(w->PBar, &QProgressBar::valueChanged, [&](int v) { progress.push_back(v); });
+  QElapsedTimer t;
+  t.start();
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  std::string status;
+  ASSERT_TRUE(pumpUntil(
+      [&] {
+        if (M_REC* r = M_REC::current()) status = r->Stat->text().toStdString();
+        return M_REC::current() == nullptr;
+      },
+      280000))
+      << status;
+  const int lost = synth->answersLost();
+  std::printf("[ timing ] receive of seven banks over JACK, %d answers lost: %lld ms\n", lost,
+              static_cast<long long>(t.elapsed()));
+  EXPECT_EQ(lost, 7 * 128 / 37);
+  std::vector<int> lossless;
+  for (int b = 0; b < 7; ++b)
+    for (int n = 1; n <= 128; ++n) lossless.push_back(n);
+  EXPECT_EQ(progress, lossless);
+  for (int b = 0; b < 7; ++b)
+    for (int n = 0; n < 128; ++n) ASSERT_EQ(stored(b, n), synth->program(b, n)) << b << "/" << n;
+  EXPECT_EQ(A_____A.Cur_PBN, 2);
+  EXPECT_TRUE(Rodo_Functions_Module::SaveX);
+  // One chain of requests: each program asked for once, and once more for
+  // each lost answer.
+  int requests = 0;
+  for (int b = 0; b < 7; ++b)
+    for (int n = 0; n < 128; ++n) {
+      const int r = synth->requestsOf(b)[n];
+      EXPECT_TRUE(r == 1 || r == 2) << b << "/" << n << ": " << r;
+      requests += r;
+    }
+  EXPECT_EQ(requests, 7 * 128 + lost);
+}
+
+TEST_F(TransferJack, ReceiveOfOneBankGetsOverALostRequestAndALateAnswer) {
+  A_____A.Cur_PBN = 3;
+  // The first request of the bank never arrives (its bank select does); the
+  // answer to program 64 comes after its request went out again and was
+  // answered.
+  synth->loseRequest(3, 0);
+  synth->answerLate(3, 64, Transfer_Rules::kReceiveAnswerGraceMs + 300);
+  M_REC* w = openReceive(1);
+  ASSERT_NE(w, nullptr);
+  std::vector<int> progress;
+  QObject::connect(w->PBar, &QProgressBar::valueChanged, [&](int v) { progress.push_back(v); });
+  QElapsedTimer t;
+  t.start();
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  ASSERT_TRUE(pumpUntil([] { return M_REC::current() == nullptr; }, 60000));
+  std::printf("[ timing ] receive of one bank over JACK, a request lost and an answer late: %lld ms\n",
+              static_cast<long long>(t.elapsed()));
+  // The late answer has come by now; give it time to be handled.
+  pumpUntil([] { return false; }, 500);
+  std::vector<int> lossless;
+  for (int n = 1; n <= 128; ++n) lossless.push_back(n);
+  EXPECT_EQ(progress, lossless);
+  for (int n = 0; n < 128; ++n) ASSERT_EQ(stored(3, n), synth->program(3, n)) << n;
+  const auto got = synth->received();
+  ASSERT_GE(got.size(), 3u);
+  // The bank select went out again before the request repeated.
+  EXPECT_EQ(got[0], std::string("\xB0\x20\x03", 3));
+  EXPECT_EQ(got[1], std::string("\xB0\x20\x03", 3));
+  EXPECT_EQ(got[2], std::string("\xF0\x04\x01\x00\x06\x00\xF7", 7));
+  const auto requests = synth->requestsOf(3);
+  for (int n = 0; n < 128; ++n) EXPECT_EQ(requests[n], n == 64 ? 2 : 1) << n;
+}
+
 TEST_F(TransferJack, ReceiveThatLosesItsAnswersStopsAndKeepsWhatCame) {
   for (bool cancel : {false, true}) {
     synth->silentFrom(1, 40);
@@ -243,9 +418,12 @@ TEST_F(TransferJack, ReceiveThatLosesItsAnswersStopsAndKeepsWhatCame) {
       QTest::mouseClick(w->PushButton1, Qt::LeftButton);
       ASSERT_TRUE(pumpUntil([] { return M_REC::current() == nullptr; }, 5000));
     } else {
+      // Asked for three times, a grace apart, then the message.
       const QString expected = "No answer from Duvedid - receive stopped at User Bank B Preset: 041";
-      ASSERT_TRUE(pumpUntil([&] { return w->Stat->text() == expected; }, 1 + 4000)) << w->Stat->text().toStdString();
+      ASSERT_TRUE(pumpUntil([&] { return w->Stat->text() == expected; }, 1 + 3 * Transfer_Rules::kReceiveAnswerGraceMs + 2000))
+          << w->Stat->text().toStdString();
       std::printf("[ timing ] time-out message after %lld ms\n", static_cast<long long>(t.elapsed()));
+      EXPECT_EQ(synth->requestsOf(1)[40], 3);
       EXPECT_TRUE(w->StartCom->isEnabled());
       EXPECT_FALSE(A_____A.Receive_ON);
       // The editor stays responsive: the window closes at once.
@@ -317,6 +495,157 @@ TEST_F(TransferJack, TransmitOneBankAndAllSevenArriveInOrder) {
   EXPECT_EQ(got[i], std::string("\xB0\x20\x03", 3));  // back on D
   for (int b = 0; b < 7; ++b)
     for (int n = 0; n < 128; ++n) ASSERT_EQ(synth->program(b, n), Mine(b, n)) << b << "/" << n;
+}
+
+// A stress harness, run by hand: ZID_STRESS_RECEIVE_ROUNDS=n runs n receives
+// of all seven banks and follows every answer through three stations: handed
+// to the instrument's output port, seen by the editor's JACK input on JACK's
+// thread, and asked about by the receiver on the GUI thread. A loss is
+// reported with the station it vanished after, and the longest hand-over on
+// JACK's thread. Run it under CPU load on the same cores (taskset with busy
+// loops); a jackd wrapper first in PATH that drops -S and -t tries the
+// asynchronous server most desktops run.
+class CountingBackend : public MidiBackend {
+ public:
+  explicit CountingBackend(std::unique_ptr<MidiBackend> inner) : inner_(std::move(inner)) {}
+  bool ok() const override { return inner_->ok(); }
+  std::string apiName() const override { return inner_->apiName(); }
+  std::vector<std::string> sources() override { return inner_->sources(); }
+  std::vector<std::string> destinations() override { return inner_->destinations(); }
+  bool openOutput(const std::string& n) override { return inner_->openOutput(n); }
+  void closeOutput() override { inner_->closeOutput(); }
+  bool openInput(Input w, const std::string& n) override { return inner_->openInput(w, n); }
+  void closeInput(Input w) override { inner_->closeInput(w); }
+  bool send(const std::string& b) override { return inner_->send(b); }
+  void setInputHandler(InputHandler h) override {
+    if (!h) {
+      inner_->setInputHandler(nullptr);
+      return;
+    }
+    inner_->setInputHandler([h](Input w, std::string b) {
+      if (w == InstrumentIn && b.size() == 154) {
+        std::lock_guard<std::mutex> lock(mutex);
+        seen.push_back(static_cast<unsigned char>(b[5]));
+      }
+      const auto t0 = std::chrono::steady_clock::now();
+      h(w, std::move(b));
+      const auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count();
+      std::lock_guard<std::mutex> lock(mutex);
+      longestHandOverUs = std::max<long long>(longestHandOverUs, us);
+      ++handOvers;
+      if (us > 1000) {
+        ++slowHandOvers;
+        std::printf("[ stress ]   hand-over %lld took %lld us\n", handOvers, static_cast<long long>(us));
+      }
+    });
+  }
+  static inline std::mutex mutex;
+  static inline std::vector<int> seen;
+  static inline long long longestHandOverUs = 0;
+  static inline int slowHandOvers = 0;
+  static inline long long handOvers = 0;
+
+ private:
+  std::unique_ptr<MidiBackend> inner_;
+};
+
+// The first place where two lists of program numbers differ, as text.
+std::string FirstDifference(const std::vector<int>& a, const std::vector<int>& b) {
+  size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  if (i == a.size() && i == b.size()) return "";
+  auto at = [](const std::vector<int>& v, size_t k) { return k < v.size() ? std::to_string(v[k]) : std::string("-"); };
+  return "at answer " + std::to_string(i) + " (bank " + std::string(1, static_cast<char>('A' + i / 128)) + "): " +
+         at(a, i) + " / " + at(b, i) + ", lengths " + std::to_string(a.size()) + " / " + std::to_string(b.size());
+}
+
+// Skipped, without starting a server, unless asked for.
+class TransferJackStress : public TransferJack {
+ protected:
+  void SetUp() override {
+    if (std::getenv("ZID_STRESS_RECEIVE_ROUNDS") == nullptr) GTEST_SKIP() << "run by hand with ZID_STRESS_RECEIVE_ROUNDS=n";
+    started_ = true;
+    TransferJack::SetUp();
+  }
+  void TearDown() override {
+    if (started_) TransferJack::TearDown();
+  }
+  bool started_ = false;
+};
+
+TEST_F(TransferJackStress, HarnessFollowsEveryAnswer) {
+  const int rounds = std::atoi(std::getenv("ZID_STRESS_RECEIVE_ROUNDS"));
+  // The editor's ports again, through the counting backend.
+  Midi_OSX_Module::KillMidi_OSX();
+  Midi_OSX_Module::SetBackendFactory([]() -> std::unique_ptr<MidiBackend> {
+    auto b = RtMidiBackend::createForPlatform();
+    if (!b) return nullptr;
+    return std::make_unique<CountingBackend>(std::move(b));
+  });
+  Midi_Module::MIDI_IN_STRING = "Synth Out:midi-out";
+  Midi_Module::MIDI_OUT_STRING = "Synth In:midi-in";
+  Midi_OSX_Module::Initialize_Midi_OSX();
+  ASSERT_TRUE(Midi_OSX_Module::ClientOK());
+  std::vector<int> asked;
+  auto take = MidiHooks.recTakeAnswer;
+  MidiHooks.recTakeAnswer = [&](int64_t slot) {
+    asked.push_back(static_cast<int>(slot));
+    return take(slot);
+  };
+  int failures = 0, losses = 0;
+  for (int round = 1; round <= rounds; ++round) {
+    synth->clearLog();
+    {
+      std::lock_guard<std::mutex> lock(CountingBackend::mutex);
+      CountingBackend::seen.clear();
+    }
+    asked.clear();
+    A_____A.Cur_PBN = 0;
+    M_REC* w = openReceive(7);
+    ASSERT_NE(w, nullptr);
+    QElapsedTimer t;
+    t.start();
+    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    std::string status;
+    const bool done = pumpUntil(
+        [&] {
+          if (M_REC* r = M_REC::current()) status = r->Stat->text().toStdString();
+          return M_REC::current() == nullptr;
+        },
+        300000);
+    pumpUntil([] { return false; }, 200);  // what is still on its way
+    std::vector<int> seen;
+    {
+      std::lock_guard<std::mutex> lock(CountingBackend::mutex);
+      seen = CountingBackend::seen;
+    }
+    const std::vector<int> sent = synth->answersSent();
+    int requests = 0;
+    for (int b = 0; b < 7; ++b)
+      for (int r : synth->requestsOf(b)) requests += r;
+    const std::string portLoss = FirstDifference(sent, seen), guiLoss = FirstDifference(seen, asked);
+    losses += static_cast<int>(sent.size() - asked.size());
+    if (!done) ++failures;
+    std::printf("[ stress ] round %d: %s in %lld ms; requests arrived %d, answers sent %zu (refused %d), "
+                "seen on JACK's thread %zu, reached the receiver %zu\n",
+                round, done ? "complete" : ("STOPPED: " + status).c_str(), static_cast<long long>(t.elapsed()),
+                requests, sent.size(), synth->answersRefused(), seen.size(), asked.size());
+    if (!portLoss.empty()) {
+      size_t i = 0;
+      while (i < sent.size() && i < seen.size() && sent[i] == seen[i]) ++i;
+      const auto at = synth->answersSentAt();
+      std::printf("[ stress ]   lost between the instrument and the JACK input %s, sent at %.3f\n", portLoss.c_str(),
+                  i < at.size() ? at[i] : 0.0);
+    }
+    if (!guiLoss.empty()) std::printf("[ stress ]   lost between the JACK input and the receiver %s\n", guiLoss.c_str());
+    if (!done) TransferWindows::closeAll();
+  }
+  std::printf("[ stress ] %d rounds, %d stopped, %d answers lost on the way; the hand-over on JACK's thread took at "
+              "most %lld us, %d times over 1 ms\n",
+              rounds, failures, losses, CountingBackend::longestHandOverUs, CountingBackend::slowHandOvers);
+  EXPECT_EQ(failures, 0);
+  Midi_OSX_Module::KillMidi_OSX();
+  Midi_OSX_Module::SetBackendFactory(nullptr);
 }
 
 }  // namespace

@@ -45,6 +45,10 @@ struct Midi_Hooks_Set {
   std::function<void(const std::string& text)> recSetStatus;
   std::function<void(int64_t value)> recSetProgress;
   std::function<void(int64_t request, int64_t hh, int64_t ll)> recFireReq;
+  // True when the answer for slot is the one the receive awaits (it is then
+  // taken); false leaves the answer alone: not stored, nothing moves. Empty:
+  // every answer is taken.
+  std::function<bool(int64_t slot)> recTakeAnswer;
   // Makes bank current and selects it on the instrument. Empty: the MIDI layer
   // does it itself (Cur_PBN, then controllers 0 and 32).
   std::function<void(int64_t bank)> recChangeCurBank;

@@ -185,6 +185,10 @@ void Bank_Receive(const std::string& msg) {
   if (slot > 127) return;
   const int64_t bank = A_____A.Cur_PBN;
   if (bank < 0 || bank > 8) return;
+  // In a bank receive only the awaited answer counts: a late or repeated one
+  // (its request went out again) would store into the wrong bank or start a
+  // second chain of requests.
+  if (A_____A.Receive_ON && MidiHooks.recTakeAnswer && !MidiHooks.recTakeAnswer(slot)) return;
 
   const std::string stored = msg.substr(1, Rodo_Sysex::kProgramSize);
   auto prg = std::make_shared<Rodo_Program>();

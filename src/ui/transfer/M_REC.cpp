@@ -75,6 +75,8 @@ M_REC::M_REC() {
 
   Watchdog = new QTimer(this);
   Watchdog->setSingleShot(true);
+  // A lost answer costs the grace, not 5 % more.
+  Watchdog->setTimerType(Qt::PreciseTimer);
 
   connect(StartCom, &QPushButton::clicked, this, [this] { StartCom_Action(); });
   connect(PushButton1, &QPushButton::clicked, this, [this] { close(); });
@@ -117,12 +119,16 @@ void M_REC::StartCom_Action() {
   PBar->setMaximum(128);
   N_PBN = A_____A.Cur_PBN;
   Stat->setText(TR::kRequesting);
+  // A Start during a receive begins afresh: the old chain's pending request
+  // does not go out.
+  Timer1->stop();
   receiving_ = true;
   complete_ = false;
-  expected_ = 0;
   const int64_t bank = TR::ReceiveStartBank(A_____A.Receive_TYPE, A_____A.Cur_PBN);
-  if (bank >= 0) ChangeCurBank(bank);
-  expected_ = 0;
+  if (bank >= 0)
+    ChangeCurBank(bank);
+  else
+    rules_.Await(0);
   Midi_Duvedid_Module::Dump_Reqest(6, 0);
   if (stoppedBySendFailure()) return;
   armWatchdog();
@@ -137,7 +143,7 @@ void M_REC::Timer1_Action() {
 void M_REC::Fire_Req(int64_t req, int64_t hh, int64_t /*ll*/) {
   FireReq = req;
   FireHH = hh;
-  expected_ = hh;
+  rules_.Await(hh);
   Timer1->setSingleShot(true);
   Timer1->start();
   armWatchdog();
@@ -145,8 +151,10 @@ void M_REC::Fire_Req(int64_t req, int64_t hh, int64_t /*ll*/) {
 
 void M_REC::ChangeCurBank(int64_t bank) {
   RODO_Midi_Module::SelectBank(bank);
-  // Each bank of a receive of all banks begins at its program 0.
-  expected_ = 0;
+  // Each bank of a receive of all banks begins at its program 0, requested at
+  // once after the bank select.
+  rules_.AwaitBank(bank);
+  if (receiving_) armWatchdog();
 }
 
 void M_REC::SetStatus(const QString& text) {
@@ -155,11 +163,14 @@ void M_REC::SetStatus(const QString& text) {
 
 void M_REC::SetProgress(int64_t value) {
   PBar->setValue(static_cast<int>(value));
-  expected_ = value;
-  if (receiving_) armWatchdog();
+}
+
+bool M_REC::TakeAnswer(int64_t slot) {
+  return receiving_ && rules_.Take(slot);
 }
 
 void M_REC::Finish() {
+  rules_.Stop();
   complete_ = true;
   receiving_ = false;
   close();
@@ -171,8 +182,20 @@ void M_REC::armWatchdog() {
 
 void M_REC::TimedOut() {
   if (!receiving_ || !A_____A.Receive_ON) return;
+  // The request or its answer was lost: the same request again, at once, with
+  // the bank select where the request needs one.
+  ReceiveRules::Request again;
+  if (rules_.Retry(again)) {
+    Timer1->stop();
+    if (again.bank >= 0) RODO_Midi_Module::SelectBank(again.bank);
+    Midi_Duvedid_Module::Dump_Reqest(6, again.program);
+    if (stoppedBySendFailure()) return;
+    // It went out at once: the grace alone.
+    Watchdog->start(TR::kReceiveAnswerGraceMs);
+    return;
+  }
   // Named by its number, as the status named the programs that came (slot 5 is 006).
-  stopWith(QString::fromStdString(TR::ReceiveTimeoutStatus(A_____A.Cur_PBN, expected_ + 1)));
+  stopWith(QString::fromStdString(TR::ReceiveTimeoutStatus(A_____A.Cur_PBN, rules_.awaited() + 1)));
 }
 
 bool M_REC::stoppedBySendFailure() {
@@ -184,6 +207,7 @@ bool M_REC::stoppedBySendFailure() {
 void M_REC::stopWith(const QString& text) {
   Timer1->stop();
   Watchdog->stop();
+  rules_.Stop();
   A_____A.Receive_ON = false;
   receiving_ = false;
   Rodo_Functions_Module::SaveX = false;
@@ -196,6 +220,7 @@ void M_REC::stopWith(const QString& text) {
 void M_REC::closeEvent(QCloseEvent* e) {
   Timer1->stop();
   Watchdog->stop();
+  rules_.Stop();
   A_____A.Receive_ON = false;
   A_____A.Receive_TYPE = 0;
   // An early end keeps the bank then current; the grid follows it.

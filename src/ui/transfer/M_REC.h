@@ -2,11 +2,15 @@
 // The bank receive window "Receive Duvedid Bank": selects a bank on the
 // instrument, asks for its programs one at a time and paces the requests. The
 // bank-program receiver (RODO_Midi_Module::Bank_Receive) stores each answer and
-// drives the window through the rec* hooks. A receive whose answer does not
-// come within the pause plus three seconds stops with a message.
+// drives the window through the rec* hooks, asking it first whether an answer
+// is the awaited one (ReceiveRules: the window is their shell). When an answer
+// does not come within the pause plus three seconds, its request goes out
+// again, twice at most; then the receive stops with a message.
 
 #include <QDialog>
 #include <cstdint>
+
+#include "model/transfer/ReceiveRules.h"
 
 class QLabel;
 class QProgressBar;
@@ -29,6 +33,8 @@ class M_REC : public QDialog {
   void ChangeCurBank(int64_t bank);
   void SetStatus(const QString& text);
   void SetProgress(int64_t value);
+  // True when the answer for slot is the one awaited (it is taken).
+  bool TakeAnswer(int64_t slot);
   void Finish();  // the receive is complete: closes the window
 
   int64_t FireReq = 0, FireHH = 0, N_PBN = 0;
@@ -56,6 +62,7 @@ class M_REC : public QDialog {
   void StartCom_Action();
   void Timer1_Action();
   void TimedOut();
+  // The watchdog waits the pause and the grace for the awaited answer.
   void armWatchdog();
   // Stops the receive with text in the status (no answer, a failed send).
   void stopWith(const QString& text);
@@ -64,5 +71,5 @@ class M_REC : public QDialog {
 
   bool receiving_ = false;  // between Start and the end of the receive
   bool complete_ = false;   // the receiver closed the window after the last program
-  int64_t expected_ = 0;    // the program the receive waits for
+  ReceiveRules rules_;      // what is awaited, retries left
 };

@@ -26,6 +26,10 @@ void install() {
   MidiHooks.recFireReq = [](int64_t req, int64_t hh, int64_t ll) {
     if (M_REC* w = M_REC::current()) w->Fire_Req(req, hh, ll);
   };
+  MidiHooks.recTakeAnswer = [](int64_t slot) {
+    M_REC* w = M_REC::current();
+    return w == nullptr || w->TakeAnswer(slot);
+  };
   MidiHooks.recChangeCurBank = [](int64_t bank) {
     if (M_REC* w = M_REC::current())
       w->ChangeCurBank(bank);
@@ -55,6 +59,7 @@ void uninstall() {
   MidiHooks.recSetStatus = nullptr;
   MidiHooks.recSetProgress = nullptr;
   MidiHooks.recFireReq = nullptr;
+  MidiHooks.recTakeAnswer = nullptr;
   MidiHooks.recChangeCurBank = nullptr;
   MidiHooks.recClose = nullptr;
   MidiHooks.showReceiveWindow = nullptr;

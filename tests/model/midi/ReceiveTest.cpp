@@ -289,6 +289,37 @@ TEST_F(BankReceive, OneBankReceiveDrivesTheWindowWithoutTouchingTheEditBuffer) {
   EXPECT_TRUE(callsOf("expertShow").empty());
 }
 
+TEST_F(BankReceive, AnAnswerTheReceiveDoesNotAwaitChangesNothing) {
+  A_____A.Cur_PBN = nPbn = 1;
+  A_____A.Receive_ON = true;
+  A_____A.Receive_TYPE = 7;
+  std::vector<int64_t> asked;
+  int64_t awaited = 0;
+  MidiHooks.recTakeAnswer = [&](int64_t slot) {
+    asked.push_back(slot);
+    return slot == awaited;
+  };
+  // The duplicate of bank A's last program while bank B's first is awaited:
+  // not filed into B, no bank change, nothing sent.
+  RODO_Midi_Module::MidiExclRec(bankProgram(3, 127));
+  EXPECT_FALSE(A_____A.RODO_PRG[1][127]);
+  EXPECT_TRUE(rec.empty());
+  EXPECT_TRUE(out.sent.empty());
+  EXPECT_EQ(A_____A.Cur_PBN, 1);
+  // A message of the wrong length is not even asked about.
+  RODO_Midi_Module::MidiExclRec(bankProgram(3, 0) + std::string(1, '\0'));
+  EXPECT_EQ(asked, std::vector<int64_t>{127});
+  // The awaited one goes on as always.
+  RODO_Midi_Module::MidiExclRec(bankProgram(3, 0));
+  ASSERT_TRUE(A_____A.RODO_PRG[1][0]);
+  EXPECT_EQ(rec.back(), "fire 6 1 0");
+  // Outside a bulk receive the window is not asked: the program is filed.
+  A_____A.Receive_ON = false;
+  RODO_Midi_Module::MidiExclRec(bankProgram(3, 9));
+  EXPECT_TRUE(A_____A.RODO_PRG[1][9]);
+  EXPECT_EQ(asked, (std::vector<int64_t>{127, 0}));
+}
+
 TEST_F(BankReceive, AllBanksMoveOnAndReturnToTheStartBank) {
   A_____A.Cur_PBN = nPbn = 3;
   A_____A.Receive_ON = true;

@@ -12,7 +12,9 @@
 #include <QTest>
 #include <QTimer>
 #include <array>
+#include <deque>
 #include <filesystem>
+#include <map>
 #include <random>
 
 #include "model/core/A_____A.h"
@@ -73,7 +75,7 @@ bool IsWrite(const std::string& m) {
 
 // The instrument at the other end of the cable: seven banks of distinct
 // programs; answers program requests from the selected bank and stores the
-// programs written to it.
+// programs written to it. A plan can lose or delay the answers to a program.
 struct FakeInstrument {
   FakeMidiBackend* port = nullptr;
   std::array<std::array<std::string, 128>, 7> mem;  // 143 data bytes each
@@ -82,6 +84,24 @@ struct FakeInstrument {
   bool answering = true;
   int64_t silentBank = -1, silentFrom = 128;  // stops answering there
   std::vector<std::string> log;               // every message the editor sent
+  // What becomes of the answer to a request: sent at once, lost, or held
+  // until the same program is asked for again and sent ms after that request
+  // (before the new request's own answer when ms is 0).
+  struct Fate {
+    enum Kind { Now, Lost, AfterRetry } kind = Now;
+    int ms = 0;
+  };
+  // For (bank, program): the fates of its first, second, ... request; requests
+  // past the plan are answered at once.
+  std::map<std::pair<int64_t, int64_t>, std::deque<Fate>> plan;
+  struct Held {
+    int64_t bank, program;
+    qint64 atMs;  // -1 until the program is asked for again
+    int ms;
+    std::string msg;
+  };
+  std::vector<Held> held;
+  QElapsedTimer clock;
 
   FakeInstrument() {
     for (int b = 0; b < 7; ++b)
@@ -99,10 +119,47 @@ struct FakeInstrument {
       if (IsRequest(m) && answering && bank >= 0 && bank < 7) {
         const int64_t n = static_cast<unsigned char>(m[5]);
         if (n > 127 || (bank == silentBank && n >= silentFrom)) continue;
-        port->inject(MidiBackend::InstrumentIn, Rodo_Sysex::BankProgram(A_____A.Dev_ID, n, mem[bank][n]));
+        const std::string answer = Rodo_Sysex::BankProgram(A_____A.Dev_ID, n, mem[bank][n]);
+        if (!clock.isValid()) clock.start();
+        for (Held& h : held)
+          if (h.bank == bank && h.program == n && h.atMs < 0) h.atMs = clock.elapsed() + h.ms;
+        release();
+        Fate fate;
+        auto p = plan.find({bank, n});
+        if (p != plan.end() && !p->second.empty()) {
+          fate = p->second.front();
+          p->second.pop_front();
+        }
+        if (fate.kind == Fate::Now) port->inject(MidiBackend::InstrumentIn, answer);
+        if (fate.kind == Fate::AfterRetry) held.push_back({bank, n, -1, fate.ms, answer});
       }
       if (IsWrite(m) && bank >= 0 && bank < 7) mem[bank][static_cast<unsigned char>(m[5])] = m.substr(6, 143);
     }
+    release();
+  }
+  void release() {
+    for (size_t i = 0; i < held.size();) {
+      if (held[i].atMs >= 0 && held[i].atMs <= clock.elapsed()) {
+        port->inject(MidiBackend::InstrumentIn, held[i].msg);
+        held.erase(held.begin() + static_cast<std::ptrdiff_t>(i));
+      } else {
+        ++i;
+      }
+    }
+  }
+  // How many requests for program n of bank b went out, and how many of them
+  // followed a bank select directly.
+  std::pair<int, int> requestsFor(int64_t b, int64_t n) const {
+    int count = 0, selected = 0;
+    int64_t selectedBank = -1;
+    for (size_t i = 0; i < log.size(); ++i) {
+      if (IsBankSelect(log[i])) selectedBank = log[i][2];
+      if (IsRequest(log[i]) && selectedBank == b && static_cast<unsigned char>(log[i][5]) == n) {
+        ++count;
+        if (i > 0 && IsBankSelect(log[i - 1])) ++selected;
+      }
+    }
+    return {count, selected};
   }
   // Lets the editor run until done() or timeoutMs, answering as it goes.
   template <typename F>
@@ -224,7 +281,7 @@ TEST_F(TransferWindowsTest, ReceiveWindowRaisesALowPauseAndItsFirstTickSendsNoth
   }
 }
 
-TEST_F(TransferWindowsTest, ReceiveOneBankFollowsTheProgramNumbersThatArrive) {
+TEST_F(TransferWindowsTest, ReceiveOneBankTakesOnlyTheAwaitedAnswer) {
   A_____A.Cur_PBN = 2;
   M_REC* w = openReceive(1);
   synth.answering = false;  // the test answers by hand
@@ -240,45 +297,59 @@ TEST_F(TransferWindowsTest, ReceiveOneBankFollowsTheProgramNumbersThatArrive) {
   auto answer = [&](int n) {
     port->inject(MidiBackend::InstrumentIn, Rodo_Sysex::BankProgram(0, n, synth.mem[2][n]));
   };
-  auto lastRequest = [&]() -> int {
-    for (auto it = synth.log.rbegin(); it != synth.log.rend(); ++it)
-      if (IsRequest(*it)) return static_cast<unsigned char>((*it)[5]);
-    return -1;
+  auto requests = [&] {
+    std::vector<int> r;
+    for (const auto& m : synth.log)
+      if (IsRequest(m)) r.push_back(static_cast<unsigned char>(m[5]));
+    return r;
   };
-  // Program 5 arrives while 0 was asked for: stored at 5, the next request is 6.
+  auto settle = [&] { synth.runUntil([] { return false; }, 100); };
+
+  // Program 5 arrives while 0 is awaited: it is left alone, nothing moves.
   answer(5);
-  ASSERT_TRUE(synth.runUntil([&] { return lastRequest() == 6; }, 2000));
-  const std::string msg = Rodo_Sysex::BankProgram(0, 5, synth.mem[2][5]);
-  EXPECT_EQ(A_____A.RODO_PRG[2][5]->getDataStr(), msg.substr(1, 149));
-  EXPECT_EQ(w->PBar->value(), 6);
+  settle();
+  EXPECT_EQ(requests(), std::vector<int>{0});
+  EXPECT_EQ(w->PBar->value(), 0);
+  EXPECT_TRUE(bankIsMine(2, 5, 6));
+  EXPECT_EQ(w->Stat->text(), "Requesting User Preset Bank");
+
+  answer(0);
+  ASSERT_TRUE(synth.runUntil([&] { return requests().size() == 2; }, 2000));
+  EXPECT_EQ(requests(), (std::vector<int>{0, 1}));
+  EXPECT_EQ(w->PBar->value(), 1);
   EXPECT_EQ(w->PBar->maximum(), 128);
-  EXPECT_EQ(w->Stat->text().toStdString(), "Receiving User Bank C Preset: 006 " + A_____A.RODO_PRG[2][5]->Name);
-  EXPECT_EQ(A_____A.RODO_PRG[2][5]->Name.rfind("Synth 2-5", 0), 0u);
+  EXPECT_TRUE(bankIsInstruments(2, 0, 1));
+  EXPECT_EQ(w->Stat->text().toStdString(), "Receiving User Bank C Preset: 001 " + A_____A.RODO_PRG[2][0]->Name);
+  EXPECT_EQ(A_____A.RODO_PRG[2][0]->Name.rfind("Synth 2-0", 0), 0u);
   saveScreen(w, "M_REC_receiving.png");
 
-  answer(10);
-  ASSERT_TRUE(synth.runUntil([&] { return lastRequest() == 11; }, 2000));
-  EXPECT_EQ(w->PBar->value(), 11);
+  // The same answer again (its request went out twice): no second chain of
+  // requests, the progress stays.
+  answer(0);
+  settle();
+  EXPECT_EQ(requests(), (std::vector<int>{0, 1}));
+  EXPECT_EQ(w->PBar->value(), 1);
 
-  // An answer of the wrong length is ignored: nothing advances.
-  std::string shortMsg = Rodo_Sysex::BankProgram(0, 11, synth.mem[2][11]);
+  // An answer of the wrong length is ignored: nothing advances, program 1 is
+  // still awaited.
+  std::string shortMsg = Rodo_Sysex::BankProgram(0, 1, synth.mem[2][1]);
   shortMsg.erase(150, 4);
   port->inject(MidiBackend::InstrumentIn, shortMsg);
-  QTest::qWait(100);
-  synth.pump();
-  EXPECT_EQ(lastRequest(), 11);
-  EXPECT_EQ(w->PBar->value(), 11);
-  EXPECT_TRUE(bankIsMine(2, 11, 12));
+  settle();
+  EXPECT_EQ(requests(), (std::vector<int>{0, 1}));
+  EXPECT_EQ(w->PBar->value(), 1);
+  EXPECT_TRUE(bankIsMine(2, 1, 2));
 
   // The instrument answers from here on, to the end of the bank.
   w->HScroll1->setValue(0);
   EXPECT_EQ(w->SSPanel1->text(), "0 mS");
   synth.answering = true;
-  answer(11);
+  answer(1);
   ASSERT_TRUE(synth.runUntil([&] { return M_REC::current() == nullptr; }, 10000));
-  EXPECT_TRUE(bankIsInstruments(2, 10, 128));
-  EXPECT_TRUE(bankIsInstruments(2, 5, 6));
-  EXPECT_TRUE(bankIsMine(2, 0, 5));
+  EXPECT_TRUE(bankIsInstruments(2));
+  std::vector<int> once(128);
+  for (int n = 0; n < 128; ++n) once[static_cast<size_t>(n)] = n;
+  EXPECT_EQ(requests(), once);
   EXPECT_EQ(A_____A.Receive_TYPE, 0);
   EXPECT_FALSE(A_____A.Receive_ON);
   EXPECT_EQ(A_____A.Cur_PBN, 2);
@@ -312,9 +383,19 @@ TEST_F(TransferWindowsTest, ReceiveThatGetsNoAnswerStopsAndKeepsWhatCame) {
   synth.silentBank = 1;
   synth.silentFrom = 40;
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
-  ASSERT_TRUE(synth.runUntil([&] { return !A_____A.Receive_ON; }, 10000));
-  // Slot 40 did not come: program number 041.
+  QElapsedTimer t;
+  ASSERT_TRUE(synth.runUntil(
+      [&] {
+        if (!t.isValid() && w->PBar->value() == 40 && A_____A.Cur_PBN == 1) t.start();
+        return !A_____A.Receive_ON;
+      },
+      20000));
+  // Slot 40 did not come: program number 041, asked for three times, each
+  // time a grace apart.
   EXPECT_EQ(w->Stat->text(), "No answer from Duvedid - receive stopped at User Bank B Preset: 041");
+  EXPECT_EQ(synth.requestsFor(1, 40), std::make_pair(3, 0));
+  EXPECT_GE(t.elapsed(), 3 * Transfer_Rules::kReceiveAnswerGraceMs);
+  EXPECT_LT(t.elapsed(), 3 * Transfer_Rules::kReceiveAnswerGraceMs + 1500);
   EXPECT_TRUE(w->StartCom->isEnabled());
   EXPECT_EQ(M_REC::current(), w);  // the window stays, showing why
   EXPECT_TRUE(bankIsInstruments(0));
@@ -329,6 +410,52 @@ TEST_F(TransferWindowsTest, ReceiveThatGetsNoAnswerStopsAndKeepsWhatCame) {
   QApplication::processEvents();
   EXPECT_EQ(A_____A.Receive_TYPE, 0);
   EXPECT_EQ(displayAll, 1);
+}
+
+TEST_F(TransferWindowsTest, ReceiveGetsOverLostAndLateAnswersAsIfNothingWasLost) {
+  using F = FakeInstrument::Fate;
+  struct Case {
+    int64_t bank, program;
+    std::deque<F> fates;  // of its first, second, ... request
+    int requests;         // how many requests for it go out
+  } cases[] = {
+      // an answer lost once
+      {1, 40, {{F::Lost}}, 2},
+      // the first of a bank lost twice: its bank select goes out again each time
+      {2, 0, {{F::Lost}, {F::Lost}}, 3},
+      // the last of a bank late: it comes during the next bank, after the
+      // retry's answer moved the receive on
+      {3, 127, {{F::AfterRetry, 30}}, 2},
+      // late: it comes after the retry went out, before the retry's answer
+      {4, 60, {{F::AfterRetry, 0}}, 2},
+  };
+  A_____A.Cur_PBN = 5;
+  M_REC* w = openReceive(7);
+  w->HScroll1->setValue(0);
+  for (const Case& c : cases) synth.plan[{c.bank, c.program}] = c.fates;
+  // The progress bar shows what a receive without a loss shows: 1 to 128 for
+  // each bank, never a step back.
+  std::vector<int> progress;
+  QObject::connect(w->PBar, &QProgressBar::valueChanged, [&](int v) { progress.push_back(v); });
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  ASSERT_TRUE(synth.runUntil([&] { return M_REC::current() == nullptr; }, 40000));
+  std::vector<int> lossless;
+  for (int b = 0; b < 7; ++b)
+    for (int n = 1; n <= 128; ++n) lossless.push_back(n);
+  EXPECT_EQ(progress, lossless);
+  for (int b = 0; b < 7; ++b) EXPECT_TRUE(bankIsInstruments(b)) << b;
+  EXPECT_TRUE(Rodo_Functions_Module::SaveX);
+  EXPECT_EQ(A_____A.Cur_PBN, 5);
+  EXPECT_EQ(gridRows, std::vector<int64_t>(128, 5));
+  // One chain of requests: every program asked for once, those of the cases
+  // as often as their answers needed.
+  for (int b = 0; b < 7; ++b)
+    for (int n = 0; n < 128; ++n) {
+      int want = 1, selected = n == 0 ? 1 : 0;
+      for (const Case& c : cases)
+        if (c.bank == b && c.program == n) want = c.requests, selected = n == 0 ? c.requests : 0;
+      ASSERT_EQ(synth.requestsFor(b, n), std::make_pair(want, selected)) << b << "/" << n;
+    }
 }
 
 TEST_F(TransferWindowsTest, ReceiveCancelledKeepsTheBankThenCurrent) {

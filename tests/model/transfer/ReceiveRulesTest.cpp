@@ -1,0 +1,94 @@
+// The rules of a bank receive: which answer is taken, how often a request goes
+// out again, and that a late or repeated answer moves nothing.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/transfer/ReceiveRules.h"
+
+namespace {
+
+// Runs a script of steps against fresh rules and returns what each step gave:
+//   "await n"  the next request, for program n (no bank select)
+//   "bank b"   program 0 of bank b, after its bank select
+//   "take n"   an answer for program n arrived: "taken" or "left"
+//   "retry"    the grace passed: "again b/n" (b -1: no bank select) or "give up"
+//   "stop"     the receive ended
+std::vector<std::string> RunSteps(const std::vector<std::string>& steps) {
+  ReceiveRules rules;
+  std::vector<std::string> out;
+  for (const std::string& step : steps) {
+    std::istringstream in(step);
+    std::string op;
+    int64_t n = 0;
+    in >> op >> n;
+    if (op == "await") {
+      rules.Await(n);
+    } else if (op == "bank") {
+      rules.AwaitBank(n);
+    } else if (op == "take") {
+      out.push_back(rules.Take(n) ? "taken" : "left");
+    } else if (op == "retry") {
+      ReceiveRules::Request again;
+      out.push_back(rules.Retry(again) ? "again " + std::to_string(again.bank) + "/" + std::to_string(again.program)
+                                       : "give up");
+    } else if (op == "stop") {
+      rules.Stop();
+    } else {
+      ADD_FAILURE() << "unknown step " << step;
+    }
+  }
+  return out;
+}
+
+using Out = std::vector<std::string>;
+
+TEST(ReceiveRules, OnlyTheAwaitedAnswerIsTakenAndOnlyOnce) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> steps;
+    Out expected;
+  } cases[] = {
+      {"nothing awaited before the start", {"take 0", "retry"}, {"left", "give up"}},
+      {"the awaited program; any other is left",
+       {"await 5", "take 4", "take 6", "take 127", "take 5"},
+       {"left", "left", "left", "taken"}},
+      {"a second answer for the same program (its request went out twice)",
+       {"await 5", "take 5", "take 5", "await 6", "take 5", "take 6"},
+       {"taken", "left", "left", "taken"}},
+      {"the duplicate of the last program of bank A while B's first is awaited",
+       {"await 127", "take 127", "bank 1", "take 127", "take 0"},
+       {"taken", "left", "taken"}},
+      {"a stopped receive takes nothing", {"await 3", "stop", "take 3", "retry"}, {"left", "give up"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RunSteps(c.steps), c.expected) << c.what;
+}
+
+TEST(ReceiveRules, ARequestGoesOutTwiceMoreWithItsBankSelectWhereItHasOne) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> steps;
+    Out expected;
+  } cases[] = {
+      {"a request within a bank", {"await 40", "retry", "retry", "retry"}, {"again -1/40", "again -1/40", "give up"}},
+      {"the first request of a bank selects the bank again",
+       {"bank 3", "retry", "retry", "retry"},
+       {"again 3/0", "again 3/0", "give up"}},
+      {"the answer to a retry moves on with every retry available again",
+       {"await 10", "retry", "retry", "take 10", "await 11", "retry", "retry", "retry"},
+       {"again -1/10", "again -1/10", "taken", "again -1/11", "again -1/11", "give up"}},
+      {"the late first answer is taken, the retry's answer then is left",
+       {"await 60", "retry", "take 60", "await 61", "take 60", "retry"},
+       {"again -1/60", "taken", "left", "again -1/61"}},
+      {"a new bank after a retried end of the last",
+       {"await 127", "retry", "take 127", "bank 4", "retry", "take 127", "take 0"},
+       {"again -1/127", "taken", "again 4/0", "left", "taken"}},
+      {"once taken, no retry until the next request", {"await 9", "take 9", "retry"}, {"taken", "give up"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RunSteps(c.steps), c.expected) << c.what;
+}
+
+}  // namespace
