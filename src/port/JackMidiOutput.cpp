@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "port/JackMidiInput.h"
+
 namespace {
 jack_ringbuffer_t* ringOf(void* p) {
   return static_cast<jack_ringbuffer_t*>(p);
@@ -21,6 +23,15 @@ JackMidiOutput::JackMidiOutput(const std::string& clientName, const std::string&
   client_ = jack_client_open(clientName.c_str(), JackNoStartServer, &status);
   if (client_ == nullptr || ringStore_ == nullptr) return;
   port_ = jack_port_register(client_, portName.c_str(), JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
+  // The server's notices of ports and clients that come and go (set before the
+  // client is activated, as JACK requires).
+  if (port_ != nullptr) {
+    jack_set_port_registration_callback(
+        client_, [](jack_port_id_t, int, void* self) { static_cast<JackMidiOutput*>(self)->tellPortsChanged(); },
+        this);
+    jack_set_client_registration_callback(
+        client_, [](const char*, int, void* self) { static_cast<JackMidiOutput*>(self)->tellPortsChanged(); }, this);
+  }
   if (port_ == nullptr || jack_set_process_callback(client_, &JackMidiOutput::process, this) != 0 ||
       jack_activate(client_) != 0) {
     jack_client_close(client_);
@@ -65,10 +76,30 @@ bool JackMidiOutput::send(const std::string& bytes) {
   return true;
 }
 
+bool JackMidiOutput::drained() const {
+  return !ok() || jack_ringbuffer_read_space(ringOf(ringStore_)) == 0;
+}
+
 bool JackMidiOutput::connect(const std::string& destination) {
   if (!ok()) return false;
   disconnect();
-  return jack_connect(client_, jack_port_name(port_), destination.c_str()) == 0;
+  if (jack_connect(client_, jack_port_name(port_), destination.c_str()) != 0) return false;
+  WaitForJackConnection(port_);
+  return true;
+}
+
+bool JackMidiOutput::connected() const {
+  return ok() && jack_port_connected(port_) > 0;
+}
+
+void JackMidiOutput::setPortsChangedHandler(std::function<void()> handler) {
+  std::lock_guard<std::mutex> lock(noticeMutex_);
+  portsChanged_ = std::move(handler);
+}
+
+void JackMidiOutput::tellPortsChanged() {
+  std::lock_guard<std::mutex> lock(noticeMutex_);
+  if (portsChanged_) portsChanged_();
 }
 
 void JackMidiOutput::disconnect() {

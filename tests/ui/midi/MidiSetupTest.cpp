@@ -74,20 +74,29 @@ TEST_F(MidiSetup, ActivationListsPortsSelectsChosenRowsAndPollsOnce) {
   EXPECT_EQ(Midi_Module::Win_MIDI_IO, 1);
 }
 
-TEST_F(MidiSetup, NumbersBeyondTheListFallBackToRowZeroWithoutReconnecting) {
+TEST_F(MidiSetup, TheHighlightFollowsThePortsReallyConnected) {
   openMidi("Keys:out", "Synth:in");
+  // A number left from another listing: the row of the port connected wins.
   Midi_Module::MIDI_IN_NUMBER = 5;
   fake->events.clear();
   open();
-  EXPECT_EQ(selected(w->cbi), 0);
-  EXPECT_EQ(Midi_Module::MIDI_IN_NUMBER, 0);
-  EXPECT_TRUE(fake->events.empty());
+  EXPECT_EQ(selected(w->cbi), 1);
+  EXPECT_EQ(Midi_Module::MIDI_IN_NUMBER, 1);
+  EXPECT_TRUE(fake->events.empty()) << "nothing is reconnected";
   EXPECT_EQ(fake->openInputName[0], "Keys:out");
-  // -1 with ports present keeps no row.
+  // No input chosen: no row.
   Midi_Module::MIDI_IN_NUMBER = -1;
+  Midi_OSX_Module::MIDI_IN_OSX_ACTIVATE();
   w->DisplayDevices();
   EXPECT_EQ(selected(w->cbi), -1);
   EXPECT_EQ(Midi_Module::MIDI_IN_NUMBER, -1);
+  // Nothing saved and a number beyond the list: row 0, and nothing connected.
+  Midi_Module::MIDI_IN_NUMBER = 5;
+  fake->events.clear();
+  w->DisplayDevices();
+  EXPECT_EQ(selected(w->cbi), 0);
+  EXPECT_EQ(Midi_Module::MIDI_IN_NUMBER, 0);
+  EXPECT_TRUE(fake->events.empty());
 }
 
 TEST_F(MidiSetup, ClickingRowsConnectsThePortsAndPolls) {
