@@ -11,6 +11,10 @@ const std::string* find(const std::vector<std::string>& names, const std::string
   return found;
 }
 
+bool listed(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 const char* tag(MidiBackend::Input which) {
   return which == MidiBackend::InstrumentIn ? "in" : "kbd";
 }
@@ -19,7 +23,7 @@ const char* tag(MidiBackend::Input which) {
 bool FakeMidiBackend::openOutput(const std::string& name) {
   closeOutput();
   const std::string* n = find(destinationNames, name);
-  if (n == nullptr) return false;
+  if (n == nullptr || listed(refusing, *n)) return false;
   openOutputName = *n;
   outputCut = false;
   events.push_back("out+ " + *n);
@@ -35,7 +39,7 @@ void FakeMidiBackend::closeOutput() {
 bool FakeMidiBackend::openInput(Input which, const std::string& name) {
   closeInput(which);
   const std::string* n = find(sourceNames, name);
-  if (n == nullptr) return false;
+  if (n == nullptr || listed(refusing, *n)) return false;
   openInputName[which] = *n;
   inputCut[which] = false;
   events.push_back(std::string(tag(which)) + "+ " + *n);

@@ -55,6 +55,9 @@ class FakeMidiBackend : public MidiBackend {
   void comeBack(const std::string& name);
   // The platform's notice that ports changed (also from another thread).
   void notifyPortsChanged();
+  // Ports listed but not taking a connection yet (as a client that has
+  // registered its ports but is not running yet): opening them fails.
+  std::vector<std::string> refusing;
   // True while the connection to the open output (input) is cut.
   bool outputCut = false;
   bool inputCut[2] = {false, false};

@@ -481,6 +481,14 @@ std::string InputPort() {
                                                                                                 : std::string();
 }
 
+size_t InputWaitingBytes() {
+  return g_relay ? g_relay->waitingBytes() : 0;
+}
+
+uint64_t InputDropped() {
+  return g_relay ? g_relay->dropped() : 0;
+}
+
 bool OutputDrained() {
   return (!g_out || g_out->pending() == 0) && (!g_backend || g_backend->outputDrained());
 }

@@ -74,6 +74,10 @@ std::string OutputPort();
 std::string InputPort();
 // True when nothing sent waits in the output queue or inside the platform port.
 bool OutputDrained();
+// Incoming bytes waiting to be handed to the GUI thread, and the incoming
+// events dropped so far because too much was waiting (see MidiInputRelay).
+size_t InputWaitingBytes();
+uint64_t InputDropped();
 // The pace of large sends in bytes per second (about 3,125, a MIDI cable).
 void SetPace(double bytesPerSecond);
 
