@@ -5,6 +5,7 @@
 #include <jack/midiport.h>
 #include <jack/ringbuffer.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "port/JackMidiInput.h"
@@ -53,16 +54,35 @@ int JackMidiOutput::process(unsigned frames, void* self) {
   void* buffer = jack_port_get_buffer(out->port_, frames);
   if (buffer == nullptr) return 0;
   jack_midi_clear_buffer(buffer);
-  // Each message is its length (4 bytes) and its bytes; one that does not fit
-  // in this cycle waits for the next.
-  while (jack_ringbuffer_read_space(ringOf(out->ringStore_)) >= sizeof(uint32_t)) {
-    uint32_t size = 0;
-    jack_ringbuffer_peek(ringOf(out->ringStore_), reinterpret_cast<char*>(&size), sizeof size);
-    if (jack_ringbuffer_read_space(ringOf(out->ringStore_)) < sizeof size + size) break;
-    jack_midi_data_t* slot = jack_midi_event_reserve(buffer, 0, size);
+  jack_ringbuffer_t* ring = ringOf(out->ringStore_);
+  // Each message is its length (4 bytes) and its bytes. One that does not fit
+  // in this cycle waits for the next; one larger than a whole cycle can ever
+  // hold goes in pieces, one a cycle, so that it never blocks what follows.
+  bool first = true;  // nothing written in this cycle yet
+  for (;;) {
+    if (out->pieceLeft_ == 0) {
+      uint32_t size = 0;
+      if (jack_ringbuffer_read_space(ring) < sizeof size) break;
+      jack_ringbuffer_peek(ring, reinterpret_cast<char*>(&size), sizeof size);
+      if (jack_ringbuffer_read_space(ring) < sizeof size + size) break;
+      if (size <= jack_midi_max_event_size(buffer)) {
+        jack_midi_data_t* slot = jack_midi_event_reserve(buffer, 0, size);
+        if (slot == nullptr) break;
+        jack_ringbuffer_read_advance(ring, sizeof size);
+        jack_ringbuffer_read(ring, reinterpret_cast<char*>(slot), size);
+        first = false;
+        continue;
+      }
+      if (!first) break;  // an empty buffer next cycle may hold it whole
+      jack_ringbuffer_read_advance(ring, sizeof size);
+      out->pieceLeft_ = size;
+    }
+    const size_t n = std::min<size_t>(out->pieceLeft_, jack_midi_max_event_size(buffer));
+    jack_midi_data_t* slot = n > 0 ? jack_midi_event_reserve(buffer, 0, n) : nullptr;
     if (slot == nullptr) break;
-    jack_ringbuffer_read_advance(ringOf(out->ringStore_), sizeof size);
-    jack_ringbuffer_read(ringOf(out->ringStore_), reinterpret_cast<char*>(slot), size);
+    jack_ringbuffer_read(ring, reinterpret_cast<char*>(slot), n);
+    out->pieceLeft_ -= n;
+    break;  // the rest, or what follows, in the next cycle
   }
   return 0;
 }

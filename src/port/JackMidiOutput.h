@@ -31,7 +31,8 @@ class JackMidiOutput {
   // has gone (its client quit), even if a port of that name has come back.
   bool connected() const;
 
-  // Queues one message for the next cycle; false when it does not fit.
+  // Queues one message for the next cycle; false when it does not fit. A
+  // message longer than a cycle can carry leaves in pieces over several cycles.
   bool send(const std::string& bytes);
   // True when every queued message has been written into a cycle.
   bool drained() const;
@@ -50,6 +51,7 @@ class JackMidiOutput {
   jack_client_t* client_ = nullptr;
   jack_port_t* port_ = nullptr;
   void* ringStore_ = nullptr;  // a jack_ringbuffer_t (an unnamed struct: not declarable here)
+  size_t pieceLeft_ = 0;       // bytes still to go of a message sent in pieces (process thread)
   std::mutex noticeMutex_;
   std::function<void()> portsChanged_;
 };
