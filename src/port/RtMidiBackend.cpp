@@ -176,10 +176,11 @@ std::vector<std::string> RtMidiBackend::sources() {
   }
   if (!in_[0].port) return {};
   try {
-    return listPorts(*in_[0].port);
+    listedSources_ = listPorts(*in_[0].port);
   } catch (...) {
-    return {};
+    listedSources_.clear();
   }
+  return listedSources_;
 }
 
 std::vector<std::string> RtMidiBackend::destinations() {
@@ -191,10 +192,11 @@ std::vector<std::string> RtMidiBackend::destinations() {
   }
   if (!out_) return {};
   try {
-    return listPorts(*out_);
+    listedDestinations_ = listPorts(*out_);
   } catch (...) {
-    return {};
+    listedDestinations_.clear();
   }
+  return listedDestinations_;
 }
 
 bool RtMidiBackend::openOutput(const std::string& name) {
@@ -302,7 +304,8 @@ bool RtMidiBackend::send(const std::string& bytes) {
 
 // Without a state of the platform's for the connection, an output or input is
 // taken as connected while the port it was opened on is still listed under
-// the same name (the sequencer's numbers in it included).
+// the same name (the sequencer's numbers in it included) in the last listing,
+// which the port layer renews once a second.
 namespace {
 bool stillListed(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
@@ -312,14 +315,14 @@ bool stillListed(const std::vector<std::string>& names, const std::string& name)
 bool RtMidiBackend::outputConnected() {
   if (!outOpen_) return false;
   if (jackOut_) return jackOut_->connected();
-  return stillListed(destinations(), outName_);
+  return stillListed(listedDestinations_, outName_);
 }
 
 bool RtMidiBackend::inputConnected(Input which) {
   InputSlot& s = in_[static_cast<size_t>(which)];
   if (!s.open) return false;
   if (s.jack) return s.jack->connected();
-  return stillListed(sources(), s.name);
+  return stillListed(listedSources_, s.name);
 }
 
 bool RtMidiBackend::outputDrained() {

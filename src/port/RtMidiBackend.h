@@ -69,6 +69,8 @@ class RtMidiBackend : public MidiBackend {
   bool outError_ = false;  // set by RtMidi's error callback during a send
   static void onOutputError(int type, const std::string& text, void* user);
   std::array<InputSlot, 2> in_;
+  // The last listings (not over JACK), which tell whether a port is still there.
+  std::vector<std::string> listedSources_, listedDestinations_;
   std::mutex handlerMutex_;
   InputHandler handler_;
 };

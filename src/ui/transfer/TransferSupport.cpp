@@ -28,8 +28,7 @@ bool OutputConnected() {
 
 size_t OutputPending() {
   if (!portLayerOutput()) return 0;
-  MidiBackend* port = Midi_OSX_Module::Backend();
-  return Midi_OSX_Module::Output()->pending() + (port == nullptr || port->outputDrained() ? 0 : 1);
+  return Midi_OSX_Module::Output()->pending() + (Midi_OSX_Module::OutputDrained() ? 0 : 1);
 }
 
 LinkMark MarkLink() {
