@@ -38,8 +38,11 @@ class NoMidi : public MidiBackend {
 // How soon after a notice the ports are looked at (several notices, one look),
 // how soon a saved port that is listed but refused is tried again, and how
 // often the lists are looked at where the system sends no notices.
+// A port that keeps refusing is tried less often after a while.
 constexpr int kSettleMs = 100;
 constexpr int kRetryMs = 300;
+constexpr int kSlowRetryMs = 2000;
+constexpr int kQuickRetries = 10;
 constexpr int kLookMs = 1000;
 
 BackendFactory g_factory;
@@ -60,6 +63,7 @@ bool g_kbdHeldBack = false;
 std::unique_ptr<QObject> g_watch;
 QTimer* g_settle = nullptr;  // single shot: the look after a notice, or a retry
 QTimer* g_look = nullptr;    // repeating, where the system sends no notices
+int g_refusals = 0;          // looks in a row that found a saved port refusing
 
 void tellNoClient() {
   if (g_toldNoClient) return;
@@ -142,6 +146,7 @@ void closeAll() {
   g_relay.reset();
   g_settle = g_look = nullptr;
   g_watch.reset();
+  g_refusals = 0;
   g_curIn.clear();
   g_curKbd.clear();
   g_curOut.clear();
@@ -263,7 +268,8 @@ void watchPorts() {
       refused(Midi_Module::MIDI_IN_STRING, g_curIn, Midi_Module::MIDIPORT_IN_COUNT, Midi_Module::MIDIPORT_IN_NAME) ||
       (!g_kbdHeldBack &&
        refused(Midi_Module::MIDI_KBD_STRING, g_curKbd, Midi_Module::MIDIPORT_IN_COUNT, Midi_Module::MIDIPORT_IN_NAME));
-  if (retry && g_settle && !g_settle->isActive()) g_settle->start(kRetryMs);
+  g_refusals = retry ? g_refusals + 1 : 0;
+  if (retry && g_settle && !g_settle->isActive()) g_settle->start(g_refusals <= kQuickRetries ? kRetryMs : kSlowRetryMs);
 }
 
 // From any thread: the platform says ports or clients came or went. Only the
