@@ -28,6 +28,7 @@
 #include "port/FakeMidiBackend.h"
 #include "port/Midi_OSX_Module.h"
 #include "support/MidiState.h"
+#include "support/Screens.h"
 #include "ui/transfer/M_REC.h"
 #include "ui/transfer/M_TRN.h"
 #include "ui/transfer/M_UP.h"
@@ -137,6 +138,7 @@ TEST_F(TransferLink, ATransmitWhoseInstrumentQuitsStopsAndNeverSaysBankSent) {
   run(300);
   EXPECT_EQ(w->Stat->text(), kFailed);
   EXPECT_LT(writes, 128);
+  zidtest::saveScreen(w, "M_TRN_link_gone.png");
   EXPECT_TRUE(w->StartCom->isEnabled());
   // Gone, Start says there is no port to send to.
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
@@ -184,6 +186,7 @@ TEST_F(TransferLink, AnUpdateWhoseInstrumentQuitsSaysItFailed) {
   instrumentQuits(true);
   ASSERT_TRUE(runUntil([&] { return w->PushButton1->isEnabled(); }, 5000));
   EXPECT_EQ(w->Stat->text(), kFailed);
+  zidtest::saveScreen(w, "M_UP_link_gone.png");
 }
 
 TEST_F(TransferLink, AReceiveWhoseInstrumentQuitsStopsWithTheMessage) {
@@ -196,6 +199,7 @@ TEST_F(TransferLink, AReceiveWhoseInstrumentQuitsStopsWithTheMessage) {
   port->vanish("Synth:in");
   ASSERT_TRUE(runUntil([&] { return w->Stat->text() == kFailed; }, 3000));
   EXPECT_FALSE(A_____A.Receive_ON);
+  zidtest::saveScreen(w, "M_REC_link_gone.png");
 }
 
 }  // namespace
