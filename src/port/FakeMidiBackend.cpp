@@ -1,5 +1,6 @@
 #include "port/FakeMidiBackend.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -10,6 +11,10 @@ const std::string* find(const std::vector<std::string>& names, const std::string
   return found;
 }
 
+bool listed(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 const char* tag(MidiBackend::Input which) {
   return which == MidiBackend::InstrumentIn ? "in" : "kbd";
 }
@@ -18,8 +23,9 @@ const char* tag(MidiBackend::Input which) {
 bool FakeMidiBackend::openOutput(const std::string& name) {
   closeOutput();
   const std::string* n = find(destinationNames, name);
-  if (n == nullptr) return false;
+  if (n == nullptr || listed(refusing, *n)) return false;
   openOutputName = *n;
+  outputCut = false;
   events.push_back("out+ " + *n);
   return true;
 }
@@ -33,8 +39,9 @@ void FakeMidiBackend::closeOutput() {
 bool FakeMidiBackend::openInput(Input which, const std::string& name) {
   closeInput(which);
   const std::string* n = find(sourceNames, name);
-  if (n == nullptr) return false;
+  if (n == nullptr || listed(refusing, *n)) return false;
   openInputName[which] = *n;
+  inputCut[which] = false;
   events.push_back(std::string(tag(which)) + "+ " + *n);
   return true;
 }
@@ -46,7 +53,7 @@ void FakeMidiBackend::closeInput(Input which) {
 }
 
 bool FakeMidiBackend::send(const std::string& bytes) {
-  if (openOutputName.empty() || bytes.empty() || failSends) return false;
+  if (openOutputName.empty() || outputCut || bytes.empty() || failSends) return false;
   std::lock_guard<std::mutex> lock(mutex_);
   sent_.push_back(bytes);
   return true;
@@ -58,7 +65,7 @@ void FakeMidiBackend::setInputHandler(InputHandler handler) {
 }
 
 void FakeMidiBackend::inject(Input which, const std::string& bytes) {
-  if (openInputName[which].empty()) return;
+  if (openInputName[which].empty() || inputCut[which]) return;
   InputHandler h;
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -75,4 +82,47 @@ std::vector<std::string> FakeMidiBackend::sent() {
 void FakeMidiBackend::clearSent() {
   std::lock_guard<std::mutex> lock(mutex_);
   sent_.clear();
+}
+
+bool FakeMidiBackend::outputConnected() {
+  return !openOutputName.empty() && !outputCut;
+}
+
+bool FakeMidiBackend::inputConnected(Input which) {
+  return !openInputName[which].empty() && !inputCut[which];
+}
+
+void FakeMidiBackend::setPortsChangedHandler(PortsChangedHandler handler) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  portsChanged_ = std::move(handler);
+}
+
+void FakeMidiBackend::notifyPortsChanged() {
+  PortsChangedHandler h;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    h = portsChanged_;
+  }
+  if (h) h();
+}
+
+void FakeMidiBackend::vanish(const std::string& name) {
+  auto takeOut = [&](std::vector<std::string>& names, bool source) {
+    const auto before = names.size();
+    names.erase(std::remove(names.begin(), names.end(), name), names.end());
+    for (size_t i = names.size(); i < before; ++i) gone_.emplace(name, source);
+  };
+  takeOut(sourceNames, true);
+  takeOut(destinationNames, false);
+  if (openOutputName == name) outputCut = true;
+  for (int i = 0; i < 2; ++i)
+    if (openInputName[i] == name) inputCut[i] = true;
+  if (notices) notifyPortsChanged();
+}
+
+void FakeMidiBackend::comeBack(const std::string& name) {
+  auto range = gone_.equal_range(name);
+  for (auto it = range.first; it != range.second; ++it) (it->second ? sourceNames : destinationNames).push_back(name);
+  gone_.erase(range.first, range.second);
+  if (notices) notifyPortsChanged();
 }

@@ -2,6 +2,7 @@
 // A MIDI connection for tests: it offers the ports it is given, records what
 // is opened and sent, and injects incoming messages as a platform would.
 
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -32,8 +33,34 @@ class FakeMidiBackend : public MidiBackend {
   void setInputHandler(InputHandler handler) override;
 
   // A message arriving on an input (as from the platform's thread: the editor
-  // sees it once the event loop runs). Nothing arrives on a closed input.
+  // sees it once the event loop runs). Nothing arrives on a closed input, nor
+  // on one whose source has gone.
   void inject(Input which, const std::string& bytes);
+
+  bool outputConnected() override;
+  bool inputConnected(Input which) override;
+  void setPortsChangedHandler(PortsChangedHandler handler) override;
+  bool notifiesPortChanges() const override { return notices; }
+
+  // Ports that come and go, as when a client quits and comes back under the
+  // same names, or an interface is unplugged and plugged in again. vanish()
+  // takes every port of that name out of the lists and cuts the connections to
+  // it: sends then fail and nothing more arrives, and the connection stays cut
+  // when the port comes back (a new port, as on a real system) until the
+  // editor opens it again. comeBack() lists it again, at the end of its list.
+  // Each tells the editor, as a platform's notice would, while notices is true;
+  // without notices the editor has to look at the lists.
+  bool notices = true;
+  void vanish(const std::string& name);
+  void comeBack(const std::string& name);
+  // The platform's notice that ports changed (also from another thread).
+  void notifyPortsChanged();
+  // Ports listed but not taking a connection yet (as a client that has
+  // registered its ports but is not running yet): opening them fails.
+  std::vector<std::string> refusing;
+  // True while the connection to the open output (input) is cut.
+  bool outputCut = false;
+  bool inputCut[2] = {false, false};
 
   // What was sent, in order.
   std::vector<std::string> sent();
@@ -43,4 +70,7 @@ class FakeMidiBackend : public MidiBackend {
   std::mutex mutex_;
   std::vector<std::string> sent_;
   InputHandler handler_;
+  PortsChangedHandler portsChanged_;
+  // Ports taken out by vanish(): true for a source, false for a destination.
+  std::multimap<std::string, bool> gone_;
 };

@@ -3,6 +3,18 @@
 #if defined(__linux__)
 #include <jack/jack.h>
 #include <jack/midiport.h>
+#include <unistd.h>
+
+// A connection made shows in the port's state from the server's next cycle on:
+// waiting for it keeps a send right after connecting from being taken for one
+// to a port that has gone.
+bool WaitForJackConnection(jack_port_t* port) {
+  for (int i = 0; i < 250; ++i) {
+    if (jack_port_connected(port) > 0) return true;
+    ::usleep(4000);
+  }
+  return false;
+}
 
 JackMidiInput::JackMidiInput(const std::string& clientName, const std::string& portName, Handler handler)
     : handler_(std::move(handler)) {
@@ -42,7 +54,13 @@ int JackMidiInput::process(unsigned frames, void* self) {
 bool JackMidiInput::connect(const std::string& source) {
   if (!ok()) return false;
   disconnect();
-  return jack_connect(client_, source.c_str(), jack_port_name(port_)) == 0;
+  if (jack_connect(client_, source.c_str(), jack_port_name(port_)) != 0) return false;
+  WaitForJackConnection(port_);
+  return true;
+}
+
+bool JackMidiInput::connected() const {
+  return ok() && jack_port_connected(port_) > 0;
 }
 
 void JackMidiInput::disconnect() {

@@ -12,6 +12,10 @@
 typedef struct _jack_client jack_client_t;
 typedef struct _jack_port jack_port_t;
 
+// Waits (about a second at most) until a connection just made shows in the
+// port's state, which JACK updates from its next cycle on. True when it shows.
+bool WaitForJackConnection(jack_port_t* port);
+
 class JackMidiInput {
  public:
   // Called for every event, on JACK's process thread.
@@ -28,8 +32,11 @@ class JackMidiInput {
 
   // Connects the source port with this full JACK name ("client:port") after
   // dropping every other connection. False when it cannot be connected.
+  // Returns once the connection shows in connected() (at most about a second).
   bool connect(const std::string& source);
   void disconnect();
+  // True while the port has a connection (false once its source has gone).
+  bool connected() const;
 
   // The full names of the system's MIDI source ports, in JACK's order.
   std::vector<std::string> sources() const;

@@ -5,7 +5,10 @@
 #include <jack/midiport.h>
 #include <jack/ringbuffer.h>
 
+#include <algorithm>
 #include <cstdint>
+
+#include "port/JackMidiInput.h"
 
 namespace {
 jack_ringbuffer_t* ringOf(void* p) {
@@ -21,6 +24,15 @@ JackMidiOutput::JackMidiOutput(const std::string& clientName, const std::string&
   client_ = jack_client_open(clientName.c_str(), JackNoStartServer, &status);
   if (client_ == nullptr || ringStore_ == nullptr) return;
   port_ = jack_port_register(client_, portName.c_str(), JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
+  // The server's notices of ports and clients that come and go (set before the
+  // client is activated, as JACK requires).
+  if (port_ != nullptr) {
+    jack_set_port_registration_callback(
+        client_, [](jack_port_id_t, int, void* self) { static_cast<JackMidiOutput*>(self)->tellPortsChanged(); },
+        this);
+    jack_set_client_registration_callback(
+        client_, [](const char*, int, void* self) { static_cast<JackMidiOutput*>(self)->tellPortsChanged(); }, this);
+  }
   if (port_ == nullptr || jack_set_process_callback(client_, &JackMidiOutput::process, this) != 0 ||
       jack_activate(client_) != 0) {
     jack_client_close(client_);
@@ -42,16 +54,35 @@ int JackMidiOutput::process(unsigned frames, void* self) {
   void* buffer = jack_port_get_buffer(out->port_, frames);
   if (buffer == nullptr) return 0;
   jack_midi_clear_buffer(buffer);
-  // Each message is its length (4 bytes) and its bytes; one that does not fit
-  // in this cycle waits for the next.
-  while (jack_ringbuffer_read_space(ringOf(out->ringStore_)) >= sizeof(uint32_t)) {
-    uint32_t size = 0;
-    jack_ringbuffer_peek(ringOf(out->ringStore_), reinterpret_cast<char*>(&size), sizeof size);
-    if (jack_ringbuffer_read_space(ringOf(out->ringStore_)) < sizeof size + size) break;
-    jack_midi_data_t* slot = jack_midi_event_reserve(buffer, 0, size);
+  jack_ringbuffer_t* ring = ringOf(out->ringStore_);
+  // Each message is its length (4 bytes) and its bytes. One that does not fit
+  // in this cycle waits for the next; one larger than a whole cycle can ever
+  // hold goes in pieces, one a cycle, so that it never blocks what follows.
+  bool first = true;  // nothing written in this cycle yet
+  for (;;) {
+    if (out->pieceLeft_ == 0) {
+      uint32_t size = 0;
+      if (jack_ringbuffer_read_space(ring) < sizeof size) break;
+      jack_ringbuffer_peek(ring, reinterpret_cast<char*>(&size), sizeof size);
+      if (jack_ringbuffer_read_space(ring) < sizeof size + size) break;
+      if (size <= jack_midi_max_event_size(buffer)) {
+        jack_midi_data_t* slot = jack_midi_event_reserve(buffer, 0, size);
+        if (slot == nullptr) break;
+        jack_ringbuffer_read_advance(ring, sizeof size);
+        jack_ringbuffer_read(ring, reinterpret_cast<char*>(slot), size);
+        first = false;
+        continue;
+      }
+      if (!first) break;  // an empty buffer next cycle may hold it whole
+      jack_ringbuffer_read_advance(ring, sizeof size);
+      out->pieceLeft_ = size;
+    }
+    const size_t n = std::min<size_t>(out->pieceLeft_, jack_midi_max_event_size(buffer));
+    jack_midi_data_t* slot = n > 0 ? jack_midi_event_reserve(buffer, 0, n) : nullptr;
     if (slot == nullptr) break;
-    jack_ringbuffer_read_advance(ringOf(out->ringStore_), sizeof size);
-    jack_ringbuffer_read(ringOf(out->ringStore_), reinterpret_cast<char*>(slot), size);
+    jack_ringbuffer_read(ring, reinterpret_cast<char*>(slot), n);
+    out->pieceLeft_ -= n;
+    break;  // the rest, or what follows, in the next cycle
   }
   return 0;
 }
@@ -65,10 +96,30 @@ bool JackMidiOutput::send(const std::string& bytes) {
   return true;
 }
 
+bool JackMidiOutput::drained() const {
+  return !ok() || jack_ringbuffer_read_space(ringOf(ringStore_)) == 0;
+}
+
 bool JackMidiOutput::connect(const std::string& destination) {
   if (!ok()) return false;
   disconnect();
-  return jack_connect(client_, jack_port_name(port_), destination.c_str()) == 0;
+  if (jack_connect(client_, jack_port_name(port_), destination.c_str()) != 0) return false;
+  WaitForJackConnection(port_);
+  return true;
+}
+
+bool JackMidiOutput::connected() const {
+  return ok() && jack_port_connected(port_) > 0;
+}
+
+void JackMidiOutput::setPortsChangedHandler(std::function<void()> handler) {
+  std::lock_guard<std::mutex> lock(noticeMutex_);
+  portsChanged_ = std::move(handler);
+}
+
+void JackMidiOutput::tellPortsChanged() {
+  std::lock_guard<std::mutex> lock(noticeMutex_);
+  if (portsChanged_) portsChanged_();
 }
 
 void JackMidiOutput::disconnect() {

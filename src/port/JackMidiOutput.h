@@ -5,6 +5,8 @@
 // never unregisters the port while the process thread may be using it, so a
 // port change or the teardown cannot pull the port from under a running cycle.
 
+#include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -21,20 +23,35 @@ class JackMidiOutput {
   bool ok() const { return client_ != nullptr && port_ != nullptr; }
 
   // Connects to the destination port with this full JACK name, after dropping
-  // every other connection. False when it cannot be connected.
+  // every other connection. False when it cannot be connected. Returns once
+  // the connection shows in connected() (for at most about a second).
   bool connect(const std::string& destination);
   void disconnect();
+  // True while the port has a connection: false once the destination's port
+  // has gone (its client quit), even if a port of that name has come back.
+  bool connected() const;
 
-  // Queues one message for the next cycle; false when it does not fit.
+  // Queues one message for the next cycle; false when it does not fit. A
+  // message longer than a cycle can carry leaves in pieces over several cycles.
   bool send(const std::string& bytes);
+  // True when every queued message has been written into a cycle.
+  bool drained() const;
+
+  // Called on JACK's notification thread whenever a port or a client of the
+  // server is registered or unregistered. Safe to set from any thread.
+  void setPortsChangedHandler(std::function<void()> handler);
 
   // The full names of the system's MIDI destination ports, in JACK's order.
   std::vector<std::string> destinations() const;
 
  private:
   static int process(unsigned frames, void* self);
+  void tellPortsChanged();
 
   jack_client_t* client_ = nullptr;
   jack_port_t* port_ = nullptr;
   void* ringStore_ = nullptr;  // a jack_ringbuffer_t (an unnamed struct: not declarable here)
+  size_t pieceLeft_ = 0;       // bytes still to go of a message sent in pieces (process thread)
+  std::mutex noticeMutex_;
+  std::function<void()> portsChanged_;
 };

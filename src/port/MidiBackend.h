@@ -35,9 +35,26 @@ class MidiBackend {
   virtual void closeInput(Input which) = 0;
 
   // Sends one whole message to the output. False when it could not be sent: the
-  // output is not connected, or the platform refused the message.
+  // output is not connected (also when its destination has gone since), or the
+  // platform refused the message.
   virtual bool send(const std::string& bytes) = 0;
   virtual void setInputHandler(InputHandler handler) = 0;
+
+  // True while the output (an input) is still connected to the port it was
+  // opened on: false once that port has gone, also when a port of the same
+  // name has come back since (the connection went with the old port). Where
+  // the platform keeps no state of its own, the port lists tell.
+  virtual bool outputConnected() = 0;
+  virtual bool inputConnected(Input which) = 0;
+  // True when nothing handed to send() still waits inside the port layer.
+  virtual bool outputDrained() { return true; }
+
+  // Called when ports or clients of the system come or go, possibly on a
+  // thread of the platform's. A system that gives no such notice never calls
+  // it (notifiesPortChanges() is false): its port lists are looked at instead.
+  using PortsChangedHandler = std::function<void()>;
+  virtual void setPortsChangedHandler(PortsChangedHandler handler) { (void)handler; }
+  virtual bool notifiesPortChanges() const { return false; }
 
   // Port names are compared with letter case ignored (ASCII letters only).
   static bool SameName(const std::string& a, const std::string& b) {

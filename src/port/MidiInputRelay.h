@@ -5,9 +5,15 @@
 // arrival order. On the GUI thread each input's events are read as one byte
 // stream (MidiInputFramer): only whole messages, of their proper length and
 // with 7-bit data bytes, go on.
+//
+// What waits to be handed over is bounded (kMaxWaitingBytes): a flood faster
+// than the GUI thread can read is dropped at the door instead of piling up in
+// memory, and the input's framer starts afresh after such a gap, so no message
+// is made of pieces from both sides of it.
 
 #include <QObject>
 #include <array>
+#include <atomic>
 #include <string>
 
 #include "model/midi/MidiInputFramer.h"
@@ -19,8 +25,15 @@ class MidiInputRelay : public QObject {
  public:
   explicit MidiInputRelay(QObject* parent = nullptr) : QObject(parent) {}
 
+  // Bytes (with a small charge for each event) that may wait for the GUI thread.
+  static constexpr size_t kMaxWaitingBytes = 1 << 20;
+  static constexpr size_t kEventCharge = 128;
+
   // Safe from any thread.
   void post(MidiBackend::Input which, std::string bytes);
+  // Bytes now waiting for the GUI thread, and events dropped so far for lack of room.
+  size_t waitingBytes() const { return waiting_.load(); }
+  uint64_t dropped() const { return dropped_.load(); }
 
   // On the GUI thread: one event from an input. The instrument's messages go
   // to the input filter, the keyboard's to the output.
@@ -31,4 +44,7 @@ class MidiInputRelay : public QObject {
 
  private:
   std::array<MidiInputFramer, 2> framers_;
+  std::atomic<size_t> waiting_{0};
+  std::atomic<uint64_t> dropped_{0};
+  std::array<std::atomic<bool>, 2> gap_{};  // an event of that input was dropped
 };

@@ -30,11 +30,27 @@ double MidiOutputQueue::cost(const std::string& m) const {
   return std::min(static_cast<double>(m.size()), burst_);
 }
 
+void MidiOutputQueue::fail() {
+  failed_ = true;
+  ++failures_;
+  queue_.clear();
+  queuedBytes_ = 0;
+  timer_.stop();
+}
+
 void MidiOutputQueue::put(const std::string& m) {
   if (!sink_ || sink_(m)) return;
-  failed_ = true;
-  queue_.clear();
-  timer_.stop();
+  fail();
+}
+
+void MidiOutputQueue::LinkLost() {
+  fail();
+}
+
+void MidiOutputQueue::push(const std::string& m) {
+  queue_.push_back(m);
+  queuedBytes_ += m.size();
+  if (!timer_.isActive()) timer_.start();
 }
 
 void MidiOutputQueue::Send(const std::string& bytes) {
@@ -45,8 +61,19 @@ void MidiOutputQueue::Send(const std::string& bytes) {
     put(bytes);
     return;
   }
-  queue_.push_back(bytes);
-  if (!timer_.isActive()) timer_.start();
+  push(bytes);
+}
+
+void MidiOutputQueue::SendEcho(const std::string& bytes) {
+  if (bytes.empty() || failed_) return;
+  refill();
+  // What waits, and what the last message sent still owes the pace.
+  const double backlog = static_cast<double>(queuedBytes_) + std::max(0.0, -tokens_);
+  if (backlog + static_cast<double>(bytes.size()) > kEchoBacklogSeconds * rate_) {
+    ++echoesDropped_;
+    return;
+  }
+  Send(bytes);
 }
 
 void MidiOutputQueue::drain() {
@@ -54,6 +81,7 @@ void MidiOutputQueue::drain() {
   while (!queue_.empty() && tokens_ >= cost(queue_.front())) {
     std::string m = std::move(queue_.front());
     queue_.pop_front();
+    queuedBytes_ -= m.size();
     tokens_ -= static_cast<double>(m.size());
     put(m);
   }

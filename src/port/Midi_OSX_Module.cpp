@@ -1,12 +1,15 @@
 #include "port/Midi_OSX_Module.h"
 
 #include <QCoreApplication>
+#include <QMetaObject>
+#include <QObject>
 #include <QTimer>
 #include <algorithm>
 #include <array>
 #include <cctype>
 
 #include "model/core/UserDialogs.h"
+#include "model/midi/Midi_Hooks.h"
 #include "model/midi/Midi_Module.h"
 #include "model/midi/RODO_Midi_Module.h"
 #include "port/MidiInputRelay.h"
@@ -28,7 +31,19 @@ class NoMidi : public MidiBackend {
   void closeInput(Input) override {}
   bool send(const std::string&) override { return false; }
   void setInputHandler(InputHandler) override {}
+  bool outputConnected() override { return false; }
+  bool inputConnected(Input) override { return false; }
 };
+
+// How soon after a notice the ports are looked at (several notices, one look),
+// how soon a saved port that is listed but refused is tried again, and how
+// often the lists are looked at where the system sends no notices.
+// A port that keeps refusing is tried less often after a while.
+constexpr int kSettleMs = 100;
+constexpr int kRetryMs = 300;
+constexpr int kSlowRetryMs = 2000;
+constexpr int kQuickRetries = 10;
+constexpr int kLookMs = 1000;
 
 BackendFactory g_factory;
 std::unique_ptr<MidiBackend> g_backend;
@@ -42,6 +57,13 @@ std::string g_curIn, g_curKbd, g_curOut;
 // True while the keyboard's source is not connected only because the
 // instrument's input has the same source.
 bool g_kbdHeldBack = false;
+
+// The watch over the system's ports, on the GUI thread: notices from the
+// platform's thread are posted to it; its timers run the looks.
+std::unique_ptr<QObject> g_watch;
+QTimer* g_settle = nullptr;  // single shot: the look after a notice, or a retry
+QTimer* g_look = nullptr;    // repeating, where the system sends no notices
+int g_refusals = 0;          // looks in a row that found a saved port refusing
 
 void tellNoClient() {
   if (g_toldNoClient) return;
@@ -105,8 +127,7 @@ void releaseHeldKeyboard() {
   const std::string name = Midi_Module::MIDI_KBD_STRING;
   if (name.empty() || (!g_curIn.empty() && MidiBackend::SameName(g_curIn, name))) return;
   g_kbdHeldBack = false;
-  g_curKbd = name;
-  g_backend->openInput(MidiBackend::KeyboardIn, name);
+  g_curKbd = g_backend->openInput(MidiBackend::KeyboardIn, name) ? name : std::string();
 }
 
 // Lets queued output leave (for at most a few seconds) and closes everything.
@@ -114,18 +135,169 @@ void closeAll() {
   if (g_out) g_out->flush(10000);
   Midi_Module::SetOutput(nullptr);
   if (g_backend) {
+    g_backend->setPortsChangedHandler(nullptr);
     g_backend->closeOutput();
     g_backend->closeInput(MidiBackend::InstrumentIn);
     g_backend->closeInput(MidiBackend::KeyboardIn);
     g_backend->setInputHandler(nullptr);
   }
-  g_backend.reset();  // stops the platform's input thread before the relay goes
+  g_backend.reset();  // stops the platform's threads before the relay and the watch go
   g_out.reset();
   g_relay.reset();
+  g_settle = g_look = nullptr;
+  g_watch.reset();
+  g_refusals = 0;
   g_curIn.clear();
   g_curKbd.clear();
   g_curOut.clear();
   g_kbdHeldBack = false;
+}
+
+// The last row whose name is exactly this one, or -1.
+int64_t exactRow(const std::string& name, int64_t count, const std::array<std::string, 65>& list) {
+  int64_t found = -1;
+  for (int64_t n = 0; n < std::min<int64_t>(count, 64); ++n)
+    if (list[static_cast<size_t>(n + 1)] == name) found = n;
+  return found;
+}
+
+// What the set-up window shows of the ports: the lists and the connections.
+struct PortView {
+  std::vector<std::string> in, out;
+  std::string curIn, curKbd, curOut;
+  int64_t inNumber = 0, outNumber = 0, kbdNumber = 0;
+  bool operator==(const PortView&) const = default;
+};
+
+PortView portView() {
+  PortView v;
+  for (int64_t n = 1; n <= Midi_Module::MIDIPORT_IN_COUNT && n < 65; ++n)
+    v.in.push_back(Midi_Module::MIDIPORT_IN_NAME[static_cast<size_t>(n)]);
+  for (int64_t n = 1; n <= Midi_Module::MIDIPORT_OUT_COUNT && n < 65; ++n)
+    v.out.push_back(Midi_Module::MIDIPORT_OUT_NAME[static_cast<size_t>(n)]);
+  v.curIn = g_curIn;
+  v.curKbd = g_curKbd;
+  v.curOut = g_curOut;
+  v.inNumber = Midi_Module::MIDI_IN_NUMBER;
+  v.outNumber = Midi_Module::MIDI_OUT_NUMBER;
+  v.kbdNumber = Midi_Module::MIDI_KBD_NUMBER;
+  return v;
+}
+
+// True when the saved port is listed but not connected (it refused): worth
+// another try soon.
+bool refused(const std::string& saved, const std::string& cur, int64_t count,
+             const std::array<std::string, 65>& list) {
+  return !saved.empty() && cur.empty() && lookUp(saved, count, list) >= 0;
+}
+
+void refreshOutput() {
+  const int64_t count = Midi_Module::MIDIPORT_OUT_COUNT;
+  const auto& list = Midi_Module::MIDIPORT_OUT_NAME;
+  if (!g_curOut.empty()) {
+    const int64_t row = g_backend->outputConnected() ? exactRow(g_curOut, count, list) : -1;
+    if (row >= 0) {
+      Midi_Module::MIDI_OUT_NUMBER = row;
+      return;
+    }
+    // Its port has gone, and the connection with it: what waited cannot
+    // arrive, and a transfer under way learns that it failed.
+    g_backend->closeOutput();
+    g_curOut.clear();
+    if (g_out) g_out->LinkLost();
+  }
+  const std::string saved = Midi_Module::MIDI_OUT_STRING;
+  if (saved.empty()) return;
+  Midi_Module::MIDI_OUT_NUMBER = lookUp(saved, count, list);
+  if (Midi_Module::MIDI_OUT_NUMBER >= 0) MIDI_OUT_OSX_ACTIVATE();
+}
+
+void refreshInput() {
+  const int64_t count = Midi_Module::MIDIPORT_IN_COUNT;
+  const auto& list = Midi_Module::MIDIPORT_IN_NAME;
+  if (!g_curIn.empty()) {
+    const int64_t row =
+        g_backend->inputConnected(MidiBackend::InstrumentIn) ? exactRow(g_curIn, count, list) : -1;
+    if (row >= 0) {
+      Midi_Module::MIDI_IN_NUMBER = row;
+      return;
+    }
+    g_backend->closeInput(MidiBackend::InstrumentIn);
+    g_curIn.clear();
+  }
+  const std::string saved = Midi_Module::MIDI_IN_STRING;
+  if (saved.empty()) return;
+  Midi_Module::MIDI_IN_NUMBER = lookUp(saved, count, list);
+  if (Midi_Module::MIDI_IN_NUMBER >= 0) MIDI_IN_OSX_ACTIVATE();
+}
+
+void refreshKeyboard() {
+  const int64_t count = Midi_Module::MIDIPORT_IN_COUNT;
+  const auto& list = Midi_Module::MIDIPORT_IN_NAME;
+  if (!g_curKbd.empty()) {
+    const int64_t row =
+        g_backend->inputConnected(MidiBackend::KeyboardIn) ? exactRow(g_curKbd, count, list) : -1;
+    if (row >= 0) {
+      Midi_Module::MIDI_KBD_NUMBER = row;
+      return;
+    }
+    g_backend->closeInput(MidiBackend::KeyboardIn);
+    g_curKbd.clear();
+  }
+  const std::string saved = Midi_Module::MIDI_KBD_STRING;
+  if (saved.empty()) return;
+  const int64_t found = lookUp(saved, count, list);
+  // Held back for the instrument's input, it stays so; only its row follows.
+  if (g_kbdHeldBack) {
+    if (found >= 0) Midi_Module::MIDI_KBD_NUMBER = found;
+    return;
+  }
+  Midi_Module::MIDI_KBD_NUMBER = found;
+  if (found >= 0) MIDI_KBD_OSX_ACTIVATE();
+}
+
+// A look after a notice (or a retry, or the look of a system without
+// notices): puts the connections right and tells the set-up window when
+// something changed. A saved port that is listed but refused is tried again.
+void watchPorts() {
+  if (!g_backend || !g_watch) return;
+  if (RefreshPorts() && MidiHooks.portsChanged) MidiHooks.portsChanged();
+  const bool retry =
+      refused(Midi_Module::MIDI_OUT_STRING, g_curOut, Midi_Module::MIDIPORT_OUT_COUNT,
+              Midi_Module::MIDIPORT_OUT_NAME) ||
+      refused(Midi_Module::MIDI_IN_STRING, g_curIn, Midi_Module::MIDIPORT_IN_COUNT, Midi_Module::MIDIPORT_IN_NAME) ||
+      (!g_kbdHeldBack &&
+       refused(Midi_Module::MIDI_KBD_STRING, g_curKbd, Midi_Module::MIDIPORT_IN_COUNT, Midi_Module::MIDIPORT_IN_NAME));
+  g_refusals = retry ? g_refusals + 1 : 0;
+  if (retry && g_settle && !g_settle->isActive()) g_settle->start(g_refusals <= kQuickRetries ? kRetryMs : kSlowRetryMs);
+}
+
+// From any thread: the platform says ports or clients came or went. Only the
+// hand-over to the GUI thread happens here.
+void noticePortsChanged() {
+  QObject* watch = g_watch.get();
+  if (watch == nullptr) return;
+  QMetaObject::invokeMethod(
+      watch,
+      [] {
+        if (g_settle && !g_settle->isActive()) g_settle->start(kSettleMs);
+      },
+      Qt::QueuedConnection);
+}
+
+void startWatch() {
+  g_watch = std::make_unique<QObject>();
+  g_settle = new QTimer(g_watch.get());
+  g_settle->setSingleShot(true);
+  QObject::connect(g_settle, &QTimer::timeout, [] { watchPorts(); });
+  if (g_backend->notifiesPortChanges()) {
+    g_backend->setPortsChangedHandler([] { noticePortsChanged(); });
+  } else if (g_backend->ok()) {
+    g_look = new QTimer(g_watch.get());
+    g_look->setInterval(kLookMs);
+    QObject::connect(g_look, &QTimer::timeout, [] { watchPorts(); });
+    g_look->start();
+  }
 }
 
 }  // namespace
@@ -182,6 +354,19 @@ void Initialize_Midi_OSX() {
   if (Midi_Module::MIDI_OUT_NUMBER >= 0) MIDI_OUT_OSX_ACTIVATE();
   if (Midi_Module::MIDI_IN_NUMBER >= 0) MIDI_IN_OSX_ACTIVATE();
   if (Midi_Module::MIDI_KBD_NUMBER >= 0) MIDI_KBD_OSX_ACTIVATE();
+  // From now on a saved port that goes is let go, and one that comes back
+  // (or comes late) is connected again, without the user.
+  startWatch();
+}
+
+bool RefreshPorts() {
+  if (!g_backend) return false;
+  const PortView before = portView();
+  GetDeviceNamesOSX();
+  refreshOutput();
+  refreshInput();
+  refreshKeyboard();
+  return !(portView() == before);
 }
 
 void KillMidi_OSX() {
@@ -268,8 +453,7 @@ void MIDI_KBD_OSX_ACTIVATE() {
     g_kbdHeldBack = true;
     return;
   }
-  g_curKbd = name;
-  g_backend->openInput(MidiBackend::KeyboardIn, name);
+  g_curKbd = g_backend->openInput(MidiBackend::KeyboardIn, name) ? name : std::string();
 }
 
 void MIDI_OUT_OSX_ACTIVATE() {
@@ -286,13 +470,33 @@ void MIDI_OUT_OSX_ACTIVATE() {
     g_curOut.clear();
     return;
   }
-  g_curOut = name;
-  g_backend->openOutput(name);
+  g_curOut = g_backend->openOutput(name) ? name : std::string();
   Midi_Module::MIDI_OUT_STRING = name;
 }
 
 bool KeyboardConnected() {
-  return g_backend != nullptr && !g_curKbd.empty();
+  return g_backend != nullptr && !g_curKbd.empty() && g_backend->inputConnected(MidiBackend::KeyboardIn);
+}
+
+std::string OutputPort() {
+  return g_backend && !g_curOut.empty() && g_backend->outputConnected() ? g_curOut : std::string();
+}
+
+std::string InputPort() {
+  return g_backend && !g_curIn.empty() && g_backend->inputConnected(MidiBackend::InstrumentIn) ? g_curIn
+                                                                                                : std::string();
+}
+
+size_t InputWaitingBytes() {
+  return g_relay ? g_relay->waitingBytes() : 0;
+}
+
+uint64_t InputDropped() {
+  return g_relay ? g_relay->dropped() : 0;
+}
+
+bool OutputDrained() {
+  return (!g_out || g_out->pending() == 0) && (!g_backend || g_backend->outputDrained());
 }
 
 void MSBMidiActionOutSYX(const std::string& msg) {

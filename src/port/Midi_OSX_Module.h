@@ -32,6 +32,19 @@ void CloseMidi();
 
 // Lists the destinations, then the sources, into Midi_Module's counts and names.
 void GetDeviceNamesOSX();
+
+// Lists the ports again and puts each connection right by its saved name: a
+// connection whose port has gone is dropped (the name stays saved, and a
+// failure is recorded on the output, so that a transfer under way stops), and
+// a saved port that is listed but not connected (it came back, or came late,
+// or refused before) is connected again. The numbers follow the rows of the new
+// lists; a saved port that is not listed has number -1. Only the connections
+// that change are touched, so a SysEx arriving on an input that stays is kept.
+// True when a list, a connection or a number changed.
+// The port layer runs this by itself: over JACK shortly after the server's
+// notice of a port or client that came or went, elsewhere once a second; the
+// set-up window runs it each time it lists the ports.
+bool RefreshPorts();
 void MSBSetupDestinations();
 void MSBSetupSources();
 
@@ -55,6 +68,16 @@ bool ClientOK();
 // True while the controller keyboard's input is really connected (not while
 // it is held back because the instrument's input has the same source).
 bool KeyboardConnected();
+// The listed name of the port the output (the instrument's input) is connected
+// to while that connection stands, else "".
+std::string OutputPort();
+std::string InputPort();
+// True when nothing sent waits in the output queue or inside the platform port.
+bool OutputDrained();
+// Incoming bytes waiting to be handed to the GUI thread, and the incoming
+// events dropped so far because too much was waiting (see MidiInputRelay).
+size_t InputWaitingBytes();
+uint64_t InputDropped();
 // The pace of large sends in bytes per second (about 3,125, a MIDI cable).
 void SetPace(double bytesPerSecond);
 

@@ -176,10 +176,11 @@ std::vector<std::string> RtMidiBackend::sources() {
   }
   if (!in_[0].port) return {};
   try {
-    return listPorts(*in_[0].port);
+    listedSources_ = listPorts(*in_[0].port);
   } catch (...) {
-    return {};
+    listedSources_.clear();
   }
+  return listedSources_;
 }
 
 std::vector<std::string> RtMidiBackend::destinations() {
@@ -191,10 +192,11 @@ std::vector<std::string> RtMidiBackend::destinations() {
   }
   if (!out_) return {};
   try {
-    return listPorts(*out_);
+    listedDestinations_ = listPorts(*out_);
   } catch (...) {
-    return {};
+    listedDestinations_.clear();
   }
+  return listedDestinations_;
 }
 
 bool RtMidiBackend::openOutput(const std::string& name) {
@@ -205,6 +207,7 @@ bool RtMidiBackend::openOutput(const std::string& name) {
     for (const auto& n : jackOut_->destinations())
       if (SameName(n, name)) found = n;
     outOpen_ = !found.empty() && jackOut_->connect(found);
+    if (outOpen_) outName_ = found;
     return outOpen_;
   }
   if (!out_) return false;
@@ -212,8 +215,10 @@ bool RtMidiBackend::openOutput(const std::string& name) {
   try {
     int i = findPort(*out_, name);
     if (i < 0 || isOwnPort(name)) return false;
+    const std::string listed = out_->getPortName(static_cast<unsigned>(i));
     out_->openPort(static_cast<unsigned>(i), "outport");
     outOpen_ = out_->isPortOpen();
+    if (outOpen_) outName_ = listed;
   } catch (...) {
     outOpen_ = false;
   }
@@ -244,6 +249,7 @@ bool RtMidiBackend::openInput(Input which, const std::string& name) {
     for (const auto& n : s.jack->sources())
       if (SameName(n, name)) found = n;
     s.open = !found.empty() && s.jack->connect(found);
+    if (s.open) s.name = found;
     return s.open;
   }
   if (!s.port) return false;
@@ -251,8 +257,10 @@ bool RtMidiBackend::openInput(Input which, const std::string& name) {
   try {
     int i = findPort(*s.port, name);
     if (i < 0 || isOwnPort(name)) return false;
+    const std::string listed = s.port->getPortName(static_cast<unsigned>(i));
     s.port->openPort(static_cast<unsigned>(i), which == InstrumentIn ? "inport" : "kbdport");
     s.open = s.port->isPortOpen();
+    if (s.open) s.name = listed;
   } catch (...) {
     s.open = false;
   }
@@ -281,7 +289,9 @@ void RtMidiBackend::onOutputError(int type, const std::string&, void* user) {
 }
 
 bool RtMidiBackend::send(const std::string& bytes) {
-  if (jackOut_) return outOpen_ && jackOut_->send(bytes);
+  // Over JACK a send to a port that has lost its connection fails: nothing
+  // would arrive.
+  if (jackOut_) return outOpen_ && jackOut_->connected() && jackOut_->send(bytes);
   if (!out_ || !outOpen_ || bytes.empty()) return false;
   outError_ = false;
   try {
@@ -290,6 +300,37 @@ bool RtMidiBackend::send(const std::string& bytes) {
     return false;
   }
   return !outError_;
+}
+
+// Without a state of the platform's for the connection, an output or input is
+// taken as connected while the port it was opened on is still listed under
+// the same name (the sequencer's numbers in it included) in the last listing,
+// which the port layer renews once a second.
+namespace {
+bool stillListed(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+}  // namespace
+
+bool RtMidiBackend::outputConnected() {
+  if (!outOpen_) return false;
+  if (jackOut_) return jackOut_->connected();
+  return stillListed(listedDestinations_, outName_);
+}
+
+bool RtMidiBackend::inputConnected(Input which) {
+  InputSlot& s = in_[static_cast<size_t>(which)];
+  if (!s.open) return false;
+  if (s.jack) return s.jack->connected();
+  return stillListed(listedSources_, s.name);
+}
+
+bool RtMidiBackend::outputDrained() {
+  return !jackOut_ || jackOut_->drained();
+}
+
+void RtMidiBackend::setPortsChangedHandler(PortsChangedHandler handler) {
+  if (jackOut_) jackOut_->setPortsChangedHandler(std::move(handler));
 }
 
 void RtMidiBackend::setInputHandler(InputHandler handler) {

@@ -37,6 +37,12 @@ class RtMidiBackend : public MidiBackend {
   void closeInput(Input which) override;
   bool send(const std::string& bytes) override;
   void setInputHandler(InputHandler handler) override;
+  bool outputConnected() override;
+  bool inputConnected(Input which) override;
+  bool outputDrained() override;
+  // Over JACK the server's notices of ports and clients; other systems give none.
+  void setPortsChangedHandler(PortsChangedHandler handler) override;
+  bool notifiesPortChanges() const override { return jackOut_ != nullptr; }
 
   // True when the name belongs to one of the editor's own ports.
   static bool isOwnPort(const std::string& name);
@@ -52,15 +58,19 @@ class RtMidiBackend : public MidiBackend {
     std::unique_ptr<RtMidiIn> port;
     std::unique_ptr<JackMidiInput> jack;  // instead of port, over JACK
     bool open = false;
+    std::string name;  // the source it was opened on
   };
 
   std::string apiName_;
   std::unique_ptr<RtMidiOut> out_;
   std::unique_ptr<JackMidiOutput> jackOut_;  // instead of out_, over JACK
   bool outOpen_ = false;
+  std::string outName_;  // the destination it was opened on
   bool outError_ = false;  // set by RtMidi's error callback during a send
   static void onOutputError(int type, const std::string& text, void* user);
   std::array<InputSlot, 2> in_;
+  // The last listings (not over JACK), which tell whether a port is still there.
+  std::vector<std::string> listedSources_, listedDestinations_;
   std::mutex handlerMutex_;
   InputHandler handler_;
 };

@@ -16,6 +16,7 @@
 #include "model/midi/Midi_Module.h"
 #include "model/midi/Rodo_Edit_Module.h"
 #include "port/FakeMidiBackend.h"
+#include "port/MidiInputRelay.h"
 #include "port/MidiOutputQueue.h"
 #include "port/Midi_OSX_Module.h"
 #include "port/RtMidiBackend.h"
@@ -28,6 +29,7 @@ class MidiPort : public ::testing::Test {
  protected:
   FakeMidiBackend* fake = nullptr;
   bool clientOk = true;
+  bool notices = true;  // the fake system tells of ports that come and go
   std::vector<std::string> sources = {"Synth:out", "Keys:out", "Pad:out", "SYNTH:OUT"};
   std::vector<std::string> destinations = {"Synth:in", "Thru:in"};
 
@@ -38,6 +40,7 @@ class MidiPort : public ::testing::Test {
     Midi_OSX_Module::SetBackendFactory([this] {
       auto f = std::make_unique<FakeMidiBackend>();
       f->clientOk = clientOk;
+      f->notices = notices;
       f->sourceNames = sources;
       f->destinationNames = destinations;
       fake = f.get();
@@ -248,6 +251,177 @@ TEST_F(MidiPort, WithoutAMidiSystemTheEditorRunsOnAndSaysSoOnce) {
   porttest::pumpUntil([] { return false; }, 50);
   EXPECT_EQ(dialogs.told, std::vector<std::string>{"Couldn't create a MIDI Client..."});
   EXPECT_EQ(Midi_Module::MIDI_IN_STRING, "Synth:out");
+}
+
+// --- ports that go and come back ------------------------------------------
+
+class PortsComeAndGo : public MidiPort {
+ protected:
+  int windowTold = 0;  // the set-up window's hook: the ports changed
+  void SetUp() override {
+    MidiPort::SetUp();
+    sources = {"Synth:out", "Keys:out", "Pad:out"};
+    destinations = {"Synth:in", "Thru:in"};
+  }
+  void start() {
+    save("Synth:out", "Pad:out", "Synth:in");
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    MidiHooks.portsChanged = [this] { ++windowTold; };
+    ASSERT_EQ(Midi_OSX_Module::OutputPort(), "Synth:in");
+    ASSERT_EQ(Midi_OSX_Module::InputPort(), "Synth:out");
+    ASSERT_TRUE(Midi_OSX_Module::KeyboardConnected());
+    fake->events.clear();
+  }
+  static bool allConnected() {
+    return Midi_OSX_Module::OutputPort() == "Synth:in" && Midi_OSX_Module::InputPort() == "Synth:out" &&
+           Midi_OSX_Module::KeyboardConnected();
+  }
+  static bool noneConnected() {
+    return Midi_OSX_Module::OutputPort().empty() && Midi_OSX_Module::InputPort().empty() &&
+           !Midi_OSX_Module::KeyboardConnected();
+  }
+  static std::string panelDump() {
+    std::string d(149, '\x05');
+    d[0] = '\xF0', d[1] = 0x04, d[2] = 0x01, d[3] = 0x00, d[4] = 0x02, d[148] = '\xF7';
+    return d;
+  }
+};
+
+// The instrument quits (its client and ports go) and comes back under the same
+// names while another port has come meanwhile: the editor lets go, keeps the
+// names, and connects again by itself; a failure recorded meanwhile is cleared.
+TEST_F(PortsComeAndGo, SavedPortsThatGoAreLetGoAndConnectedAgainWhenTheyComeBack) {
+  start();
+  for (const char* name : {"Synth:in", "Synth:out", "Pad:out"}) fake->vanish(name);
+  ASSERT_TRUE(porttest::pumpUntil([this] { return windowTold > 0; }));
+  EXPECT_TRUE(noneConnected());
+  EXPECT_EQ(Midi_Module::MIDI_OUT_NUMBER, -1);
+  EXPECT_EQ(Midi_Module::MIDI_IN_NUMBER, -1);
+  EXPECT_EQ(Midi_Module::MIDI_KBD_NUMBER, -1);
+  EXPECT_EQ(Midi_Module::MIDI_OUT_STRING, "Synth:in");
+  EXPECT_EQ(Midi_Module::MIDI_IN_STRING, "Synth:out");
+  EXPECT_EQ(Midi_Module::MIDI_KBD_STRING, "Pad:out");
+  EXPECT_TRUE(Midi_Module::SendFailed()) << "a transfer under way must learn that the link went";
+  EXPECT_EQ(windowTold, 1) << "three notices, one look";
+  EXPECT_FALSE(Midi_Module::Send_CC(true, 0xB0, 7, 1));
+
+  fake->destinationNames.insert(fake->destinationNames.begin(), "Early:in");
+  fake->sourceNames.insert(fake->sourceNames.begin(), "Early:out");
+  // The notice comes on the platform's own thread.
+  std::thread platform([this] {
+    for (const char* name : {"Synth:in", "Synth:out", "Pad:out"}) fake->comeBack(name);
+  });
+  platform.join();
+  ASSERT_TRUE(porttest::pumpUntil(allConnected, 2000));
+  EXPECT_EQ(windowTold, 2);
+  EXPECT_EQ(Midi_Module::MIDIPORT_OUT_NAME[static_cast<size_t>(Midi_Module::MIDI_OUT_NUMBER + 1)], "Synth:in");
+  EXPECT_EQ(Midi_Module::MIDIPORT_IN_NAME[static_cast<size_t>(Midi_Module::MIDI_IN_NUMBER + 1)], "Synth:out");
+  EXPECT_EQ(Midi_Module::MIDIPORT_IN_NAME[static_cast<size_t>(Midi_Module::MIDI_KBD_NUMBER + 1)], "Pad:out");
+  EXPECT_FALSE(Midi_Module::SendFailed());
+  fake->clearSent();
+  Module_New_Module::ParV[17]->setValue(40000, true);
+  EXPECT_EQ(fake->sent().size(), 2u);
+  Midi_Module::Win_MIDI_IO = 1;
+  bool onLine = false;
+  MidiHooks.setOnLine = [&onLine] { onLine = true; };
+  fake->inject(MidiBackend::InstrumentIn, panelDump());
+  ASSERT_TRUE(porttest::pumpUntil([&onLine] { return onLine; }));
+
+  // A notice with nothing changed touches nothing and tells no window.
+  fake->events.clear();
+  fake->notifyPortsChanged();
+  porttest::wait(300);
+  EXPECT_TRUE(fake->events.empty());
+  EXPECT_EQ(windowTold, 2);
+}
+
+// Only the connection whose port changed is made again: a SysEx arriving on
+// the instrument's input goes on whole while the output comes and goes.
+TEST_F(PortsComeAndGo, ASysexOnAnInputThatStaysIsKeptWhileTheOutputComesBack) {
+  start();
+  Midi_Module::Win_MIDI_IO = 1;
+  bool onLine = false;
+  MidiHooks.setOnLine = [&onLine] { onLine = true; };
+  const std::string dump = panelDump();
+  fake->inject(MidiBackend::InstrumentIn, dump.substr(0, 70));
+  fake->vanish("Synth:in");
+  ASSERT_TRUE(porttest::pumpUntil([] { return Midi_OSX_Module::OutputPort().empty(); }));
+  fake->comeBack("Synth:in");
+  ASSERT_TRUE(porttest::pumpUntil([] { return !Midi_OSX_Module::OutputPort().empty(); }));
+  EXPECT_EQ(fake->events, (std::vector<std::string>{"out- Synth:in", "out+ Synth:in"}));
+  fake->inject(MidiBackend::InstrumentIn, dump.substr(70));
+  ASSERT_TRUE(porttest::pumpUntil([&onLine] { return onLine; }));
+}
+
+// Where the system sends no notice the lists are looked at once a second; a
+// port that is listed but does not take the connection yet is tried again.
+TEST_F(PortsComeAndGo, WithoutNoticesTheListsAreLookedAtAndARefusedPortIsTriedAgain) {
+  notices = false;
+  start();
+  fake->vanish("Synth:in");
+  ASSERT_TRUE(porttest::pumpUntil([] { return Midi_Module::MIDI_OUT_NUMBER == -1; }, 3000));
+  EXPECT_TRUE(Midi_OSX_Module::OutputPort().empty());
+  EXPECT_TRUE(Midi_Module::SendFailed());
+  fake->refusing = {"Synth:in"};
+  fake->comeBack("Synth:in");
+  porttest::wait(1500);
+  EXPECT_TRUE(Midi_OSX_Module::OutputPort().empty());
+  EXPECT_EQ(Midi_Module::MIDI_OUT_STRING, "Synth:in");
+  fake->refusing.clear();
+  ASSERT_TRUE(porttest::pumpUntil([] { return Midi_OSX_Module::OutputPort() == "Synth:in"; }, 3000));
+  EXPECT_FALSE(Midi_Module::SendFailed());
+  EXPECT_TRUE(Midi_Module::Send_CC(true, 0xB0, 7, 1));
+}
+
+// The keyboard held back because the instrument's input has its source stays
+// held back when the ports are looked at again.
+TEST_F(PortsComeAndGo, AKeyboardHeldBackStaysHeldBack) {
+  save("Keys:out", "Keys:out", "Synth:in");
+  Midi_OSX_Module::Initialize_Midi_OSX();
+  ASSERT_EQ(fake->openInputName[MidiBackend::InstrumentIn], "Keys:out");
+  ASSERT_EQ(fake->openInputName[MidiBackend::KeyboardIn], "");
+  fake->vanish("Keys:out");
+  ASSERT_TRUE(porttest::pumpUntil([] { return Midi_OSX_Module::InputPort().empty(); }));
+  fake->comeBack("Keys:out");
+  ASSERT_TRUE(porttest::pumpUntil([] { return Midi_OSX_Module::InputPort() == "Keys:out"; }));
+  porttest::wait(500);
+  EXPECT_EQ(fake->openInputName[MidiBackend::KeyboardIn], "");
+  EXPECT_FALSE(Midi_OSX_Module::KeyboardConnected());
+  EXPECT_EQ(Midi_Module::MIDI_KBD_NUMBER, Midi_Module::MIDI_IN_NUMBER);
+}
+
+// A flood the GUI thread does not read in time is dropped at the door, not
+// piled up in memory; after such a gap no message is glued from the pieces on
+// either side of it, and the input reads normally again.
+TEST_F(MidiPort, AFloodNotReadInTimeIsDroppedAtTheDoorWithoutGluingMessages) {
+  save("Synth:out", "", "Synth:in");
+  Midi_OSX_Module::Initialize_Midi_OSX();
+  Midi_Module::VFO_MidiINOn = Midi_Module::VFO_SysexOn = true;  // what is read shows as its echo
+  auto sysexEchoes = [this] {
+    std::vector<std::string> out;
+    for (const auto& m : fake->sent())
+      if (!m.empty() && static_cast<unsigned char>(m[0]) == 0xF0) out.push_back(m);
+    return out;
+  };
+  // Nothing is read while these arrive: a SysEx begins, real-time bytes (which
+  // a SysEx may hold) fill the door, a piece is dropped, the rest comes later.
+  fake->inject(MidiBackend::InstrumentIn, std::string("\xF0\x7D\x01\x02", 4));
+  const std::string clocks(1000, '\xF8');
+  uint64_t dropped = 0;
+  auto relayDropped = [] { return Midi_OSX_Module::InputDropped(); };
+  while (relayDropped() == 0) fake->inject(MidiBackend::InstrumentIn, clocks);
+  dropped = relayDropped();
+  while (relayDropped() == dropped) fake->inject(MidiBackend::InstrumentIn, std::string(1, '\xF8'));
+  EXPECT_LE(Midi_OSX_Module::InputWaitingBytes(), MidiInputRelay::kMaxWaitingBytes);
+  dropped = relayDropped();
+  fake->inject(MidiBackend::InstrumentIn, std::string("\x03\x04", 2));
+  EXPECT_EQ(relayDropped(), dropped + 1);
+  ASSERT_TRUE(porttest::pumpUntil([] { return Midi_OSX_Module::InputWaitingBytes() == 0; }, 20000));
+  fake->inject(MidiBackend::InstrumentIn, std::string("\x05\xF7", 2));
+  const std::string whole("\xF0\x7D\x09\xF7", 4);
+  fake->inject(MidiBackend::InstrumentIn, whole);
+  ASSERT_TRUE(porttest::pumpUntil([&] { return !sysexEchoes().empty(); }));
+  EXPECT_EQ(sysexEchoes(), std::vector<std::string>{whole});
 }
 
 TEST(RtMidiBackendNames, OwnPortsAreLeftOut) {

@@ -30,4 +30,9 @@ inline bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
   return true;
 }
 
+// Runs the event loop for ms milliseconds.
+inline void wait(int ms) {
+  pumpUntil([] { return false; }, ms);
+}
+
 }  // namespace porttest

@@ -56,7 +56,8 @@ class JackServer {
   // another's clients can leave broken or locked for good. The lock is held from
   // the start until the server has stopped, and a crashed test gives it back.
   // period: frames per JACK cycle at 48 kHz (a short one for many round trips).
-  bool start(int period = 1024) {
+  // rate: frames per second; a port carries at most 4 bytes of MIDI a frame.
+  bool start(int period = 1024, int rate = 48000) {
     lockFd_ = ::open("/tmp/zid-e2e-jack.lock", O_CREAT | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (lockFd_ >= 0) ::flock(lockFd_, LOCK_EX);
     // A name of its own for every server this process starts: a server started
@@ -68,7 +69,7 @@ class JackServer {
     ::setenv("JACK_NO_AUDIO_RESERVATION", "1", 1);
     // A long client time-out (-t, ms): on a loaded machine a client that is
     // slow to answer one cycle must not be thrown out.
-    std::vector<std::string> args = {"jackd", "-n", name_, "-r", "-S", "-t", "10000", "-d", "dummy", "-r", "48000", "-p", std::to_string(period)};
+    std::vector<std::string> args = {"jackd", "-n", name_, "-r", "-S", "-t", "10000", "-d", "dummy", "-r", std::to_string(rate), "-p", std::to_string(period)};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -176,6 +177,12 @@ class Instrument {
     std::lock_guard<std::mutex> lock(sendMutex_);
     out_.send(m);
   }
+  // As send, but says whether the message fitted in the port's queue (a
+  // flood waits for room); safe from any thread.
+  bool offer(const std::string& m) {
+    std::lock_guard<std::mutex> lock(sendMutex_);
+    return out_.send(m);
+  }
 
   std::vector<std::string> received() {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -254,6 +261,16 @@ inline bool pumpUntil(const std::function<bool()>& done, const std::function<voi
     QThread::msleep(1);
   }
   return true;
+}
+
+// This process's resident memory in kilobytes (0 where it cannot be read).
+inline long residentKb() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return resident * (::sysconf(_SC_PAGESIZE) / 1024);
 }
 
 inline std::string hexOf(const std::string& s) {

@@ -50,7 +50,7 @@ void append(const std::string& block) {
 
 void controlChange(const std::string& b) {
   const int64_t s = at(b, 0);
-  if (Midi_Module::VFO_MidiINOn && Midi_Module::VFO_CCOn) Midi_Module::Send_CC(false, s, at(b, 1), at(b, 2));
+  if (Midi_Module::VFO_MidiINOn && Midi_Module::VFO_CCOn) Midi_Module::Echo_CC(s, at(b, 1), at(b, 2));
   const int64_t c = at(b, 1);
   const int64_t v = at(b, 2);
   const int64_t previous = PreCnt;
@@ -66,11 +66,11 @@ void handle(const std::string& b) {
   const int64_t s = at(b, 0);
   const bool last7 = static_cast<unsigned char>(b.back()) == 0xF7;
   if (s >= 0x80 && s <= 0x9F) {
-    if (Midi_Module::VFO_MidiINOn && Midi_Module::VFO_NoteOn) Midi_Module::Send_CC(false, s, at(b, 1), at(b, 2));
+    if (Midi_Module::VFO_MidiINOn && Midi_Module::VFO_NoteOn) Midi_Module::Echo_CC(s, at(b, 1), at(b, 2));
   } else if (s >= 0xB0 && s <= 0xBF) {
     controlChange(b);
   } else if (s >= 0xC0 && s <= 0xCF) {
-    if (Midi_Module::VFO_MidiINOn && Midi_Module::VFO_CCOn) Midi_Module::Send_CC(false, s, at(b, 1), at(b, 2));
+    if (Midi_Module::VFO_MidiINOn && Midi_Module::VFO_CCOn) Midi_Module::Echo_CC(s, at(b, 1), at(b, 2));
     Rodo_Edit_Module::QueuePair(-1, at(b, 1), false);
   } else if (s == 0xF0) {
     Midi_Module::MidiMes = b;

@@ -36,6 +36,9 @@ struct Midi_Hooks_Set {
   std::function<void()> setOnLine;
   std::function<void()> setOffLine;     // POLL: "Not Connected"; empty when the window is closed
   std::function<void()> showMidiSetup;  // shows the window, created on first use
+  // The system's ports or the editor's connections to them changed by
+  // themselves (a port went or came back): the set-up window lists them again.
+  std::function<void()> portsChanged;
   std::function<void()> startNoteTimer;  // 10 ms repeating release polling
   std::function<void()> stopNoteTimer;
   std::function<bool(int64_t keyCode)> isKeyDown;  // macOS virtual key codes of the US layout

@@ -35,15 +35,20 @@ namespace {
 
 MidiOut* g_out = nullptr;
 
+// What a message is to the output: something the user did, or an echo of a
+// message that came in (which a busy output may drop).
+enum class Kind { Own, Echo };
+
 // The one place where bytes leave. A channel message leaves with exactly the
 // length of its status; bytes past it are not sent.
-bool emit(const std::string& bytes) {
+bool emit(const std::string& bytes, Kind kind = Kind::Own) {
   if (bytes.empty() || g_out == nullptr) return false;
   const size_t n = MidiInputFramer::channelLength(static_cast<unsigned char>(bytes[0]));
-  if (n > 0 && bytes.size() > n)
-    g_out->Send(bytes.substr(0, n));
+  const std::string m = n > 0 && bytes.size() > n ? bytes.substr(0, n) : bytes;
+  if (kind == Kind::Echo)
+    g_out->SendEcho(m);
   else
-    g_out->Send(bytes);
+    g_out->Send(m);
   return true;
 }
 
@@ -53,6 +58,11 @@ bool sentWell(bool emitted) {
 
 void flash(const std::function<void()>& lamp) {
   if (lamp) lamp();
+}
+
+// The OUT lamp lights for what the output took, not for what it could not send.
+void flashOut(bool emitted) {
+  if (sentWell(emitted)) flash(MidiHooks.flashOut);
 }
 
 char data7(int64_t v) {
@@ -151,38 +161,66 @@ void ClearSendFailure() {
   if (g_out != nullptr) g_out->ClearSendFailure();
 }
 
-bool Send_sysex(bool, const std::string& msg) {
-  std::string m = msg;
-  const bool whole = m.size() >= 2 && static_cast<unsigned char>(m.front()) == 0xF0 &&
-                     static_cast<unsigned char>(m.back()) == 0xF7;
-  if (!whole) return Send_slice(m);
-  // Nothing between the F0 and the F7 may end the message early or start another.
-  for (size_t i = 1; i + 1 < m.size(); ++i) m[i] = data7(static_cast<unsigned char>(m[i]));
-  const bool emitted = emit(m);
-  if (emitted) flash(MidiHooks.flashOut);
-  return sentWell(emitted);
-}
+namespace {
 
-bool Send_slice(const std::string& slice) {
-  std::string m = slice;
+bool slice(const std::string& bytes, Kind kind) {
+  std::string m = bytes;
   for (char& c : m) {
     unsigned char b = static_cast<unsigned char>(c);
     if (b >= 0x80 && b != 0xF0 && b != 0xF7) c = static_cast<char>(b & 0x7F);
   }
-  const bool emitted = emit(m);
-  if (emitted) flash(MidiHooks.flashOut);
+  const bool emitted = emit(m, kind);
+  flashOut(emitted);
   return sentWell(emitted);
 }
 
-bool Send_CC(bool, int64_t status, int64_t data1, int64_t data2) {
+bool sysex(const std::string& msg, Kind kind) {
+  std::string m = msg;
+  const bool whole = m.size() >= 2 && static_cast<unsigned char>(m.front()) == 0xF0 &&
+                     static_cast<unsigned char>(m.back()) == 0xF7;
+  if (!whole) return slice(m, kind);
+  // Nothing between the F0 and the F7 may end the message early or start another.
+  for (size_t i = 1; i + 1 < m.size(); ++i) m[i] = data7(static_cast<unsigned char>(m[i]));
+  const bool emitted = emit(m, kind);
+  flashOut(emitted);
+  return sentWell(emitted);
+}
+
+bool channelMessage(int64_t status, int64_t data1, int64_t data2, Kind kind) {
   if (status < 0x80 || status > 0xEF) return false;
   std::string m;
   m += static_cast<char>(static_cast<unsigned char>(status));
   m += data7(data1);
   if (status < 0xC0 || status > 0xDF) m += data7(data2);
-  const bool emitted = emit(m);
-  if (emitted) flash(MidiHooks.flashOut);
+  const bool emitted = emit(m, kind);
+  flashOut(emitted);
   return sentWell(emitted);
+}
+
+}  // namespace
+
+bool Send_sysex(bool, const std::string& msg) {
+  return sysex(msg, Kind::Own);
+}
+
+bool Send_slice(const std::string& m) {
+  return slice(m, Kind::Own);
+}
+
+bool Send_CC(bool, int64_t status, int64_t data1, int64_t data2) {
+  return channelMessage(status, data1, data2, Kind::Own);
+}
+
+bool Echo_sysex(const std::string& msg) {
+  return sysex(msg, Kind::Echo);
+}
+
+bool Echo_CC(int64_t status, int64_t data1, int64_t data2) {
+  return channelMessage(status, data1, data2, Kind::Echo);
+}
+
+uint64_t SendFailures() {
+  return g_out != nullptr ? g_out->SendFailures() : 0;
 }
 
 void Kbd_Thru(const std::string& block) {
@@ -191,7 +229,7 @@ void Kbd_Thru(const std::string& block) {
   if (s < 0x80 || s > 0xEF) return;
   std::string m = block.substr(0, MidiInputFramer::channelLength(s));
   for (size_t i = 1; i < m.size(); ++i) m[i] = data7(static_cast<unsigned char>(m[i]));
-  if (emit(m)) {
+  if (sentWell(emit(m))) {
     flash(MidiHooks.flashOut);
     flash(MidiHooks.flashKbd);
   }

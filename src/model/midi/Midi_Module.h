@@ -54,12 +54,22 @@ bool Send_slice(const std::string& slice);
 // True as for Send_sysex.
 bool Send_CC(bool flag, int64_t status, int64_t data1, int64_t data2);
 
+// An echo of an incoming message (the thru of the instrument's notes and
+// controllers, the SysEx thru): checked and masked as Send_sysex and Send_CC,
+// but handed to the output as an echo, which the output drops rather than
+// queue when much is waiting (see MidiOut::SendEcho). What the user does never
+// goes this way.
+bool Echo_sysex(const std::string& msg);
+bool Echo_CC(int64_t status, int64_t data1, int64_t data2);
+
 // True once the output could not send a message (its port vanished, the driver
 // refused it); what was waiting to leave is then dropped, so a transfer stops
 // and says so instead of reporting success. Cleared when the output is
 // connected again, or by ClearSendFailure at the start of a transfer.
 bool SendFailed();
 void ClearSendFailure();
+// The failures recorded so far (see MidiOut::SendFailures); 0 without an output.
+uint64_t SendFailures();
 
 // Channel messages from the controller keyboard's port, passed on unchanged
 // apart from the 7-bit mask on their data bytes and a cut to the length of

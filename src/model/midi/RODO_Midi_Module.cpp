@@ -156,7 +156,7 @@ void Send_Preset(const std::string& data) {
 void MidiExclRec(const std::string& msg) {
   try {
     GonotGuard guard;
-    if (Midi_Module::VFO_MidiINOn && Midi_Module::VFO_SysexOn) Midi_Module::Send_sysex(true, msg);
+    if (Midi_Module::VFO_MidiINOn && Midi_Module::VFO_SysexOn) Midi_Module::Echo_sysex(msg);
     if (msg.size() < 5 || static_cast<unsigned char>(msg[1]) != 0x04) return;
     switch (static_cast<unsigned char>(msg[4])) {
       case 0x02:

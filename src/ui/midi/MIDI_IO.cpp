@@ -203,13 +203,29 @@ void MIDI_IO::CreateControls() {
                           QColor(0xDF, 0xDF, 0xFF), Qt::AlignLeft | Qt::AlignTop);
   StaticText1->setWordWrap(true);
 
-  connect(Welcl, &QPushButton::clicked, this, [this] { close(); });
-  connect(Gtt, &QPushButton::clicked, this, [] { Midi_Module::POLL(); });
+  // Done and Poll leave no listed saved port unconnected (one that came back).
+  connect(Welcl, &QPushButton::clicked, this, [this] {
+    Midi_OSX_Module::RefreshPorts();
+    close();
+  });
+  connect(Gtt, &QPushButton::clicked, this, [this] {
+    if (Midi_OSX_Module::RefreshPorts())
+      DisplayDevices();
+    else
+      Midi_Module::POLL();
+  });
   connect(TimerNote, &QTimer::timeout, this, [this] { TimerNote_Action(); });
   connect(TimerConn, &QTimer::timeout, this, [this] { TimerConn_Action(); });
   connect(cbi, &QTreeWidget::itemSelectionChanged, this, [this] { cbi_Change(); });
   connect(Cbo, &QTreeWidget::itemSelectionChanged, this, [this] { Cbo_Change(); });
   connect(cbk, &QTreeWidget::itemSelectionChanged, this, [this] { cbk_Change(); });
+  // A click or double-click on the row already highlighted changes no
+  // selection: it connects that row's port when it is not connected.
+  for (QTreeWidget* list : {cbi, Cbo, cbk}) {
+    connect(list, &QTreeWidget::itemClicked, this, [this, list](QTreeWidgetItem* item) { Row_Chosen(list, item); });
+    connect(list, &QTreeWidget::itemDoubleClicked, this,
+            [this, list](QTreeWidgetItem* item) { Row_Chosen(list, item); });
+  }
   connect(ChKbd, &msCheckClass::Clicked, this, [this] { ChKbd_Clicked(); });
   connect(MChannel, &MChannelClass::Changed, this, [](int channel) { A_____A.Midi_CH = channel; });
   connect(MSButton1, &MSButton::Changed, this, [this] { SetViews(0); });
@@ -289,7 +305,9 @@ void MIDI_IO::Event_Activate() {
 }
 
 void MIDI_IO::DisplayDevices() {
-  Midi_OSX_Module::GetDeviceNamesOSX();
+  // Listing also puts the connections right by their saved names: a port that
+  // went is no longer shown as chosen, one that came back is connected.
+  Midi_OSX_Module::RefreshPorts();
   cbk->clear();
   cbi->clear();
   Cbo->clear();
@@ -355,6 +373,22 @@ void MIDI_IO::cbk_Change() {
   } else {
     Midi_OSX_Module::MIDI_KBD_OSX_DEACTIVATE();
     Midi_Module::MIDI_KBD_STRING.clear();
+  }
+}
+
+void MIDI_IO::Row_Chosen(QTreeWidget* list, QTreeWidgetItem* item) {
+  const int row = list->indexOfTopLevelItem(item);
+  if (A_____A.GONOT || row < 0 || row != selectedRow(list)) return;
+  const QString name = item->text(1);
+  auto is = [&name](const std::string& port) {
+    return !port.empty() && QString::fromUtf8(port.data(), static_cast<qsizetype>(port.size())) == name;
+  };
+  if (list == cbi) {
+    if (!is(Midi_OSX_Module::InputPort())) cbi_Change();
+  } else if (list == Cbo) {
+    if (!is(Midi_OSX_Module::OutputPort())) Cbo_Change();
+  } else if (ChKbd->mValue && !(Midi_OSX_Module::KeyboardConnected() && Midi_Module::MIDI_KBD_NUMBER == row)) {
+    cbk_Change();
   }
 }
 
@@ -460,6 +494,11 @@ void InstallHooks() {
   // The poll's callers are all in the window: a closed window is not made again.
   MidiHooks.setOffLine = [] {
     if (MIDI_IO* w = MIDI_IO::existing()) w->SetOffLine();
+  };
+  // The port layer put its connections right by itself: a shown window lists
+  // the ports again, shows the rows really connected, and polls.
+  MidiHooks.portsChanged = [] {
+    if (MIDI_IO* w = MIDI_IO::existing(); w != nullptr && w->isVisible()) w->DisplayDevices();
   };
   MidiHooks.showMidiSetup = [] {
     MIDI_IO* w = MIDI_IO::instance();

@@ -10,6 +10,7 @@ class QLabel;
 class QPushButton;
 class QTimer;
 class QTreeWidget;
+class QTreeWidgetItem;
 class msCheckClass;
 class MChannelClass;
 class MSButton;
@@ -79,6 +80,8 @@ class MIDI_IO : public QDialog {
   void Cbo_Change();
   void cbk_Change();
   void ChKbd_Clicked();
+  // A click or double-click on a row of one of the lists.
+  void Row_Chosen(QTreeWidget* list, QTreeWidgetItem* item);
   void setStatus(const QString& text, QColor colour, bool bold);
   static int selectedRow(QTreeWidget* list);
   static void selectRow(QTreeWidget* list, int row);

@@ -81,7 +81,7 @@ M_TRN::M_TRN() {
   connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) { HScroll1_ValueChanged(v); });
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Action(); });
   connect(updateWait_, &QTimer::timeout, this, [this] {
-    if (Midi_Module::SendFailed()) {
+    if (TransferSupport::LinkFailedSince(link_)) {
       updateWait_->stop();
       updateSending_ = false;
       Stat->setText(TR::kSendFailed);
@@ -145,6 +145,7 @@ void M_TRN::StartCom_Action() {
     return;
   }
   Midi_Module::ClearSendFailure();
+  link_ = TransferSupport::MarkLink();
   A_____A.Transmit_ON = true;
   Rodo_Functions_Module::SaveX = false;
   N_PBN = A_____A.Cur_PBN;
@@ -160,6 +161,7 @@ void M_TRN::StartCom_Action() {
 
 void M_TRN::sendUpdate() {
   Midi_Module::ClearSendFailure();
+  link_ = TransferSupport::MarkLink();
   Stat->setText(TR::kUpdateSending);
   StartCom->setEnabled(false);
   A_____A.Update_ON = 0;
@@ -171,12 +173,12 @@ void M_TRN::sendUpdate() {
 }
 
 void M_TRN::Timer1_Action() {
-  // The previous program has not left yet: its tick waits.
-  if (TransferSupport::OutputPending() > 0) return;
-  if (Midi_Module::SendFailed()) {
+  if (TransferSupport::LinkFailedSince(link_)) {
     sendFailed();
     return;
   }
+  // The previous program has not left yet: its tick waits.
+  if (TransferSupport::OutputPending() > 0) return;
   const int64_t type = A_____A.Receive_TYPE;
   const int v = PBar->value();
   if (v >= 0 && v < 128) {
@@ -195,7 +197,7 @@ void M_TRN::Timer1_Action() {
     if (p && p->OK()) {
       ZZZZA.Transmit_Preset(p, v);
       // Counted only once it went out.
-      if (Midi_Module::SendFailed()) {
+      if (TransferSupport::LinkFailedSince(link_)) {
         sendFailed();
         return;
       }

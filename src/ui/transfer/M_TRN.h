@@ -2,11 +2,16 @@
 // The bank transmit window "Transmit Duvedid Bank": writes the current bank,
 // all seven user banks or a phantom bank into the instrument, one program per
 // tick. A tick writes only when the previous program has left the output
-// queue, so the progress and "Bank Sent!" tell what the instrument received.
+// queue and the port, so the progress tells what left for the instrument; the
+// transmit stops with a message as soon as the link fails (a send fails, or the
+// output's port goes, also for a moment), and "Bank Sent!" comes only when
+// the last program has left over a link that stood from Start to the end.
 // With update data pending it sends that data instead.
 
 #include <QDialog>
 #include <cstdint>
+
+#include "ui/transfer/TransferSupport.h"
 
 class QLabel;
 class QProgressBar;
@@ -53,6 +58,7 @@ class M_TRN : public QDialog {
   void sendFailed();
 
   bool transmitting_ = false;
+  TransferSupport::LinkMark link_;
   bool updateSending_ = false;
   QTimer* updateWait_ = nullptr;
 };

@@ -67,7 +67,7 @@ M_UP::M_UP() {
   connect(StartCom, &QPushButton::clicked, this, [this] { StartCom_Action(); });
   connect(PushButton1, &QPushButton::clicked, this, [this] { close(); });
   connect(waitSent_, &QTimer::timeout, this, [this] {
-    if (Midi_Module::SendFailed()) Stat->setText(TR::kSendFailed);
+    if (TransferSupport::LinkFailedSince(link_)) Stat->setText(TR::kSendFailed);
     else if (TransferSupport::OutputPending() > 0) return;
     waitSent_->stop();
     PushButton1->setEnabled(true);  // Done
@@ -102,6 +102,7 @@ void M_UP::StartCom_Action() {
     return;
   }
   Midi_Module::ClearSendFailure();
+  link_ = TransferSupport::MarkLink();
   StartCom->setEnabled(false);
   HScroll1->setEnabled(false);
   PushButton1->setText("Exit");
@@ -115,7 +116,7 @@ void M_UP::StartCom_Action() {
   // Exit waits until the last slice has left the output queue.
   PushButton1->setEnabled(false);
   waitSent_->start();
-  if (Midi_Module::SendFailed()) {
+  if (TransferSupport::LinkFailedSince(link_)) {
     waitSent_->stop();
     PushButton1->setEnabled(true);
     Stat->setText(TR::kSendFailed);

@@ -2,10 +2,13 @@
 // The update sender "Duvedid OS Update": sends the loaded update data
 // (A_____A.SYSEXSTR) in slices of the size on its slider. The slices go to the
 // paced output queue, so the event loop runs on; Exit is enabled when the last
-// slice has left.
+// slice has left the queue and the port, or at once when the link fails (a
+// send fails or the output's port goes), which the window then says.
 
 #include <QDialog>
 #include <cstdint>
+
+#include "ui/transfer/TransferSupport.h"
 
 class QLabel;
 class QPushButton;
@@ -44,4 +47,5 @@ class M_UP : public QDialog {
   void StartCom_Action();
 
   QTimer* waitSent_ = nullptr;
+  TransferSupport::LinkMark link_;
 };

@@ -13,17 +13,30 @@
 
 namespace TransferSupport {
 
+namespace {
+bool portLayerOutput() {
+  MidiOutputQueue* q = Midi_OSX_Module::Output();
+  return q != nullptr && Midi_Module::Output() == static_cast<MidiOut*>(q);
+}
+}  // namespace
+
 bool OutputConnected() {
-  MidiOut* out = Midi_Module::Output();
-  if (out == nullptr) return false;
-  if (out == static_cast<MidiOut*>(Midi_OSX_Module::Output())) return !Midi_Module::MIDI_OUT_STRING.empty();
+  if (Midi_Module::Output() == nullptr) return false;
+  if (portLayerOutput()) return !Midi_OSX_Module::OutputPort().empty();
   return true;
 }
 
 size_t OutputPending() {
-  MidiOutputQueue* q = Midi_OSX_Module::Output();
-  if (q == nullptr || Midi_Module::Output() != static_cast<MidiOut*>(q)) return 0;
-  return q->pending();
+  if (!portLayerOutput()) return 0;
+  return Midi_OSX_Module::Output()->pending() + (Midi_OSX_Module::OutputDrained() ? 0 : 1);
+}
+
+LinkMark MarkLink() {
+  return LinkMark{Midi_Module::SendFailures()};
+}
+
+bool LinkFailedSince(const LinkMark& mark) {
+  return Midi_Module::SendFailed() || Midi_Module::SendFailures() != mark.failures || !OutputConnected();
 }
 
 void SetUpDialog(QWidget* w, int width, int height, const char* title) {

@@ -75,7 +75,10 @@ TEST_F(MidiTest, AFailedSendIsNotSuccess) {
   Midi_Module::SetOutput(&failing);
   EXPECT_FALSE(Midi_Module::Send_sysex(true, panelDump(1)));
   EXPECT_FALSE(Midi_Module::Send_CC(true, 0xB0, 1, 2));
+  Midi_Module::Kbd_Thru(bytes({0x90, 60, 100}));
   EXPECT_TRUE(Midi_Module::SendFailed());
+  EXPECT_TRUE(callsOf("out").empty()) << "the OUT lamp does not light for what could not be sent";
+  EXPECT_TRUE(callsOf("kbd").empty());
   Midi_Module::ClearSendFailure();
   EXPECT_FALSE(Midi_Module::SendFailed());
   Midi_Module::SetOutput(nullptr);

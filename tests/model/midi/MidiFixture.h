@@ -44,7 +44,12 @@ inline std::string hex(const std::string& s) {
 
 struct RecordingOut : MidiOut {
   std::vector<std::string> sent;
+  std::vector<std::string> echoes;  // the sent messages handed over as echoes
   void Send(const std::string& b) override { sent.push_back(b); }
+  void SendEcho(const std::string& b) override {
+    echoes.push_back(b);
+    Send(b);
+  }
 };
 
 // A program data string in panel form whose data bytes follow a fixed pattern.

@@ -81,6 +81,26 @@ TEST_F(Received, ThruFollowsTheSwitches) {
   }
 }
 
+// Only what came in goes back out as an echo (which a busy output may drop);
+// what the user does never does.
+TEST_F(Received, OnlyTheThruOfIncomingMessagesIsHandedOverAsEchoes) {
+  Midi_Module::VFO_MidiINOn = Midi_Module::VFO_NoteOn = Midi_Module::VFO_CCOn = Midi_Module::VFO_SysexOn = true;
+  std::string foreign = panelDump(1);
+  foreign[1] = 0x05;
+  feed({bytes({0x91, 60, 100}), bytes({0xB0, 4, 9}), bytes({0xC0, 5}), foreign});
+  EXPECT_EQ(out.echoes, (std::vector<std::string>{bytes({0x91, 60, 100}), bytes({0xB0, 4, 9}), bytes({0xC0, 5}), foreign}));
+
+  out.sent.clear();
+  out.echoes.clear();
+  RODO_Midi_Module::ChangeParam(17, 40000, false);  // an edit: a controller pair
+  Midi_Duvedid_Module::Dump_Reqest(6, 3);           // a request
+  RODO_Midi_Module::SelectBank(2);                  // a bank select
+  Midi_Module::Kbd_Thru(bytes({0x90, 60, 100}));    // the controller keyboard's note
+  Midi_Duvedid_Module::Trigger_Note_ON(0);          // the computer keyboard's note
+  EXPECT_EQ(out.sent.size(), 7u);
+  EXPECT_TRUE(out.echoes.empty());
+}
+
 TEST_F(Received, LampLightsForChannelMessagesAndSysexStartsOnly) {
   for (int s : {0xA0, 0xD0, 0xE0, 0x80}) feed({bytes({s, 1, 2})});
   EXPECT_EQ(callsOf("in").size(), 4u);

@@ -74,20 +74,29 @@ TEST_F(MidiSetup, ActivationListsPortsSelectsChosenRowsAndPollsOnce) {
   EXPECT_EQ(Midi_Module::Win_MIDI_IO, 1);
 }
 
-TEST_F(MidiSetup, NumbersBeyondTheListFallBackToRowZeroWithoutReconnecting) {
+TEST_F(MidiSetup, TheHighlightFollowsThePortsReallyConnected) {
   openMidi("Keys:out", "Synth:in");
+  // A number left from another listing: the row of the port connected wins.
   Midi_Module::MIDI_IN_NUMBER = 5;
   fake->events.clear();
   open();
-  EXPECT_EQ(selected(w->cbi), 0);
-  EXPECT_EQ(Midi_Module::MIDI_IN_NUMBER, 0);
-  EXPECT_TRUE(fake->events.empty());
+  EXPECT_EQ(selected(w->cbi), 1);
+  EXPECT_EQ(Midi_Module::MIDI_IN_NUMBER, 1);
+  EXPECT_TRUE(fake->events.empty()) << "nothing is reconnected";
   EXPECT_EQ(fake->openInputName[0], "Keys:out");
-  // -1 with ports present keeps no row.
+  // No input chosen: no row.
   Midi_Module::MIDI_IN_NUMBER = -1;
+  Midi_OSX_Module::MIDI_IN_OSX_ACTIVATE();
   w->DisplayDevices();
   EXPECT_EQ(selected(w->cbi), -1);
   EXPECT_EQ(Midi_Module::MIDI_IN_NUMBER, -1);
+  // Nothing saved and a number beyond the list: row 0, and nothing connected.
+  Midi_Module::MIDI_IN_NUMBER = 5;
+  fake->events.clear();
+  w->DisplayDevices();
+  EXPECT_EQ(selected(w->cbi), 0);
+  EXPECT_EQ(Midi_Module::MIDI_IN_NUMBER, 0);
+  EXPECT_TRUE(fake->events.empty());
 }
 
 TEST_F(MidiSetup, ClickingRowsConnectsThePortsAndPolls) {
@@ -216,6 +225,106 @@ TEST_F(MidiSetup, ClosingEndsKeyboardNotesStillHeld) {
   fake->clearSent();
   w->close();
   EXPECT_EQ(sent(), std::vector<std::string>({bytes({0x80, 60, 100})}));
+}
+
+// The instrument quit and came back under the same names while the system told
+// nothing: its rows are still highlighted but nothing is connected. A click on
+// the highlighted row, a double-click, Poll and Done each connect again.
+TEST_F(MidiSetup, ChoosingTheHighlightedRowAgainConnectsIt) {
+  struct Case {
+    const char* how;
+    bool out, in;  // what it connects again
+  };
+  const Case cases[] = {{"click on the highlighted OUT row", true, false},
+                        {"double-click on the highlighted IN row", false, true},
+                        {"Poll", true, true},
+                        {"Done", true, true}};
+  openMidi("Synth:out", "Synth:in");
+  fake->notices = false;
+  for (const Case& c : cases) {
+    const std::string how = c.how;
+    open();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w)) << how;
+    QCoreApplication::processEvents();
+    const int inRow = selected(w->cbi), outRow = selected(w->Cbo);
+    ASSERT_EQ(w->cbi->topLevelItem(inRow)->text(1), "Synth:out") << how;
+    ASSERT_EQ(w->Cbo->topLevelItem(outRow)->text(1), "Synth:in") << how;
+    for (const char* port : {"Synth:out", "Synth:in"}) {
+      fake->vanish(port);
+      fake->comeBack(port);
+    }
+    ASSERT_TRUE(Midi_OSX_Module::OutputPort().empty());
+    ASSERT_TRUE(Midi_OSX_Module::InputPort().empty());
+    fake->clearSent();
+    if (how == "click on the highlighted OUT row") {
+      clickRow(w->Cbo, outRow);
+    } else if (how == "double-click on the highlighted IN row") {
+      const QRect r = w->cbi->visualItemRect(w->cbi->topLevelItem(inRow));
+      // As a window system delivers it: press, release, double-click, release.
+      QTest::mouseClick(w->cbi->viewport(), Qt::LeftButton, {}, r.center());
+      QTest::mouseDClick(w->cbi->viewport(), Qt::LeftButton, {}, r.center());
+      QTest::mouseRelease(w->cbi->viewport(), Qt::LeftButton, {}, r.center());
+    } else if (how == "Poll") {
+      QTest::mouseClick(w->Gtt, Qt::LeftButton);
+    } else {
+      QTest::mouseClick(w->Welcl, Qt::LeftButton);
+    }
+    EXPECT_EQ(Midi_OSX_Module::OutputPort() == "Synth:in", c.out) << how;
+    EXPECT_EQ(Midi_OSX_Module::InputPort() == "Synth:out", c.in) << how;
+    if (how != "Done") {
+      // Once the output is back the poll reaches it, once; before, it cannot.
+      EXPECT_EQ(polls(), c.out ? 1 : 0) << how;
+      EXPECT_EQ(w->cbi->topLevelItem(selected(w->cbi))->text(1), "Synth:out") << how;
+      EXPECT_EQ(w->Cbo->topLevelItem(selected(w->Cbo))->text(1), "Synth:in") << how;
+    }
+  }
+  // Done closed the window; a click on a highlighted row that is connected
+  // does nothing more.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_FALSE(MIDI_IO::exists());
+  open();
+  w->show();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  QCoreApplication::processEvents();
+  fake->events.clear();
+  fake->clearSent();
+  clickRow(w->Cbo, selected(w->Cbo));
+  clickRow(w->cbi, selected(w->cbi));
+  EXPECT_TRUE(fake->events.empty());
+  EXPECT_EQ(polls(), 0);
+}
+
+// With the system's notices, the window follows by itself: a port that goes
+// is no longer highlighted and the window is off line; when it comes back its
+// row is highlighted again and the poll puts the window on line.
+TEST_F(MidiSetup, PortsThatGoAndComeBackAreShownAsTheyAre) {
+  openMidi("Synth:out", "Synth:in");
+  open();
+  w->show();
+  w->SetOnLine();
+  fake->vanish("Synth:out");
+  fake->vanish("Synth:in");
+  ASSERT_TRUE(miditest::pumpUntil([&] { return selected(w->Cbo) == -1 && selected(w->cbi) == -1; }));
+  EXPECT_EQ(w->StatC->text(), "Not Connected");
+  EXPECT_EQ(column(w->Cbo, 1), QStringList({"Thru:in"}));
+  w->StatC->setVisible(true);
+  w->grab().save(miditest::screensDir() + "/midi-setup-port-gone.png");
+
+  fake->comeBack("Synth:in");
+  fake->comeBack("Synth:out");
+  ASSERT_TRUE(miditest::pumpUntil([&] { return selected(w->Cbo) == 1 && selected(w->cbi) == 2; }));
+  EXPECT_EQ(w->Cbo->topLevelItem(1)->text(1), "Synth:in");
+  EXPECT_EQ(w->cbi->topLevelItem(2)->text(1), "Synth:out");
+  EXPECT_EQ(Midi_OSX_Module::OutputPort(), "Synth:in");
+  EXPECT_GE(polls(), 1);
+  std::string dump = bytes({0xF0, 0x04, 0x01, 0x00, 0x02});
+  dump.append(143, '\0');
+  dump.push_back(static_cast<char>(0xF7));
+  fake->inject(MidiBackend::InstrumentIn, dump);
+  ASSERT_TRUE(miditest::pumpUntil([&] { return w->StatC->text() == "MINI VEZA ZIDEDAV - ON LINE"; }));
 }
 
 struct Place {

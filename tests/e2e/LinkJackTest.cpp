@@ -1,0 +1,320 @@
+// The MIDI link as it really is, over a JACK server in dummy mode: the
+// instrument's client quits and comes back under the same names, quits in the
+// middle of a transfer, or floods the editor with malformed SysEx.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QThread>
+#include <QTreeWidget>
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "model/banks/Rodo_Bank_Module.h"
+#include "model/core/A_____A.h"
+#include "model/files/Files_Hooks.h"
+#include "model/files/Rodo_Lib_Module.h"
+#include "model/midi/Midi_Hooks.h"
+#include "model/midi/Midi_Module.h"
+#include "model/midi/RODO_Midi_Module.h"
+#include "model/midi/Rodo_Functions_Module.h"
+#include "model/midi/Rodo_Sysex.h"
+#include "model/program/Rodo_Program.h"
+#include "model/transfer/Transfer_Rules.h"
+#include "port/MidiOutputQueue.h"
+#include "port/Midi_OSX_Module.h"
+#include "support/JackInstrument.h"
+#include "support/MidiState.h"
+#include "support/ScriptedDialogs.h"
+#include "ui/banks/BankLists.h"
+#include "ui/banks/BankWindow_Hooks.h"
+#include "ui/banks/MBANK.h"
+#include "ui/core/App.h"
+#include "ui/core/ModelBridge.h"
+#include "ui/core/WindowHooks.h"
+#include "ui/midi/MIDI_IO.h"
+#include "ui/resources/ResourcePath.h"
+#include "ui/transfer/M_REC.h"
+#include "ui/transfer/M_TRN.h"
+
+namespace {
+
+using zidtest::hexOf;
+using zidtest::JackServer;
+using zidtest::MakeInstrument;
+using zidtest::pumpUntil;
+
+const char* kOnLine = "MINI VEZA ZIDEDAV - ON LINE";
+const QString kFailed = QString::fromLatin1(Transfer_Rules::kSendFailed);
+
+// The editor as it starts: its banks filled, its MIDI opened on the saved
+// instrument ports, every hook installed by the application object.
+class LinkJack : public ::testing::Test {
+ protected:
+  JackServer server;
+  std::unique_ptr<zidtest::EditorPortsClosed> closeEditorPorts;
+  std::unique_ptr<zidtest::Instrument> instrument;
+  std::unique_ptr<zidtest::ScriptedDialogs> dialogs;
+  std::unique_ptr<App> app;
+
+  // Frames per second of the server (a port carries at most 4 bytes a frame).
+  virtual int rate() const { return 48000; }
+
+  void SetUp() override {
+    if (!server.start(1024, rate())) GTEST_SKIP() << "no JACK server could be started here";
+    closeEditorPorts = std::make_unique<zidtest::EditorPortsClosed>();
+    ResourcePath::setFolder(QStringLiteral(ZID_RESOURCES_DIR));
+    zidtest::resetMidiState();
+    A_____A.NL = "\r";
+    Rodo_Lib_Module::reset();
+    Rodo_Bank_Module::reset();
+    Files_Hooks::reset();
+    BankWindowHooks.reset();
+    ModelBridge::installForwarders();
+    MBANK::ScreenWidth = [] { return 1920; };
+    dialogs = std::make_unique<zidtest::ScriptedDialogs>();
+    for (int b = 0; b < 7; ++b)
+      for (int s = 0; s < 128; ++s) {
+        auto p = std::make_shared<Rodo_Program>();
+        p->setDataStr(zidtest::programData(300 + s));
+        A_____A.RODO_PRG[static_cast<size_t>(b)][static_cast<size_t>(s)] = p;
+      }
+    instrument = MakeInstrument();
+    ASSERT_TRUE(instrument->ok()) << instrument->error();
+    Midi_Module::MIDI_IN_STRING = "Synth Out:midi-out";
+    Midi_Module::MIDI_OUT_STRING = "Synth In:midi-in";
+    Midi_Module::ReadWriteMidi("W");
+    Midi_Module::reset();
+    Midi_OSX_Module::SetBackendFactory(nullptr);
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    ASSERT_TRUE(Midi_OSX_Module::ClientOK());
+    ASSERT_EQ(Midi_OSX_Module::OutputPort(), "Synth In:midi-in");
+    ASSERT_EQ(Midi_OSX_Module::InputPort(), "Synth Out:midi-out");
+    app = std::make_unique<App>();
+    WindowHooks::InstallAll();  // as the start-up does
+  }
+
+  void TearDown() override {
+    TransferWindowsClosed();
+    MIDI_IO::release();
+    MBANK::release();
+    app.reset();
+    closeEditorPorts.reset();  // before the server stops
+    instrument.reset();
+    dialogs.reset();
+    BankWindowHooks.reset();
+    std::filesystem::remove(Midi_Module::SettingsPath());
+    ResourcePath::setFolder(QString());
+  }
+
+  static void TransferWindowsClosed() {
+    if (M_TRN* t = M_TRN::current()) t->close();
+    if (M_REC* r = M_REC::current()) r->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  bool received(const std::string& hex) {
+    for (const auto& m : instrument->received())
+      if (hexOf(m) == hex) return true;
+    return false;
+  }
+};
+
+int selectedRow(QTreeWidget* list) {
+  const auto s = list->selectedItems();
+  return s.isEmpty() ? -1 : list->indexOfTopLevelItem(s.first());
+}
+
+QString selectedName(QTreeWidget* list) {
+  const int row = selectedRow(list);
+  return row < 0 ? QString() : list->topLevelItem(row)->text(1);
+}
+
+void ClickRow(BankListView* list, int viewRow) {
+  list->scrollTo(list->model()->index(viewRow, 0));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(viewRow, 1)).center());
+}
+
+// The instrument's client quits and opens again under the same names: the
+// editor connects again by itself, so that within 2 s a pick in the bank list
+// reaches it; MIDI Setup shows the ports gone, then back and on line.
+TEST_F(LinkJack, AnInstrumentThatQuitsAndComesBackIsFoundAgainWithinTwoSeconds) {
+  MBANK* w = MBANK::instance();
+  w->TimerIntr->stop();
+  w->show();
+  Midi_Module::Show_Midi_Setup();
+  MIDI_IO* setup = MIDI_IO::existing();
+  ASSERT_NE(setup, nullptr);
+  if (!QTest::qWaitForWindowActive(setup, 500)) setup->Event_Activate();
+  ASSERT_TRUE(pumpUntil([&] { return setup->StatC->text() == kOnLine; },
+                        [&] { QTest::mouseClick(setup->Gtt, Qt::LeftButton); }));
+  EXPECT_EQ(selectedName(setup->Cbo), "Synth In:midi-in");
+  EXPECT_EQ(selectedName(setup->cbi), "Synth Out:midi-out");
+
+  instrument.reset();
+  ASSERT_TRUE(pumpUntil([&] { return selectedRow(setup->Cbo) < 0 && selectedRow(setup->cbi) < 0; }, {}, 3000));
+  EXPECT_EQ(setup->StatC->text(), "Not Connected");
+  EXPECT_TRUE(Midi_OSX_Module::OutputPort().empty());
+  EXPECT_EQ(Midi_Module::MIDI_OUT_STRING, "Synth In:midi-in");
+
+  QElapsedTimer back;
+  instrument = MakeInstrument();
+  back.start();
+  ASSERT_TRUE(instrument->ok()) << instrument->error();
+  ASSERT_TRUE(pumpUntil([] { return Midi_OSX_Module::OutputPort() == "Synth In:midi-in"; }, {}, 5000));
+  ClickRow(w->PrGrid, 7);
+  ASSERT_TRUE(pumpUntil([&] { return received("F0 04 01 00 06 07 F7 "); }, {}, 5000));
+  const qint64 ms = back.elapsed();
+  std::printf("the pick reached the instrument %lld ms after it came back\n", static_cast<long long>(ms));
+  EXPECT_LT(ms, 2000);
+  EXPECT_TRUE(received("C0 07 "));
+
+  ASSERT_TRUE(pumpUntil([&] { return setup->StatC->text() == kOnLine; }, {}, 5000));
+  EXPECT_EQ(selectedName(setup->Cbo), "Synth In:midi-in");
+  EXPECT_EQ(selectedName(setup->cbi), "Synth Out:midi-out");
+  EXPECT_EQ(Midi_OSX_Module::InputPort(), "Synth Out:midi-out");
+}
+
+// The instrument quits in the middle of a transmit of one bank: the window
+// stops with the message and never says "Bank Sent!".
+TEST_F(LinkJack, AnInstrumentThatQuitsDuringATransmitStopsIt) {
+  Rodo_Functions_Module::TRANSMITBANK(0);
+  M_TRN* w = M_TRN::current();
+  ASSERT_NE(w, nullptr);
+  QApplication::processEvents();
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  ASSERT_TRUE(pumpUntil([&] { return w->PBar->value() >= 30; }, {}, 10000));
+  instrument.reset();
+  ASSERT_TRUE(pumpUntil([&] { return w->Stat->text() == kFailed || w->Stat->text() == "Bank Sent!"; }, {}, 10000))
+      << w->Stat->text().toStdString();
+  EXPECT_EQ(w->Stat->text(), kFailed);
+  EXPECT_LT(w->PBar->value(), 128);
+  pumpUntil([] { return false; }, {}, 500);
+  EXPECT_EQ(w->Stat->text(), kFailed);
+  EXPECT_FALSE(A_____A.Transmit_ON);
+}
+
+// A receive whose instrument quits between two programs stops with the message.
+TEST_F(LinkJack, AnInstrumentThatQuitsDuringAReceiveStopsIt) {
+  A_____A.TimeIntRP = 20;  // 201 ms between an answer and the next request
+  Rodo_Functions_Module::RECEIVEALLFUN(0);
+  M_REC* w = M_REC::current();
+  ASSERT_NE(w, nullptr);
+  QApplication::processEvents();
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  ASSERT_TRUE(pumpUntil([&] { return w->PBar->value() >= 3; }, {}, 10000));
+  instrument.reset();
+  ASSERT_TRUE(pumpUntil([&] { return w->Stat->text() == kFailed; }, {}, 10000)) << w->Stat->text().toStdString();
+  EXPECT_FALSE(A_____A.Receive_ON);
+}
+
+// A message longer than a JACK cycle can carry leaves in pieces and holds
+// nothing back: a long SysEx, then a panel dump, both arrive.
+TEST_F(LinkJack, AMessageLongerThanACycleLeavesInPiecesAndHoldsNothingBack) {
+  Midi_Module::Win_MIDI_IO = 1;
+  int dumps = 0;
+  MidiHooks.setOnLine = [&dumps] { ++dumps; };
+  Midi_Module::VFO_MidiINOn = Midi_Module::VFO_SysexOn = true;  // the long one shows as its echo
+  Midi_OSX_Module::SetPace(1e6);  // whose wire time a fast pace allows
+  std::string tall = "\xF0\x7D" + std::string(20000, '\x33') + "\xF7";
+  ASSERT_TRUE(instrument->offer(tall));
+  ASSERT_TRUE(instrument->offer(Rodo_Sysex::PanelDump(0x11, instrument->panel.substr(5, 143))));
+  ASSERT_TRUE(pumpUntil([&dumps] { return dumps == 1; }, {}, 5000));
+  ASSERT_TRUE(pumpUntil([&] {
+    for (const auto& m : instrument->received())
+      if (m.size() >= 2 && static_cast<unsigned char>(m[1]) == 0x7D) return true;
+    return false;
+  }, {}, 5000));
+  std::string echoed;
+  for (const auto& m : instrument->received()) echoed += m;  // the echo came back in pieces
+  EXPECT_NE(echoed.find(tall), std::string::npos);
+}
+
+// A server four times as fast, so that the instrument's port carries a flood
+// of several megabytes in seconds.
+class LinkJackFlood : public LinkJack {
+ protected:
+  int rate() const override { return 192000; }
+};
+
+// The instrument's side floods the editor with malformed SysEx while the SysEx
+// echo is on: the editor's memory stays flat, and an edit made after the
+// flood reaches the instrument within 2 s.
+TEST_F(LinkJackFlood, MalformedSysexKeepsMemoryFlatAndEditsFlowing) {
+  Midi_Module::VFO_MidiINOn = Midi_Module::VFO_SysexOn = true;
+  Midi_Module::VFO_NoteOn = Midi_Module::VFO_CCOn = true;
+  std::mt19937 rng(7);
+  auto data = [&rng](size_t n) {
+    std::string s(n, '\0');
+    for (char& c : s) c = static_cast<char>(rng() & 0x7F);
+    return s;
+  };
+  // Whole messages of other makers and of wrong lengths (echoed), cut-off
+  // ones, ones broken by a status byte, and one too long to be anything.
+  std::vector<std::string> kinds = {
+      "\xF0\x7D" + data(700) + "\xF7",
+      std::string("\xF0\x04\x01\x00\x02", 5) + data(300) + "\xF7",
+      std::string("\xF0\x04\x01\x00\x03", 5) + data(200) + "\xF7",
+      "\xF0\x7D" + data(500),
+      "\xF0\x7D" + data(40) + "\x85\x02\x03" + data(40) + "\xF7",
+  };
+  std::vector<std::string> tooLong = {"\xF0\x7E" + data(20000), data(20000), data(20000), data(20000) + "\xF7"};
+
+  auto flood = [&](double seconds) {
+    std::atomic<bool> done{false};
+    std::thread peer([&] {
+      QElapsedTimer t;
+      t.start();
+      size_t i = 0;
+      while (t.elapsed() < seconds * 1000) {
+        const bool whole = i % 50 == 49;
+        const std::vector<std::string>& batch = whole ? tooLong : std::vector<std::string>{kinds[i % kinds.size()]};
+        for (const auto& m : batch)
+          while (!instrument->offer(m) && t.elapsed() < seconds * 1000) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        ++i;
+      }
+      done = true;
+    });
+    long most = 0;
+    while (!done) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+      most = std::max(most, zidtest::residentKb());
+      QThread::msleep(1);
+    }
+    peer.join();
+    return most;
+  };
+
+  flood(1.0);  // the first flood settles the caches and buffers a run keeps
+  pumpUntil([] { return Midi_OSX_Module::InputWaitingBytes() == 0; }, {}, 5000);
+  const long before = zidtest::residentKb();
+  const uint64_t droppedBefore = Midi_OSX_Module::Output()->echoesDropped();
+  const long most = flood(10.0);
+  EXPECT_GT(Midi_OSX_Module::Output()->echoesDropped(), droppedBefore) << "the flood did not outrun the cable";
+  std::printf("resident memory %ld kB before the flood, at most %ld kB during it; %llu echoes dropped\n", before, most,
+              static_cast<unsigned long long>(Midi_OSX_Module::Output()->echoesDropped() - droppedBefore));
+  EXPECT_LE(most - before, 5 * 1024);
+  EXPECT_LE(static_cast<double>(Midi_OSX_Module::Output()->pendingBytes()),
+            MidiOutputQueue::kEchoBacklogSeconds * MidiOutputQueue::kWireBytesPerSecond);
+
+  QElapsedTimer edit;
+  edit.start();
+  RODO_Midi_Module::ChangeParam(17, 40000, false);
+  ASSERT_TRUE(pumpUntil([&] { return received("B0 03 4E ") && received("B0 23 10 "); }, {}, 10000));
+  std::printf("the edit after the flood arrived after %lld ms\n", static_cast<long long>(edit.elapsed()));
+  EXPECT_LT(edit.elapsed(), 2000);
+}
+
+}  // namespace

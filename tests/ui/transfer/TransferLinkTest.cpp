@@ -1,0 +1,205 @@
+// The transfer windows when the link to the instrument goes: its port vanishes
+// (the instrument quit), perhaps to come back at once. No window may report
+// success for what it could not deliver.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QElapsedTimer>
+#include <QTest>
+#include <filesystem>
+
+#include "model/core/A_____A.h"
+#include "model/core/ZZZZA.h"
+#include "model/files/Files_Hooks.h"
+#include "model/files/Plv_Initial_Module.h"
+#include "model/midi/Midi_Hooks.h"
+#include "model/midi/Midi_Module.h"
+#include "model/midi/RODO_Midi_Module.h"
+#include "model/midi/Rodo_Functions_Module.h"
+#include "model/midi/Rodo_Sysex.h"
+#include "model/phantom/Phantom_Module.h"
+#include "model/program/Rodo_Program.h"
+#include "model/transfer/Transfer_Rules.h"
+#include "port/FakeMidiBackend.h"
+#include "port/Midi_OSX_Module.h"
+#include "support/MidiState.h"
+#include "support/Screens.h"
+#include "ui/transfer/M_REC.h"
+#include "ui/transfer/M_TRN.h"
+#include "ui/transfer/M_UP.h"
+#include "ui/transfer/TransferWindows.h"
+
+namespace {
+
+const QString kFailed = QString::fromLatin1(Transfer_Rules::kSendFailed);
+
+std::string Data(int seed) {
+  std::string d(149, '\0');
+  d[0] = static_cast<char>(0xF0), d[1] = 4, d[2] = 1, d[4] = 2, d[148] = static_cast<char>(0xF7);
+  for (int i = 5; i < 148; ++i) d[static_cast<size_t>(i)] = static_cast<char>((i * 5 + seed * 3) & 0x7F);
+  return d;
+}
+
+class TransferLink : public ::testing::Test {
+ protected:
+  FakeMidiBackend* port = nullptr;
+  size_t seen = 0;
+  int writes = 0;  // programs the instrument took
+
+  void SetUp() override {
+    ZZZZA.reset();
+    zidtest::resetMidiState();
+    Plv_Initial_Module::InitCat();
+    Rodo_Functions_Module::reset();
+    Files_Hooks::reset();
+    Phantom_Module::reset();
+    std::filesystem::remove(Midi_Module::SettingsPath());
+    Midi_OSX_Module::SetBackendFactory([this] {
+      auto f = std::make_unique<FakeMidiBackend>();
+      f->destinationNames = {"Synth:in"};
+      f->sourceNames = {"Synth:out"};
+      port = f.get();
+      return f;
+    });
+    Midi_Module::MIDI_OUT_STRING = "Synth:in";
+    Midi_Module::MIDI_IN_STRING = "Synth:out";
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    Midi_OSX_Module::SetPace(1e6);
+    RODO_Midi_Module::InstallSeams();
+    TransferWindows::install();
+    for (int b = 0; b < 7; ++b)
+      for (int n = 0; n < 128; ++n) {
+        auto p = std::make_shared<Rodo_Program>();
+        p->setDataStr(Data(b * 128 + n));
+        A_____A.RODO_PRG[static_cast<size_t>(b)][static_cast<size_t>(n)] = p;
+      }
+  }
+  void TearDown() override {
+    TransferWindows::closeAll();
+    TransferWindows::uninstall();
+    Midi_OSX_Module::KillMidi_OSX();
+    Midi_OSX_Module::SetBackendFactory(nullptr);
+    std::filesystem::remove(Midi_Module::SettingsPath());
+    Files_Hooks::reset();
+    MidiHooks.reset();
+    RodoProgramHooks = {};
+    A_____A.reset();
+  }
+
+  // The instrument: counts the programs written to it and answers requests.
+  void pump() {
+    const auto sent = port->sent();
+    for (; seen < sent.size(); ++seen) {
+      const std::string& m = sent[seen];
+      if (m.size() == 154 && m[4] == 0x03) ++writes;
+      if (m.size() == 7 && m[4] == 0x06)
+        port->inject(MidiBackend::InstrumentIn,
+                     Rodo_Sysex::BankProgram(A_____A.Dev_ID, static_cast<unsigned char>(m[5]), Data(1000 + m[5]).substr(5, 143)));
+    }
+  }
+  template <typename F>
+  bool runUntil(F done, int timeoutMs) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < timeoutMs) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+      pump();
+      if (done()) return true;
+      QTest::qWait(1);
+    }
+    pump();
+    return done();
+  }
+  void run(int ms) { runUntil([] { return false; }, ms); }
+
+  // The instrument quits; with back, it returns at once under the same names.
+  void instrumentQuits(bool back) {
+    port->vanish("Synth:in");
+    port->vanish("Synth:out");
+    if (!back) return;
+    port->comeBack("Synth:in");
+    port->comeBack("Synth:out");
+  }
+};
+
+TEST_F(TransferLink, ATransmitWhoseInstrumentQuitsStopsAndNeverSaysBankSent) {
+  Rodo_Functions_Module::TRANSMITBANK(0);
+  M_TRN* w = M_TRN::current();
+  ASSERT_NE(w, nullptr);
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  ASSERT_TRUE(runUntil([&] { return w->PBar->value() >= 40; }, 5000));
+  instrumentQuits(false);
+  ASSERT_TRUE(runUntil([&] { return w->Stat->text() == kFailed; }, 3000));
+  run(300);
+  EXPECT_EQ(w->Stat->text(), kFailed);
+  EXPECT_LT(writes, 128);
+  zidtest::saveScreen(w, "M_TRN_link_gone.png");
+  EXPECT_TRUE(w->StartCom->isEnabled());
+  // Gone, Start says there is no port to send to.
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  EXPECT_EQ(w->Stat->text(), QString::fromLatin1(Transfer_Rules::kNoOutput));
+  // Back, a new Start sends the whole bank.
+  port->comeBack("Synth:in");
+  port->comeBack("Synth:out");
+  ASSERT_TRUE(runUntil([] { return !Midi_OSX_Module::OutputPort().empty(); }, 2000));
+  writes = 0;
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  ASSERT_TRUE(runUntil([&] { return w->Stat->text() == "Bank Sent!"; }, 10000));
+  EXPECT_EQ(writes, 128);
+}
+
+// The link broke and came back between two programs, with nothing sent while
+// it was gone: the instrument that came back is not the one that took the
+// first programs, so the transmit must not report them all sent.
+TEST_F(TransferLink, ALinkThatBrokeAndCameBackBetweenTwoProgramsStillFailsTheTransmit) {
+  Rodo_Functions_Module::TRANSMITBANK(0);
+  M_TRN* w = M_TRN::current();
+  ASSERT_NE(w, nullptr);
+  w->HScroll1->setValue(40);  // 401 ms between programs
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  ASSERT_TRUE(runUntil([&] { return w->PBar->value() >= 1; }, 3000));
+  const int counted = w->PBar->value();
+  instrumentQuits(true);
+  ASSERT_TRUE(runUntil([&] { return w->Stat->text() == kFailed; }, 3000));
+  EXPECT_EQ(w->PBar->value(), counted);
+  EXPECT_EQ(Midi_OSX_Module::OutputPort(), "Synth:in");  // back, and later edits go out
+  EXPECT_FALSE(Midi_Module::SendFailed());
+}
+
+TEST_F(TransferLink, AnUpdateWhoseInstrumentQuitsSaysItFailed) {
+  std::string data(6000, '\x11');
+  data.front() = static_cast<char>(0xF0);
+  data.back() = static_cast<char>(0xF7);
+  A_____A.SYSEXSTR = data;
+  A_____A.Update_ON = 1;
+  Midi_OSX_Module::SetPace(3125);  // two seconds of cable
+  M_UP* w = M_UP::ShowWindow();
+  QApplication::processEvents();
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  EXPECT_FALSE(w->PushButton1->isEnabled());
+  run(300);
+  instrumentQuits(true);
+  ASSERT_TRUE(runUntil([&] { return w->PushButton1->isEnabled(); }, 5000));
+  EXPECT_EQ(w->Stat->text(), kFailed);
+  zidtest::saveScreen(w, "M_UP_link_gone.png");
+}
+
+TEST_F(TransferLink, AReceiveWhoseInstrumentQuitsStopsWithTheMessage) {
+  Rodo_Functions_Module::RECEIVEALLFUN(0);
+  M_REC* w = M_REC::current();
+  ASSERT_NE(w, nullptr);
+  QApplication::processEvents();
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  ASSERT_TRUE(runUntil([&] { return w->PBar->value() >= 20; }, 5000));
+  port->vanish("Synth:in");
+  ASSERT_TRUE(runUntil([&] { return w->Stat->text() == kFailed; }, 3000));
+  EXPECT_FALSE(A_____A.Receive_ON);
+  zidtest::saveScreen(w, "M_REC_link_gone.png");
+}
+
+}  // namespace
