@@ -517,6 +517,11 @@ class CountingBackend : public MidiBackend {
   bool openInput(Input w, const std::string& n) override { return inner_->openInput(w, n); }
   void closeInput(Input w) override { inner_->closeInput(w); }
   bool send(const std::string& b) override { return inner_->send(b); }
+  bool outputConnected() override { return inner_->outputConnected(); }
+  bool inputConnected(Input w) override { return inner_->inputConnected(w); }
+  bool outputDrained() override { return inner_->outputDrained(); }
+  void setPortsChangedHandler(PortsChangedHandler h) override { inner_->setPortsChangedHandler(std::move(h)); }
+  bool notifiesPortChanges() const override { return inner_->notifiesPortChanges(); }
   void setInputHandler(InputHandler h) override {
     if (!h) {
       inner_->setInputHandler(nullptr);
