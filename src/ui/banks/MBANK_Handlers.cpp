@@ -895,7 +895,11 @@ bool MBANK::_SoundGeneratorsPresetGenetics_Action() {
 }
 
 bool MBANK::_EditingViewClassic_Action() {
-  if (A_____A.Edit_Clasic) return false;
+  // The menu flips the mark of the item chosen: it is put back to the view in use.
+  if (A_____A.Edit_Clasic) {
+    EditingViewClassic->setChecked(true);
+    return false;
+  }
   A_____A.Edit_Clasic = true;
   EditingViewClassic->setChecked(true);
   EditingViewExpert->setChecked(false);
@@ -905,7 +909,10 @@ bool MBANK::_EditingViewClassic_Action() {
 }
 
 bool MBANK::_EditingViewExpert_Action() {
-  if (!A_____A.Edit_Clasic) return false;
+  if (!A_____A.Edit_Clasic) {
+    EditingViewExpert->setChecked(true);
+    return false;
+  }
   A_____A.Edit_Clasic = false;
   EditingViewClassic->setChecked(false);
   EditingViewExpert->setChecked(true);

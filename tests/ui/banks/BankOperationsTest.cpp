@@ -13,6 +13,13 @@
 #include "ui/banks/CatLabel.h"
 #include "ui/banks/HelpOnLine.h"
 #include "ui/banks/ProgramDrag.h"
+#include "model/phantom/Phantom_Hooks.h"
+#include "ui/core/WindowHooks.h"
+#include "ui/generator/Gene.h"
+#include "ui/transfer/TransferWindows.h"
+#include "ui/views/classic/ClassicView_Hooks.h"
+#include "ui/views/classic/MoonLG.h"
+#include "ui/views/expert/MMAIN.h"
 #include "support/DragDrop.h"
 
 namespace banktest {
@@ -430,6 +437,70 @@ TEST_F(BankOps, CategoryNameKeepsTheLastKey) {
   EXPECT_EQ(w->CatN[0]->text(), "Library (Not Assigned)");
 }
 
+// The editing views with the windows the editor installs: choosing a view
+// closes the other view's window, and EDIT then opens the chosen one only.
+TEST_F(BankOps, ChoosingAViewClosesTheOtherViewsWindow) {
+  WindowHooks::InstallAll();
+  struct Cleanup {
+    ~Cleanup() {
+      for (QWidget* v : {static_cast<QWidget*>(MoonLG::exists()), static_cast<QWidget*>(MMAIN::exists())})
+        if (v) v->close();
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      TransferWindows::uninstall();
+      ClassicViewHooks.reset();
+      PhantomHooks.showRename = nullptr;
+      Gene::closeSmallPanel = nullptr;
+    }
+  } cleanup;
+  auto settle = [] {
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  };
+  auto shown = [](QWidget* v) { return v && v->isVisible(); };
+  auto marks = [this] { return std::pair{w->EditingViewClassic->isChecked(), w->EditingViewExpert->isChecked()}; };
+
+  QTest::mouseClick(w->But_Edit, Qt::LeftButton);
+  settle();
+  EXPECT_TRUE(shown(MoonLG::exists()));
+  EXPECT_TRUE(A_____A.EDIT_LG_ON);
+  EXPECT_EQ(MMAIN::exists(), nullptr);
+
+  // The view in use chosen again: nothing changes, its check mark stays.
+  w->EditingViewClassic->trigger();
+  settle();
+  EXPECT_TRUE(shown(MoonLG::exists()));
+  EXPECT_EQ(marks(), std::pair(true, false));
+
+  // "Expert" closes the Classic window; the Expert view waits for EDIT.
+  w->EditingViewExpert->trigger();
+  settle();
+  EXPECT_EQ(MoonLG::exists(), nullptr);
+  EXPECT_FALSE(A_____A.EDIT_LG_ON);
+  EXPECT_EQ(MMAIN::exists(), nullptr);
+  EXPECT_FALSE(A_____A.Edit_Clasic);
+  EXPECT_EQ(marks(), std::pair(false, true));
+  QTest::mouseClick(w->But_Edit, Qt::LeftButton);
+  settle();
+  EXPECT_TRUE(shown(MMAIN::exists()));
+  EXPECT_EQ(MoonLG::exists(), nullptr);
+
+  w->EditingViewExpert->trigger();
+  settle();
+  EXPECT_TRUE(shown(MMAIN::exists()));
+  EXPECT_EQ(marks(), std::pair(false, true));
+
+  // "Classic" closes the Expert window, and EDIT brings up the Classic view alone.
+  w->EditingViewClassic->trigger();
+  settle();
+  EXPECT_EQ(MMAIN::exists(), nullptr);
+  EXPECT_FALSE(A_____A.EDIT_EX_ON);
+  EXPECT_EQ(marks(), std::pair(true, false));
+  QTest::mouseClick(w->But_Edit, Qt::LeftButton);
+  settle();
+  EXPECT_TRUE(shown(MoonLG::exists()));
+  EXPECT_EQ(MMAIN::exists(), nullptr);
+}
+
 TEST_F(BankOps, BankButtonsCaptionsAndMenus) {
   QTest::mouseClick(w->BankNo[2], Qt::LeftButton);
   EXPECT_EQ(A_____A.Cur_PBN, 2);
@@ -442,17 +513,6 @@ TEST_F(BankOps, BankButtonsCaptionsAndMenus) {
   EXPECT_EQ(w->mnuTR->text(), "Transmit User Bank C to Duvedid");
   EXPECT_EQ(w->PrGridModel->index(0, 0).data().toString(), "C-001");
   EXPECT_EQ(w->findoutbank(), 2);
-
-  // Views: one check mark; the open Classic view closes when Expert is chosen.
-  bool closed = false;
-  BankWindowHooks.closeClassicView = [&closed] { closed = true; };
-  A_____A.EDIT_LG_ON = true;
-  EXPECT_FALSE(menu("_EditingViewClassic_Action"));
-  EXPECT_TRUE(menu("_EditingViewExpert_Action"));
-  EXPECT_TRUE(closed);
-  EXPECT_FALSE(A_____A.Edit_Clasic);
-  EXPECT_TRUE(w->EditingViewExpert->isChecked());
-  EXPECT_FALSE(w->EditingViewClassic->isChecked());
 
   // Help opens the page on the help host.
   QUrl opened;

@@ -1,6 +1,7 @@
 #include "ui/views/classic/MoonLG.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -189,8 +190,22 @@ int MoonLG::menuBarHeight(int width) const {
 }
 
 MoonLG::~MoonLG() {
+  // A closed window has cleared the flags already, and they may belong to a
+  // window opened since.
+  if (g_window.isNull() || g_window == this) {
+    A_____A.EDIT_LG_ON = false;
+    A_____A.EDIT_QW_ON = false;
+  }
+}
+
+void MoonLG::closeEvent(QCloseEvent* event) {
+  QMainWindow::closeEvent(event);
+  if (!event->isAccepted()) return;
+  tTimer->stop();
   A_____A.EDIT_LG_ON = false;
   A_____A.EDIT_QW_ON = false;
+  // The next opening builds a new window, even before this one is deleted.
+  if (g_window == this) g_window = nullptr;
 }
 
 void MoonLG::installHooks() {
