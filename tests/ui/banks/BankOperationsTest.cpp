@@ -13,6 +13,7 @@
 #include "ui/banks/CatLabel.h"
 #include "ui/banks/HelpOnLine.h"
 #include "ui/banks/ProgramDrag.h"
+#include "ui/menus/MenuBank.h"
 #include "model/phantom/Phantom_Hooks.h"
 #include "ui/core/WindowHooks.h"
 #include "ui/generator/Gene.h"
@@ -514,15 +515,26 @@ TEST_F(BankOps, BankButtonsCaptionsAndMenus) {
   EXPECT_EQ(w->PrGridModel->index(0, 0).data().toString(), "C-001");
   EXPECT_EQ(w->findoutbank(), 2);
 
-  // Help opens the page on the help host.
-  QUrl opened;
-  HelpOnLine::SetOpener([&opened](const QUrl& u) {
-    opened = u;
-    return true;
-  });
-  EXPECT_TRUE(menu("_HelpOnLine_Action"));
-  HelpOnLine::SetOpener({});
-  EXPECT_EQ(opened.path(), "/veza/zidedav/help");
+  // Help opens the page on the help host; when no browser answers, the user is told so, with the address.
+  for (bool browser : {true, false}) {
+    QUrl opened;
+    HelpOnLine::SetOpener([&opened, browser](const QUrl& u) {
+      opened = u;
+      return browser;
+    });
+    dialogs.told.clear();
+    w->Bar->item("HelpOnLine")->trigger();
+    HelpOnLine::SetOpener({});
+    EXPECT_EQ(opened.path(), "/veza/zidedav/help");
+    if (browser) {
+      EXPECT_TRUE(dialogs.told.empty());
+    } else {
+      ASSERT_EQ(dialogs.told.size(), 1u);
+      EXPECT_EQ(dialogs.told[0], HelpOnLine::NotOpenedText());
+      EXPECT_NE(dialogs.told[0].find("no web browser answered"), std::string::npos);
+      EXPECT_NE(dialogs.told[0].find("https://help.zidedav-editor.example/veza/zidedav/help"), std::string::npos);
+    }
+  }
 
   // Receive and transmit: the current bank or all seven.
   int receives = 0, transmits = 0;
