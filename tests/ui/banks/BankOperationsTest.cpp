@@ -5,6 +5,7 @@
 #include "BankOpsSupport.h"
 
 #include <QAction>
+#include <fstream>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -13,6 +14,7 @@
 #include "ui/banks/CatLabel.h"
 #include "ui/banks/HelpOnLine.h"
 #include "ui/banks/ProgramDrag.h"
+#include "support/TestEnv.h"
 #include "ui/menus/MenuBank.h"
 #include "model/phantom/Phantom_Hooks.h"
 #include "ui/core/WindowHooks.h"
@@ -440,6 +442,50 @@ TEST_F(BankOps, CategoryNameKeepsTheLastKey) {
 
 // The editing views with the windows the editor installs: choosing a view
 // closes the other view's window, and EDIT then opens the chosen one only.
+// A file that the bank window's LOAD buttons refuse leaves no earlier file's
+// name in the status line, and the stores as they were.
+TEST_F(BankOps, ARefusedFileSaysItWasNotLoaded) {
+  const std::string dir = zidtest::makeTempDir("refused");
+  auto file = [&dir](const std::string& name, const std::string& content) {
+    const std::string path = dir + "/" + name;
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+  };
+  // A good library file of one program, to have a file named in the status line.
+  fillLib(3, 1);
+  const std::string good = dir + "/good.mvl";
+  ASSERT_TRUE(ZZZZA.Save_RodoLib(good));
+  Rodo_Lib_Module::reset();
+  showCat(0);
+
+  const struct {
+    const char* name;
+    VdrBut* MBANK::*button;
+    std::string path;
+    bool told;  // refused with a message of its own
+  } cases[] = {
+      {"library too short", &MBANK::But_LibLoad, file("short.mvl", "abc"), false},
+      {"library of no whole record", &MBANK::But_LibLoad, file("odd.mvl", std::string(201, '\x01')), true},
+      {"library that is not there", &MBANK::But_LibLoad, dir + "/gone.mvl", false},
+      {"all data of no known length", &MBANK::But_Load, file("odd.mvr", std::string(1000, '\x01')), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialogs.openFiles = {good};
+    QTest::mouseClick(w->But_LibLoad, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(w->Stat->text().toStdString(), " Loaded: " + good);
+    const auto before = Stores();
+    dialogs.told.clear();
+    dialogs.openFiles = {c.path};
+    QTest::mouseClick(w->*c.button, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(w->Stat->text(), "File not loaded");
+    EXPECT_EQ(dialogs.told.size(), c.told ? 1u : 0u);
+    EXPECT_EQ(Stores(), before);
+  }
+}
+
 TEST_F(BankOps, ChoosingAViewClosesTheOtherViewsWindow) {
   WindowHooks::InstallAll();
   struct Cleanup {
