@@ -14,6 +14,11 @@
 #include "ui/banks/CatLabel.h"
 #include "ui/banks/HelpOnLine.h"
 #include "ui/banks/ProgramDrag.h"
+#include "ui/tools/SPA.h"
+#include "ui/tools/ToolsWiring.h"
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <functional>
 #include "support/TestEnv.h"
 #include "ui/menus/MenuBank.h"
 #include "model/phantom/Phantom_Hooks.h"
@@ -483,6 +488,103 @@ TEST_F(BankOps, ARefusedFileSaysItWasNotLoaded) {
     EXPECT_EQ(w->Stat->text(), "File not loaded");
     EXPECT_EQ(dialogs.told.size(), c.told ? 1u : 0u);
     EXPECT_EQ(Stores(), before);
+  }
+}
+
+// Bank > Single Parameter Adjustment acts on exactly the rows the bank grid
+// shows as selected, however they were selected; with none shown it says so.
+TEST_F(BankOps, TheAdjustmentTakesTheRowsTheGridShowsSelected) {
+  WindowHooks::InstallAll();
+  w->UpdateHookItems();
+  struct Cleanup {
+    ~Cleanup() {
+      if (SPA* s = SPA::instance()) s->close();
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      TransferWindows::uninstall();
+      ClassicViewHooks.reset();
+      PhantomHooks.showRename = nullptr;
+      Gene::closeSmallPanel = nullptr;
+    }
+  } cleanup;
+  BankListView* grid = w->PrGrid;
+  // The view rows painted in the selection's colour, read off the grid's picture.
+  auto painted = [grid] {
+    std::vector<int> rows;
+    const QImage picture = grid->viewport()->grab().toImage();
+    for (int r = 0; r < grid->model()->rowCount(); ++r) {
+      const QRect cell = grid->visualRect(grid->model()->index(r, 1));
+      if (cell.center().y() < 0 || cell.center().y() >= picture.height()) continue;
+      if (picture.pixelColor(cell.right() - 3, cell.center().y()).lightness() > 40) rows.push_back(r);
+    }
+    return rows;
+  };
+  auto press = [grid](int row) { return grid->visualRect(grid->model()->index(row, 1)).center(); };
+  auto key = [grid](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(grid, k, m); };
+  const struct {
+    const char* name;
+    std::function<void()> select;
+  } cases[] = {
+      {"a click", [&] { clickRow(grid, 3); }},
+      {"clicks with Ctrl", [&] { pickRows(grid, {2, 5, 9}); }},
+      {"a click, then Shift and a click", [&] { clickRow(grid, 4); clickRow(grid, 7, Qt::ShiftModifier); }},
+      {"arrow keys", [&] { clickRow(grid, 3); key(Qt::Key_Down); key(Qt::Key_Down, Qt::ShiftModifier); key(Qt::Key_Down, Qt::ShiftModifier); }},
+      {"a drag over rows", [&] {
+         QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, press(6));
+         QMouseEvent move(QEvent::MouseMove, QPointF(press(9)), grid->viewport()->mapToGlobal(QPointF(press(9))),
+                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(grid->viewport(), &move);
+         QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, press(9));
+       }},
+      {"a sort by name", [&] {
+         pickRows(grid, {10, 11});  // stay in view once sorted
+         QHeaderView* head = grid->header();
+         QTest::mouseClick(head->viewport(), Qt::LeftButton, {}, QPoint(head->sectionViewportPosition(1) + 5, 5));
+       }},
+      {"another bank, then a click", [&] { clickRow(grid, 3); QTest::mouseClick(w->BankNo[2], Qt::LeftButton); clickRow(grid, 8); }},
+      {"another bank only", [&] { clickRow(grid, 3); QTest::mouseClick(w->BankNo[3], Qt::LeftButton); }},
+      {"a row clicked off again", [&] { clickRow(grid, 3); clickRow(grid, 3, Qt::ControlModifier); }},
+      {"Select All by keys", [&] { clickRow(grid, 0); key(Qt::Key_A, Qt::ControlModifier); }},
+      // One cell selected on its own, as assistive tools can: the grid shows the row as selected.
+      {"one cell", [&] {
+         grid->selectionModel()->select(grid->model()->index(5, 1), QItemSelectionModel::ClearAndSelect);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTest::mouseClick(w->BankNo[0], Qt::LeftButton);  // bank A, nothing selected
+    grid->proxy()->sort(-1);
+    c.select();
+    QApplication::processEvents();
+    const std::vector<int> shown = painted();
+    std::vector<int64_t> shownSlots;
+    for (int r : shown) shownSlots.push_back(grid->keyAt(r));
+    std::vector<int64_t> taken;
+    for (const SPA::Row& r : ToolsWiring::SelectedRows(grid)) taken.push_back(r.slot);
+    if (std::string(c.name) != "Select All by keys") {
+      EXPECT_EQ(taken, shownSlots);  // with all 128 selected, not all are on screen
+    }
+
+    dialogs.told.clear();
+    w->Bar->item("BankSingleParameterAdjustment")->trigger();
+    QApplication::processEvents();
+    SPA* spa = SPA::instance();
+    if (shown.empty()) {
+      EXPECT_EQ(dialogs.told, std::vector<std::string>{"No Presets selected"});
+      EXPECT_TRUE(!spa || !spa->isVisible());
+    } else {
+      EXPECT_TRUE(dialogs.told.empty());
+      ASSERT_TRUE(spa && spa->isVisible());
+      const std::string label = spa->selectionLabel()->text().toStdString();
+      if (taken.size() == 1) {
+        EXPECT_EQ(label, "Preset: " + grid->cellText(shown[0], 0).toStdString() + ": " +
+                             grid->cellText(shown[0], 1).toStdString());
+      } else {
+        EXPECT_EQ(label.rfind("Presets: " + grid->cellText(shown.front(), 0).toStdString() + "...", 0), 0u) << label;
+      }
+      QTest::mouseClick(spa->cancelButton(), Qt::LeftButton);
+    }
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }
 
