@@ -156,10 +156,11 @@ std::string PreferencesFolderProblem(const Additions_Module::PrefFolderCheck& ch
            "saved.";
   }
   std::string text;
-  if (!check.folderWritable) text = cannot(check.folder) + " The settings and the librarian will not be saved.";
+  if (!check.folderWritable)
+    text = cannot(check.folder) + " The settings, the MIDI settings and the librarian will not be saved.";
   if (!check.dataFolderWritable)
     text += (text.empty() ? "" : "\n") + cannot(check.dataFolder) +
-            " The banks were loaded from the editor data file, but changes to them will not be saved to it.";
+            " Changes to the banks will not be saved to the editor data file.";
   return text;
 }
 

@@ -91,9 +91,9 @@ TEST(StartupSteps, APreferencesFolderThatCannotBeWrittenIsNamedAsSuch) {
       {"read-only, no data folder", false, None,
        {"The preferences folder \"<prefs>/\" cannot be written.", "neither loaded from nor saved"}},
       {"data folder read-only", true, ReadOnly,
-       {"The preferences folder \"<prefs>/Quentara/\" cannot be written.", "were loaded", "will not be saved"}},
+       {"The preferences folder \"<prefs>/Quentara/\" cannot be written.", "the banks will not be saved"}},
       {"preferences folder read-only", false, Writable,
-       {"The preferences folder \"<prefs>/\" cannot be written.", "settings and the librarian will not be saved"}},
+       {"The preferences folder \"<prefs>/\" cannot be written.", "the librarian will not be saved"}},
       {"both read-only", false, ReadOnly, {"\"<prefs>/\" cannot be written.", "\"<prefs>/Quentara/\" cannot be written."}},
       {"a file where the data folder goes", true, PlainFile, {app_module::kNoPreferencesFolder}},
   };
