@@ -1,7 +1,10 @@
 #include "model/core/Additions_Module.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -42,6 +45,37 @@ std::string Path_EditorData() {
   const std::string folder = Path_Pref_Folder();
   if (folder.empty()) return {};
   return folder + "rodozid.dat";
+}
+
+bool CanWriteIn(const std::string& dir) {
+  if (dir.empty()) return false;
+  const std::string base = dir.back() == '/' ? dir : dir + "/";
+  std::random_device seed;
+  std::mt19937 pick(seed());
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    const std::string probe = base + ".zidedav-probe-" + std::to_string(pick());
+    // "x": made anew or not at all, so that no file of the user's is touched.
+    if (std::FILE* f = std::fopen(probe.c_str(), "wx")) {
+      std::fclose(f);
+      std::error_code ec;
+      fs::remove(probe, ec);
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+PrefFolderCheck CheckPreferencesFolder() {
+  PrefFolderCheck check;
+  const std::string prefs = Path_EditorPref();
+  std::error_code ec;
+  if (prefs.empty() || !fs::is_directory(prefs, ec)) return check;
+  check.folder = prefs;
+  check.folderWritable = CanWriteIn(prefs);
+  check.dataFolder = Path_Pref_Folder();
+  check.dataFolderWritable = !check.dataFolder.empty() && CanWriteIn(check.dataFolder);
+  return check;
 }
 
 int64_t SettingsNumber(const std::string& line) {

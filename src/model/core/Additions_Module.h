@@ -20,6 +20,22 @@ std::string Path_Pref_Folder();
 // folder is not available (the editor then neither reads nor writes it).
 std::string Path_EditorData();
 
+// Where the preferences folder stands for the editor's own files. Looks the
+// folders up (making them when missing, as Path_Pref_Folder does) and tries a
+// write in each that is there.
+struct PrefFolderCheck {
+  std::string folder;      // the preferences folder, ending in the separator; empty when there is none
+  std::string dataFolder;  // the "Quentara" folder in it, likewise; empty when it is not there
+  bool folderWritable = false;
+  bool dataFolderWritable = false;
+};
+PrefFolderCheck CheckPreferencesFolder();
+
+// Whether a file can be made in the folder dir: a probe file is made and
+// removed again, since permission bits alone do not tell (a read-only mount,
+// another owner, access lists).
+bool CanWriteIn(const std::string& dir);
+
 // The one reader of a number on a settings line: blanks and tabs, an optional
 // sign, then the digits up to the first other character (a fraction is
 // dropped). No digits give 0; a number beyond 64 bits is held at the nearest

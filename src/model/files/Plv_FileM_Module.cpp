@@ -143,7 +143,11 @@ bool Show_MeOpen(int64_t mode) {
     return false;
   }
   FILEMANFileName = chosen;
-  if (!EndsWithExt(chosen, FILEMANDefaultExt)) return false;
+  if (!EndsWithExt(chosen, FILEMANDefaultExt)) {
+    // Refused: the status line must not go on naming an earlier file.
+    Files_Hooks::SetStatus("File not loaded");
+    return false;
+  }
   Files_Hooks::SetStatus(chosen);
   return true;
 }
@@ -225,17 +229,26 @@ bool ShowMeOpen(int64_t mode, const FileType& type, const std::string& suggested
 
 void F_LOAD(int64_t kind, const std::string& suggestedName, int64_t bank, int64_t /*fourth*/) {
   if (!SetFileDial(kind, 1, suggestedName)) return;
-  if (FILEMANData.size() < 10) return;
+  // A file chosen but not taken (missing, too short, of a length or content the
+  // reader refuses) is said so in the bank window's status line, which would
+  // otherwise still name the file loaded before. The phantom banks keep their own.
+  const auto refused = [kind] {
+    if (kind == 5 || kind == 13) Files_Hooks::SetStatus("File not loaded");
+  };
+  if (FILEMANData.size() < 10) {
+    refused();
+    return;
+  }
   switch (kind) {
     case 21:
       if (Files_Hooks::hooks().LoadPhantomBank)
         Files_Hooks::hooks().LoadPhantomBank(FILEMANData, bank, FILEMANFileName);
       break;
     case 5:
-      ZZZZA.Load_RodoLib_File(FILEMANFileName);
+      if (!ZZZZA.Load_RodoLib_File(FILEMANFileName)) refused();
       break;
     case 13:
-      ZZZZA.Load_Rodo_Loader_File(FILEMANFileName);
+      if (!ZZZZA.Load_Rodo_Loader_File(FILEMANFileName)) refused();
       break;
     default:
       break;

@@ -213,20 +213,35 @@ BankListView::BankListView(QAbstractItemModel* source, QWidget* parent) : QTreeV
   });
 }
 
+std::vector<int> BankListView::selectedViewRows() const {
+  std::vector<int> rows;
+  if (!selectionModel()) return rows;
+  for (const QItemSelectionRange& range : selectionModel()->selection()) {
+    bool shown = false;
+    for (int c = range.left(); c <= range.right() && !shown; ++c) shown = !isColumnHidden(c);
+    if (!shown) continue;
+    for (int r = range.top(); r <= range.bottom(); ++r) rows.push_back(r);
+  }
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  return rows;
+}
+
+bool BankListView::isViewRowSelected(int viewRow) const {
+  const std::vector<int> rows = selectedViewRows();
+  return std::binary_search(rows.begin(), rows.end(), viewRow);
+}
+
 std::vector<int> BankListView::selectedSourceRows() const {
   std::vector<int> rows;
-  for (const QModelIndex& i : selectionModel()->selectedRows()) rows.push_back(m_proxy->mapToSource(i).row());
+  for (int r : selectedViewRows()) rows.push_back(m_proxy->mapToSource(m_proxy->index(r, 0)).row());
   std::sort(rows.begin(), rows.end());
   return rows;
 }
 
 std::vector<int64_t> BankListView::selectedKeys() const {
-  std::vector<int> rows;
-  for (const QModelIndex& i : selectionModel()->selectedRows()) rows.push_back(i.row());
-  std::sort(rows.begin(), rows.end());
   std::vector<int64_t> keys;
-  keys.reserve(rows.size());
-  for (int r : rows) keys.push_back(keyAt(r));
+  for (int r : selectedViewRows()) keys.push_back(keyAt(r));
   return keys;
 }
 
@@ -248,10 +263,8 @@ int BankListView::viewRowOfKey(int64_t key) const {
 }
 
 int BankListView::firstSelectedViewRow() const {
-  int first = -1;
-  for (const QModelIndex& i : selectionModel()->selectedRows())
-    if (first < 0 || i.row() < first) first = i.row();
-  return first;
+  const std::vector<int> rows = selectedViewRows();
+  return rows.empty() ? -1 : rows.front();
 }
 
 void BankListView::selectViewRows(const std::vector<int>& rows) {

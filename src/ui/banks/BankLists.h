@@ -83,6 +83,11 @@ class BankListView : public QTreeView {
  public:
   BankListView(QAbstractItemModel* source, QWidget* parent);
   ListSortProxy* proxy() const { return m_proxy; }
+  // The view rows the list shows as selected, ascending: a row counts when any
+  // of its shown cells is selected. Every reading of the selection goes
+  // through this, so that what is acted on is what the list shows.
+  std::vector<int> selectedViewRows() const;
+  bool isViewRowSelected(int viewRow) const;
   // The source rows of the selected rows, ascending.
   std::vector<int> selectedSourceRows() const;
   // The keys (column 2) of the selected rows in the order the list shows them.

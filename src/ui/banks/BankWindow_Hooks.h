@@ -15,6 +15,9 @@ struct BankWindow_Hooks_Set {
   std::function<void()> showExpertView;
   std::function<void()> closeClassicView;
   std::function<void()> closeExpertView;
+  // Hidden, not closed: the window stays open and is refreshed, and shows again when an editing view is opened.
+  std::function<void()> hideClassicView;
+  std::function<void()> hideExpertView;
   // --- windows the menu items open
   std::function<void()> showPhantomBanks;               // BankPhantomPresetBanks
   std::function<void()> showSingleParameterAdjustment;  // BankSingleParameterAdjustment

@@ -5,6 +5,8 @@
 #include <QDesktopServices>
 #include <QString>
 
+#include "model/core/UserDialogs.h"
+
 namespace HelpOnLine {
 namespace {
 Opener& current() {
@@ -19,8 +21,15 @@ void SetOpener(Opener opener) { current() = std::move(opener); }
 
 bool Open() {
   const QUrl url = PageUrl();
-  if (current()) return current()(url);
-  return QDesktopServices::openUrl(url);
+  const bool opened = current() ? current()(url) : QDesktopServices::openUrl(url);
+  if (!opened) UserDialogs::current().tell(NotOpenedText());
+  return opened;
+}
+
+std::string NotOpenedText() {
+  const QByteArray address = PageUrl().toString().toLatin1();
+  return "The on-line help could not be opened: no web browser answered.\nThe help page is at\n" +
+         std::string(address.constData(), static_cast<size_t>(address.size()));
 }
 
 }  // namespace HelpOnLine

@@ -5,6 +5,7 @@
 
 #include <QUrl>
 #include <functional>
+#include <string>
 
 namespace HelpOnLine {
 
@@ -21,7 +22,10 @@ QUrl PageUrl();
 using Opener = std::function<bool(const QUrl&)>;
 void SetOpener(Opener opener);  // an empty opener restores the default
 
-// Opens the help page through the opener.
+// Opens the help page through the opener; when nothing opened it, tells the
+// user so, with the page's address.
 bool Open();
+// What the user is told then.
+std::string NotOpenedText();
 
 }  // namespace HelpOnLine

@@ -142,7 +142,7 @@ int64_t MBANK::findoutbank() const {
 void MBANK::PrGrid_Change() {
   if (A_____A.GONOT) return;
   const QModelIndex cur = PrGrid->currentIndex();
-  int row = (cur.isValid() && PrGrid->selectionModel()->isRowSelected(cur.row(), cur.parent()))
+  int row = (cur.isValid() && PrGrid->isViewRowSelected(cur.row()))
                 ? cur.row()
                 : PrGrid->firstSelectedViewRow();
   if (row < 0 || PrGrid->model()->rowCount() == 0) return;
@@ -179,7 +179,7 @@ void MBANK::TimerReq_Action() {
 void MBANK::LbGrid_Change() {
   if (A_____A.GONOT) return;
   const QModelIndex cur = LbGrid->currentIndex();
-  int row = (cur.isValid() && LbGrid->selectionModel()->isRowSelected(cur.row(), cur.parent()))
+  int row = (cur.isValid() && LbGrid->isViewRowSelected(cur.row()))
                 ? cur.row()
                 : LbGrid->firstSelectedViewRow();
   if (row < 0 || LbGrid->model()->rowCount() == 0) return;
@@ -895,7 +895,11 @@ bool MBANK::_SoundGeneratorsPresetGenetics_Action() {
 }
 
 bool MBANK::_EditingViewClassic_Action() {
-  if (A_____A.Edit_Clasic) return false;
+  // The menu flips the mark of the item chosen: it is put back to the view in use.
+  if (A_____A.Edit_Clasic) {
+    EditingViewClassic->setChecked(true);
+    return false;
+  }
   A_____A.Edit_Clasic = true;
   EditingViewClassic->setChecked(true);
   EditingViewExpert->setChecked(false);
@@ -905,7 +909,10 @@ bool MBANK::_EditingViewClassic_Action() {
 }
 
 bool MBANK::_EditingViewExpert_Action() {
-  if (!A_____A.Edit_Clasic) return false;
+  if (!A_____A.Edit_Clasic) {
+    EditingViewExpert->setChecked(true);
+    return false;
+  }
   A_____A.Edit_Clasic = false;
   EditingViewClassic->setChecked(false);
   EditingViewExpert->setChecked(true);

@@ -38,6 +38,15 @@ void InstallAll() {
   h.closeExpertView = [] {
     if (MMAIN* w = MMAIN::exists()) w->close();
   };
+  h.closeClassicView = [] {
+    if (MoonLG* w = MoonLG::exists()) w->close();
+  };
+  h.hideExpertView = [] {
+    if (MMAIN* w = MMAIN::exists()) w->hide();
+  };
+  h.hideClassicView = [] {
+    if (MoonLG* w = MoonLG::exists()) w->hide();
+  };
   h.showMidiSetup = [] { Midi_Module::Show_Midi_Setup(); };
   h.showVPiano = [] { VPiano::Show(); };
   h.showXYPad = [] { MousePad::ShowXYPad(); };

@@ -145,10 +145,30 @@ void BuildValueTables() {
   Rodo_Functions_Module::LoadStrings();
 }
 
+std::string PreferencesFolderProblem(const Additions_Module::PrefFolderCheck& check) {
+  auto cannot = [](const std::string& folder) { return "The preferences folder \"" + folder + "\" cannot be written."; };
+  if (check.folder.empty()) return kNoPreferencesFolder;
+  if (check.dataFolder.empty()) {
+    // "Quentara" could not be made: because the folder is read-only, or for another reason.
+    if (check.folderWritable) return kNoPreferencesFolder;
+    return cannot(check.folder) +
+           " The banks will be neither loaded from nor saved to the editor data file, and the settings will not be "
+           "saved.";
+  }
+  std::string text;
+  if (!check.folderWritable)
+    text = cannot(check.folder) + " The settings, the MIDI settings and the librarian will not be saved.";
+  if (!check.dataFolderWritable)
+    text += (text.empty() ? "" : "\n") + cannot(check.dataFolder) +
+            " Changes to the banks will not be saved to the editor data file.";
+  return text;
+}
+
 void LoadEditorData() {
   // Without a folder every bank starts with the default program.
   Rodo_File_Load_Module::PreLoad_Rodo();
-  if (Additions_Module::Path_EditorData().empty()) throw StepProblem(kNoPreferencesFolder);
+  const std::string problem = PreferencesFolderProblem(Additions_Module::CheckPreferencesFolder());
+  if (!problem.empty()) throw StepProblem(problem);
 }
 
 void FetchSwitchPictures() {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "model/core/Additions_Module.h"
+
 namespace app_module {
 
 // A step reports a problem the user should hear about by throwing this; its
@@ -69,5 +71,10 @@ void CloseMidi();
 
 // The text shown when there is no preferences folder.
 extern const char* const kNoPreferencesFolder;
+// What the user is told about the preferences folder at start-up: nothing when
+// it is usable, kNoPreferencesFolder when there is none (or "Quentara" cannot
+// be made in it for a reason other than its permissions), and which folder
+// cannot be written, and what is therefore not saved, when one of them is read-only.
+std::string PreferencesFolderProblem(const Additions_Module::PrefFolderCheck& check);
 
 }  // namespace app_module

@@ -299,8 +299,9 @@ void Gene::ShowMe() {
 }
 
 void Gene::Show_generator() {
-  if (A_____A.EDIT_MW_ON && BankWindowHooks.closeExpertView) BankWindowHooks.closeExpertView();
-  if (A_____A.EDIT_LG_ON && BankWindowHooks.closeClassicView) BankWindowHooks.closeClassicView();
+  // The editing views make way for the genetics window: hidden, not closed.
+  if (A_____A.EDIT_MW_ON && BankWindowHooks.hideExpertView) BankWindowHooks.hideExpertView();
+  if (A_____A.EDIT_LG_ON && BankWindowHooks.hideClassicView) BankWindowHooks.hideClassicView();
   ShowMe();
 }
 

@@ -1,6 +1,5 @@
 #include "ui/tools/ToolsWiring.h"
 
-#include <QItemSelectionModel>
 
 #include "ui/banks/BankLists.h"
 #include "ui/banks/BankWindow_Hooks.h"
@@ -14,8 +13,8 @@ namespace ToolsWiring {
 
 namespace {
 
-std::string cellText(const QAbstractItemModel* model, int row, int column) {
-  const QByteArray b = model->index(row, column).data().toString().toLatin1();
+std::string latin1(const QString& text) {
+  const QByteArray b = text.toLatin1();
   return std::string(b.constData(), static_cast<size_t>(b.size()));
 }
 
@@ -23,15 +22,13 @@ std::string cellText(const QAbstractItemModel* model, int row, int column) {
 
 std::vector<SPA::Row> SelectedRows(const BankListView* grid) {
   std::vector<SPA::Row> rows;
-  if (!grid || !grid->model() || !grid->selectionModel()) return rows;
-  const QAbstractItemModel* model = grid->model();
-  const QItemSelectionModel* selection = grid->selectionModel();
-  for (int r = 0; r < model->rowCount(); ++r) {
-    if (!selection->isRowSelected(r, QModelIndex())) continue;
+  if (!grid || !grid->model()) return rows;
+  // The grid's own reading of its selection: the rows it shows as selected.
+  for (int r : grid->selectedViewRows()) {
     SPA::Row row;
-    row.number = cellText(model, r, 0);
-    row.name = cellText(model, r, 1);
-    row.slot = model->index(r, 2).data().toLongLong();
+    row.number = latin1(grid->cellText(r, 0));
+    row.name = latin1(grid->cellText(r, 1));
+    row.slot = grid->keyAt(r);
     rows.push_back(row);
   }
   return rows;

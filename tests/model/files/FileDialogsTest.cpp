@@ -95,9 +95,9 @@ TEST_F(FileDialogs, TextFilterOpenTestsTheExtension) {
   EXPECT_TRUE(FM::Show_MeOpen(1));
   EXPECT_EQ(FM::FILEMANFileName, "/x/update.SYX");
   EXPECT_EQ(hooks.status.back(), "/x/update.SYX");
-  const size_t shown = hooks.status.size();
+  // A file refused for its extension: the status line no longer names the one before.
   EXPECT_FALSE(FM::Show_MeOpen(1));
-  EXPECT_EQ(hooks.status.size(), shown);
+  EXPECT_EQ(hooks.status.back(), "File not loaded");
   // A kind outside the table leaves the set-up as it was.
   FM::Set_FileDial(99, "name");
   EXPECT_EQ(FM::FILEMANDialogTitle, "Load Sysex File");
@@ -112,11 +112,14 @@ TEST_F(FileDialogs, FileTypeOpenHandsTheFileToItsReader) {
   EXPECT_EQ(dialogs.fileTitles.back(), "Load Veza Zidedav Library mvl");
   EXPECT_EQ(FM::FILEMANData.size(), 9u);
   EXPECT_TRUE(dialogs.told.empty());
+  EXPECT_EQ(hooks.status.back(), "File not loaded");
   // Ten bytes: the library reader judges them (and refuses).
+  hooks.status.push_back("earlier");
   WriteBytes(dir + "/ten.mvl", std::string(10, '\x03'));
   dialogs.openFiles = {dir + "/ten.mvl"};
   FM::F_LOAD(5, "", 0, 0);
   EXPECT_EQ(dialogs.told.size(), 1u);
+  EXPECT_EQ(hooks.status.back(), "File not loaded");
   // A phantom bank file goes to the phantom-bank loader with bank and path.
   std::vector<std::string> loaded;
   Files_Hooks::hooks().LoadPhantomBank = [&](const std::string& content, int64_t bank, const std::string& path) {

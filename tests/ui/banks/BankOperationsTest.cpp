@@ -5,6 +5,7 @@
 #include "BankOpsSupport.h"
 
 #include <QAction>
+#include <fstream>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -13,6 +14,20 @@
 #include "ui/banks/CatLabel.h"
 #include "ui/banks/HelpOnLine.h"
 #include "ui/banks/ProgramDrag.h"
+#include "ui/tools/SPA.h"
+#include "ui/tools/ToolsWiring.h"
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <functional>
+#include "support/TestEnv.h"
+#include "ui/menus/MenuBank.h"
+#include "model/phantom/Phantom_Hooks.h"
+#include "ui/core/WindowHooks.h"
+#include "ui/generator/Gene.h"
+#include "ui/transfer/TransferWindows.h"
+#include "ui/views/classic/ClassicView_Hooks.h"
+#include "ui/views/classic/MoonLG.h"
+#include "ui/views/expert/MMAIN.h"
 #include "support/DragDrop.h"
 
 namespace banktest {
@@ -430,6 +445,211 @@ TEST_F(BankOps, CategoryNameKeepsTheLastKey) {
   EXPECT_EQ(w->CatN[0]->text(), "Library (Not Assigned)");
 }
 
+// The editing views with the windows the editor installs: choosing a view
+// closes the other view's window, and EDIT then opens the chosen one only.
+// A file that the bank window's LOAD buttons refuse leaves no earlier file's
+// name in the status line, and the stores as they were.
+TEST_F(BankOps, ARefusedFileSaysItWasNotLoaded) {
+  const std::string dir = zidtest::makeTempDir("refused");
+  auto file = [&dir](const std::string& name, const std::string& content) {
+    const std::string path = dir + "/" + name;
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+  };
+  // A good library file of one program, to have a file named in the status line.
+  fillLib(3, 1);
+  const std::string good = dir + "/good.mvl";
+  ASSERT_TRUE(ZZZZA.Save_RodoLib(good));
+  Rodo_Lib_Module::reset();
+  showCat(0);
+
+  const struct {
+    const char* name;
+    VdrBut* MBANK::*button;
+    std::string path;
+    bool told;  // refused with a message of its own
+  } cases[] = {
+      {"library too short", &MBANK::But_LibLoad, file("short.mvl", "abc"), false},
+      {"library of no whole record", &MBANK::But_LibLoad, file("odd.mvl", std::string(201, '\x01')), true},
+      {"library that is not there", &MBANK::But_LibLoad, dir + "/gone.mvl", false},
+      {"all data of no known length", &MBANK::But_Load, file("odd.mvr", std::string(1000, '\x01')), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialogs.openFiles = {good};
+    QTest::mouseClick(w->But_LibLoad, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(w->Stat->text().toStdString(), " Loaded: " + good);
+    const auto before = Stores();
+    dialogs.told.clear();
+    dialogs.openFiles = {c.path};
+    QTest::mouseClick(w->*c.button, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(w->Stat->text(), "File not loaded");
+    EXPECT_EQ(dialogs.told.size(), c.told ? 1u : 0u);
+    EXPECT_EQ(Stores(), before);
+  }
+}
+
+// Bank > Single Parameter Adjustment acts on exactly the rows the bank grid
+// shows as selected, however they were selected; with none shown it says so.
+TEST_F(BankOps, TheAdjustmentTakesTheRowsTheGridShowsSelected) {
+  WindowHooks::InstallAll();
+  w->UpdateHookItems();
+  struct Cleanup {
+    ~Cleanup() {
+      if (SPA* s = SPA::instance()) s->close();
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      TransferWindows::uninstall();
+      ClassicViewHooks.reset();
+      PhantomHooks.showRename = nullptr;
+      Gene::closeSmallPanel = nullptr;
+    }
+  } cleanup;
+  BankListView* grid = w->PrGrid;
+  // The view rows painted in the selection's colour, read off the grid's picture.
+  auto painted = [grid] {
+    std::vector<int> rows;
+    const QImage picture = grid->viewport()->grab().toImage();
+    for (int r = 0; r < grid->model()->rowCount(); ++r) {
+      const QRect cell = grid->visualRect(grid->model()->index(r, 1));
+      if (cell.center().y() < 0 || cell.center().y() >= picture.height()) continue;
+      if (picture.pixelColor(cell.right() - 3, cell.center().y()).lightness() > 40) rows.push_back(r);
+    }
+    return rows;
+  };
+  auto press = [grid](int row) { return grid->visualRect(grid->model()->index(row, 1)).center(); };
+  auto key = [grid](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(grid, k, m); };
+  const struct {
+    const char* name;
+    std::function<void()> select;
+  } cases[] = {
+      {"a click", [&] { clickRow(grid, 3); }},
+      {"clicks with Ctrl", [&] { pickRows(grid, {2, 5, 9}); }},
+      {"a click, then Shift and a click", [&] { clickRow(grid, 4); clickRow(grid, 7, Qt::ShiftModifier); }},
+      {"arrow keys", [&] { clickRow(grid, 3); key(Qt::Key_Down); key(Qt::Key_Down, Qt::ShiftModifier); key(Qt::Key_Down, Qt::ShiftModifier); }},
+      {"a drag over rows", [&] {
+         QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, press(6));
+         QMouseEvent move(QEvent::MouseMove, QPointF(press(9)), grid->viewport()->mapToGlobal(QPointF(press(9))),
+                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(grid->viewport(), &move);
+         QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, press(9));
+       }},
+      {"a sort by name", [&] {
+         pickRows(grid, {10, 11});  // stay in view once sorted
+         QHeaderView* head = grid->header();
+         QTest::mouseClick(head->viewport(), Qt::LeftButton, {}, QPoint(head->sectionViewportPosition(1) + 5, 5));
+       }},
+      {"another bank, then a click", [&] { clickRow(grid, 3); QTest::mouseClick(w->BankNo[2], Qt::LeftButton); clickRow(grid, 8); }},
+      {"another bank only", [&] { clickRow(grid, 3); QTest::mouseClick(w->BankNo[3], Qt::LeftButton); }},
+      {"a row clicked off again", [&] { clickRow(grid, 3); clickRow(grid, 3, Qt::ControlModifier); }},
+      {"Select All by keys", [&] { clickRow(grid, 0); key(Qt::Key_A, Qt::ControlModifier); }},
+      // One cell selected on its own, as assistive tools can: the grid shows the row as selected.
+      {"one cell", [&] {
+         grid->selectionModel()->select(grid->model()->index(5, 1), QItemSelectionModel::ClearAndSelect);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTest::mouseClick(w->BankNo[0], Qt::LeftButton);  // bank A, nothing selected
+    grid->proxy()->sort(-1);
+    c.select();
+    QApplication::processEvents();
+    const std::vector<int> shown = painted();
+    std::vector<int64_t> shownSlots;
+    for (int r : shown) shownSlots.push_back(grid->keyAt(r));
+    std::vector<int64_t> taken;
+    for (const SPA::Row& r : ToolsWiring::SelectedRows(grid)) taken.push_back(r.slot);
+    if (std::string(c.name) != "Select All by keys") {
+      EXPECT_EQ(taken, shownSlots);  // with all 128 selected, not all are on screen
+    }
+
+    dialogs.told.clear();
+    w->Bar->item("BankSingleParameterAdjustment")->trigger();
+    QApplication::processEvents();
+    SPA* spa = SPA::instance();
+    if (shown.empty()) {
+      EXPECT_EQ(dialogs.told, std::vector<std::string>{"No Presets selected"});
+      EXPECT_TRUE(!spa || !spa->isVisible());
+    } else {
+      EXPECT_TRUE(dialogs.told.empty());
+      ASSERT_TRUE(spa && spa->isVisible());
+      const std::string label = spa->selectionLabel()->text().toStdString();
+      if (taken.size() == 1) {
+        EXPECT_EQ(label, "Preset: " + grid->cellText(shown[0], 0).toStdString() + ": " +
+                             grid->cellText(shown[0], 1).toStdString());
+      } else {
+        EXPECT_EQ(label.rfind("Presets: " + grid->cellText(shown.front(), 0).toStdString() + "...", 0), 0u) << label;
+      }
+      QTest::mouseClick(spa->cancelButton(), Qt::LeftButton);
+    }
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+TEST_F(BankOps, ChoosingAViewClosesTheOtherViewsWindow) {
+  WindowHooks::InstallAll();
+  struct Cleanup {
+    ~Cleanup() {
+      for (QWidget* v : {static_cast<QWidget*>(MoonLG::exists()), static_cast<QWidget*>(MMAIN::exists())})
+        if (v) v->close();
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      TransferWindows::uninstall();
+      ClassicViewHooks.reset();
+      PhantomHooks.showRename = nullptr;
+      Gene::closeSmallPanel = nullptr;
+    }
+  } cleanup;
+  auto settle = [] {
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  };
+  auto shown = [](QWidget* v) { return v && v->isVisible(); };
+  auto marks = [this] { return std::pair{w->EditingViewClassic->isChecked(), w->EditingViewExpert->isChecked()}; };
+
+  QTest::mouseClick(w->But_Edit, Qt::LeftButton);
+  settle();
+  EXPECT_TRUE(shown(MoonLG::exists()));
+  EXPECT_TRUE(A_____A.EDIT_LG_ON);
+  EXPECT_EQ(MMAIN::exists(), nullptr);
+
+  // The view in use chosen again: nothing changes, its check mark stays.
+  w->EditingViewClassic->trigger();
+  settle();
+  EXPECT_TRUE(shown(MoonLG::exists()));
+  EXPECT_EQ(marks(), std::pair(true, false));
+
+  // "Expert" closes the Classic window; the Expert view waits for EDIT.
+  w->EditingViewExpert->trigger();
+  settle();
+  EXPECT_EQ(MoonLG::exists(), nullptr);
+  EXPECT_FALSE(A_____A.EDIT_LG_ON);
+  EXPECT_EQ(MMAIN::exists(), nullptr);
+  EXPECT_FALSE(A_____A.Edit_Clasic);
+  EXPECT_EQ(marks(), std::pair(false, true));
+  QTest::mouseClick(w->But_Edit, Qt::LeftButton);
+  settle();
+  EXPECT_TRUE(shown(MMAIN::exists()));
+  EXPECT_EQ(MoonLG::exists(), nullptr);
+
+  w->EditingViewExpert->trigger();
+  settle();
+  EXPECT_TRUE(shown(MMAIN::exists()));
+  EXPECT_EQ(marks(), std::pair(false, true));
+
+  // "Classic" closes the Expert window, and EDIT brings up the Classic view alone.
+  w->EditingViewClassic->trigger();
+  settle();
+  EXPECT_EQ(MMAIN::exists(), nullptr);
+  EXPECT_FALSE(A_____A.EDIT_EX_ON);
+  EXPECT_EQ(marks(), std::pair(true, false));
+  QTest::mouseClick(w->But_Edit, Qt::LeftButton);
+  settle();
+  EXPECT_TRUE(shown(MoonLG::exists()));
+  EXPECT_EQ(MMAIN::exists(), nullptr);
+}
+
 TEST_F(BankOps, BankButtonsCaptionsAndMenus) {
   QTest::mouseClick(w->BankNo[2], Qt::LeftButton);
   EXPECT_EQ(A_____A.Cur_PBN, 2);
@@ -443,26 +663,26 @@ TEST_F(BankOps, BankButtonsCaptionsAndMenus) {
   EXPECT_EQ(w->PrGridModel->index(0, 0).data().toString(), "C-001");
   EXPECT_EQ(w->findoutbank(), 2);
 
-  // Views: one check mark; the open Classic view closes when Expert is chosen.
-  bool closed = false;
-  BankWindowHooks.closeClassicView = [&closed] { closed = true; };
-  A_____A.EDIT_LG_ON = true;
-  EXPECT_FALSE(menu("_EditingViewClassic_Action"));
-  EXPECT_TRUE(menu("_EditingViewExpert_Action"));
-  EXPECT_TRUE(closed);
-  EXPECT_FALSE(A_____A.Edit_Clasic);
-  EXPECT_TRUE(w->EditingViewExpert->isChecked());
-  EXPECT_FALSE(w->EditingViewClassic->isChecked());
-
-  // Help opens the page on the help host.
-  QUrl opened;
-  HelpOnLine::SetOpener([&opened](const QUrl& u) {
-    opened = u;
-    return true;
-  });
-  EXPECT_TRUE(menu("_HelpOnLine_Action"));
-  HelpOnLine::SetOpener({});
-  EXPECT_EQ(opened.path(), "/veza/zidedav/help");
+  // Help opens the page on the help host; when no browser answers, the user is told so, with the address.
+  for (bool browser : {true, false}) {
+    QUrl opened;
+    HelpOnLine::SetOpener([&opened, browser](const QUrl& u) {
+      opened = u;
+      return browser;
+    });
+    dialogs.told.clear();
+    w->Bar->item("HelpOnLine")->trigger();
+    HelpOnLine::SetOpener({});
+    EXPECT_EQ(opened.path(), "/veza/zidedav/help");
+    if (browser) {
+      EXPECT_TRUE(dialogs.told.empty());
+    } else {
+      ASSERT_EQ(dialogs.told.size(), 1u);
+      EXPECT_EQ(dialogs.told[0], HelpOnLine::NotOpenedText());
+      EXPECT_NE(dialogs.told[0].find("no web browser answered"), std::string::npos);
+      EXPECT_NE(dialogs.told[0].find("https://help.zidedav-editor.example/veza/zidedav/help"), std::string::npos);
+    }
+  }
 
   // Receive and transmit: the current bank or all seven.
   int receives = 0, transmits = 0;

@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "model/core/Additions_Module.h"
+#include "support/TestEnv.h"
 #include "ui/core/app_module.h"
 
 namespace {
@@ -32,6 +40,120 @@ TEST(StartupSteps, AFailingStepIsReportedOnceAndTheLaterStepsStillRun) {
   EXPECT_EQ(failures[0], "table failed: index 300 outside the table");
   EXPECT_EQ(failures[1], "No folder.");  // a problem meant for the user stands as it is
   EXPECT_NE(err.find("index 300 outside the table"), std::string::npos);
+}
+
+}  // namespace
+
+// --- the preferences folder at start-up
+
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The file system asked as an ordinary user, so that permission bits count
+// also when the tests run as root.
+class AsOrdinaryUser {
+ public:
+  AsOrdinaryUser() {
+    if (geteuid() == 0) {
+      setfsuid(65534);
+      switched_ = static_cast<int>(setfsuid(65534)) == 65534;
+    }
+  }
+  ~AsOrdinaryUser() {
+    if (switched_) setfsuid(0);
+  }
+
+ private:
+  bool switched_ = false;
+};
+
+// What LoadEditorData tells the user; empty when it has nothing to tell.
+std::string StartupProblem() {
+  try {
+    app_module::LoadEditorData();
+  } catch (const app_module::StepProblem& e) {
+    return e.what();
+  }
+  return {};
+}
+
+TEST(StartupSteps, APreferencesFolderThatCannotBeWrittenIsNamedAsSuch) {
+  enum Quentara { None, Writable, ReadOnly, PlainFile };
+  const struct {
+    const char* name;
+    bool prefsWritable;
+    Quentara quentara;
+    std::vector<std::string> says;  // parts of the message, in order; none: no message
+  } cases[] = {
+      {"both writable", true, Writable, {}},
+      {"read-only, no data folder", false, None,
+       {"The preferences folder \"<prefs>/\" cannot be written.", "neither loaded from nor saved"}},
+      {"data folder read-only", true, ReadOnly,
+       {"The preferences folder \"<prefs>/Quentara/\" cannot be written.", "the banks will not be saved"}},
+      {"preferences folder read-only", false, Writable,
+       {"The preferences folder \"<prefs>/\" cannot be written.", "the librarian will not be saved"}},
+      {"both read-only", false, ReadOnly, {"\"<prefs>/\" cannot be written.", "\"<prefs>/Quentara/\" cannot be written."}},
+      {"a file where the data folder goes", true, PlainFile, {app_module::kNoPreferencesFolder}},
+  };
+  const char* const xdg = std::getenv("XDG_CONFIG_HOME");
+  const std::string kept = xdg ? xdg : "";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string base = zidtest::makeTempDir("prefs-ro");
+    const std::string prefs = base + "/config";
+    fs::create_directory(prefs);
+    if (c.quentara == Writable || c.quentara == ReadOnly) fs::create_directory(prefs + "/Quentara");
+    if (c.quentara == PlainFile) std::ofstream(prefs + "/Quentara") << "not a folder";
+    chmod(base.c_str(), 0755);
+    chmod(prefs.c_str(), c.prefsWritable ? 0777 : 0555);
+    if (c.quentara != None && c.quentara != PlainFile)
+      chmod((prefs + "/Quentara").c_str(), c.quentara == ReadOnly ? 0555 : 0777);
+    setenv("XDG_CONFIG_HOME", prefs.c_str(), 1);
+    std::string said;
+    {
+      AsOrdinaryUser user;
+      if (!c.prefsWritable && Additions_Module::CanWriteIn(prefs)) {
+        setenv("XDG_CONFIG_HOME", kept.c_str(), 1);
+        GTEST_SKIP() << "the file system lets this user write in a read-only folder";
+      }
+      said = StartupProblem();
+    }
+    if (c.says.empty()) {
+      EXPECT_EQ(said, "");
+    } else {
+      size_t at = 0;
+      for (std::string part : c.says) {
+        if (const size_t p = part.find("<prefs>"); p != std::string::npos) part.replace(p, 7, prefs);
+        const size_t found = said.find(part, at);
+        EXPECT_NE(found, std::string::npos) << "\"" << part << "\" in: " << said;
+        if (found != std::string::npos) at = found + part.size();
+      }
+      if (c.quentara != PlainFile) {
+        EXPECT_EQ(said.find("could not be found or made"), std::string::npos) << said;
+      }
+    }
+    // The probes leave nothing behind.
+    for (const auto& e : fs::directory_iterator(prefs)) {
+      EXPECT_EQ(e.path().filename().string().rfind(".zidedav-probe", 0), std::string::npos) << e.path();
+    }
+    chmod(prefs.c_str(), 0777);
+    if (fs::is_directory(prefs + "/Quentara")) chmod((prefs + "/Quentara").c_str(), 0777);
+  }
+  setenv("XDG_CONFIG_HOME", kept.c_str(), 1);
+}
+
+TEST(StartupSteps, WithoutAnyPreferencesFolderTheOldWordingStays) {
+  const char* const xdg = std::getenv("XDG_CONFIG_HOME");
+  const char* const home = std::getenv("HOME");
+  const std::string keptXdg = xdg ? xdg : "", keptHome = home ? home : "";
+  unsetenv("XDG_CONFIG_HOME");
+  unsetenv("HOME");
+  const std::string said = StartupProblem();
+  setenv("XDG_CONFIG_HOME", keptXdg.c_str(), 1);
+  if (home) setenv("HOME", keptHome.c_str(), 1);
+  EXPECT_EQ(said, app_module::kNoPreferencesFolder);
 }
 
 }  // namespace

@@ -43,7 +43,14 @@
 #include "support/ScriptedDialogs.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
+#include "model/phantom/Phantom_Hooks.h"
 #include "ui/banks/BankWindow_Hooks.h"
+#include "ui/core/WindowHooks.h"
+#include "ui/transfer/TransferWindows.h"
+#include "ui/menus/MenuEdit.h"
+#include "ui/views/classic/ClassicView_Hooks.h"
+#include "ui/views/classic/MoonLG.h"
+#include "ui/views/expert/MMAIN.h"
 #include "ui/core/NoteKeys.h"
 #include "ui/generator/Gene.h"
 #include "ui/banks/ProgramDrag.h"
@@ -757,13 +764,43 @@ TEST_F(GeneWindowTest, MenuBarKeysAndClosing) {
   EXPECT_EQ(smallPanelCloses, 1);
 }
 
-TEST_F(GeneWindowTest, TheBankWindowsCommandOpensIt) {
-  int closedViews = 0;
-  BankWindowHooks.closeClassicView = [&] { ++closedViews; };
-  BankWindowHooks.closeExpertView = [&] { ++closedViews; };
-  A_____A.EDIT_LG_ON = true;
-  Gene::Show_generator();
-  ASSERT_TRUE(Gene::exists());
-  EXPECT_TRUE(Gene::instance().isVisible());
-  EXPECT_EQ(closedViews, 1);
+// The genetics command of each editing view, with the windows the editor
+// installs: the view makes way for the genetics window, hidden but still open,
+// and "Edit" brings the same window back.
+TEST_F(GeneWindowTest, TheGeneticsCommandHidesTheEditingViews) {
+  WindowHooks::InstallAll();
+  struct Cleanup {
+    ~Cleanup() {
+      for (QWidget* v : {static_cast<QWidget*>(MoonLG::exists()), static_cast<QWidget*>(MMAIN::exists())})
+        if (v) v->close();
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      TransferWindows::uninstall();
+      ClassicViewHooks.reset();
+      PhantomHooks.showRename = nullptr;
+    }
+  } cleanup;
+  for (bool classic : {true, false}) {
+    SCOPED_TRACE(classic ? "Classic" : "Expert");
+    A_____A.Edit_Clasic = classic;
+    QMainWindow* view = classic ? static_cast<QMainWindow*>(MoonLG::open()) : MMAIN::open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    const bool& open = classic ? A_____A.EDIT_LG_ON : A_____A.EDIT_MW_ON;
+    QAction* genetics = classic ? MoonLG::exists()->Menu->item("GeneratorPatchGenetics")
+                                : MMAIN::exists()->Menu->item("GeneratorPatchGenetics");
+    ASSERT_TRUE(genetics && genetics->isEnabled());
+    genetics->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(Gene::exists());
+    EXPECT_TRUE(Gene::instance().isVisible());
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_TRUE(open);
+    EXPECT_EQ(classic ? static_cast<QMainWindow*>(MoonLG::exists()) : MMAIN::exists(), view);
+
+    clickWidget(Gene::instance().PushButton1);
+    QApplication::processEvents();
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(classic ? static_cast<QMainWindow*>(MoonLG::exists()) : MMAIN::exists(), view);
+    view->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }

@@ -1,12 +1,16 @@
 #include "ui/views/classic/MoonLG.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
 
@@ -87,8 +91,20 @@ MoonLG* MoonLG::open() {
 MoonLG::MoonLG() : QMainWindow(nullptr) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Duvedid -Classic- Surface"));
+  // The content scrolls only when the open advanced panel does not fit and
+  // the window cannot grow to hold it; otherwise it fills the window exactly.
+  Scroll = new QScrollArea(this);
+  Scroll->setFrameShape(QFrame::NoFrame);
+  Scroll->setWidgetResizable(true);
+  Scroll->setFocusPolicy(Qt::NoFocus);
+  {
+    QPalette pal = Scroll->palette();
+    pal.setColor(QPalette::Window, QColor(0x1B1B1B));
+    Scroll->setPalette(pal);
+  }
   Central = new Background(this);
-  setCentralWidget(Central);
+  Scroll->setWidget(Central);
+  setCentralWidget(Scroll);
   setFocusPolicy(Qt::StrongFocus);
 
   // Creation order is stacking order.
@@ -153,18 +169,43 @@ MoonLG::MoonLG() : QMainWindow(nullptr) {
   A_____A.EDIT_QW_ON = false;
   A_____A.EDIT_LG_ON = true;
   BitResCheck();
+  // The size is the content's; the menu bar comes on top of it.
   const auto size = ClassicRules::windowSizeFor(screenWidth());
+  const int w = static_cast<int>(size.width);
+  const int h = static_cast<int>(size.height) + menuBarHeight(w);
   const QScreen* s = QGuiApplication::primaryScreen();
   const int top = s ? s->availableGeometry().top() : 0;
-  setGeometry(0, top, static_cast<int>(size.width), static_cast<int>(size.height));
-  resize(static_cast<int>(size.width), static_cast<int>(size.height));
-  rescale();
+  setGeometry(0, top, w, h);
+  resize(w, h);
+  rescale(w);
   installHooks();
 }
 
+int MoonLG::menuBarHeight(int width) const {
+  const QWidget* bar = menuWidget();
+  if (!bar || (bar->testAttribute(Qt::WA_WState_ExplicitShowHide) && bar->isHidden())) return 0;
+  // A menu bar that the system draws outside the window has no height here.
+  const int h = bar->heightForWidth(width);
+  return h >= 0 ? h : bar->sizeHint().height();
+}
+
 MoonLG::~MoonLG() {
+  // A closed window has cleared the flags already, and they may belong to a
+  // window opened since.
+  if (g_window.isNull() || g_window == this) {
+    A_____A.EDIT_LG_ON = false;
+    A_____A.EDIT_QW_ON = false;
+  }
+}
+
+void MoonLG::closeEvent(QCloseEvent* event) {
+  QMainWindow::closeEvent(event);
+  if (!event->isAccepted()) return;
+  tTimer->stop();
   A_____A.EDIT_LG_ON = false;
   A_____A.EDIT_QW_ON = false;
+  // The next opening builds a new window, even before this one is deleted.
+  if (g_window == this) g_window = nullptr;
 }
 
 void MoonLG::installHooks() {
@@ -302,10 +343,13 @@ void MoonLG::MoonBarC_ShowMenu(int index) {
   if (index == 10) {
     if (AdvC->isVisible()) {
       closeAdvanced();
+      giveBackGrowth();
     } else {
-      AdvC->setGeometry(static_cast<int>(ClassicRules::hostLeft(Central->width())), MoonBarC->y() + MoonBarC->height(),
-                        static_cast<int>(ClassicRules::kHostWidth), static_cast<int>(ClassicRules::kHostStartHeight));
+      AdvC->setGeometry(static_cast<int>(ClassicRules::hostLeft(Scroll->viewport()->width())),
+                        MoonBarC->y() + MoonBarC->height(), static_cast<int>(ClassicRules::kHostWidth),
+                        static_cast<int>(ClassicRules::kHostStartHeight));
       MoonC->move(0, AdvC->y() + AdvC->height());
+      holdHost();
       tTimer->start();
     }
   }
@@ -457,26 +501,70 @@ void MoonLG::closeAdvanced() {
   AdvC->move(-2000, AdvC->y());
   MoonC->move(0, MoonBarC->y() + MoonBarC->height());
   Movable2->move(Movable2->x(), MoonC->y() + MoonC->height() + 10);
+  // The content is the window's again.
+  Central->setMinimumSize(0, 0);
 }
 
-void MoonLG::rescale() {
+QSize MoonLG::hostExtent() const {
+  return QSize(AdvC->x() + static_cast<int>(ClassicRules::kHostWidth),
+               MoonBarC->y() + MoonBarC->height() + static_cast<int>(ClassicRules::kHostHeight));
+}
+
+void MoonLG::holdHost() {
+  const QSize need = hostExtent();
+  // The content never shrinks below the host; what the window cannot show scrolls.
+  Central->setMinimumSize(need);
+  const int missing = need.height() - Scroll->height();
+  if (missing <= 0 || isFullScreen() || isMaximized()) return;
+  // The window grows downwards as far as the screen has room.
+  int room = missing;
+  if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+    const QRect avail = s->availableGeometry();
+    const int frameBelow = frameGeometry().bottom() - geometry().bottom();
+    room = std::min(missing, avail.bottom() - frameBelow - geometry().bottom());
+  }
+  if (room <= 0) return;
+  ownResize_ = true;
+  resize(width(), height() + room);
+  ownResize_ = false;
+  grownBy_ += room;
+}
+
+void MoonLG::giveBackGrowth() {
+  if (grownBy_ <= 0) return;
+  const int by = grownBy_;
+  grownBy_ = 0;
+  ownResize_ = true;
+  resize(width(), height() - by);
+  ownResize_ = false;
+}
+
+void MoonLG::rescale(int width) {
   rescalePending_ = false;
-  MoonC->Resize(MoonC->Custom != 0 ? MoonC->Custom : Central->width() > 0 ? Central->width() : width());
+  if (width <= 0) width = Scroll->width() > 0 ? Scroll->width() : this->width();
+  MoonC->Resize(MoonC->Custom != 0 ? MoonC->Custom : width);
   Movable2->move(Movable2->x(), MoonC->y() + MoonC->height() + 10);
 }
 
 void MoonLG::canvasResized() {
-  if (AdvC->isVisible()) closeAdvanced();
+  if (AdvC->isVisible()) {
+    closeAdvanced();
+    giveBackGrowth();
+  }
   Movable2->move(Movable2->x(), MoonC->y() + MoonC->height() + 10);
 }
 
 void MoonLG::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
+  // The window's own growth for the advanced panel changes nothing else.
+  if (ownResize_) return;
+  // A size the user chose is kept: the panel closes and the growth is forgotten.
+  grownBy_ = 0;
   if (AdvC->isVisible()) closeAdvanced();
   // One rescale for the last size of a burst.
   if (!rescalePending_) {
     rescalePending_ = true;
-    QTimer::singleShot(0, this, &MoonLG::rescale);
+    QTimer::singleShot(0, this, [this] { rescale(); });
   }
 }
 

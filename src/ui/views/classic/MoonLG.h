@@ -11,6 +11,7 @@
 
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QTimer;
 class AdvCont;
 class BarMainClass;
@@ -31,6 +32,8 @@ class MoonLG : public QMainWindow {
   ~MoonLG() override;
 
   MenuEdit* Menu = nullptr;
+  // The window's content under the menu bar; Central is what it shows.
+  QScrollArea* Scroll = nullptr;
   QWidget* Central = nullptr;
   Movable* Movable2 = nullptr;
   MoonClass* MoonC = nullptr;
@@ -95,12 +98,20 @@ class MoonLG : public QMainWindow {
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   MoonLG();
   void installHooks();
-  void rescale();
+  void rescale(int width = 0);
+  int menuBarHeight(int width) const;
+  // Where the open advanced panel ends, in the content's coordinates.
+  QSize hostExtent() const;
+  // Makes room for the advanced panel: the content holds it, and the window
+  // grows as far as the screen allows; the growth is given back when the panel closes.
+  void holdHost();
+  void giveBackGrowth();
   void MoonC_ValueChanged(int index);
   void MoonC_ShowCnt(int index, int x, int y);
   void ValText_TextChange(const QString& text);
@@ -108,4 +119,6 @@ class MoonLG : public QMainWindow {
   void closeAdvanced();
 
   bool rescalePending_ = false;
+  bool ownResize_ = false;
+  int grownBy_ = 0;
 };

@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 #include <filesystem>
@@ -117,17 +120,21 @@ class ClassicView : public ::testing::Test {
 };
 
 TEST_F(ClassicView, OpensAtTheScreenWidthWithThePanelBelowTheBar) {
+  // The sizes are the content's, under the menu bar; the window adds the bar.
   const struct {
     int screen, width, height;
-  } cases[] = {{1920, 1900, 678}, {1440, 1420, 507}, {1280, 1260, 450}};
+  } cases[] = {{1920, 1900, 678}, {1440, 1420, 507}, {1280, 1260, 450}, {1024, 1004, 358}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.screen);
     screen = c.screen;
     MoonLG* w = openSettled();
     EXPECT_EQ(w->x(), 0);
-    EXPECT_EQ(w->centralWidget()->width(), c.width);
-    EXPECT_EQ(w->width(), c.width);
-    EXPECT_EQ(w->height(), c.height);
+    EXPECT_EQ(w->centralWidget()->size(), QSize(c.width, c.height));
+    EXPECT_EQ(w->Central->size(), QSize(c.width, c.height));
+    EXPECT_EQ(w->centralWidget()->y(), w->menuBar()->height());
+    EXPECT_EQ(w->height(), c.height + w->menuBar()->height());
+    EXPECT_FALSE(w->Scroll->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(w->Scroll->horizontalScrollBar()->isVisible());
     EXPECT_EQ(w->MoonC->width(), c.width);
     EXPECT_EQ(w->MoonC->y(), 20);
     if (c.screen == 1920) {
@@ -136,8 +143,11 @@ TEST_F(ClassicView, OpensAtTheScreenWidthWithThePanelBelowTheBar) {
     }
     EXPECT_TRUE(A_____A.EDIT_LG_ON);
     EXPECT_FALSE(A_____A.EDIT_QW_ON);
-    if (qApp->devicePixelRatio() == 1) save(*w, QString("classic-%1.png").arg(c.width));
-    else if (c.screen == 1920) save(*w, "classic-1900@2x.png");
+    if (qApp->devicePixelRatio() == 1) {
+      if (c.screen != 1024) save(*w, QString("classic-%1.png").arg(c.width));
+    } else if (c.screen == 1920) {
+      save(*w, "classic-1900@2x.png");
+    }
     closeWindow();
   }
 }
@@ -290,6 +300,122 @@ TEST_F(ClassicView, AdvancedPanelSlidesInAndAResizeClosesIt) {
   EXPECT_FALSE(w->AdvC->isVisible());
   EXPECT_EQ(w->MoonC->y(), 20);
   EXPECT_EQ(w->Movable2->y(), w->MoonC->y() + w->MoonC->height() + 10);
+}
+
+// Every box of the advanced panel and both envelope editors can be reached by
+// the mouse on the screens the editor meets: the window grows to hold the
+// panel, and where the screen has no room for that (or the user made the
+// window narrow) the content scrolls to them.
+TEST_F(ClassicView, EveryAdvancedBoxCanBeReachedOnEveryScreen) {
+  // The two preset pairs show only while their selectors hold 10.
+  Module_New_Module::ParV[102]->xValue = 10;
+  Module_New_Module::ParV[103]->xValue = 10;
+  enum Place { AsOpened, AtTheScreensBottom, Narrowed };
+  const struct {
+    int screen;
+    Place place;
+    bool grows, scrolls;
+    const char* picture;
+  } cases[] = {
+      {1024, AsOpened, true, false, "classic-1024.png"},   {1280, AsOpened, true, false, "classic-1280.png"},
+      {1366, AsOpened, false, false, "classic-1366.png"},  {1920, AsOpened, false, false, "classic-1920.png"},
+      {1280, AtTheScreensBottom, false, true, nullptr},     {1920, Narrowed, false, true, "classic-narrow.png"},
+  };
+  zidtest::ScriptedDialogs dialogs;  // a list box's menu is dismissed
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.screen << " " << c.place);
+    screen = c.screen;
+    MoonLG* w = openSettled();
+    const QRect avail = w->screen()->availableGeometry();
+    if (c.place == AtTheScreensBottom) w->move(0, avail.bottom() + 1 - w->frameGeometry().height());
+    if (c.place == Narrowed) w->resize(800, w->height());
+    QApplication::processEvents();
+    const QSize before = w->size();
+    const QSize content = w->centralWidget()->size();
+
+    QTest::mouseClick(w->MoonBarC, Qt::LeftButton, Qt::NoModifier, QPoint(600, 10));
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->AdvC->isVisible(); }, 3000));
+    QApplication::processEvents();
+    const int hostBottom = w->AdvC->y() + w->AdvC->height();
+    EXPECT_EQ(hostBottom, 463);
+    if (c.grows) {
+      // Just enough to hold the panel: the content grows, the width stays.
+      EXPECT_EQ(w->centralWidget()->height(), hostBottom);
+      EXPECT_EQ(w->width(), before.width());
+      EXPECT_EQ(w->height(), before.height() + hostBottom - content.height());
+    } else {
+      EXPECT_EQ(w->size(), before);
+    }
+    const bool scrollBars =
+        w->Scroll->verticalScrollBar()->isVisible() || w->Scroll->horizontalScrollBar()->isVisible();
+    EXPECT_EQ(scrollBars, c.scrolls);
+    if (c.picture && qApp->devicePixelRatio() == 1) save(*w, c.picture);
+
+    // What the mouse meets at a point of a control, once it is scrolled into view when it is not in view.
+    auto reach = [w](QWidget* control, QPoint at, QSize extent) {
+      const QPoint inContent = control->mapTo(w->Central, at);
+      const QRect shown(w->Central->mapFrom(w->Scroll->viewport(), QPoint(0, 0)), w->Scroll->viewport()->size());
+      if (!shown.contains(inContent))
+        w->Scroll->ensureVisible(inContent.x(), inContent.y(), extent.width() / 2 + 2, extent.height() / 2 + 2);
+      return w->childAt(control->mapTo(w, at));
+    };
+    AdvCont& host = *w->AdvC;
+    int boxes = 0;
+    for (AdvPanel* p : {host.PGMC, host.KEYTSC, host.PotMapC, host.GlideC, host.ENVSC, host.TSURFC}) {
+      for (const AdvBox& b : p->boxes) {
+        SCOPED_TRACE(b.key);
+        ASSERT_TRUE(p->boxShown(b));
+        const QPoint centre(b.left + b.width / 2, b.top + b.height / 2);
+        EXPECT_EQ(reach(p, centre, QSize(b.width, b.height)), p);
+        EXPECT_EQ(p->FindIndex(centre.x(), centre.y()), b.key);
+        if (b.type == 3) {
+          // A step box steps when it is clicked where it shows.
+          const int64_t was = par(static_cast<int>(b.key));
+          QTest::mouseClick(p, Qt::LeftButton, Qt::NoModifier, centre);
+          EXPECT_NE(par(static_cast<int>(b.key)), was);
+        }
+        ++boxes;
+      }
+    }
+    EXPECT_EQ(boxes, 57);
+    for (EnvClass* e : {host.EnvF, host.EnvV}) {
+      const QPoint corners[] = {QPoint(2, 2), QPoint(e->width() - 3, e->height() - 3)};
+      for (const QPoint& at : corners) EXPECT_EQ(reach(e, at, QSize(4, 4)), e);
+    }
+    closeWindow();
+  }
+}
+
+// The growth is the panel's: closing the panel gives it back, and a size the
+// user chooses while it is open closes the panel and stays.
+TEST_F(ClassicView, TheGrowthForTheAdvancedPanelIsGivenBack) {
+  screen = 1024;
+  MoonLG* w = openSettled();
+  const QSize designed = w->size();
+  QTest::mouseClick(w->MoonBarC, Qt::LeftButton, Qt::NoModifier, QPoint(600, 10));
+  ASSERT_TRUE(QTest::qWaitFor([w] { return w->AdvC->isVisible(); }, 3000));
+  EXPECT_EQ(w->height(), designed.height() + 463 - 358);
+  EXPECT_EQ(w->MoonC->y(), 463);
+  QTest::mouseClick(w->MoonBarC, Qt::LeftButton, Qt::NoModifier, QPoint(600, 10));
+  QApplication::processEvents();
+  EXPECT_FALSE(w->AdvC->isVisible());
+  EXPECT_EQ(w->size(), designed);
+  EXPECT_EQ(w->centralWidget()->height(), 358);
+  EXPECT_EQ(w->Central->height(), 358);
+  EXPECT_EQ(w->MoonC->y(), 20);
+
+  QTest::mouseClick(w->MoonBarC, Qt::LeftButton, Qt::NoModifier, QPoint(600, 10));
+  ASSERT_TRUE(QTest::qWaitFor([w] { return w->AdvC->isVisible(); }, 3000));
+  w->resize(1004, 600);
+  QApplication::processEvents();
+  EXPECT_FALSE(w->AdvC->isVisible());
+  EXPECT_EQ(w->size(), QSize(1004, 600));
+  EXPECT_EQ(w->Central->size(), w->centralWidget()->size());
+  QTest::mouseClick(w->MoonBarC, Qt::LeftButton, Qt::NoModifier, QPoint(600, 10));
+  ASSERT_TRUE(QTest::qWaitFor([w] { return w->AdvC->isVisible(); }, 3000));
+  EXPECT_EQ(w->size(), QSize(1004, 600));
+  QTest::mouseClick(w->MoonBarC, Qt::LeftButton, Qt::NoModifier, QPoint(600, 10));
+  EXPECT_EQ(w->size(), QSize(1004, 600));
 }
 
 TEST_F(ClassicView, ClosingClearsBothFlagsAndLaterDumpsDoNotReopen) {
