@@ -9,20 +9,24 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -51,14 +55,15 @@ inline bool jackAnswers() {
 // A JACK server of its own, in dummy mode, under a name no other run uses.
 class JackServer {
  public:
-  // Only one such server at a time on this machine: every JACK client of a user
-  // shares one metadata database, which a server starting or stopping beside
-  // another's clients can leave broken or locked for good. The lock is held from
-  // the start until the server has stopped, and a crashed test gives it back.
+  // Only one such server at a time for each user of this machine: every JACK
+  // client of a user shares one metadata database, which a server starting or
+  // stopping beside another's clients can leave broken or locked for good. The
+  // lock is held from the start until the server has stopped, and a crashed
+  // test gives it back. A lock that cannot be taken throws: the test fails
+  // rather than run its server unlocked.
   // period: frames per JACK cycle at 48 kHz (a short one for many round trips).
   bool start(int period = 1024) {
-    lockFd_ = ::open("/tmp/zid-e2e-jack.lock", O_CREAT | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (lockFd_ >= 0) ::flock(lockFd_, LOCK_EX);
+    takeLock();
     // A name of its own for every server this process starts: a server started
     // under the name of one that is still going away finds its name taken.
     static int started = 0;
@@ -114,6 +119,26 @@ class JackServer {
   }
 
  private:
+  // The lock of this user's servers: a file in /tmp named after the user id,
+  // made by this user and never reached through a link.
+  void takeLock() {
+    const std::string path = "/tmp/zid-e2e-jack-" + std::to_string(::geteuid()) + ".lock";
+    auto fail = [&](const std::string& why) {
+      if (lockFd_ >= 0) ::close(lockFd_);
+      lockFd_ = -1;
+      const std::string text = "the JACK test lock " + path + " cannot be taken: " + why;
+      std::fprintf(stderr, "%s\n", text.c_str());
+      throw std::runtime_error(text);
+    };
+    lockFd_ = ::open(path.c_str(), O_CREAT | O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    if (lockFd_ < 0) fail(std::strerror(errno));
+    struct stat st {};
+    if (::fstat(lockFd_, &st) != 0) fail(std::strerror(errno));
+    if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) fail("it is not a file of this user's");
+    while (::flock(lockFd_, LOCK_EX) != 0)
+      if (errno != EINTR) fail(std::strerror(errno));
+  }
+
   void stopServer() {
     if (oldServer_.empty())
       ::unsetenv("JACK_DEFAULT_SERVER");
