@@ -287,10 +287,9 @@ TEST_F(Startup, LeftoversOfInterruptedSavesAreGoneAfterTheStart) {
     gone.push_back(leftover(t));
   // Not the editor's, or not where it saves: another program's in the shared
   // preferences folder, one in a sub-folder, one beside a file no bank names.
-  const std::vector<std::string> kept = {leftover(prefs + "/other-program.conf"),
-                                         leftover(prefs + "/Quentara/sub/rodozid.dat"),
-                                         leftover(banks + "/NotListed.mvbn"), banks + "/Mine.mvbn",
-                                         prefs + "/mzidphan.ini"};
+  const std::vector<std::string> kept = {
+      leftover(prefs + "/other-program.conf"), leftover(prefs + "/Quentara/sub/rodozid.dat"),
+      leftover(banks + "/NotListed.mvbn"), banks + "/Mine.mvbn", prefs + "/mzidphan.ini"};
   for (const auto& f : gone) ASSERT_TRUE(fs::is_regular_file(f)) << f;
   for (const auto& f : kept) ASSERT_TRUE(fs::is_regular_file(f)) << f;
 

@@ -166,7 +166,7 @@ TEST(FileIO, LeftoversOfInterruptedSavesGoAndNothingElse) {
     otherUser = ::chown(theirs.c_str(), 65534, 65534) == 0;
     if (!otherUser) fs::remove(theirs);
   }
-  const std::set<std::string> kept = {"quenmid.ini",           "quenmid.ini.tmp-link00", "quenmid.ini.tmp-dangle",
+  const std::set<std::string> kept = {"quenmid.ini", "quenmid.ini.tmp-link00", "quenmid.ini.tmp-dangle",
                                       "quenmid.ini.tmp-folder", "quenmid.ini.tmp-12345"};
 
   // Only the named files' leftovers: another program's stays.
@@ -177,9 +177,8 @@ TEST(FileIO, LeftoversOfInterruptedSavesGoAndNothingElse) {
   }
   ASSERT_EQ(left.size(), kept.size() + 1);
   for (const auto& n : kept) EXPECT_EQ(left.count(n), 1u) << n;
-  const std::string other = *std::find_if(left.begin(), left.end(), [](const std::string& n) {
-    return n.rfind("other.conf", 0) == 0;
-  });
+  const std::string other =
+      *std::find_if(left.begin(), left.end(), [](const std::string& n) { return n.rfind("other.conf", 0) == 0; });
   EXPECT_TRUE(FileIO::isSaveTempName(other, "other.conf"));
 
   // With no names, any save's leftover in the folder.

@@ -262,11 +262,13 @@ TEST_F(NameField, EveryRenameKeepsTheBitsTheNameDoesNotOwn) {
       {"bit 7 of offset 128", [](std::string& d) { d[128] = static_cast<char>(at(d, 128) | 0x80); }},
       {"bits 3-7 of offset 128", [](std::string& d) { d[128] = static_cast<char>(0xF8); }},
       {"all of offset 128", [](std::string& d) { d[128] = static_cast<char>(0xFF); }},
-      {"bit 7 beside the field", [](std::string& d) {
+      {"bit 7 beside the field",
+       [](std::string& d) {
          d[100] = static_cast<char>(at(d, 100) | 0x80);
          d[129] = static_cast<char>(at(d, 129) | 0x80);
        }},
-      {"every byte outside the field all ones", [](std::string& d) {
+      {"every byte outside the field all ones",
+       [](std::string& d) {
          for (size_t off = 0; off < d.size(); ++off)
            if (off < 101 || off > 127) d[off] = static_cast<char>(off == 128 ? 0xF8 : 0xFF);
        }},
