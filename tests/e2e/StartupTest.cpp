@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -246,6 +248,55 @@ TEST_F(Startup, UnwritableDataFolderIsReportedAndTheOtherFilesAreWritten) {
   EXPECT_TRUE(fs::exists(prefs + "/duvedid3.ini"));
   EXPECT_TRUE(fs::exists(prefs + "/quenmid.ini"));
   EXPECT_TRUE(fs::is_directory(prefs + "/Quentara/rodozid.dat"));
+}
+
+TEST_F(Startup, UnwritableMidiSettingsSayWhy) {
+  EditorRun run;
+  // A folder in the settings file's place: nothing can be put there.
+  fs::create_directories(prefs + "/quenmid.ini/blocker");
+  EXPECT_TRUE(run.quit({kYes, kStay}));
+  ASSERT_EQ(run.dialogs.asked.size(), 2u);
+  const std::string& text = run.dialogs.asked[1];
+  EXPECT_NE(text.find(std::string("quenmid.ini: ") + std::strerror(EISDIR)), std::string::npos) << text;
+  EXPECT_EQ(text.find("could not be written"), std::string::npos) << text;
+  EXPECT_EQ(text.find("rodozid.dat"), std::string::npos) << text;
+  fs::remove_all(prefs + "/quenmid.ini");
+  EXPECT_FALSE(run.quit({kYes}));
+}
+
+// A file as a save that was killed before it took its place leaves it.
+std::string leftover(const std::string& target) {
+  std::string name = target + ".tmp-XXXXXX";
+  const int fd = mkstemp(name.data());
+  if (fd < 0) return {};
+  (void)!write(fd, "half", 4);
+  close(fd);
+  return name;
+}
+
+TEST_F(Startup, LeftoversOfInterruptedSavesAreGoneAfterTheStart) {
+  // The phantom banks' files lie in a folder of the user's, named in the list.
+  const std::string banks = zidtest::makeTempDir("banks");
+  std::ofstream(prefs + "/mzidphan.ini") << banks << "/Mine.mvbn\n\n" << banks << "/Also.mvbn\n";
+  std::ofstream(banks + "/Mine.mvbn") << "bank";
+  fs::create_directories(prefs + "/Quentara/sub");
+  std::vector<std::string> gone;
+  for (const std::string& t : {prefs + "/quenmid.ini", prefs + "/quenmid.ini", prefs + "/duvedid3.ini",
+                               prefs + "/rzdlib.ini", prefs + "/mzidphan.ini", prefs + "/Quentara/rodozid.dat",
+                               prefs + "/Quentara/soundGen.prfn", banks + "/Mine.mvbn", banks + "/Also.mvbn"})
+    gone.push_back(leftover(t));
+  // Not the editor's, or not where it saves: another program's in the shared
+  // preferences folder, one in a sub-folder, one beside a file no bank names.
+  const std::vector<std::string> kept = {
+      leftover(prefs + "/other-program.conf"), leftover(prefs + "/Quentara/sub/rodozid.dat"),
+      leftover(banks + "/NotListed.mvbn"), banks + "/Mine.mvbn", prefs + "/mzidphan.ini"};
+  for (const auto& f : gone) ASSERT_TRUE(fs::is_regular_file(f)) << f;
+  for (const auto& f : kept) ASSERT_TRUE(fs::is_regular_file(f)) << f;
+
+  EditorRun run;
+  for (const auto& f : gone) EXPECT_FALSE(fs::exists(f)) << f;
+  for (const auto& f : kept) EXPECT_TRUE(fs::exists(f)) << f;
+  EXPECT_EQ(countMentions(run.dialogs.told, "tmp"), 0);
 }
 
 TEST_F(Startup, QuitFromTheBankMenuEndsTheEventLoopAfterSaving) {

@@ -9,20 +9,24 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -51,19 +55,27 @@ inline bool jackAnswers() {
 // A JACK server of its own, in dummy mode, under a name no other run uses.
 class JackServer {
  public:
-  // Only one such server at a time on this machine: every JACK client of a user
-  // shares one metadata database, which a server starting or stopping beside
-  // another's clients can leave broken or locked for good. The lock is held from
-  // the start until the server has stopped, and a crashed test gives it back.
-  // period: frames per JACK cycle at 48 kHz (a short one for many round trips).
+  // Only one such server at a time for each user of this machine: every JACK
+  // client of a user shares one metadata database, which a server starting or
+  // stopping beside another's clients can leave broken or locked for good. The
+  // lock is held from the start until the server has stopped, and a crashed
+  // test gives it back. A lock that cannot be taken throws: the test fails
+  // rather than run its server unlocked. So does a server that does not start;
+  // false only where there is no jackd.
+  // period: frames per JACK cycle (a short one for many round trips).
   // rate: frames per second; a port carries at most 4 bytes of MIDI a frame.
   bool start(int period = 1024, int rate = 48000) {
-    lockFd_ = ::open("/tmp/zid-e2e-jack.lock", O_CREAT | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (lockFd_ >= 0) ::flock(lockFd_, LOCK_EX);
+    takeLock();
     // A name of its own for every server this process starts: a server started
     // under the name of one that is still going away finds its name taken.
+    // The names are the same in every process of a user (the user id and the
+    // count), never the process id: JACK's table of servers in /dev/shm is one
+    // for all users and has room for eight, and the slot of a server that was
+    // killed is given back only when a server of the same user and name
+    // starts. With names that never came again, eight killed servers would
+    // keep every user's servers from starting for good.
     static int started = 0;
-    name_ = "zid-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(++started);
+    name_ = "zid-e2e-" + std::to_string(::geteuid()) + "-" + std::to_string(++started);
     if (const char* old = std::getenv("JACK_DEFAULT_SERVER")) oldServer_ = old;
     ::setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
     ::setenv("JACK_NO_AUDIO_RESERVATION", "1", 1);
@@ -77,33 +89,57 @@ class JackServer {
     // the child asks for SIGTERM on its parent's death before it runs jackd.
     // SIGTERM, not SIGKILL: a server that ends by itself gives its slot in JACK's
     // table of servers back, and that table has room for only a few.
+    // The server's output goes to a file without a name, read only to say why
+    // a server did not start.
+    const int log = ::open("/tmp", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     const pid_t parent = ::getpid();
     pid_ = ::fork();
     if (pid_ < 0) {
       pid_ = -1;
+      if (log >= 0) ::close(log);
       return false;
     }
     if (pid_ == 0) {
       ::prctl(PR_SET_PDEATHSIG, SIGTERM);
       if (::getppid() != parent) ::_exit(127);  // the parent is already gone
-      const int devnull = ::open("/dev/null", O_WRONLY);
-      if (devnull >= 0) {
-        ::dup2(devnull, 1);
-        ::dup2(devnull, 2);
+      const int out = log >= 0 ? log : ::open("/dev/null", O_WRONLY);
+      if (out >= 0) {
+        ::dup2(out, 1);
+        ::dup2(out, 2);
       }
       ::execvp("jackd", argv.data());
       ::_exit(127);
     }
+    // Only a machine without jackd skips the test; a server that ends or does
+    // not answer fails it, with what the server said (a full table of
+    // servers in /dev/shm, say), instead of passing it silently.
+    std::string why = "it did not answer within 10 s";
     for (int i = 0; i < 200; ++i) {  // up to 10 s
-      if (jackAnswers()) return true;
+      if (jackAnswers()) {
+        if (log >= 0) ::close(log);
+        return true;
+      }
       int status = 0;
       if (::waitpid(pid_, &status, WNOHANG) == pid_) {
         pid_ = -1;
-        return false;
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 127) {
+          if (log >= 0) ::close(log);
+          stop();
+          return false;
+        }
+        why = "it ended before it answered";
+        break;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    return false;
+    std::string said(4096, '\0');
+    const ssize_t n = log >= 0 ? ::pread(log, said.data(), said.size(), 0) : 0;
+    said.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    if (log >= 0) ::close(log);
+    stop();
+    const std::string text = "the JACK server " + name_ + " did not start: " + why + "; it said:\n" + said;
+    std::fprintf(stderr, "%s\n", text.c_str());
+    throw std::runtime_error(text);
   }
 
   ~JackServer() { stop(); }
@@ -115,6 +151,26 @@ class JackServer {
   }
 
  private:
+  // The lock of this user's servers: a file in /tmp named after the user id,
+  // made by this user and never reached through a link.
+  void takeLock() {
+    const std::string path = "/tmp/zid-e2e-jack-" + std::to_string(::geteuid()) + ".lock";
+    auto fail = [&](const std::string& why) {
+      if (lockFd_ >= 0) ::close(lockFd_);
+      lockFd_ = -1;
+      const std::string text = "the JACK test lock " + path + " cannot be taken: " + why;
+      std::fprintf(stderr, "%s\n", text.c_str());
+      throw std::runtime_error(text);
+    };
+    lockFd_ = ::open(path.c_str(), O_CREAT | O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    if (lockFd_ < 0) fail(std::strerror(errno));
+    struct stat st {};
+    if (::fstat(lockFd_, &st) != 0) fail(std::strerror(errno));
+    if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) fail("it is not a file of this user's");
+    while (::flock(lockFd_, LOCK_EX) != 0)
+      if (errno != EINTR) fail(std::strerror(errno));
+  }
+
   void stopServer() {
     if (oldServer_.empty())
       ::unsetenv("JACK_DEFAULT_SERVER");
@@ -135,12 +191,13 @@ class JackServer {
   }
 
   // The server's sockets and the clients' semaphores stay in /dev/shm when
-  // clients are still open as the server goes; they carry this run's name.
+  // clients are still open as the server goes; they carry this run's name,
+  // followed by "_" (so server 1's are not server 12's).
   void removeLeftovers() const {
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator("/dev/shm", ec)) {
       const std::string n = e.path().filename().string();
-      if (n.find(name_) != std::string::npos) std::filesystem::remove(e.path(), ec);
+      if (n.find(name_ + "_") != std::string::npos) std::filesystem::remove(e.path(), ec);
     }
   }
 

@@ -1,16 +1,18 @@
 #include "model/core/FileIO.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <set>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -124,6 +126,45 @@ std::string folderOf(const std::string& target) {
 }
 
 }  // namespace
+
+bool isSaveTempName(const std::string& name, const std::string& target) {
+  // What mkstemp puts in place of the XXXXXX of writeTemp's pattern.
+  static constexpr size_t kRandom = 6;
+  static constexpr std::string_view kMark = ".tmp-";
+  if (name.size() <= kMark.size() + kRandom) return false;
+  const size_t base = name.size() - kMark.size() - kRandom;
+  if (name.compare(base, kMark.size(), kMark) != 0) return false;
+  for (size_t i = name.size() - kRandom; i < name.size(); ++i) {
+    const char c = name[i];
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return target.empty() || (target.size() == base && name.compare(0, base, target) == 0);
+}
+
+size_t removeSaveLeftovers(const std::string& folder, const std::vector<std::string>& targets) {
+  const int dfd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd < 0) return 0;
+  DIR* dir = ::fdopendir(dfd);
+  if (!dir) {
+    ::close(dfd);
+    return 0;
+  }
+  const uid_t me = ::geteuid();
+  size_t removed = 0;
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string name = e->d_name;
+    if (e->d_type != DT_REG && e->d_type != DT_UNKNOWN) continue;
+    bool ours = targets.empty() && isSaveTempName(name);
+    for (size_t i = 0; !ours && i < targets.size(); ++i) ours = isSaveTempName(name, targets[i]);
+    if (!ours) continue;
+    // Only a regular file of this user; a link is never followed.
+    struct stat st {};
+    if (::fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) || st.st_uid != me) continue;
+    if (::unlinkat(dfd, e->d_name, 0) == 0) ++removed;
+  }
+  ::closedir(dir);  // closes dfd too
+  return removed;
+}
 
 bool writeFileAtomic(const std::string& path, const std::string& data, std::string* error) {
   Pending p;

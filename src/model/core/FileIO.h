@@ -34,6 +34,18 @@ bool writeFileAtomic(const std::string& path, const std::string& data, std::stri
 std::vector<bool> writeFilesAtomic(const std::vector<std::pair<std::string, std::string>>& files,
                                    std::vector<std::string>* errors = nullptr);
 
+// True when name is the name writeFileAtomic gives the temporary file of a
+// save of target (a file name without its folder): target, ".tmp-", then six
+// letters or digits. With target empty, the temporary file of any target.
+bool isSaveTempName(const std::string& name, const std::string& target = {});
+
+// Removes what interrupted saves left in folder: the regular files (never a
+// link) of this user named as isSaveTempName says for one of targets, or for
+// any target when targets is empty. Nothing else in the folder is touched and
+// no sub-folder is looked into; a file that cannot be removed is skipped.
+// Returns how many were removed.
+size_t removeSaveLeftovers(const std::string& folder, const std::vector<std::string>& targets = {});
+
 // Tests: called after each flush to the disk with "data" and the temporary
 // file's path, or "folder" and the folder's; nullptr (the default) for none.
 extern void (*syncObserver)(const char* what, const std::string& path);

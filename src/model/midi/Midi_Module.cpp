@@ -254,9 +254,12 @@ std::string SettingsPath() {
   return dir + "quenmid.ini";
 }
 
-bool ReadWriteMidi(const std::string& mode) {
+bool ReadWriteMidi(const std::string& mode, std::string* error) {
   const std::string path = SettingsPath();
-  if (path.empty()) return false;
+  if (path.empty()) {
+    if (error && equalsNoCase(mode, "W")) *error = "there is no preferences folder";
+    return false;
+  }
 
   if (equalsNoCase(mode, "R")) {
     auto text = FileIO::readFile(path);
@@ -291,7 +294,7 @@ bool ReadWriteMidi(const std::string& mode) {
     add("off");
     for (bool* s : switchLines()) add(onOff(*s));
     add("on");
-    return FileIO::writeFileAtomic(path, out);
+    return FileIO::writeFileAtomic(path, out, error);
   }
   return false;
 }

@@ -90,7 +90,8 @@ void Show_Midi_Setup();
 // mode does nothing. Letter case does not matter. Returns true when the file
 // was read or written; false when there is no preferences folder, the file
 // could not be read, or the write failed (the previous file is then kept).
-bool ReadWriteMidi(const std::string& mode);
+// When a write fails and error is given, a short reason is stored there.
+bool ReadWriteMidi(const std::string& mode, std::string* error = nullptr);
 // The file's full path, or "" when there is no preferences folder.
 std::string SettingsPath();
 

@@ -252,34 +252,44 @@ std::string ListFilePath() {
   return folder + "mzidphan.ini";
 }
 
-bool ReadWritePHAN(const std::string& mode) {
+std::optional<std::vector<std::string>> ListedPaths() {
   const std::string path = ListFilePath();
+  if (path.empty()) return std::nullopt;
+  const auto content = FileIO::readFile(path, 1024 * 1024);
+  if (!content) return std::nullopt;
+  // One line a bank, in order; any line end. An empty file still gives bank 0
+  // an empty line; lines past the 100th have no bank.
+  std::vector<std::string> lines;
+  size_t at = 0;
+  const std::string& s = *content;
+  do {
+    size_t end = s.find_first_of("\r\n", at);
+    if (end == std::string::npos) end = s.size();
+    if (lines.size() < static_cast<size_t>(kBanks)) lines.push_back(s.substr(at, end - at));
+    at = end;
+    if (at < s.size() && s[at] == '\r') ++at;
+    if (at < s.size() && s[at] == '\n') ++at;
+  } while (at < s.size());
+  return lines;
+}
+
+bool ReadWritePHAN(const std::string& mode, std::string* error) {
   if (mode == "R") {
-    if (path.empty()) return true;
-    const auto content = FileIO::readFile(path, 1024 * 1024);
-    if (!content) return true;
-    // One line a bank, in order; any line end. An empty file still gives bank 0
-    // an empty line; lines past the 100th have no bank.
-    int64_t j = 0;
-    size_t at = 0;
-    const std::string& s = *content;
-    do {
-      size_t end = s.find_first_of("\r\n", at);
-      if (end == std::string::npos) end = s.size();
-      if (j < kBanks) LogPhantomPath(s.substr(at, end - at), j);
-      ++j;
-      at = end;
-      if (at < s.size() && s[at] == '\r') ++at;
-      if (at < s.size() && s[at] == '\n') ++at;
-    } while (at < s.size());
+    const auto lines = ListedPaths();
+    if (!lines) return true;
+    for (size_t j = 0; j < lines->size(); ++j) LogPhantomPath((*lines)[j], static_cast<int64_t>(j));
     return true;
   }
   if (mode == "W") {
-    if (path.empty()) return false;
+    const std::string path = ListFilePath();
+    if (path.empty()) {
+      if (error) *error = "there is no preferences folder";
+      return false;
+    }
     std::string out;
     for (const auto& row : BankRows)
       if (!row.Path.empty()) out += row.Path + "\n";
-    return FileIO::writeFileAtomic(path, out);
+    return FileIO::writeFileAtomic(path, out, error);
   }
   return true;
 }

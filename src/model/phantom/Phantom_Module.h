@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,8 +77,13 @@ int64_t SetCategory();
 // --- files
 
 // "R" reads the bank list file, "W" writes it; any other mode does nothing.
-// Returns false when a write failed.
-bool ReadWritePHAN(const std::string& mode);
+// Returns false when a write failed, and then, when error is given, stores a
+// short reason there.
+bool ReadWritePHAN(const std::string& mode, std::string* error = nullptr);
+// The lines of the bank list file, one a bank from bank 0 (at most 100; an
+// empty line for a bank without a file); nothing when the file cannot be read.
+// Changes nothing.
+std::optional<std::vector<std::string>> ListedPaths();
 // The bank list file: the preferences folder's "mzidphan.ini".
 std::string ListFilePath();
 // The 22,144-byte image of bank (empty slots filled first), or "" with

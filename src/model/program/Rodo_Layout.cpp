@@ -143,6 +143,16 @@ constexpr std::array<Run, 24> makeNameRuns() {
 
 constexpr std::array<Run, 24> kNameRuns = makeNameRuns();
 
+// Per data byte (d1 at index 0), the bits of it that belong to the name.
+constexpr std::array<uint8_t, 143> makeNameBits() {
+  std::array<uint8_t, 143> out{};
+  for (const Run& r : kNameRuns)
+    for (int b = r.stream; b < r.stream + r.width; ++b) out[static_cast<size_t>(b / 7)] |= uint8_t(1u << (b % 7));
+  return out;
+}
+
+constexpr std::array<uint8_t, 143> kNameBits = makeNameBits();
+
 // Both loops are unrolled at compile time over the constant piece tables, so
 // every offset, shift and mask is an immediate.
 template <size_t... I>
@@ -231,8 +241,11 @@ void WriteName(std::string& data, std::string_view name24) {
       if (off < data.size()) {
         const unsigned mask = ((1u << take) - 1) << (s % 7);
         const unsigned bits = static_cast<unsigned>((v >> got) << (s % 7)) & mask;
-        // A rewritten byte is a data byte: a stray bit 7 goes with the old name.
-        data[off] = static_cast<char>((static_cast<uint8_t>(data[off]) & ~mask & 0x7F) | bits);
+        // A byte that holds nothing but name bits is the name's whole: a stray
+        // bit 7 goes with the old name. A byte the name shares with other
+        // fields keeps every bit that is not the name's, bit 7 included.
+        const unsigned keep = kNameBits[static_cast<size_t>(s / 7)] == 0x7F ? 0x7Fu : 0xFFu;
+        data[off] = static_cast<char>((static_cast<uint8_t>(data[off]) & ~mask & keep) | bits);
       }
       got += take;
       s += take;

@@ -65,8 +65,9 @@ void Unpack(std::string_view data, Slots& slots);
 void ReadName(std::string_view data, std::string& name);
 
 // Writes the 24 bytes of `name` into the name field of the program data string
-// `data`, leaving every bit outside the field as it was. Only bytes that exist
-// are written.
+// `data`, leaving every bit outside the field as it was, bit 7 of the byte the
+// name shares with other fields included; a byte that holds only name bits
+// loses a stray bit 7. Only bytes that exist are written.
 void WriteName(std::string& data, std::string_view name24);
 
 }  // namespace Rodo_Layout

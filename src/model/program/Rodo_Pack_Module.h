@@ -35,7 +35,8 @@ void PutHead(std::string& data);
 
 // A copy of the data string `data` with `newName` (fitted to 24 bytes by
 // Rodo_Program::NameStr) packed into offsets 101-128; bits 3-7 of offset 128
-// and every byte outside 101-128 are kept. Never reads or writes past the end of
+// and every byte outside 101-128 are kept, and offsets 101-127 hold the name's
+// bits only (bit 7 clear). Never reads or writes past the end of
 // `data` (a short string only gets the name bytes that fit).
 std::string PutName(std::string_view data, const std::string& newName);
 

@@ -1,11 +1,14 @@
 #include "ui/core/app_module.h"
 
 #include <exception>
+#include <filesystem>
 #include <iostream>
+#include <map>
 #include <memory>
 
 #include "model/core/A_____A.h"
 #include "model/core/Additions_Module.h"
+#include "model/core/FileIO.h"
 #include "model/core/Module_New_Module.h"
 #include "model/core/Rodo_Functions_Module.h"
 #include "model/core/UserDialogs.h"
@@ -71,6 +74,7 @@ std::vector<std::string> RunOpenSequence() {
       {"editing view", ChooseClassicView},
       {"clipboard record", CreateClipboardRecord},
       {"defaults", SetDefaults},
+      {"leftovers of interrupted saves", RemoveSaveLeftovers},
       {"settings file", StartMeUp},
       {"parameter table", BuildParameterTable},
       {"controller maps", BuildControllerMaps},
@@ -125,6 +129,36 @@ void SetDefaults() {
   A_____A.BITRES = 1;
   A_____A.MidiVolume = 100;
   A_____A.octave = 60;
+}
+
+void RemoveSaveLeftovers() {
+  namespace fs = std::filesystem;
+  try {
+    // The preferences folder is shared with other programs: only the
+    // temporary files of the editor's own files there.
+    if (const std::string prefs = Additions_Module::Path_EditorPref(); !prefs.empty()) {
+      std::vector<std::string> ours;
+      for (const std::string& path : {File_Module::IniPath(), Midi_Module::SettingsPath(),
+                                      Rodo_Lib_Module::LibraryFilePath(), Phantom_Module::ListFilePath()})
+        if (!path.empty()) ours.push_back(fs::path(path).filename().string());
+      FileIO::removeSaveLeftovers(prefs, ours);
+    }
+    // The "Quentara" folder is the editor's own: every temporary file of a save.
+    if (const std::string folder = Additions_Module::Path_Pref_Folder(); !folder.empty())
+      FileIO::removeSaveLeftovers(folder);
+    // A phantom bank's file lies where the user saved it: beside it only the
+    // temporary files of that file, each folder looked at once.
+    std::map<std::string, std::vector<std::string>> banks;
+    if (const auto listed = Phantom_Module::ListedPaths())
+      for (const std::string& line : *listed) {
+        const fs::path path(line);
+        if (path.is_absolute() && path.has_filename())
+          banks[path.parent_path().string()].push_back(path.filename().string());
+      }
+    for (const auto& [folder, names] : banks) FileIO::removeSaveLeftovers(folder, names);
+  } catch (...) {
+    // Whatever is left stays until a later start; never worth a message.
+  }
 }
 
 void StartMeUp() {
@@ -225,13 +259,15 @@ std::string SaveEditorData() {
 std::string SavePhantomList() {
   if (!PhanSnd::exists()) return {};
   if (Phantom_Module::ListFilePath().empty()) return "there is no preferences folder";
-  if (!Phantom_Module::ReadWritePHAN("W")) return "could not be written";
+  std::string why;
+  if (!Phantom_Module::ReadWritePHAN("W", &why)) return why.empty() ? "could not be written" : why;
   return {};
 }
 
 std::string SaveMidiSettings() {
   if (Midi_Module::SettingsPath().empty()) return "there is no preferences folder";
-  if (!Midi_Module::ReadWriteMidi("W")) return "could not be written";
+  std::string why;
+  if (!Midi_Module::ReadWriteMidi("W", &why)) return why.empty() ? "could not be written" : why;
   return {};
 }
 

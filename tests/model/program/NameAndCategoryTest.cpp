@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "CodecTestUtil.h"
 #include "model/files/Plv_FileM_Module.h"
 #include "model/program/Rodo_Pack_Module.h"
@@ -243,4 +248,72 @@ TEST_F(NameField, RenamingClearsAStrayTopBitInTheNameBytes) {
   for (size_t off = 101; off <= 127; ++off) EXPECT_EQ(renamed[off], validRenamed[off]) << off;
   EXPECT_EQ(renamed.substr(0, 101), d.substr(0, 101));
   EXPECT_EQ(renamed.substr(129), d.substr(129));  // byte 128 holds the last name bits
+}
+
+TEST_F(NameField, EveryRenameKeepsTheBitsTheNameDoesNotOwn) {
+  // Program data whose bits outside the name are set in every way that
+  // matters: offset 128 shares its byte with the name (bits 0-2 are the name's,
+  // 3-7 are not), and its neighbours 100 and 129 hold none of it.
+  struct Case {
+    const char* what;
+    std::function<void(std::string&)> set;
+  };
+  const std::vector<Case> cases = {
+      {"bit 7 of offset 128", [](std::string& d) { d[128] = static_cast<char>(at(d, 128) | 0x80); }},
+      {"bits 3-7 of offset 128", [](std::string& d) { d[128] = static_cast<char>(0xF8); }},
+      {"all of offset 128", [](std::string& d) { d[128] = static_cast<char>(0xFF); }},
+      {"bit 7 beside the field",
+       [](std::string& d) {
+         d[100] = static_cast<char>(at(d, 100) | 0x80);
+         d[129] = static_cast<char>(at(d, 129) | 0x80);
+       }},
+      {"every byte outside the field all ones",
+       [](std::string& d) {
+         for (size_t off = 0; off < d.size(); ++off)
+           if (off < 101 || off > 127) d[off] = static_cast<char>(off == 128 ? 0xF8 : 0xFF);
+       }},
+  };
+  // Each of the three renames, as the new data string it gives.
+  struct Renamer {
+    const char* what;
+    std::function<std::string(const std::string&, const std::string&)> run;
+  };
+  const std::vector<Renamer> renamers = {
+      {"PutName", [](const std::string& d, const std::string& n) { return Rodo_Pack_Module::PutName(d, n); }},
+      {"Rename",
+       [](const std::string& d, const std::string& n) {
+         Rodo_Program p;
+         p.setDataStr(d);
+         p.Rename(n);
+         return p.getDataStr();
+       }},
+      {"RenamePreset",
+       [](const std::string& d, const std::string& n) {
+         auto p = std::make_shared<Rodo_Program>();
+         p->setDataStr(d);
+         return Rodo_Pack_Module::RenamePreset(p, n)->getDataStr();
+       }},
+  };
+  // Names whose last character fills all three of its bits in offset 128, and none.
+  const std::vector<std::string> names = {"ABCDEFGHIJKLMNOPQRSTUVW\xE7", "Bass", std::string(24, '\0')};
+  for (const auto& c : cases) {
+    std::string d = Rodo_Program::DefaultData();
+    c.set(d);
+    for (const auto& r : renamers) {
+      for (const auto& name : names) {
+        const std::string out = r.run(d, name);
+        SCOPED_TRACE(std::string(c.what) + ", " + r.what);
+        ASSERT_EQ(out.size(), d.size());
+        EXPECT_EQ(out.substr(0, 101), d.substr(0, 101));
+        EXPECT_EQ(out.substr(129), d.substr(129));
+        EXPECT_EQ(at(out, 128) & 0xF8, at(d, 128) & 0xF8);
+        for (size_t off = 101; off <= 127; ++off) EXPECT_LT(at(out, off), 0x80) << off;
+        // The name reads back, the last character of each half without bit 7.
+        std::string want = Plv_FileM_Module::NameStr(name, 24);
+        want[11] = static_cast<char>(want[11] & 0x7F);
+        want[23] = static_cast<char>(want[23] & 0x7F);
+        EXPECT_EQ(Rodo_UnPack_Module::NameOf(out), want);
+      }
+    }
+  }
 }

@@ -14,8 +14,12 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -537,4 +541,12 @@ TEST_F(PhanSndTest, QuitAsksAboutTheBankShownAndWritesTheBankList) {
   std::ifstream in(PM::ListFilePath(), std::ios::binary);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text, bankPath + "\n");
+
+  // A list that cannot be written says why.
+  std::remove(PM::ListFilePath().c_str());
+  std::filesystem::create_directories(PM::ListFilePath() + "/blocker");
+  const auto failures = app_module::RunQuitSaves();
+  std::filesystem::remove_all(PM::ListFilePath());
+  EXPECT_NE(std::find(failures.begin(), failures.end(), std::string("mzidphan.ini: ") + std::strerror(EISDIR)),
+            failures.end());
 }
