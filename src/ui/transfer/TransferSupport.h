@@ -4,7 +4,6 @@
 
 #include <cstddef>
 
-class QLabel;
 class QString;
 class QWidget;
 
@@ -18,8 +17,5 @@ size_t OutputPending();
 // Fixed size, the dialog's frame (close and minimise boxes), application
 // modal, centred on the main screen, the controls' 11-pixel font.
 void SetUpDialog(QWidget* w, int width, int height, const char* title);
-// Shows text on the label in the window's font, or smaller (down to 8 pixels)
-// when it would be cut off.
-void FitText(QLabel* label, const QString& text);
 
 }  // namespace TransferSupport
