@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointF>
-#include <QRectF>
 #include <QVariant>
 #include <algorithm>
 
@@ -45,14 +44,14 @@ qreal TextWidth(const QFont& font, const QString& text) {
 }
 
 QFont Fitted(QFont font, const QString& text, qreal width, int minPixelSize) {
+  // A text that fits keeps its font untouched (a point size stays one).
+  if (Fits(TextWidth(font, text), width)) return font;
   int px = PixelSizeOf(font);
-  font.setPixelSize(px);
-  while (px > minPixelSize && !Fits(TextWidth(font, text), width)) font.setPixelSize(--px);
+  while (px > minPixelSize) {
+    font.setPixelSize(--px);
+    if (Fits(TextWidth(font, text), width)) break;
+  }
   return font;
-}
-
-QFont Fitted(const QFont& font, const QString& text, qreal width) {
-  return Fitted(font, text, width, PixelSizeOf(font) - kShrink);
 }
 
 QFont Condensed(QFont font, const QString& text, qreal width, int minStretch) {
@@ -78,31 +77,17 @@ void DrawLine(QPainter& p, const QPointF& at, const QString& text, qreal width, 
       Report(Visible(text), need, width);
   }
   QPointF start = at;
-  if (align & Qt::AlignHCenter) start.rx() += (width - TextWidth(f, shown)) / 2;
-  if (align & Qt::AlignRight) start.rx() += width - TextWidth(f, shown);
-  p.setFont(f);
+  if (align & (Qt::AlignHCenter | Qt::AlignRight)) {
+    const qreal free = width - (shown == text ? need : TextWidth(f, shown));
+    start.rx() += (align & Qt::AlignHCenter) ? free / 2 : free;
+  }
+  if (f != before) p.setFont(f);
   p.drawText(start, shown);
-  p.setFont(before);
+  if (f != before) p.setFont(before);
 }
 
 void DrawLine(QPainter& p, const QPointF& at, const QString& text, qreal width, Owner owner, Qt::Alignment align) {
   DrawLine(p, at, text, width, PixelSizeOf(p.font()) - kShrink, owner, align);
-}
-
-void DrawInBox(QPainter& p, const QRectF& box, int flags, const QString& text, Owner owner) {
-  const QFont before = p.font();
-  const QFont f = Fitted(before, text, box.width());
-  QString shown = text;
-  const qreal need = TextWidth(f, text);
-  if (!Fits(need, box.width())) {
-    if (owner == Owner::User)
-      shown = QFontMetricsF(f).elidedText(Visible(text), Qt::ElideRight, box.width());
-    else
-      Report(Visible(text), need, box.width());
-  }
-  p.setFont(f);
-  p.drawText(box, flags, shown);
-  p.setFont(before);
 }
 
 void FitLabel(QLabel* label, const QString& text, int pixelSize, Owner owner) {

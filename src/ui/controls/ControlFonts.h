@@ -13,7 +13,6 @@
 class QLabel;
 class QPainter;
 class QPointF;
-class QRectF;
 
 namespace ControlFonts {
 
@@ -41,11 +40,10 @@ constexpr int kShrink = 2;
 // The width of text in font (logical pixels, as a painter on a window draws it).
 qreal TextWidth(const QFont& font, const QString& text);
 
-// font at its own pixel size, or at the largest size down to minPixelSize at
-// which text is at most width wide (minPixelSize when none is).
+// font itself when text is at most width wide in it; otherwise font at the
+// largest pixel size down to minPixelSize at which it is (minPixelSize when
+// none is).
 QFont Fitted(QFont font, const QString& text, qreal width, int minPixelSize);
-// The same with the smallest size kShrink below the font's own.
-QFont Fitted(const QFont& font, const QString& text, qreal width);
 
 // font condensed (its stretch lowered, down to minStretch percent) until text
 // is at most width wide: for the instrument's display, whose lines keep their
@@ -56,14 +54,11 @@ QFont Condensed(QFont font, const QString& text, qreal width, int minStretch = 6
 // fitted to width as Fitted does: left-aligned from at.x(), or centred in the
 // width that starts there. A user's text still too wide is shortened with an
 // ellipsis; an editor's text is drawn whole and reported. The painter's font
-// is left as it was.
+// is left as it was. Without minPixelSize, at most kShrink smaller.
 void DrawLine(QPainter& p, const QPointF& at, const QString& text, qreal width, int minPixelSize, Owner owner,
               Qt::Alignment align = Qt::AlignLeft);
 void DrawLine(QPainter& p, const QPointF& at, const QString& text, qreal width, Owner owner = Owner::Editor,
               Qt::Alignment align = Qt::AlignLeft);
-// Draws text on one line in box with the alignment flags, fitted to the
-// box's width as DrawLine does.
-void DrawInBox(QPainter& p, const QRectF& box, int flags, const QString& text, Owner owner = Owner::Editor);
 
 // Shows text on the label at pixelSize (0: the size the label was first fitted
 // at, or its own), or at the largest size down to kShrink below it at which

@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -24,6 +25,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
@@ -156,6 +158,34 @@ class Walker {
     if (auto* t = qobject_cast<QTabBar*>(w)) return tabs(t);
     if (auto* g = qobject_cast<QGroupBox*>(w)) return group(g);
     if (auto* v = qobject_cast<QAbstractItemView*>(w)) return cells(v);
+    if (auto* c = qobject_cast<QComboBox*>(w)) return combo(c);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return field(e);
+  }
+
+  // Every entry a combo box offers is shown in its field once chosen.
+  void combo(QComboBox* c) {
+    QStyleOptionComboBox o;
+    o.initFrom(c);
+    o.editable = c->isEditable();
+    const QRect room = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c);
+    const QFontMetricsF fm(c->font());
+    for (int i = 0; i < c->count(); ++i) {
+      const QString text = trimmedEnd(c->itemText(i));
+      if (text.isEmpty()) continue;
+      report(c, text, qCeil(fm.horizontalAdvance(text) - 0.01), room.width());
+    }
+  }
+
+  // A field's text, as the field shows it without scrolling.
+  void field(QLineEdit* e) {
+    const QString text = trimmedEnd(e->text());
+    if (text.isEmpty() || e->echoMode() != QLineEdit::Normal) return;
+    QStyleOptionFrame o;
+    o.initFrom(e);
+    o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+    const QMargins m = e->textMargins();
+    const int room = e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e).width() - m.left() - m.right() - 4;
+    report(e, text, qCeil(QFontMetricsF(e->font()).horizontalAdvance(text) - 0.01), room);
   }
 
   // Whether the ink of one line of text, laid out in box by alignment, stays
@@ -457,6 +487,11 @@ TEST_F(TextFit, EveryWindowsTextsFitTheirControls) {
          PhanSnd& w = PhanSnd::instance();
          check(&w);
          QTest::mouseClick(w.Tab12, Qt::LeftButton);  // the factory list
+         check(&w);
+         // A factory bank chosen: its programs.
+         const QRect row = w.FacList->visualRect(w.FacList->model()->index(0, 1));
+         QTest::mouseClick(w.FacList->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+         EXPECT_GT(w.FPrGrid->rowCount(), 0);
          check(&w);
        },
        {}},
