@@ -65,6 +65,7 @@ void PstLoader::CreateControls() {
   }
 
   LDbank = new QTableWidget(0, 4, this);
+  LDbank->setObjectName(QStringLiteral("LDbank"));
   LDbank->setGeometry(113, 23, 269, 162);
   LDbank->setFont(SystemFont(10));
   LDbank->setHorizontalHeaderLabels(

@@ -1,10 +1,19 @@
 // Every text the editor writes into its windows fits the control that shows
 // it: the editor is started as main() starts it, every window is opened
 // through the call the editor makes, and every label, button, check box,
-// header section, list cell and drawn caption is measured with its font's
-// metrics against the room its widget gives it. Only the user's own data may
-// be cut. Run once on the ordinary screen and once on a screen of twice the
-// pixel density (see tests/CMakeLists.txt).
+// header section, list cell, combo box entry, field and drawn caption is
+// measured with its font's metrics against the room its widget gives it.
+// Drawn controls fit their texts through ControlFonts, which tells its hook of
+// any editor text it could not fit; the windows are rendered so that every
+// one of them paints. Only the user's own data may be cut.
+//
+// The test runs twice (tests/CMakeLists.txt), on a 1920 x 1080 screen that
+// the offscreen platform takes from a screen description: once at one device
+// pixel a pixel and once at two, as on a high-density display. At two the
+// windows keep their logical sizes and fonts their pixel sizes, while every
+// window is painted into a backing store, and every drawn control into its
+// buffers, of twice the pixels; the test checks that the windows it measures
+// really render at that ratio.
 
 #include <gtest/gtest.h>
 
@@ -394,7 +403,7 @@ TEST_F(TextFit, EveryWindowsTextsFitTheirControls) {
   const QString suffix = twice ? QStringLiteral("@2x") : QString();
 
   MBANK* bank = MBANK::instance();
-  // Realistic contents: a factory bank in the current bank, its first program in the edit buffer.
+  // Realistic contents: a factory bank in the current bank, its first row picked.
   ASSERT_TRUE(FactoryBanks::Load_Rodo_Factory(0));
   bank->PrGrid->selectViewRows({0});
   bank->Change_BankSelection(0);
