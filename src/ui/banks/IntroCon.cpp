@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "ui/banks/MBANK.h"
+#include "ui/controls/ControlFonts.h"
 #include "ui/resources/ImageOps.h"
 #include "ui/resources/Pictures.h"
 
@@ -51,13 +52,12 @@ bool IntroCon::InitSplash() {
   QImage out = ImageOps::ApplyGreyMask(pic->convertToFormat(QImage::Format_ARGB32), *mask);
   out = out.convertToFormat(QImage::Format_ARGB32);
   QPainter g(&out);
-  QFont f("Arial");
-  f.setPixelSize(12);
-  f.setBold(true);
-  g.setFont(f);
+  g.setFont(ControlFonts::Arial(12, true));
   g.setPen(Qt::white);
-  g.drawText(QPoint(40, 62), VersionLine());
-  for (int i = 0; i < 3; ++i) g.drawText(QPoint(82, 190 + 20 * i), QString::fromLatin1(kCredits[i]));
+  // Within the picture, a pixel or two smaller when a line would run off it.
+  ControlFonts::DrawLine(g, QPointF(40, 62), VersionLine(), out.width() - 40 - 10);
+  for (int i = 0; i < 3; ++i)
+    ControlFonts::DrawLine(g, QPointF(82, 190 + 20 * i), QString::fromLatin1(kCredits[i]), out.width() - 82 - 10);
   g.end();
   Pic = out;
   return true;

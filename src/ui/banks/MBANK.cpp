@@ -32,6 +32,7 @@
 #include "ui/banks/CatLabel.h"
 #include "ui/banks/IntroCon.h"
 #include "ui/banks/ProgramDrag.h"
+#include "ui/controls/ControlFonts.h"
 #include "ui/core/App.h"
 #include "ui/core/ModelBridge.h"
 #include "ui/core/NoteKeys.h"
@@ -45,6 +46,9 @@ BankWindow_Hooks_Set BankWindowHooks;
 namespace {
 
 MBANK* g_instance = nullptr;
+
+// Category 0's caption.
+const QString kLibraryCaption = QStringLiteral("Library (Not Assigned)");
 
 // The look of the window's push buttons.
 constexpr int64_t kButtonStyle = 202;
@@ -472,14 +476,23 @@ void MBANK::DisplayCat(int64_t cat) {
       QFont f = l->font();
       f.setBold(false);
       l->setFont(f);
+      ShowCatName(l->Index, l->text());
     }
   }
   SetPixelSize(CatN[static_cast<size_t>(cat)], 13, true);
+  ShowCatName(cat, CatN[static_cast<size_t>(cat)]->text());
   LbGrid->hide();
   CatArr->move(CatArr->x(), CatN[static_cast<size_t>(cat)]->y() + 4);
   LbGridModel->displayCat(cat);
   FitLibraryList();
   LbGrid->show();
+}
+
+void MBANK::ShowCatName(int64_t cat, const QString& name) {
+  if (cat < 0 || cat > 31) return;
+  // Category 0's caption is the window's own; the names are the user's to type.
+  ControlFonts::FitLabel(CatN[static_cast<size_t>(cat)], name, 13,
+                         name == kLibraryCaption ? ControlFonts::Owner::Editor : ControlFonts::Owner::User);
 }
 
 void MBANK::FitLibraryList() {
@@ -529,8 +542,8 @@ void MBANK::Event_Open() {
   UpdateHookItems();
 
   app_module::SetDefaultCategoryNames();
-  for (int i = 0; i < 32; ++i) CatN[static_cast<size_t>(i)]->setText(Latin1(A_____A.CatLabel[static_cast<size_t>(i)]));
-  CatN[0]->setText("Library (Not Assigned)");
+  for (int i = 0; i < 32; ++i) ShowCatName(i, Latin1(A_____A.CatLabel[static_cast<size_t>(i)]));
+  ShowCatName(0, kLibraryCaption);
   Rodo_Bank_Module::Bank_DisplayAll();
   app_module::LoadLibrarian();
   ResizeMe();

@@ -311,6 +311,9 @@ class MBANK : public QMainWindow {
   bool m_screenWide = true;
   int64_t m_renTxtNo = 0;  // the category the name field edits
   void PlaceCategoryRows(int base, int height, int step);
+  // Shows a category's name on its label, a pixel or two smaller when it is
+  // too wide at 13 (the current category's bold name above all).
+  void ShowCatName(int64_t cat, const QString& name);
   // The library list's height for its rows and the room below it.
   void FitLibraryList();
   // Background, the picture at the foot and the bars behind the category names.

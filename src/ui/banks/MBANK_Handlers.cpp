@@ -602,7 +602,7 @@ void MBANK::EditCat_KeyDown() {
   const int64_t n = m_renTxtNo;
   if (n < 0 || n > 31) return;
   A_____A.CatLabel[static_cast<size_t>(n)] = Std(EditCat->text());
-  CatN[static_cast<size_t>(n)]->setText(EditCat->text());
+  ShowCatName(n, EditCat->text());
 }
 
 void MBANK::EditCat_LostFocus() {
@@ -748,7 +748,7 @@ bool MBANK::_EditClearCategory_Action() {
 
 bool MBANK::_LibrarianDefaultCategoryNames_Action() {
   Plv_Initial_Module::InitCat();
-  for (int i = 1; i < 32; ++i) CatN[static_cast<size_t>(i)]->setText(Latin1(A_____A.CatLabel[static_cast<size_t>(i)]));
+  for (int i = 1; i < 32; ++i) ShowCatName(i, Latin1(A_____A.CatLabel[static_cast<size_t>(i)]));
   return true;
 }
 
@@ -982,7 +982,9 @@ void MBANK::ResizeMe() {
 
 void MBANK::Resize_Wide() {
   m_narrow = false;
-  setMaximumWidth(frameFor(1200, 0).width());
+  // As wide as 1200, or as the miniature panel needs to be seen whole (its
+  // picture is 601 wide from 662, with the margin of the design's 1280).
+  setMaximumWidth(frameFor(std::max(1200, But_AddCur->x() + SmallRodo->width() + 17), 0).width());
   LCan->move(LCan->x(), 246);
   LbGrid->move(LbGrid->x(), 226);
   AutoLAA->move(1012, 200);

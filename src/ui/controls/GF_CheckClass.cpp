@@ -34,7 +34,7 @@ void GF_CheckClass::PaintMe(QPainter& g) {
   if (led && !led->isNull()) g.drawImage(QPoint(0, h), *led);
   g.setPen(QColor(fcolor));
   g.setFont(ControlFonts::Arial(static_cast<int>(tSize)));
-  g.drawText(QPointF(24, h + tSize), Caption);
+  ControlFonts::DrawLine(g, QPointF(24, h + tSize), Caption, width() - 24);
 }
 
 void GF_CheckClass::showEvent(QShowEvent* e) {

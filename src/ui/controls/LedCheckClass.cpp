@@ -33,7 +33,7 @@ void LedCheckClass::reDraw(bool /*erase*/) { update(); }
 
 void LedCheckClass::PaintMe(QPainter& g) {
   if (const QImage* bk = _x_ParGBack::ParGBack()) g.drawImage(QPoint(0, 0), *bk);
-  LedCheckPaint::Draw(g, height(), Value, Caption, QColor(fcolor), tSize);
+  LedCheckPaint::Draw(g, width(), height(), Value, Caption, QColor(fcolor), tSize);
 }
 
 void LedCheckClass::paintEvent(QPaintEvent*) {

@@ -29,7 +29,7 @@ void LedCheckClassLb::reDraw(bool /*erase*/) { update(); }
 void LedCheckClassLb::PaintMe(QPainter& g) {
   // The appearance is asked at every paint, so a switch shows at the next repaint.
   if (!ImageOps::IsDarkMode()) g.fillRect(QRect(0, 0, width(), height()), QColor(0x282828));
-  LedCheckPaint::Draw(g, height(), Value, Caption, QColor(fcolor), tSize);
+  LedCheckPaint::Draw(g, width(), height(), Value, Caption, QColor(fcolor), tSize);
 }
 
 void LedCheckClassLb::paintEvent(QPaintEvent*) {

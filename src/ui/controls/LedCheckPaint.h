@@ -7,13 +7,16 @@
 #include <QPainter>
 #include <QString>
 
+#include "ui/controls/ControlFonts.h"
 #include "ui/resources/Pictures.h"
 
 namespace LedCheckPaint {
 
 // The LED at (0, h) with h = (height - 12) / 2 and the caption at x 24 on the
-// baseline h + textSize; an empty caption puts the LED at (0, 0) alone.
-inline void Draw(QPainter& g, int height, bool value, const QString& caption, QColor color, int textSize) {
+// baseline h + textSize, fitted to the rest of the width; an empty caption puts
+// the LED at (0, 0) alone.
+inline void Draw(QPainter& g, int width, int height, bool value, const QString& caption, QColor color,
+                 int textSize) {
   const QImage* led = value ? _x_LED_Ch1::LED_Ch1() : _x_LED_Ch0::LED_Ch0();
   if (caption.isEmpty()) {
     if (led) g.drawImage(QPoint(0, 0), *led);
@@ -21,11 +24,9 @@ inline void Draw(QPainter& g, int height, bool value, const QString& caption, QC
   }
   const int h = (height - 12) / 2;
   if (led) g.drawImage(QPoint(0, h), *led);
-  QFont f(QStringLiteral("Arial"));
-  f.setPixelSize(qMax(1, textSize));
-  g.setFont(f);
+  g.setFont(ControlFonts::Arial(textSize));
   g.setPen(color);
-  g.drawText(QPoint(24, h + textSize), caption);
+  ControlFonts::DrawLine(g, QPointF(24, h + textSize), caption, width - 24);
 }
 
 }  // namespace LedCheckPaint

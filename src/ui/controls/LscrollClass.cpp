@@ -77,11 +77,9 @@ QImage LscrollClass::Scroll_Hor() {
   drawAt(g, t, 0, _x_Thumb_Hor::Thumb_Hor());
   const QString text = GetCaption ? GetCaption() : QString();
   if (!text.isEmpty()) {
-    const QFont f = ControlFonts::Arial(11);
-    g.setFont(f);
+    g.setFont(ControlFonts::Arial(11));
     g.setPen(Qt::white);
-    const int tw = QFontMetrics(f).horizontalAdvance(text);
-    g.drawText(QPointF(t + (42 - tw) / 2, 12), text);
+    ControlFonts::DrawLine(g, QPointF(t, 12), text, 42, ControlFonts::Owner::Editor, Qt::AlignHCenter);
   }
   return img;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/core/UserDialogs.h"
+#include "ui/controls/ControlFonts.h"
 
 MChannelClass::MChannelClass(QWidget* parent) : QWidget(parent) {}
 
@@ -55,7 +56,7 @@ void MChannelClass::Paintme(QPainter& g) {
   f.setPixelSize(12);
   g.setFont(f);
   g.setPen(QColor(0xFFFFFF));
-  g.drawText(QPoint(5, 14), Cap);
+  ControlFonts::DrawLine(g, QPointF(5, 14), Cap, 96 - 5 - 3);  // up to the arrow
   g.setPen(QColor(0xC0C0C0));
   DrawArrDown(g, 96, 7);
 }

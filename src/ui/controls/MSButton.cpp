@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/controls/ControlFonts.h"
 #include "ui/resources/ImageOps.h"
 #include "ui/resources/Pictures.h"
 
@@ -31,10 +32,8 @@ void MSButton::SetCaption(const QString& caption) {
 void MSButton::reDraw(bool /*erase*/) { update(); }
 
 void MSButton::PaintMe(QPainter& g) {
-  QFont f(QStringLiteral("Arial"));
-  f.setPixelSize(11);
+  const QFont f = ControlFonts::Arial(11);
   const int W = width();
-  const int x = (W - QFontMetrics(f).horizontalAdvance(Caption)) / 2;
   if (Style != 16 && Style != 18) return;
   const QImage* left = Style == 16 ? _x_msButtSlvL::msButtSlvL() : _x_msButtSlvL18::msButtSlvL18();
   const QImage* right = Style == 16 ? _x_msButtSlvR::msButtSlvR() : _x_msButtSlvR18::msButtSlvR18();
@@ -55,7 +54,9 @@ void MSButton::PaintMe(QPainter& g) {
   g.drawImage(QPoint(0, 0), P);
   g.setFont(f);
   g.setPen(QColor(ForeColor));
-  g.drawText(QPoint(x, topOffset + FontSize), Caption);
+  // Centred between the rounded ends.
+  ControlFonts::DrawLine(g, QPointF(2, topOffset + FontSize), Caption, W - 4, ControlFonts::Owner::Editor,
+                         Qt::AlignHCenter);
 }
 
 void MSButton::paintEvent(QPaintEvent*) {

@@ -1,7 +1,7 @@
 #include "ui/controls/MiniPanelDraw.h"
 
-#include <QFontMetrics>
 #include <QPainter>
+#include <utility>
 
 #include "model/controls/uRodo_Module.h"
 #include "ui/controls/ControlFonts.h"
@@ -77,24 +77,28 @@ void MiniPanelDraw::ToggleSwitch(int64_t p, int64_t state, bool refresh) {
 void MiniPanelDraw::drawName(const QString& n1, const QString& n2, bool refresh) {
   QImage* target = panelTarget();
   if (!target || target->isNull()) return;
+  const QRect r = nameStrip();
   const qreal dpr = target->devicePixelRatio();
-  QImage strip(qRound(46 * dpr), qRound(18 * dpr), QImage::Format_ARGB32_Premultiplied);
+  QImage strip(qRound(r.width() * dpr), qRound(r.height() * dpr), QImage::Format_ARGB32_Premultiplied);
   strip.setDevicePixelRatio(dpr);
   strip.fill(QColor(0xF8F455));
   {
     QPainter p(&strip);
     p.setPen(Qt::black);
-    const QFont f = ControlFonts::Default(8);
-    p.setFont(f);
-    const QFontMetrics fm(f);
-    p.drawText(QPointF(0, 8), fm.elidedText(n1, Qt::ElideRight, 46));
-    p.drawText(QPointF(0, 16), fm.elidedText(n2, Qt::ElideRight, 46));
+    // Each half of the name on its line, condensed as the instrument's display
+    // does rather than cut; only a name too wide even so is shortened.
+    const qreal room = r.width() - 2;
+    const std::pair<const QString*, int> lines[] = {{&n1, 8}, {&n2, 16}};
+    for (const auto& [text, baseline] : lines) {
+      p.setFont(ControlFonts::Condensed(ControlFonts::Default(8), *text, room));
+      ControlFonts::DrawLine(p, QPointF(1, baseline), *text, room, 8, ControlFonts::Owner::User);
+    }
   }
   {
     QPainter g(target);
-    g.drawImage(QPoint(284, 30), strip);
+    g.drawImage(r.topLeft(), strip);
   }
-  if (refresh) panelRefresh(QRect(284, 30, 46, 18));
+  if (refresh) panelRefresh(r);
 }
 
 void MiniPanelDraw::drawElement(int64_t p, bool refresh) {

@@ -34,6 +34,10 @@ class MiniPanelDraw {
   void Turn_Rotary6(int64_t p, int64_t position, bool refresh);
   void ToggleSwitch(int64_t p, int64_t state, bool refresh);
   void drawName(const QString& n1, const QString& n2, bool refresh);
+  // The yellow name strip: the inside of the display window of the blank
+  // panel, wider than the design's 46 x 18 at (284, 30) so that a half of the
+  // name (12 characters) fits on its line.
+  static QRect nameStrip() { return QRect(280, 30, 54, 18); }
 
   // The element of one parameter (17-66); any other parameter draws nothing.
   void drawElement(int64_t p, bool refresh);

@@ -80,7 +80,12 @@ void SmallRodoClass::textLine(QImage& saved, int top, int baseline, QRgb colour,
       g.setPen(QColor(colour));
       g.setFont(ControlFonts::Default(10));
       const QByteArray bytes = text.toLatin1();
-      g.drawText(QPointF(static_cast<double>(uRodo_Module::LineTextX(bytes.size())), baseline), text);
+      if (ControlFonts::TextWidth(g.font(), text) <= 100) {
+        g.drawText(QPointF(static_cast<double>(uRodo_Module::LineTextX(bytes.size())), baseline), text);
+      } else {
+        // Wider than the display's 100 pixels: smaller, centred in them.
+        ControlFonts::DrawLine(g, QPointF(257, baseline), text, 100, ControlFonts::Owner::Editor, Qt::AlignHCenter);
+      }
     }
   }
   if (refresh) reDrawRect(257, top, 100, 15, false);

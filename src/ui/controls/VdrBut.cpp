@@ -98,9 +98,19 @@ void VdrBut::PaintBUFF(bool refresh) {
     g.setPen(QColor(c));
     g.drawLine(x1, y1, x2, y2);
   };
+  // A caption too wide for the button is drawn a pixel or two smaller,
+  // centred or from the left as the look places it.
   auto text = [&](uint32_t c, int x, int baseline) {
     g.setPen(QColor(c));
-    g.drawText(QPointF(x, baseline), Caption);
+    const int room = Justific == 0 ? W - x - 1 : W - 4;
+    if (ControlFonts::TextWidth(g.font(), Caption) <= room) {
+      g.drawText(QPointF(x, baseline), Caption);
+    } else if (Justific == 0) {
+      ControlFonts::DrawLine(g, QPointF(x, baseline), Caption, room);
+    } else {
+      ControlFonts::DrawLine(g, QPointF(x - R + 2, baseline), Caption, room, ControlFonts::Owner::Editor,
+                             Qt::AlignHCenter);
+    }
   };
   switch (Style) {
     case 77:

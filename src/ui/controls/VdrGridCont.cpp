@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include "ui/controls/ControlFonts.h"
 #include "ui/core/App.h"
 #include "ui/resources/Pictures.h"
 
@@ -61,16 +62,17 @@ void VdrGridCont::drawRowAt(QPainter& g, int row, int y, int w) {
     g.drawImage(QRectF(0, y, w, rh), *bk, QRectF(0, 0, 208, 45));
   }
   if (row > Rows - 1 || row < 0) return;
-  QFont f(QStringLiteral("Arial"));
   for (int i = 0; i <= Cols && i < 6; ++i) {
     const size_t c = static_cast<size_t>(i);
-    f.setPixelSize(qMax(1, TextSizes[c]));
     const bool sel = row == Row;
-    f.setBold(sel);
-    g.setFont(f);
+    g.setFont(ControlFonts::Arial(TextSizes[c], sel));
     g.setPen(QColor(sel ? Color_ForeSel[c] : Color_Fore[c]));
     const QString text = GetCaption ? GetCaption(row, i) : QString();
-    if (!text.isEmpty()) g.drawText(QPoint(TextLefts[c], y + TextTops[c]), text);
+    if (text.isEmpty()) continue;
+    // A column's room runs to the next column's text, or to the list's edge.
+    const int right = i < Cols && i < 5 && TextLefts[c + 1] > TextLefts[c] ? TextLefts[c + 1] - 2 : w - 2;
+    ControlFonts::DrawLine(g, QPointF(TextLefts[c], y + TextTops[c]), text, right - TextLefts[c],
+                           UserColumns[c] ? ControlFonts::Owner::User : ControlFonts::Owner::Editor);
   }
   g.setPen(QColor(Color_Grid));
   g.drawLine(0, y + rh - 1, w, y + rh - 1);

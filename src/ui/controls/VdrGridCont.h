@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
 
 #include "model/controls/VdrGridModel.h"
@@ -20,6 +21,9 @@ class VdrGridCont : public QWidget, public VdrGridModel {
   // Questions to the host; empty ones answer "" and false.
   std::function<QString(int row, int column)> GetCaption;
   std::function<bool()> OpenMe;  // true keeps the grid from applying its Style
+  // The columns that show the user's data (names): a text too wide for its
+  // column is shortened there; the other columns' texts are only made smaller.
+  std::array<bool, 6> UserColumns{};
 
   QImage LIST;  // the visible part of the list, made at every paint
   QImage SLD;   // the scroll strip's track

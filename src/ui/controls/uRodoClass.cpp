@@ -68,10 +68,13 @@ void uRodoClass::GetURodo(int64_t bank, int64_t program) {
   t.setFont(ControlFonts::Arial(11));
   t.setPen(QColor(0x00D9D9));
   const std::string title = uRodo_Module::ThumbTitle(bank, program, n1, n2);
-  t.drawText(QPointF(5, 10), QString::fromLatin1(title.c_str()));
+  // The program's label and name up to the category, the category to the edge.
+  ControlFonts::DrawLine(t, QPointF(5, 10), QString::fromLatin1(title.c_str()), 200 - 5 - 4,
+                         ControlFonts::Owner::User);
   if (category >= 0 && category < static_cast<int64_t>(A_____A.CatLabel.size())) {
     t.setPen(QColor(0xEBE014));
-    t.drawText(QPointF(200, 10), QString::fromLatin1(A_____A.CatLabel[static_cast<size_t>(category)].c_str()));
+    ControlFonts::DrawLine(t, QPointF(200, 10), QString::fromLatin1(A_____A.CatLabel[static_cast<size_t>(category)].c_str()),
+                           width() - 200 - 2, ControlFonts::Owner::User);
   }
   const uRodo_Module::Size s = uRodo_Module::ThumbPanelSize(height());
   if (s.width == 601 && s.height == 179) {

@@ -1,19 +1,23 @@
 #include "ui/files/PstLoader.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "model/files/Files_Hooks.h"
 
 namespace {
 
+// The system font at a size of the design (a pixel size).
 QFont SystemFont(int size) {
   QFont f = QApplication::font();
-  f.setPointSize(size);
+  f.setPixelSize(size);
   return f;
 }
 
@@ -61,6 +65,7 @@ void PstLoader::CreateControls() {
   }
 
   LDbank = new QTableWidget(0, 4, this);
+  LDbank->setObjectName(QStringLiteral("LDbank"));
   LDbank->setGeometry(113, 23, 269, 162);
   LDbank->setFont(SystemFont(10));
   LDbank->setHorizontalHeaderLabels(
@@ -76,10 +81,14 @@ void PstLoader::CreateControls() {
   LDbank->setShowGrid(false);
   LDbank->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   LDbank->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  // LDbank_Open: the slot column is hidden by its width of 0.
-  LDbank->setColumnWidth(0, 30);
-  LDbank->setColumnWidth(1, 150);
-  LDbank->setColumnWidth(3, 100);
+  // LDbank_Open: the slot column is hidden by its width of 0. The number and
+  // the category take what their texts need in this font ("G-128", the
+  // category of programs without one), the name the rest of the list.
+  const QFontMetrics fm(LDbank->font());
+  const int margins = 2 * (LDbank->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, LDbank) + 1) + 2;
+  LDbank->setColumnWidth(0, std::max(30, fm.horizontalAdvance(QStringLiteral("G-128")) + margins));
+  LDbank->setColumnWidth(3, fm.horizontalAdvance(QStringLiteral("- Not Assigned -")) + margins);
+  LDbank->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   LDbank->setColumnHidden(2, true);
   // Black cells; selected rows show black text over the highlight.
   QPalette pal = LDbank->palette();
@@ -90,6 +99,7 @@ void PstLoader::CreateControls() {
 
   StaticText1 = Label(this, QStringLiteral("Bank data:"), 26);
   StaticText2 = Label(this, QStringLiteral("Bank contents:"), 113);
+  StaticText2->resize(LDbank->width(), StaticText2->height());  // the list's heading: as wide as the list
   StaticText3 = Label(this, QStringLiteral("Load to:"), 394);
 
   ButAll = PushButton(this, QStringLiteral("Load All"), 322, 208, 60);

@@ -10,6 +10,7 @@
 
 #include "model/core/A_____A.h"
 #include "model/generator/GenConstModule.h"
+#include "ui/controls/ControlFonts.h"
 #include "ui/generator/GenControls.h"
 #include "ui/resources/Pictures.h"
 
@@ -289,18 +290,20 @@ void GenFilters_cont::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setPen(QColor(0xF7F7F7));
   p.setFont(GenControls::font(11, true));
-  p.drawText(16, 20, "Exclude Preset Parameters:");
+  ControlFonts::DrawLine(p, QPointF(16, 20), QStringLiteral("Exclude Preset Parameters:"), width() - 16 - 4);
   p.setFont(GenControls::font(11));
   const QRect list = m_grid->geometry();
-  p.drawText(list.left() + 8, list.top() - 5, "No.");
-  p.drawText(list.left() + 40, list.top() - 5, "E");
-  p.drawText(list.left() + 70, list.top() - 5, "Parameters");
+  // The list's headings, each up to the next.
+  ControlFonts::DrawLine(p, QPointF(list.left() + 8, list.top() - 5), QStringLiteral("No."), 40 - 8 - 2);
+  ControlFonts::DrawLine(p, QPointF(list.left() + 40, list.top() - 5), QStringLiteral("E"), 70 - 40 - 2);
+  ControlFonts::DrawLine(p, QPointF(list.left() + 70, list.top() - 5), QStringLiteral("Parameters"), list.width() - 70);
   const int x = (EXCLF(1) ? EXCLF(1)->x() : 2) + 32;
   for (int j = 0; j <= 20; ++j) {
     const GenCheck* box = EXCLF(j);
     const int64_t g = box->GroupType;
     const std::string name = g >= 0 && g < 100 ? GenConstModule::GrpName[static_cast<size_t>(g)] : std::string();
-    p.drawText(x, box->y() + 11, QString::fromStdString(name));
+    ControlFonts::DrawLine(p, QPointF(x, box->y() + 11), QString::fromStdString(name), list.left() - x - 4);
   }
-  if (const GenCheck* box = EXCLF(100)) p.drawText(x, box->y() + 11, "PRESET NAME");
+  if (const GenCheck* box = EXCLF(100))
+    ControlFonts::DrawLine(p, QPointF(x, box->y() + 11), QStringLiteral("PRESET NAME"), list.left() - x - 4);
 }

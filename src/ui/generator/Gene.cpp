@@ -33,6 +33,7 @@
 #include "model/midi/Rodo_Functions_Module.h"
 #include "model/program/Rodo_Program.h"
 #include "ui/banks/BankWindow_Hooks.h"
+#include "ui/controls/ControlFonts.h"
 #include "ui/core/App.h"
 #include "ui/core/NoteKeys.h"
 #include "ui/banks/ProgramDrag.h"
@@ -131,9 +132,11 @@ class GeneCanvas : public QWidget {
     QPainter p(this);
     p.setFont(Arial(11));
     p.setPen(Qt::black);
-    p.drawText(336, 19, "Auto Audition");
+    // The captions run up to the Edit button and to the parameter list.
+    ControlFonts::DrawLine(p, QPointF(336, 19), QStringLiteral("Auto Audition"), 430 - 336 - 4);
     const auto& rows = Gene::GroupRows();
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) p.drawText(523, 58 + 17 * r, rows[r].label);
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+      ControlFonts::DrawLine(p, QPointF(523, 58 + 17 * r), rows[r].label, 619 - 523 - 4);
   }
   void keyPressEvent(QKeyEvent* e) override { m_owner->Event_KeyDown(e); }
 

@@ -10,6 +10,7 @@
 #include "model/generator/GeneratParClass.h"
 #include "model/generator/New_Generat_Module.h"
 #include "model/program/Rodo_Program.h"
+#include "ui/controls/ControlFonts.h"
 #include "ui/controls/VdrGridCont.h"
 #include "ui/core/ModelBridge.h"
 #include "ui/generator/AddToWin.h"
@@ -112,6 +113,7 @@ MorpherCont::MorpherCont(QWidget* parent) : QWidget(parent) {
     grid->Style = 1;
     grid->Open();  // the style first: a fill later sets every row
     grid->GetCaption = [this, grid](int row, int column) { return listCaption(grid, row, column); };
+    grid->UserColumns[1] = true;  // the names
     connect(grid, &VdrGridCont::ValueChanged, this, [this, a](int) {
       if (a)
         SetPrograms(m_resetM->Value ? 0 : static_cast<int>(m_scr->Value));
@@ -251,9 +253,10 @@ void MorpherCont::SetPrograms(int position) {
   const auto b = NG::SelectedProgram(*m_prgB);
   // A slot without a program cannot be morphed: nothing is sent or changed.
   if (!a || !a->OK() || !b || !b->OK()) return;
-  m_labelT->setText(pairLabel(m_prgA));
+  // The pairs name programs: a pixel or two smaller when too wide.
+  ControlFonts::FitLabel(m_labelT, pairLabel(m_prgA), 12, ControlFonts::Owner::User);
   m_labelM->setText(" to -> ");
-  m_labelB->setText(pairLabel(m_prgB));
+  ControlFonts::FitLabel(m_labelB, pairLabel(m_prgB), 12, ControlFonts::Owner::User);
   GeneratParClass& model = *m_gft->GEN_OBJ;
   model.MOM_P12 = std::make_shared<Rodo_Program>();
   model.MOM_P12->CopyFrom(a.get());
@@ -343,7 +346,8 @@ void MorpherCont::PaintBKG(QPainter& g) {
   g.drawRect(m.x() - 2, m.y() - 2, m.width() + 4 - 1, m.height() + 4 - 1);
   g.setPen(QColor(0xF7F7F7));
   g.setFont(GenControls::font(11));
-  for (GenCheck* box : {m_resetM, m_resetD}) g.drawText(box->x() + 26, box->y() + 10, "Reset");
+  for (GenCheck* box : {m_resetM, m_resetD})
+    ControlFonts::DrawLine(g, QPointF(box->x() + 26, box->y() + 10), QStringLiteral("Reset"), box->width() - 26);
 }
 
 void MorpherCont::paintEvent(QPaintEvent*) {

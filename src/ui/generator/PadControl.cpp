@@ -9,6 +9,7 @@
 #include "model/core/Module_New_Module.h"
 #include "model/generator/GenConstModule.h"
 #include "model/generator/New_Generat_Module.h"
+#include "ui/controls/ControlFonts.h"
 #include "ui/generator/GenControls.h"
 #include "ui/resources/Pictures.h"
 
@@ -260,11 +261,11 @@ void PadControl::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setPen(QColor(0xF4F4F4));
   p.setFont(GenControls::font(11));
-  p.drawText(4, m_presets->y() - 6, "Presets:");
-  p.drawText(4, m_xa->y() + 12, "A-X:");
-  p.drawText(4, m_xb->y() + 12, "B-X:");
-  p.drawText(4, m_ya->y() + 12, "A-Y:");
-  p.drawText(4, m_yb->y() + 12, "B-Y:");
+  ControlFonts::DrawLine(p, QPointF(4, m_presets->y() - 6), QStringLiteral("Presets:"), width() - 8);
+  // The axis captions run up to their buttons.
+  const std::pair<const char*, QWidget*> axes[] = {{"A-X:", m_xa}, {"B-X:", m_xb}, {"A-Y:", m_ya}, {"B-Y:", m_yb}};
+  for (const auto& [text, button] : axes)
+    ControlFonts::DrawLine(p, QPointF(4, button->y() + 12), QString::fromLatin1(text), button->x() - 4 - 2);
   p.setPen(QColor(0x606060));
   const QRect pad = m_pad->geometry();
   p.drawRect(pad.left() - 4, pad.top() - 4, 177, 177);

@@ -118,7 +118,8 @@ S_H::S_H() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
   m_checkCC = new QCheckBox(this);
   m_checkCC->setObjectName("CheckCC");
   m_checkCC->setGeometry(210, 183, 15, 14);
-  m_static1 = whiteLabel(this, "Use Controllers Only", QRect(237, 180, 100, 19), 10);
+  // Wide enough for its text, short of the Keep button.
+  m_static1 = whiteLabel(this, "Use Controllers Only", QRect(237, 180, 112, 19), 10);
   m_static1->setObjectName("StaticText1");
 
   m_scr = new LscrollClass(this);

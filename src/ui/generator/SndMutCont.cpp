@@ -14,6 +14,7 @@
 #include "model/generator/New_Generat_Module.h"
 #include "model/program/Rodo_Program.h"
 #include "ui/controls/ArrowButton.h"
+#include "ui/controls/ControlFonts.h"
 #include "ui/controls/LedCheckClass.h"
 #include "ui/controls/VdrGridCont.h"
 #include "ui/core/ModelBridge.h"
@@ -383,7 +384,8 @@ void SndMutCont::paintEvent(QPaintEvent*) {
   g.setFont(GenControls::font(11));
   const std::pair<const char*, QWidget*> captions[] = {
       {"Mommy", m_prgM}, {"Daddy", m_prgD}, {"The Kids", m_kids}, {"Top Offspring", m_topList}};
-  for (const auto& [text, w] : captions) g.drawText(w->x() + 8, w->y() - 5, text);
+  for (const auto& [text, w] : captions)
+    ControlFonts::DrawLine(g, QPointF(w->x() + 8, w->y() - 5), QString::fromLatin1(text), w->width() - 8);
 }
 
 void SndMutCont::keyPressEvent(QKeyEvent* e) { e->ignore(); }

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QString>
 
+#include "ui/controls/ControlFonts.h"
 #include "ui/resources/PictureGlobals.h"
 #include "ui/resources/Pictures.h"
 
@@ -13,11 +14,17 @@ void ZZZZA_Pictures::Paint_Label(QPainter& g, const QString& text, int64_t x, in
   if (const QImage* r = _x_LabelBackR::LabelBackR()) {
     g.drawImage(QPoint(static_cast<int>(x + width - 20), static_cast<int>(y)), *r);
   }
-  QFont f("Arial");
-  f.setPixelSize(11);
+  const QFont f = ControlFonts::Arial(11);
   g.setFont(f);
   g.setPen(QColor(0xF0, 0xB8, 0x0D));
   const double measured = QFontMetricsF(f, g.device()).horizontalAdvance(text);
-  const auto offset = static_cast<int64_t>((static_cast<double>(width) - measured) / 2.0);
-  g.drawText(QPointF(static_cast<double>(x + offset), static_cast<double>(y + 13)), text);
+  const double room = static_cast<double>(width) - 8;
+  if (measured <= room) {
+    const auto offset = static_cast<int64_t>((static_cast<double>(width) - measured) / 2.0);
+    g.drawText(QPointF(static_cast<double>(x + offset), static_cast<double>(y + 13)), text);
+  } else {
+    // Too wide for the field: a pixel or two smaller, centred inside its ends.
+    ControlFonts::DrawLine(g, QPointF(static_cast<double>(x + 4), static_cast<double>(y + 13)), text, room,
+                           ControlFonts::Owner::Editor, Qt::AlignHCenter);
+  }
 }

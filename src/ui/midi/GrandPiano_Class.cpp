@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/controls/ControlFonts.h"
 #include "ui/resources/Pictures.h"
 
 namespace {
@@ -102,7 +103,7 @@ void GrandPiano_Class::SetParamerStat(const QString& text) {
     p.setFont(f);
     p.fillRect(QRect(10, h - 10, 300, 12), Backcolor);
     p.setPen(QColor(0xFF, 0x9D, 0x3C));
-    p.drawText(10, h - 2, text);
+    ControlFonts::DrawLine(p, QPointF(10, h - 2), text, 300);
   }
   reDrawRect(10, h - 10, 300, 12);
 }

@@ -15,6 +15,7 @@
 #include "model/midi/RODO_Midi_Module.h"
 #include "model/midi/Rodo_Functions_Module.h"
 #include "model/transfer/Transfer_Rules.h"
+#include "ui/controls/ControlFonts.h"
 #include "ui/transfer/TransferSupport.h"
 
 namespace TR = Transfer_Rules;
@@ -158,7 +159,8 @@ void M_REC::ChangeCurBank(int64_t bank) {
 }
 
 void M_REC::SetStatus(const QString& text) {
-  TransferSupport::FitText(Stat, text);
+  // The status names the program that came: the user's data.
+  ControlFonts::FitLabel(Stat, text, 11, ControlFonts::Owner::User);
 }
 
 void M_REC::SetProgress(int64_t value) {
@@ -213,7 +215,7 @@ void M_REC::stopWith(const QString& text) {
   Rodo_Functions_Module::SaveX = false;
   // The whole line is wider than the status: it runs to the window's right margin.
   Stat->resize(354, Stat->height());
-  TransferSupport::FitText(Stat, text);
+  ControlFonts::FitLabel(Stat, text, 11);
   Files_Hooks::BankDisplayAll();
 }
 

@@ -16,6 +16,7 @@
 #include "model/phantom/Phantom_Module.h"
 #include "model/program/Rodo_Program.h"
 #include "model/transfer/Transfer_Rules.h"
+#include "ui/controls/ControlFonts.h"
 #include "ui/transfer/TransferSupport.h"
 
 namespace TR = Transfer_Rules;
@@ -201,7 +202,8 @@ void M_TRN::Timer1_Action() {
         sendFailed();
         return;
       }
-      TransferSupport::FitText(Stat, QString::fromStdString(TR::TransmitStatus(A_____A.Cur_PBN, v, p->Name)));
+      ControlFonts::FitLabel(Stat, QString::fromStdString(TR::TransmitStatus(A_____A.Cur_PBN, v, p->Name)), 11,
+                             ControlFonts::Owner::User);
     }
     PBar->setValue(v + 1);
     return;

@@ -1,8 +1,6 @@
 #include "ui/transfer/TransferSupport.h"
 
 #include <QFont>
-#include <QFontMetrics>
-#include <QLabel>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -53,15 +51,6 @@ void SetUpDialog(QWidget* w, int width, int height, const char* title) {
     const QRect r = s->availableGeometry();
     w->move(r.x() + (r.width() - width) / 2, r.y() + (r.height() - height) / 2);
   }
-}
-
-void FitText(QLabel* label, const QString& text) {
-  QFont f = label->parentWidget() ? label->parentWidget()->font() : label->font();
-  int px = f.pixelSize() > 0 ? f.pixelSize() : 11;
-  f.setPixelSize(px);
-  while (px > 8 && QFontMetrics(f).horizontalAdvance(text) > label->width()) f.setPixelSize(--px);
-  label->setFont(f);
-  label->setText(text);
 }
 
 }  // namespace TransferSupport

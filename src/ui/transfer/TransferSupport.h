@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 
-class QLabel;
 class QString;
 class QWidget;
 
@@ -32,8 +31,5 @@ bool LinkFailedSince(const LinkMark& mark);
 // Fixed size, the dialog's frame (close and minimise boxes), application
 // modal, centred on the main screen, the controls' 11-pixel font.
 void SetUpDialog(QWidget* w, int width, int height, const char* title);
-// Shows text on the label in the window's font, or smaller (down to 8 pixels)
-// when it would be cut off.
-void FitText(QLabel* label, const QString& text);
 
 }  // namespace TransferSupport

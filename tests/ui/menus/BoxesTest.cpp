@@ -207,10 +207,9 @@ TEST(PaintLabel, TheValueBox) {
   // The right piece at its own size from x 90.
   EXPECT_EQ(img.pixel(90 + right->width() / 2, 20 + right->height() / 2) != 0u, true);
 
-  // The text is centred by its measured width, truncated toward zero; a
-  // too-wide text overhangs both ends by the same amount.
-  QFont f("Arial");
-  f.setPixelSize(11);
+  // The text is centred by its measured width, truncated toward zero. A text
+  // wider than the box less its ends (8) is drawn a pixel or two smaller,
+  // centred inside the ends; one too wide even so overhangs both ends alike.
   auto paint = [](const QString& text) {
     QImage t(400, 60, QImage::Format_ARGB32_Premultiplied);
     t.fill(Qt::transparent);
@@ -219,8 +218,12 @@ TEST(PaintLabel, TheValueBox) {
     return t;
   };
   const QImage blank = paint("");
-  for (const QString& text : {QString("Saw"), QString("A very long value text that overhangs")}) {
-    const QImage t = paint(text);
+  const struct {
+    QString text;
+    int size;  // the pixel size it is drawn at
+  } cases[] = {{"Saw", 11}, {"Filter Resonance A", 10}, {"A very long value text that overhangs", 9}};
+  for (const auto& c : cases) {
+    const QImage t = paint(c.text);
     int first = 400, last = -1;
     for (int x = 0; x < 400; ++x) {
       for (int y = 0; y < 60; ++y) {
@@ -230,13 +233,25 @@ TEST(PaintLabel, TheValueBox) {
         }
       }
     }
-    const double w = QFontMetricsF(f, &t).horizontalAdvance(text);
-    const int offset = static_cast<int>((100 - w) / 2.0);
-    EXPECT_NEAR(first, 150 + offset, 2) << text.toStdString();
+    QFont f("Arial");
+    f.setPixelSize(c.size);
+    const double w = QFontMetricsF(f, &t).horizontalAdvance(c.text);
+    if (c.size == 11) {
+      ASSERT_LE(w, 92) << c.text.toStdString();
+      EXPECT_NEAR(first, 150 + static_cast<int>((100 - w) / 2.0), 2) << c.text.toStdString();
+    } else {
+      QFont larger = f;
+      larger.setPixelSize(c.size + 1);
+      ASSERT_GT(QFontMetricsF(larger, &t).horizontalAdvance(c.text), 92) << c.text.toStdString();
+      EXPECT_NEAR(first, 154 + (92 - w) / 2.0, 2) << c.text.toStdString();
+    }
     if (w > 100) {
       EXPECT_LT(first, 150);
       EXPECT_GT(last, 250);
       EXPECT_NEAR(150 - first, last - 250, 3);
+    } else {
+      EXPECT_GE(first, 150) << c.text.toStdString();
+      EXPECT_LE(last, 250) << c.text.toStdString();
     }
   }
   ResourcePath::setFolder(QString());

@@ -1,6 +1,7 @@
 #include "ui/views/classic/AdvCont.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <QCursor>
 #include <QFontMetrics>
@@ -15,6 +16,7 @@
 #include "model/midi/RODO_Midi_Module.h"
 #include "model/views/classic/ClassicRules.h"
 #include "model/views/classic/ParLabel.h"
+#include "ui/controls/ControlFonts.h"
 #include "ui/controls/EnvClass.h"
 #include "ui/controls/ParamWiring.h"
 #include "ui/resources/PictureGlobals.h"
@@ -61,6 +63,17 @@ bool AdvPanel::captionShown(size_t i) const {
   if (t == "PRE PB UP AMOUNT") return value(102) == 10;
   if (t == "PRE PB  DN AMOUNT") return value(103) == 10;
   return true;
+}
+
+int AdvPanel::captionRoom(size_t i) const {
+  // To the next caption or box beside it on the same line, or to the panel's edge.
+  const AdvCaption& c = captions[i];
+  int right = width() - 4;
+  for (const AdvCaption& o : captions)
+    if (o.left > c.left && std::abs(o.top - c.top) < 12) right = std::min(right, o.left - 6);
+  for (const AdvBox& b : boxes)
+    if (b.left > c.left && b.top < c.top + 14 && c.top < b.top + b.height) right = std::min(right, b.left - 4);
+  return right - c.left;
 }
 
 int64_t AdvPanel::FindIndex(int x, int y) const {
@@ -112,21 +125,30 @@ void AdvPanel::paintEvent(QPaintEvent*) {
       }
       int o = (b.width - 7 * n) / 2;
       if (o < 10) o = 6;
-      // A text too long for the room left of the arrow gets a smaller size
-      // rather than running under the arrow.
-      int px = 11;
-      const int room = b.width - o - 16;
-      while (px > 8 && QFontMetrics(arial(px)).horizontalAdvance(text) > room) --px;
-      p.setFont(arial(px));
+      p.setFont(arial(11));
       p.setPen(QColor(0xFFFFFF));
-      p.drawText(QPoint(b.left + o, b.top + b.height - 3), text);
+      int room = b.width - o - 16;
+      if (ControlFonts::TextWidth(p.font(), text) > room) {
+        // A text too long for the room left of the arrow starts at the box's
+        // left edge and may take all the room up to the arrow (which starts
+        // 11 pixels from the right end), a pixel or two smaller if need be.
+        o = 3;
+        room = b.width - o - 13;
+      }
+      ControlFonts::DrawLine(p, QPointF(b.left + o, b.top + b.height - 3), text, room);
     } else if (b.type == 6) {
       QPainterPath path;
       path.addRoundedRect(QRectF(b.left, b.top, b.width, b.height), 3, 3);
       p.fillPath(path, QColor(Qt::black));
       p.setFont(arial(11));
       p.setPen(QColor(0xFFFFFF));
-      p.drawText(QPoint(b.left + (b.width - 6 * n) / 2, b.top + b.height - 4), text);
+      const int o = (b.width - 6 * n) / 2;
+      if (ControlFonts::TextWidth(p.font(), text) <= b.width - 2 * std::max(o, 2)) {
+        p.drawText(QPoint(b.left + o, b.top + b.height - 4), text);
+      } else {
+        ControlFonts::DrawLine(p, QPointF(b.left + 2, b.top + b.height - 4), text, b.width - 4,
+                               ControlFonts::Owner::Editor, Qt::AlignHCenter);
+      }
     }
   }
   for (size_t i = 0; i < captions.size(); ++i) {
@@ -138,7 +160,7 @@ void AdvPanel::paintEvent(QPaintEvent*) {
     }
     p.setFont(c.title ? arial(14, true) : arial(11));
     p.setPen(c.title ? QColor(0xAAA6A6) : QColor(0x1E86A8));
-    p.drawText(QPoint(c.left, c.top + (c.title ? 13 : 12)), QString::fromLatin1(c.text));
+    ControlFonts::DrawLine(p, QPoint(c.left, c.top + (c.title ? 13 : 12)), QString::fromLatin1(c.text), captionRoom(i));
   }
 }
 
@@ -254,6 +276,8 @@ AdvCont::AdvCont(QWidget* parent) : QWidget(parent) {
   EnvV->setGeometry(334, 83, 262, 84);
   ParamWiring::ConnectToInstrument(EnvF);
   ParamWiring::ConnectToInstrument(EnvV);
+  // The step boxes are as wide as their picture (60), whatever room the hit
+  // test of the design gave some of them.
   TSURFC = new AdvPanel(this,
                         {{"X DESTINATION", 23, 22}, {"X CONTROL NO.", 23, 52}, {"Y DESTINATION", 23, 103},
                          {"Y CONTROL NO.", 23, 133}, {"A DESTINATION", 183, 22}, {"A CONTROL NO.", 183, 52},
@@ -261,9 +285,9 @@ AdvCont::AdvCont(QWidget* parent) : QWidget(parent) {
                          {"TOUCH SURFACE", 10, 4, true}, {"X LFO S&H", 12, 183}, {"Y LFO S&H", 82, 183},
                          {"A LFO S&H", 173, 183}, {"GATE LFO", 244, 183}},
                         {{80, 2, 12, 36, 127, 15},   {83, 2, 12, 66, 127, 15},   {82, 3, 12, 86, 60, 15},
-                         {81, 3, 79, 86, 55, 15},    {84, 2, 12, 117, 127, 15},  {87, 2, 12, 147, 127, 15},
-                         {86, 3, 12, 166, 55, 15},   {85, 3, 79, 166, 60, 15},   {88, 2, 172, 36, 127, 15},
-                         {91, 2, 172, 66, 127, 15},  {90, 3, 172, 86, 55, 15},   {89, 3, 239, 86, 60, 15},
+                         {81, 3, 79, 86, 60, 15},    {84, 2, 12, 117, 127, 15},  {87, 2, 12, 147, 127, 15},
+                         {86, 3, 12, 166, 60, 15},   {85, 3, 79, 166, 60, 15},   {88, 2, 172, 36, 127, 15},
+                         {91, 2, 172, 66, 127, 15},  {90, 3, 172, 86, 60, 15},   {89, 3, 239, 86, 60, 15},
                          {92, 2, 172, 117, 127, 15}, {94, 2, 172, 147, 127, 15}, {93, 3, 239, 166, 60, 15},
                          {107, 3, 10, 199, 60, 15},  {108, 3, 79, 199, 60, 15},  {109, 3, 172, 199, 60, 15},
                          {110, 3, 239, 199, 60, 15}});

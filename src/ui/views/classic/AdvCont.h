@@ -39,6 +39,8 @@ class AdvPanel : public QWidget {
   // Whether a box is shown (the keyboard's preset pairs only while their selector holds 10).
   bool boxShown(const AdvBox& b) const;
   bool captionShown(size_t i) const;
+  // The width a caption may take on its line.
+  int captionRoom(size_t i) const;
 
  signals:
   void ValueChanged(int index);

@@ -1,6 +1,7 @@
 #include "ui/views/classic/BarMainClass.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,6 +13,7 @@
 #include "model/core/Module_New_Module.h"
 #include "model/midi/RODO_Midi_Module.h"
 #include "model/views/classic/ClassicRules.h"
+#include "ui/controls/ControlFonts.h"
 #include "ui/resources/Pictures.h"
 
 namespace {
@@ -146,15 +148,17 @@ void BarMainClass::paintElement(QPainter& g, const LabelObject& e, const std::st
       g.fillRect(r, QColor(0xB5AA22));
       g.setFont(uiFont(26, true));
       g.setPen(QColor(Qt::black));
-      const QString shown = g.fontMetrics().elidedText(latin1(text), Qt::ElideRight, r.width());
-      g.drawText(QPoint(r.left(), r.top() + r.height() - 4), shown);
+      // The name's halves: the user's; a little smaller, and only then shortened.
+      ControlFonts::DrawLine(g, QPointF(r.left(), r.top() + r.height() - 4), latin1(text), r.width(),
+                             ControlFonts::Owner::User);
       break;
     }
     case 12:
       g.fillRect(r, QColor(0x403300));
       g.setFont(uiFont(12, true));
       g.setPen(hover ? QColor(0xFFFFFF) : QColor(0xABD20D));
-      g.drawText(QPoint(r.left(), r.top() + r.height() - 3), latin1(text));
+      ControlFonts::DrawLine(g, QPointF(r.left(), r.top() + r.height() - 3), latin1(text), r.width(),
+                             ControlFonts::Owner::User);  // a category name
       break;
     case 3: {
       QPainterPath path;
@@ -165,13 +169,18 @@ void BarMainClass::paintElement(QPainter& g, const LabelObject& e, const std::st
       g.setFont(uiFont(11, false));
       g.setPen(hover ? QColor(0x43EBE2) : QColor(0x4EBCE0));
       const int offset = static_cast<int>((e.Width - 6 * static_cast<int64_t>(e.Caption.size())) / 2);
-      g.drawText(QPoint(r.left() + offset, r.top() + r.height() - 4), latin1(e.Caption));
+      if (ControlFonts::TextWidth(g.font(), latin1(e.Caption)) <= r.width() - 2 * std::max(offset, 2)) {
+        g.drawText(QPoint(r.left() + offset, r.top() + r.height() - 4), latin1(e.Caption));
+      } else {
+        ControlFonts::DrawLine(g, QPointF(r.left() + 2, r.top() + r.height() - 4), latin1(e.Caption), r.width() - 4,
+                               ControlFonts::Owner::Editor, Qt::AlignHCenter);
+      }
       break;
     }
     case 1:
       g.setFont(uiFont(13, true));
       g.setPen(QColor(0xABD20D));
-      g.drawText(QPoint(r.left(), r.top() + 12), latin1(e.Caption));
+      ControlFonts::DrawLine(g, QPointF(r.left(), r.top() + 12), latin1(e.Caption), r.width());
       break;
     default:
       break;

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "ui/controls/ControlFonts.h"
+
 LabelClass::LabelClass(QWidget* parent) : QWidget(parent) {}
 
 void LabelClass::setCaption(const QString& text) {
@@ -15,10 +17,9 @@ void LabelClass::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), BackColor);
   if (mCaption.isEmpty()) return;
-  QFont f("Liberation Sans");
-  f.setStyleHint(QFont::SansSerif);
+  QFont f = ControlFonts::Arial(12);
   if (FontSize > 0) f.setPixelSize(FontSize);
   p.setFont(f);
   p.setPen(ForeColor);
-  p.drawText(QPointF(3, 12), mCaption);  // one line, clipped at the right edge
+  ControlFonts::DrawLine(p, QPointF(3, 12), mCaption, width() - 4);  // one line, a little smaller when too wide
 }

@@ -7,10 +7,12 @@
 #include <QWheelEvent>
 #include <cstdio>
 #include <set>
+#include <utility>
 
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
 #include "model/midi/Midi_Module.h"
+#include "ui/controls/ControlFonts.h"
 #include "ui/resources/ImageOps.h"
 #include "ui/resources/Pictures.h"
 
@@ -433,13 +435,18 @@ void MoonClass::SetLCD(const std::string& line1, const std::string& line2, bool 
     const QString shown = fm.elidedText(category, Qt::ElideRight, 236.0 * ScaleD);
     p.drawText(QPointF(static_cast<double>(x0) + static_cast<double>(offset), 244.0 * ScaleD), shown);
   }
-  p.setFont(arial(29.0 * ScaleD, dpi, true));
   p.setPen(QColor(0, 0, 0));
   {
-    const QFontMetricsF fm(p.font(), &BUFF);
+    // Each half of the name condensed to the display's width, as the
+    // instrument shows it; only a name too wide even so is shortened.
+    const QFont font = arial(29.0 * ScaleD, dpi, true);
     const double limit = static_cast<double>(mLCDwidth) * ScaleD;
-    p.drawText(QPointF(x0, y0 + 54.0 * ScaleD), fm.elidedText(latin1(line1), Qt::ElideRight, limit));
-    p.drawText(QPointF(x0, y0 + 84.0 * ScaleD), fm.elidedText(latin1(line2), Qt::ElideRight, limit));
+    const std::pair<QString, double> lines[] = {{latin1(line1), 54.0}, {latin1(line2), 84.0}};
+    for (const auto& [text, baseline] : lines) {
+      p.setFont(ControlFonts::Condensed(font, text, limit));
+      const QFontMetricsF fm(p.font(), &BUFF);
+      p.drawText(QPointF(x0, y0 + baseline * ScaleD), fm.elidedText(text, Qt::ElideRight, limit));
+    }
   }
   if (refresh)
     reDrawRect(static_cast<int64_t>(x0), static_cast<int64_t>(y0), logicalWidth(LCD), logicalHeight(LCD), false);

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 
 #include "model/views/classic/ClassicRules.h"
+#include "ui/controls/ControlFonts.h"
 #include "ui/controls/MIDIIndicator.h"
 #include "ui/views/classic/LabelClass.h"
 
@@ -49,7 +50,9 @@ void RodoBarClass::paintEvent(QPaintEvent*) {
     p.drawRoundedRect(QRectF(field).adjusted(0.5, 0.5, -0.5, -0.5), 1.5, 1.5);
   }
   p.setPen(CurM == 1 ? QColor(0x0CE7E7) : QColor(0x09B3B3));
-  p.drawText(QPoint(field.left() + 5, field.top() + 13), PatchName);
+  // The program's label and name, up to the status field.
+  ControlFonts::DrawLine(p, QPointF(field.left() + 5, field.top() + 13), PatchName, 230 - field.left() - 5 - 2,
+                         ControlFonts::Owner::User);
   // The status field's strip, painted after the field so that a long label stops at it.
   p.fillRect(QRect(230, 2, 330, 16), QColor(0x1D1D1D));
   // The "Advanced Settings" button.
@@ -61,11 +64,7 @@ void RodoBarClass::paintEvent(QPaintEvent*) {
   p.drawPath(b);
   p.setPen(CurM == 10 ? QColor(0x7DBBEE) : QColor(0x1A72B9));
   // A wide default face gets a smaller size rather than running past the button.
-  const QString caption = QStringLiteral("Advanced Settings");
-  QFont bf = f;
-  while (bf.pixelSize() > 8 && QFontMetrics(bf).horizontalAdvance(caption) > 96) bf.setPixelSize(bf.pixelSize() - 1);
-  p.setFont(bf);
-  p.drawText(QPoint(566, 14), caption);
+  ControlFonts::DrawLine(p, QPointF(566, 14), QStringLiteral("Advanced Settings"), 96);
 }
 
 void RodoBarClass::mousePressEvent(QMouseEvent* e) {

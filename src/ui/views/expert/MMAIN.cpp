@@ -24,6 +24,7 @@
 #include "model/views/expert/ExpertRules.h"
 #include "ui/banks/BankWindow_Hooks.h"
 #include "ui/banks/HelpOnLine.h"
+#include "ui/controls/ControlFonts.h"
 #include "ui/controls/EnvelopSM.h"
 #include "ui/core/ModelBridge.h"
 #include "ui/core/Module_New_Module.h"
@@ -363,7 +364,15 @@ void MMAIN::LabelPrint_NR(QPainter& g, int64_t i, const std::string& text) {
                    static_cast<int>(box.Height)),
              rgb(box.BackColor));
   g.setPen(rgb(box.TextColor));
-  g.drawText(QPoint(static_cast<int>(box.Left + offset), static_cast<int>(box.Top + box.Height - 2)), t);
+  const int baseline = static_cast<int>(box.Top + box.Height - 2);
+  if (w <= box.Width - 2) {
+    g.drawText(QPoint(static_cast<int>(box.Left + offset), baseline), t);
+  } else {
+    // Wider than its box: a pixel or two smaller rather than cut.
+    ControlFonts::DrawLine(g, QPointF(static_cast<double>(box.Left + 1), baseline), t,
+                           static_cast<double>(box.Width - 2), ControlFonts::Owner::Editor,
+                           Boxes.Align[static_cast<size_t>(i)] ? Qt::AlignHCenter : Qt::AlignLeft);
+  }
 }
 
 void MMAIN::LabelPrint(int64_t i, const std::string& text) {
