@@ -36,6 +36,7 @@
 #include "model/midi/Rodo_Sysex.h"
 #include "port/JackMidiInput.h"
 #include "port/JackMidiOutput.h"
+#include "port/MidiOutputQueue.h"
 #include "port/Midi_OSX_Module.h"
 
 namespace zidtest {
@@ -285,6 +286,8 @@ class Instrument {
 struct EditorPortsClosed {
   ~EditorPortsClosed() {
     Midi_OSX_Module::CloseMidi();
+    // A test that paced the output faster leaves the next one the cable's pace.
+    Midi_OSX_Module::SetPace(MidiOutputQueue::kWireBytesPerSecond);
     ParamSink::install(nullptr);
     MidiHooks.reset();
   }
