@@ -305,7 +305,14 @@ TEST_F(LinkJackFlood, MalformedSysexKeepsMemoryFlatAndEditsFlowing) {
   EXPECT_GT(Midi_OSX_Module::Output()->echoesDropped(), droppedBefore) << "the flood did not outrun the cable";
   std::printf("resident memory %ld kB before the flood, at most %ld kB during it; %llu echoes dropped\n", before, most,
               static_cast<unsigned long long>(Midi_OSX_Module::Output()->echoesDropped() - droppedBefore));
+#if defined(__SANITIZE_ADDRESS__)
+  // AddressSanitizer holds freed memory back for a while to catch late uses, so
+  // the resident size follows the flood's turnover, not what the editor keeps:
+  // the figure means something only in the ordinary build.
+  std::printf("memory not judged under AddressSanitizer\n");
+#else
   EXPECT_LE(most - before, 5 * 1024);
+#endif
   EXPECT_LE(static_cast<double>(Midi_OSX_Module::Output()->pendingBytes()),
             MidiOutputQueue::kEchoBacklogSeconds * MidiOutputQueue::kWireBytesPerSecond);
 
