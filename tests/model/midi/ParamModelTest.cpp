@@ -33,7 +33,7 @@ class ParamModel : public MidiTest {
     out.sent.clear();
     RODO_Midi_Module::ChangeParam(index, static_cast<float>(value), false);
     const auto sent = out.sent;
-    Module_New_Module::ParV[static_cast<size_t>(index)]->xValue = -12345;  // the echo must restore it
+    Module_New_Module::StoreParam(index, -12345, ParamOrigin::Program, false);  // the echo must restore it
     for (const auto& m : sent) {
       if (m.size() == 3 && (static_cast<unsigned char>(m[0]) & 0xF0) == 0xB0)
         Rodo_Edit_Module::ActiveSensing(static_cast<unsigned char>(m[1]), static_cast<unsigned char>(m[2]));

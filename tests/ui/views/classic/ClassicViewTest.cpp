@@ -96,7 +96,7 @@ class ClassicView : public ::testing::Test {
   void clearSent() {
     if (fake) fake->clearSent();
   }
-  static int64_t par(int i) { return Module_New_Module::ParV[static_cast<size_t>(i)]->xValue; }
+  static int64_t par(int i) { return Module_New_Module::ParV[static_cast<size_t>(i)]->xValue(); }
   static QPoint centre(const MoonLG& w, int i) {
     const auto& c = *w.MoonC->ParC[static_cast<size_t>(i)];
     return QPoint(static_cast<int>(c.Left + c.Width / 2), static_cast<int>(c.Top + c.Height / 2));
@@ -190,7 +190,7 @@ TEST_F(ClassicView, SwitchClicksSendAndWriteTheStatus) {
 
 TEST_F(ClassicView, TypedValueAtEightBit) {
   A_____A.BITRES = 256;
-  Module_New_Module::ParV[32]->xValue = 32768;
+  Module_New_Module::StoreParam(32, 32768, ParamOrigin::Program, false);
   MoonLG* w = openSettled();
   clearSent();
   QTest::mouseClick(w->MoonC, Qt::RightButton, Qt::NoModifier, centre(*w, 32));
@@ -251,10 +251,10 @@ TEST_F(ClassicView, RefreshShowsTheEditBufferWithoutEcho) {
   A_____A.Cur_PBN = 2;
   A_____A.Cur_PRG = 9;
   A_____A.MV_Name = {"Bright Lead ", "Second Half "};
-  Module_New_Module::ParV[46]->xValue = 0;
-  Module_New_Module::ParV[53]->xValue = 2;
-  Module_New_Module::ParV[61]->xValue = 0;
-  Module_New_Module::ParV[17]->xValue = 40000;
+  Module_New_Module::StoreParam(46, 0, ParamOrigin::Program, false);
+  Module_New_Module::StoreParam(53, 2, ParamOrigin::Program, false);
+  Module_New_Module::StoreParam(61, 0, ParamOrigin::Program, false);
+  Module_New_Module::StoreParam(17, 40000, ParamOrigin::Program, false);
   MidiHooks.classicDisplayRodo();
   EXPECT_FALSE(A_____A.GONOT);
   EXPECT_EQ(w->MoonBarC->PatchName, "C-010  Bright Lead   Second Half ");
@@ -263,12 +263,12 @@ TEST_F(ClassicView, RefreshShowsTheEditBufferWithoutEcho) {
   EXPECT_EQ(w->MoonC->ParC[61]->Value, 1);
   EXPECT_EQ(w->MoonC->ParC[17]->Value, 40000);
   // A value with no position leaves the control and the refresh completes.
-  Module_New_Module::ParV[53]->xValue = 0;
+  Module_New_Module::StoreParam(53, 0, ParamOrigin::Program, false);
   MidiHooks.classicDisplayRodo();
   EXPECT_EQ(w->MoonC->ParC[53]->Value, 5);
   EXPECT_FALSE(A_____A.GONOT);
   // One switch from the instrument flips and writes its text.
-  Module_New_Module::ParV[61]->xValue = 1;
+  Module_New_Module::StoreParam(61, 1, ParamOrigin::Program, false);
   MidiHooks.classicDisplayControl(61);
   EXPECT_EQ(w->MoonC->ParC[61]->Value, 0);
   EXPECT_EQ(status(*w).toStdString(), Rodo_Edit_Module::ParLabel(61));
@@ -308,8 +308,8 @@ TEST_F(ClassicView, AdvancedPanelSlidesInAndAResizeClosesIt) {
 // window narrow) the content scrolls to them.
 TEST_F(ClassicView, EveryAdvancedBoxCanBeReachedOnEveryScreen) {
   // The two preset pairs show only while their selectors hold 10.
-  Module_New_Module::ParV[102]->xValue = 10;
-  Module_New_Module::ParV[103]->xValue = 10;
+  Module_New_Module::StoreParam(102, 10, ParamOrigin::Program, false);
+  Module_New_Module::StoreParam(103, 10, ParamOrigin::Program, false);
   enum Place { AsOpened, AtTheScreensBottom, Narrowed };
   const struct {
     int screen;
@@ -453,7 +453,7 @@ TEST_F(ClassicView, AdvancedPanelEditsSendOneDumpEach) {
   };
 
   // The "GLOBAL" step box.
-  Module_New_Module::ParV[79]->xValue = 0;
+  Module_New_Module::StoreParam(79, 0, ParamOrigin::Program, false);
   host.DisplayCont();
   clearSent();
   QTest::mouseClick(host.KEYTSC, Qt::LeftButton, Qt::NoModifier, boxCentre(*host.KEYTSC, 79));
@@ -477,7 +477,7 @@ TEST_F(ClassicView, AdvancedPanelEditsSendOneDumpEach) {
   // Row 10 of the bend-up menu shows the preset pair; drag box 16 moves a step a pixel, sent at the release.
   clearSent();
   dialogs.popUpChoices = {A_____A.PITBNDAMT[10]};
-  Module_New_Module::ParV[16]->xValue = 32768;
+  Module_New_Module::StoreParam(16, 32768, ParamOrigin::Program, false);
   QTest::mouseClick(host.KEYTSC, Qt::LeftButton, Qt::NoModifier, boxCentre(*host.KEYTSC, 102));
   lastIsDumpWith(102, 10);
   EXPECT_EQ(host.KEYTSC->FindIndex(51, 147), 16);
@@ -487,7 +487,8 @@ TEST_F(ClassicView, AdvancedPanelEditsSendOneDumpEach) {
   QMouseEvent move(QEvent::MouseMove, QPointF(70, 147), host.KEYTSC->mapToGlobal(QPointF(70, 147)), Qt::NoButton,
                    Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(host.KEYTSC, &move);
-  EXPECT_EQ(Rodo_Edit_Module::ParLabel(16), "138");
+  EXPECT_EQ(host.KEYTSC->boxText(host.KEYTSC->boxes[3]), "138");  // shown, not stored
+  EXPECT_EQ(par(16), 32768);
   EXPECT_TRUE(sent().empty());
   QMouseEvent far(QEvent::MouseMove, QPointF(300, 147), host.KEYTSC->mapToGlobal(QPointF(300, 147)), Qt::NoButton,
                   Qt::LeftButton, Qt::NoModifier);
@@ -497,7 +498,7 @@ TEST_F(ClassicView, AdvancedPanelEditsSendOneDumpEach) {
   lastIsDumpWith(16, 65280);
 
   // The program panel's offset high half: a drag of two pixels is one step.
-  Module_New_Module::ParV[99]->xValue = 8256;
+  Module_New_Module::StoreParam(99, 8256, ParamOrigin::Program, false);
   clearSent();
   QTest::mousePress(host.PGMC, Qt::LeftButton, Qt::NoModifier, QPoint(40, 182));
   QMouseEvent step(QEvent::MouseMove, QPointF(42, 182), host.PGMC->mapToGlobal(QPointF(42, 182)), Qt::NoButton,
@@ -652,10 +653,10 @@ TEST_F(ClassicView, MenuCommands) {
   EXPECT_TRUE(isPanelRequest(s[0]));
 
   // Copy, an edit, then Paste: the copied program goes back to the instrument.
-  Module_New_Module::ParV[32]->xValue = 1000;
+  Module_New_Module::StoreParam(32, 1000, ParamOrigin::Program, false);
   QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(A_____A.COPY_RODO_COUNT, 1);
-  Module_New_Module::ParV[32]->xValue = 50000;
+  Module_New_Module::StoreParam(32, 50000, ParamOrigin::Program, false);
   clearSent();
   QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
   s = settled();
@@ -807,7 +808,7 @@ TEST_F(ClassicView, WhatTheInstrumentSendsShowsWithoutEcho) {
 
 TEST_F(ClassicView, AnEnvelopePointSendsItsPair) {
   screen = 1220;
-  Module_New_Module::ParV[37]->xValue = 20000;
+  Module_New_Module::StoreParam(37, 20000, ParamOrigin::Program, false);
   MoonLG* w = openSettled();
   w->MoonBarC_ShowMenu(10);
   while (!w->AdvC->isVisible()) w->tTimer_Action();

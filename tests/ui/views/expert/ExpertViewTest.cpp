@@ -121,8 +121,8 @@ class ExpertView : public ::testing::Test {
     if (Midi_OSX_Module::Output()) Midi_OSX_Module::Output()->flush(3000);
     if (fake) fake->clearSent();
   }
-  static int64_t par(int i) { return Module_New_Module::ParV[static_cast<size_t>(i)]->xValue; }
-  static void set(int i, int64_t v) { Module_New_Module::ParV[static_cast<size_t>(i)]->xValue = v; }
+  static int64_t par(int i) { return Module_New_Module::ParV[static_cast<size_t>(i)]->xValue(); }
+  static void set(int i, int64_t v) { Module_New_Module::StoreParam(i, v, ParamOrigin::Program, false); }
   static QPoint centre(const MMAIN& w, int64_t box) {
     const auto& b = *w.Boxes.ParVL[static_cast<size_t>(box)];
     return QPoint(static_cast<int>(b.Left + b.Width / 2), static_cast<int>(b.Top + b.Height / 2));
