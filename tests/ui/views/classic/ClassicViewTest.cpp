@@ -521,6 +521,120 @@ TEST_F(ClassicView, AdvancedPanelEditsSendOneDumpEach) {
 }
 
 
+// The advanced panel writes nothing itself: a drag box shows the value it
+// drags, and the release stores and sends it once, through the one writer
+// that tells the windows; a press and release without a move reports once too.
+TEST_F(ClassicView, AdvancedDragBoxesShowWhatTheyDragAndStoreOnceAtTheRelease) {
+  screen = 1220;
+  MoonLG* w = openSettled();
+  w->MoonBarC_ShowMenu(10);
+  while (!w->AdvC->isVisible()) w->tTimer_Action();
+  AdvCont& host = *w->AdvC;
+  std::vector<std::pair<int, int>> told;  // what the bridge told the windows: (index, origin)
+  QObject::connect(&ModelBridge::instance(), &ModelBridge::paramChanged, w,
+                   [&told](int index, int origin) { told.emplace_back(index, origin); });
+  const int editor = static_cast<int>(ParamOrigin::Editor);
+  auto boxOf = [](const AdvPanel& p, int64_t key) -> const AdvBox& {
+    for (const auto& b : p.boxes)
+      if (b.key == key) return b;
+    ADD_FAILURE() << "no box " << key;
+    return p.boxes.front();
+  };
+  auto centreOf = [](const AdvBox& b) { return QPoint(b.left + b.width / 2, b.top + b.height / 2); };
+  auto moveTo = [](AdvPanel* p, QPoint at) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(at), p->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::LeftButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(p, &e);
+  };
+  // The dumps sent once the port is quiet: the values they carry for index.
+  auto dumpedValues = [&](int64_t index) {
+    std::vector<int64_t> out;
+    for (const auto& m : settled())
+      if (isDump(m)) out.push_back(Rodo_UnPack_Module::Decode(m).values[static_cast<size_t>(index)]);
+    return out;
+  };
+  Module_New_Module::StoreParam(102, 10, ParamOrigin::Program, false);  // the preset pairs are shown
+  Module_New_Module::StoreParam(103, 10, ParamOrigin::Program, false);
+  host.DisplayCont();
+
+  struct Case {
+    AdvPanel* panel;
+    int64_t key, param, before;
+    int dx;  // pixels the pointer moves sideways (0: a click)
+    const char* shown;
+    int64_t after;
+  };
+  const Case cases[] = {
+      {host.PGMC, 99, 99, 64 * 128 + 64, 10, "Hi: 5", 69 * 128 + 64},     // two pixels a step
+      {host.PGMC, 109, 99, 64 * 128 + 64, -10, "Lo: -5", 64 * 128 + 59},  // the low half alone
+      {host.PGMC, 101, 101, 10 * 128 + 100, 300, "Hi: 63", 127 * 128 + 100},
+      {host.PGMC, 110, 101, 10 * 128 + 100, -300, "Lo: -64", 10 * 128},
+      {host.KEYTSC, 16, 16, 32768, 10, "138", 138 * 256},  // a step of 256 a pixel
+      {host.KEYTSC, 104, 104, 32768, 300, "255", 255 * 256},
+      {host.KEYTSC, 16, 16, 32769, 0, "128", 32769},  // a click: the value as it stands, sent again
+      {host.PGMC, 109, 99, 1234, 0, "Lo: +18", 1234},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    SCOPED_TRACE(c.dx);
+    Module_New_Module::StoreParam(c.param, c.before, ParamOrigin::Program, false);
+    c.panel->update();
+    settled();
+    clearSent();
+    told.clear();
+    const AdvBox& box = boxOf(*c.panel, c.key);
+    const QPoint at = centreOf(box);
+    QTest::mousePress(c.panel, Qt::LeftButton, Qt::NoModifier, at);
+    if (c.dx != 0) {
+      moveTo(c.panel, at + QPoint(c.dx / 2, 0));
+      moveTo(c.panel, at + QPoint(c.dx, 0));
+    }
+    EXPECT_EQ(c.panel->boxText(box), c.shown);
+    EXPECT_EQ(par(static_cast<int>(c.param)), c.before) << "shown, not stored";
+    EXPECT_TRUE(told.empty());
+    EXPECT_TRUE(settled().empty());
+    QTest::mouseRelease(c.panel, Qt::LeftButton, Qt::NoModifier, at + QPoint(c.dx, 0));
+    EXPECT_EQ(par(static_cast<int>(c.param)), c.after);
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{static_cast<int>(c.param), editor}}));
+    EXPECT_EQ(dumpedValues(c.param), std::vector<int64_t>{c.after});
+    EXPECT_EQ(c.panel->boxText(box), c.shown);
+  }
+
+  // A value that arrives from the instrument during a drag of the high half
+  // keeps its low half; the dragged half is what the release stores.
+  Module_New_Module::StoreParam(99, 64 * 128 + 64, ParamOrigin::Program, false);
+  settled();
+  clearSent();
+  const QPoint hi = centreOf(boxOf(*host.PGMC, 99));
+  QTest::mousePress(host.PGMC, Qt::LeftButton, Qt::NoModifier, hi);
+  moveTo(host.PGMC, hi + QPoint(4, 0));
+  std::array<int64_t, 112> panel{};
+  for (size_t i = 0; i < panel.size(); ++i) panel[i] = par(static_cast<int>(i));
+  panel[99] = 20 * 128 + 7;
+  std::array<int64_t, 24> name{};
+  name.fill(' ');
+  fake->inject(MidiBackend::InstrumentIn,
+               Rodo_Pack_Module::PanelDump(Rodo_Pack_Module::PackValues(panel, name, A_____A.CatBit)));
+  ASSERT_TRUE(QTest::qWaitFor([] { return par(99) == 20 * 128 + 7; }, 5000));
+  EXPECT_EQ(host.PGMC->boxText(boxOf(*host.PGMC, 99)), "Hi: 2");
+  EXPECT_EQ(host.PGMC->boxText(boxOf(*host.PGMC, 109)), "Lo: -57");
+  told.clear();
+  QTest::mouseRelease(host.PGMC, Qt::LeftButton, Qt::NoModifier, hi + QPoint(4, 0));
+  EXPECT_EQ(par(99), 66 * 128 + 7);
+  EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{99, editor}}));
+  EXPECT_EQ(dumpedValues(99), std::vector<int64_t>{66 * 128 + 7}) << "the panel dump was not answered";
+
+  // A step box reports once a click, with its next value.
+  Module_New_Module::StoreParam(78, 1, ParamOrigin::Program, false);
+  settled();
+  clearSent();
+  told.clear();
+  QTest::mouseClick(host.KEYTSC, Qt::LeftButton, Qt::NoModifier, centreOf(boxOf(*host.KEYTSC, 78)));
+  EXPECT_EQ(par(78), 0);
+  EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{78, editor}}));
+  EXPECT_EQ(dumpedValues(78), std::vector<int64_t>{0});
+}
+
 TEST_F(ClassicView, ProgramBarRenamesCategorisesAndAsksForThePanel) {
   A_____A.Cur_PBN = 6;
   A_____A.Cur_PRG = 127;
