@@ -9,6 +9,7 @@
 
 #include "FactoryDesign.h"
 #include "model/core/A_____A.h"
+#include "model/core/Module_New_Module.h"
 #include "model/program/Rodo_Program.h"
 #include "model/program/Rodo_UnPack_Module.h"
 
@@ -85,7 +86,7 @@ PackedBank packBank(const std::vector<FactoryDesign::Program>& programs, const s
   if (programs.size() != 128) throw std::runtime_error(where + ": the bank does not hold 128 programs");
   PackedBank bank;
   for (const auto& prog : programs) {
-    A_____A.CatBit = prog.category;
+    Module_New_Module::StoreCategory(prog.category, ParamOrigin::Program, false);
     Rodo_Program record;
     record.PackMe(prog.values);
     const std::string data = record.OK() ? record.getDataStr() : std::string();

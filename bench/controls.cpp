@@ -56,7 +56,7 @@ void MiniatureKnob17(benchmark::State& state) {
   int64_t v = 0;
   for (auto _ : state) {
     v = (v + 7919) % 65536;
-    Module_New_Module::ParV[17]->xValue = v;
+    Module_New_Module::StoreParam(17, v, ParamOrigin::Program, false);
     panel.DisplayControl(17, true);
     panel.render(&screen, QPoint(20, 20), dot);
   }

@@ -75,7 +75,8 @@ void FullRefreshAndRepaint(benchmark::State& state) {
   int64_t round = 0;
   for (auto _ : state) {
     ++round;
-    for (int i = 17; i <= 45; ++i) Module_New_Module::ParV[static_cast<size_t>(i)]->xValue = (round * 7919 + i * 131) % 65536;
+    for (int i = 17; i <= 45; ++i)
+      Module_New_Module::StoreParam(i, (round * 7919 + i * 131) % 65536, ParamOrigin::Program, false);
     w->DisplayRodo();
     w->Surface->repaint();
   }

@@ -137,7 +137,7 @@ TEST(ClassicJack, TheViewShowsThePeerAndTheUsersEditsReachIt) {
   w->MoonBarC_ShowMenu(10);
   ASSERT_TRUE(pumpUntil([&] { return w->AdvC->isVisible(); }));
   AdvCont& host = *w->AdvC;
-  const int64_t global = Module_New_Module::ParV[79]->xValue;
+  const int64_t global = Module_New_Module::ParV[79]->xValue();
   instrument->clear();
   QTest::mouseClick(host.KEYTSC, Qt::LeftButton, Qt::NoModifier, boxCentre(*host.KEYTSC, 79));
   Rodo_UnPack_Module::Decoded d;
@@ -172,7 +172,7 @@ TEST(ClassicJack, TheViewShowsThePeerAndTheUsersEditsReachIt) {
   instrument->clear();
   instrument->send(bytes3(0xB0, 0x03, 0x12));
   instrument->send(bytes3(0xB0, 0x23, 0x34));
-  ASSERT_TRUE(pumpUntil([] { return Module_New_Module::ParV[17]->xValue == (0x34 + 0x12 * 128) * 4; }));
+  ASSERT_TRUE(pumpUntil([] { return Module_New_Module::ParV[17]->xValue() == (0x34 + 0x12 * 128) * 4; }));
   pumpUntil([] { return false; }, {}, 300);
   EXPECT_TRUE(instrument->received().empty());
   EXPECT_FALSE(A_____A.GONOT);

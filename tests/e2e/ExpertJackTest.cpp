@@ -70,7 +70,7 @@ TEST(ExpertJack, PanelShowsEditsReachTheInstrumentAndNothingEchoes) {
   // Opening asks for the panel; the instrument's answer fills the boxes.
   const auto expected = Rodo_UnPack_Module::Decode(instrument->panel);
   MMAIN* w = MMAIN::open();
-  ASSERT_TRUE(pumpUntil([&] { return Module_New_Module::ParV[17]->xValue == expected.values[17]; },
+  ASSERT_TRUE(pumpUntil([&] { return Module_New_Module::ParV[17]->xValue() == expected.values[17]; },
                         [] { Midi_Duvedid_Module::Dump_Reqest(5, 0); }));
   QCoreApplication::processEvents();
   EXPECT_EQ(w->caption(17), ExpertRules::ParamText(17).value_or(""));
@@ -79,7 +79,7 @@ TEST(ExpertJack, PanelShowsEditsReachTheInstrumentAndNothingEchoes) {
 
   // A switch box stepped with the mouse reaches the instrument as its controller.
   instrument->clear();
-  Module_New_Module::ParV[56]->xValue = 0;
+  Module_New_Module::StoreParam(56, 0, ParamOrigin::Program, false);
   const auto& b56 = *w->Boxes.ParVL[56];
   QTest::mouseClick(w->Surface, Qt::LeftButton, {}, QPoint(static_cast<int>(b56.Left + b56.Width / 2), static_cast<int>(b56.Top + 5)));
   EXPECT_TRUE(pumpUntil([&] { return receivedEnds(*instrument, std::string{'\xB0', 0x4D, 0x00}); }, {}, 5000));
@@ -94,14 +94,14 @@ TEST(ExpertJack, PanelShowsEditsReachTheInstrumentAndNothingEchoes) {
   // A switch moved on the instrument shows in its box and is not sent back.
   instrument->clear();
   const int controller = static_cast<int>(Module_New_Module::ParamDefinition(61).Controller);
-  const int64_t old = Module_New_Module::ParV[61]->xValue;
+  const int64_t old = Module_New_Module::ParV[61]->xValue();
   int data = 0;
   for (int d : {0x00, 0x7F}) {
     int64_t index = 0, stored = 0;
     if (Module_New_Module::FromSwitchController(controller, d, index, stored) && stored != old) data = d;
   }
   instrument->send(std::string{'\xB0', static_cast<char>(controller), static_cast<char>(data)});
-  ASSERT_TRUE(pumpUntil([&] { return Module_New_Module::ParV[61]->xValue != old; }, {}, 5000));
+  ASSERT_TRUE(pumpUntil([&] { return Module_New_Module::ParV[61]->xValue() != old; }, {}, 5000));
   EXPECT_EQ(w->caption(61), ExpertRules::ParamText(61).value_or(""));
   pumpUntil([] { return false; }, {}, 300);
   EXPECT_TRUE(instrument->received().empty());

@@ -98,7 +98,7 @@ TEST(MidiJack, EditorAndInstrumentTalkOverJack) {
   const auto expected = Rodo_UnPack_Module::Decode(instrument->panel);
   auto panelLoaded = [&] {
     for (int i = 0; i < 112; ++i)
-      if (Module_New_Module::ParV[static_cast<size_t>(i)]->xValue != expected.values[static_cast<size_t>(i)])
+      if (Module_New_Module::ParV[static_cast<size_t>(i)]->xValue() != expected.values[static_cast<size_t>(i)])
         return false;
     return true;
   };
@@ -140,7 +140,7 @@ TEST(MidiJack, EditorAndInstrumentTalkOverJack) {
     const auto peer = Rodo_UnPack_Module::Decode(instrument->panel);
     auto peerLoaded = [&] {
       for (int i = 0; i < 112; ++i)
-        if (Module_New_Module::ParV[static_cast<size_t>(i)]->xValue != peer.values[static_cast<size_t>(i)])
+        if (Module_New_Module::ParV[static_cast<size_t>(i)]->xValue() != peer.values[static_cast<size_t>(i)])
           return false;
       return true;
     };
@@ -328,7 +328,7 @@ TEST(MidiJack, SetupWindowChoosesPortsByNameAndTheyAreFoundAgain) {
   const auto expected = Rodo_UnPack_Module::Decode(instrument->panel);
   auto panelLoaded = [&] {
     for (int i = 0; i < 112; ++i)
-      if (Module_New_Module::ParV[static_cast<size_t>(i)]->xValue != expected.values[static_cast<size_t>(i)])
+      if (Module_New_Module::ParV[static_cast<size_t>(i)]->xValue() != expected.values[static_cast<size_t>(i)])
         return false;
     return true;
   };
@@ -373,15 +373,15 @@ TEST(MidiJack, KnobMovesAfterATruncatedDumpArriveAtOnce) {
     if (k == 29) sent.start();
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  ASSERT_TRUE(pumpUntil([] { return Module_New_Module::ParV[17]->xValue == 0x1234 * 4; }, {}, 5000))
-      << "the knob moves were held back (value " << Module_New_Module::ParV[17]->xValue << ")";
+  ASSERT_TRUE(pumpUntil([] { return Module_New_Module::ParV[17]->xValue() == 0x1234 * 4; }, {}, 5000))
+      << "the knob moves were held back (value " << Module_New_Module::ParV[17]->xValue() << ")";
   std::printf("last knob move arrived after %lld ms (a JACK period is 21 ms here)\n",
               static_cast<long long>(sent.elapsed()));
 
   // A whole dump after it loads as usual.
   const auto expected = Rodo_UnPack_Module::Decode(instrument->panel);
   instrument->send(Rodo_Sysex::PanelDump(0x11, instrument->panel.substr(5, 143)));
-  ASSERT_TRUE(pumpUntil([&] { return Module_New_Module::ParV[17]->xValue == expected.values[17]; }));
+  ASSERT_TRUE(pumpUntil([&] { return Module_New_Module::ParV[17]->xValue() == expected.values[17]; }));
 
   Midi_OSX_Module::KillMidi_OSX();
   ParamSink::install(nullptr);

@@ -166,7 +166,7 @@ TEST(ToolsJack, AWritePanelWriteAndAControllerMorphReachTheInstrument) {
   // A controller morph halfway to C-011: each knob's pair, read back as the
   // instrument reads it, gives the blended value with its low two bits cleared.
   std::array<int64_t, 112> a{};
-  for (size_t i = 0; i < 112; ++i) a[i] = Module_New_Module::ParV[i]->xValue;
+  for (size_t i = 0; i < 112; ++i) a[i] = Module_New_Module::ParV[i]->xValue();
   const auto b = Rodo_UnPack_Module::Decode(A_____A.RODO_PRG[2][10]->getDataStr());
   instrument->clear();
   Rodo_CopyPar::MorthCC(50, 2, 10);

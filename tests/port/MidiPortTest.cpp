@@ -181,7 +181,7 @@ TEST_F(MidiPort, InputEventsAreReadAsOneStream) {
   fake->inject(MidiBackend::InstrumentIn, std::string("\xF0\x04\x01\x00\x02\x10\x20", 7));
   fake->inject(MidiBackend::InstrumentIn, std::string("\xB0\x03\x10\xB0\x23\x20", 6));
   fake->inject(MidiBackend::KeyboardIn, std::string("\x92\x3C\x64\x01\x02", 5));
-  ASSERT_TRUE(porttest::pumpUntil([] { return Module_New_Module::ParV[17]->xValue == (0x20 + 0x10 * 128) * 4; }));
+  ASSERT_TRUE(porttest::pumpUntil([] { return Module_New_Module::ParV[17]->xValue() == (0x20 + 0x10 * 128) * 4; }));
   ASSERT_TRUE(porttest::pumpUntil([this] { return !fake->sent().empty(); }));
   EXPECT_EQ(fake->sent(), std::vector<std::string>{std::string("\x92\x3C\x64", 3)});
 }

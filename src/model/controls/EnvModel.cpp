@@ -72,7 +72,7 @@ void EnvModel::ReadParams() {
   else return;
   for (int p = first; p < first + 4; ++p) {
     const VdrVirClass* row = Module_New_Module::ParV[static_cast<size_t>(p)].get();
-    if (row != nullptr) TakeParam(p, row->xValue);
+    if (row != nullptr) TakeParam(p, row->xValue());
   }
 }
 

@@ -276,21 +276,59 @@ void ConstructParams() {
   }
 }
 
+// The only code that writes an entry's value: the store functions below.
+struct ValueWriter {
+  static void set(VdrVirClass& entry, int64_t value) { entry.value_ = value; }
+};
+
+namespace {
+
+// The two halves shown, from the name's codes.
+void renewNameHalves() {
+  for (size_t h = 0; h < 2; ++h) {
+    std::string& half = A_____A.MV_Name[h];
+    half.resize(12);
+    for (size_t j = 0; j < 12; ++j) half[j] = static_cast<char>(A_____A.PresetName[h * 12 + j]);
+  }
+}
+
+// Stores a name character's code in its entry and in the name's home, without
+// renewing the halves. False when the table holds no entry for it.
+bool storeNameCode(size_t k, int64_t code) {
+  VdrVirClass* p = ParV[static_cast<size_t>(Param::kNameFirst) + k].get();
+  if (p == nullptr) return false;
+  ValueWriter::set(*p, code);
+  A_____A.PresetName[k] = code;
+  return true;
+}
+
+}  // namespace
+
 void StoreParam(int64_t index, int64_t value, ParamOrigin origin, bool tell) {
-  if (index < 0 || index > 199) return;
-  VdrVirClass* p = ParV[static_cast<size_t>(index)].get();
-  if (p == nullptr) return;
-  p->xValue = value;
+  if (index < 0 || index > Param::kLast) return;
   if (index >= Param::kNameFirst && index <= Param::kNameLast) {
     // The name's home: the entry, the code and the two halves shown stay one.
-    A_____A.PresetName[static_cast<size_t>(index - Param::kNameFirst)] = value;
-    for (size_t h = 0; h < 2; ++h) {
-      std::string half(12, '\0');
-      for (size_t j = 0; j < 12; ++j) half[j] = static_cast<char>(A_____A.PresetName[h * 12 + j]);
-      A_____A.MV_Name[h] = half;
-    }
+    if (!storeNameCode(static_cast<size_t>(index - Param::kNameFirst), value)) return;
+    renewNameHalves();
+  } else {
+    VdrVirClass* p = ParV[static_cast<size_t>(index)].get();
+    if (p == nullptr) return;
+    ValueWriter::set(*p, value);
   }
   if (tell) TellChanged(index, origin);
+}
+
+void StoreName(const std::array<int64_t, 24>& codes, ParamOrigin origin, bool tell) {
+  bool stored = false;
+  for (size_t k = 0; k < codes.size(); ++k) stored = storeNameCode(k, codes[k]) || stored;
+  if (!stored) return;
+  renewNameHalves();
+  if (tell) TellChanged(kWholeProgram, origin);
+}
+
+void StoreCategory(int64_t category, ParamOrigin origin, bool tell) {
+  A_____A.CatBit = category;
+  if (tell) TellChanged(kProgramCategory, origin);
 }
 
 void TellChanged(int64_t index, ParamOrigin origin) {

@@ -92,14 +92,23 @@ bool ValueFromPosition(int64_t index, int64_t position, int64_t& value);
 // new entry whose value is its minimum. A second call replaces every entry.
 void ConstructParams();
 
-// The one writer of the edit buffer's values: stores value as parameter index
-// (0-199; any other index, or a table not built, is ignored) and, when tell is
-// set, calls ParamHooks.changed(index, origin) once. Writers that load many
-// values at once pass tell = false and call TellChanged(kWholeProgram, origin)
-// when done. Sends nothing: sending is RODO_Midi_Module::ChangeParam's.
+// The one writer of the edit buffer: every value, name character and the
+// category go through these functions, and nothing else writes them.
+//
+// StoreParam stores value as parameter index (0-199; any other index, or a
+// table not built, is ignored) and, when tell is set, calls
+// ParamHooks.changed(index, origin) once. Writers that load many values at once
+// pass tell = false and call TellChanged(kWholeProgram, origin) when done.
+// Sends nothing: sending is RODO_Midi_Module::ChangeParam's.
 // The program name's home is A_____A.PresetName: storing a name character
 // (120-143) writes it there and into A_____A.MV_Name as well.
 void StoreParam(int64_t index, int64_t value, ParamOrigin origin, bool tell = true);
+// The 24 name characters at once (codes as StoreParam takes them for 120-143);
+// with tell, ParamHooks.changed(kWholeProgram, origin) once.
+void StoreName(const std::array<int64_t, 24>& codes, ParamOrigin origin, bool tell = true);
+// The edit buffer's category (A_____A.CatBit, 0-31 as the windows offer it;
+// stored as given); with tell, ParamHooks.changed(kProgramCategory, origin).
+void StoreCategory(int64_t category, ParamOrigin origin, bool tell = true);
 void TellChanged(int64_t index, ParamOrigin origin);
 
 // Empties the table and clears the flags (tests).

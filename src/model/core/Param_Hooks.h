@@ -1,6 +1,6 @@
 #pragma once
-// Who hears of a parameter change. Module_New_Module::StoreParam, the one
-// writer of the edit buffer's values, calls `changed` after each change; the UI
+// Who hears of a change of the edit buffer. Module_New_Module's store
+// functions, its one writer, call `changed` after each change; the UI
 // forwards it to its bridge (ModelBridge::paramChanged), tests install a
 // recorder. An empty hook does nothing.
 
@@ -16,9 +16,11 @@ enum class ParamOrigin : int {
 
 // The index `changed` reports when a whole program was loaded at once.
 constexpr int64_t kWholeProgram = -1;
+// The index `changed` reports when the edit buffer's category changed.
+constexpr int64_t kProgramCategory = -2;
 
 struct Param_Hooks_Set {
-  // index 0-199, or kWholeProgram.
+  // index 0-199, kWholeProgram or kProgramCategory.
   std::function<void(int64_t index, ParamOrigin origin)> changed;
 
   void reset() { *this = Param_Hooks_Set{}; }

@@ -23,7 +23,7 @@ void VdrVirClass::InitializeMe(int64_t index, const std::string& caption, int64_
   Min = minimum;
   Max = maximum;
   Group = group;
-  xValue = minimum;
+  value_ = minimum;
 }
 
 void VdrVirClass::setValue(int64_t value, bool) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/core/A_____A.h"
+#include "model/core/Module_New_Module.h"
 #include "model/core/PreferenceFiles.h"
 #include "model/core/RandomSource.h"
 #include "model/generator/GenConstModule.h"
@@ -74,7 +75,7 @@ constexpr size_t kGateController = 94;
 // Puts A_____A.CatBit back when the scope ends.
 struct CatBitGuard {
   int64_t saved = A_____A.CatBit;
-  ~CatBitGuard() { A_____A.CatBit = saved; }
+  ~CatBitGuard() { Module_New_Module::StoreCategory(saved, ParamOrigin::Program, false); }
 };
 
 float clampToRange(float v, size_t p) {

@@ -37,11 +37,6 @@ std::string editBufferDump() {
   return Rodo_Sysex::PanelDump(A_____A.Dev_ID, Rodo_Pack_Module::PackRodo());
 }
 
-void setNameHalves(const std::string& name) {
-  A_____A.MV_Name[0] = name.substr(0, 12);
-  A_____A.MV_Name[1] = name.size() > 12 ? name.substr(12, 12) : std::string();
-}
-
 // The redraw lists, one function each. Every view whose flag is set redraws
 // the whole edit buffer …
 void redrawAll() {
@@ -83,7 +78,7 @@ std::string threeDigits(int64_t n) {
 // redraws every open view.
 void loadPanel(const std::string& msg, ParamOrigin origin) {
   if (msg.size() != Rodo_Sysex::kProgramSize) return;
-  setNameHalves(Rodo_UnPack_Module::UnPackRodo(msg));
+  Rodo_UnPack_Module::UnPackRodo(msg);  // the name's halves included
   Module_New_Module::TellChanged(kWholeProgram, origin);
   redrawAll();
 }
@@ -138,7 +133,7 @@ void ChangeParam(int64_t index, float value, bool redraw) {
   redrawEnvelope(index);
   if (redraw) {
     if (dump.empty()) dump = editBufferDump();
-    setNameHalves(Rodo_UnPack_Module::UnPackRodo(dump));
+    Rodo_UnPack_Module::UnPackRodo(dump);
     redrawAll();
   } else {
     redrawEditedControl(index);

@@ -28,7 +28,7 @@ std::string PackRodo() {
     if (i == Module_New_Module::Param::kNoField) continue;
     const auto& entry = Module_New_Module::ParV[i];
     if (!entry) throw NilObjectException("parameter table not built");
-    slots[i] = entry->xValue;
+    slots[i] = entry->xValue();
   }
   slots[Rodo_Layout::kCategorySlot] = A_____A.CatBit;
   for (int k = 0; k < 24; ++k) slots[Rodo_Layout::kNameSlot + k] = A_____A.PresetName[k];

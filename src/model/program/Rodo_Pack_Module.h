@@ -12,7 +12,7 @@ class Rodo_Program;
 
 namespace Rodo_Pack_Module {
 
-// The edit buffer (Module_New_Module::ParV[0..111]->xValue, A_____A.PresetName,
+// The edit buffer (Module_New_Module::ParV[0..111]->xValue(), A_____A.PresetName,
 // A_____A.CatBit) as the 143 data bytes d1-d143 (offsets 5-147 of a program data
 // string). Changes nothing. Callers wrap it as A_____A.QHEAD, Dev_ID, 02, the
 // 143 bytes, F7.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/core/A_____A.h"
+#include "model/core/Module_New_Module.h"
 #include "model/program/Rodo_Layout.h"
 #include "model/program/Rodo_Pack_Module.h"
 #include "model/program/Rodo_UnPack_Module.h"
@@ -102,7 +103,7 @@ Rodo_Values Rodo_Program::UnPackMe() const {
   Rodo_Values values{};
   for (int i = 0; i < 112; ++i) values[i] = static_cast<float>(slots[i]);
   for (int i = Rodo_Layout::kNameSlot; i < Rodo_Layout::kSlots; ++i) values[i] = static_cast<float>(slots[i]);
-  A_____A.CatBit = slots[Rodo_Layout::kCategorySlot];
+  Module_New_Module::StoreCategory(slots[Rodo_Layout::kCategorySlot], ParamOrigin::Program, false);
   return values;
 }
 

@@ -95,8 +95,9 @@ class Rodo_Program {
   virtual void setDataStr(const std::string& data);
   // As setDataStr from a buffer; an absent buffer throws NilObjectException.
   virtual void SetData(const std::optional<std::string>& data);
-  // Decodes the data into values (see Rodo_Values) and sets A_____A.CatBit to
-  // its category. Throws NilObjectException without data.
+  // Decodes the data into values (see Rodo_Values) and stores its category as
+  // the edit buffer's (Module_New_Module::StoreCategory, telling no one).
+  // Throws NilObjectException without data.
   virtual Rodo_Values UnPackMe() const;
   // Packs values (at least 144 elements, else std::out_of_range and no change)
   // with the category A_____A.CatBit into a new panel-form data string

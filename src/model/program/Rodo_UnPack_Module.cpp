@@ -39,10 +39,16 @@ void storeParams(const Rodo_Layout::Slots& slots, int first, int last) {
   for (int i = first; i <= last; ++i) Module_New_Module::StoreParam(i, slots[i], ParamOrigin::Program, false);
 }
 
-// The name's home, A_____A.PresetName. (The decoders leave the table's name
-// entries and the shown halves to their callers.)
+// The name through the edit buffer's writer, which keeps its home, its table
+// entries and the two halves shown as one.
 void storeName(const Rodo_Layout::Slots& slots) {
-  for (int k = 0; k < 24; ++k) A_____A.PresetName[k] = slots[Rodo_Layout::kNameSlot + k];
+  std::array<int64_t, 24> codes{};
+  for (int k = 0; k < 24; ++k) codes[static_cast<size_t>(k)] = slots[Rodo_Layout::kNameSlot + k];
+  Module_New_Module::StoreName(codes, ParamOrigin::Program, false);
+}
+
+void storeCategory(const Rodo_Layout::Slots& slots) {
+  Module_New_Module::StoreCategory(slots[Rodo_Layout::kCategorySlot], ParamOrigin::Program, false);
 }
 
 }  // namespace
@@ -72,7 +78,7 @@ void UnPackRodoB(std::string_view s) {
   Rodo_Layout::Unpack(restoreFirstByte(s), slots);
   storeParams(slots, 0, 42);
   storeParams(slots, 102, 111);
-  A_____A.CatBit = slots[Rodo_Layout::kCategorySlot];
+  storeCategory(slots);
 }
 
 std::string UnPackRodo(std::string_view msg) {
@@ -82,7 +88,7 @@ std::string UnPackRodo(std::string_view msg) {
   Rodo_Layout::Unpack(msg, slots);
   storeParams(slots, 0, kParams - 1);
   storeName(slots);
-  A_____A.CatBit = slots[Rodo_Layout::kCategorySlot];
+  storeCategory(slots);
   return nameBytes(slots);
 }
 

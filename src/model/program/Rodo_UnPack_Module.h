@@ -25,14 +25,15 @@ struct Decoded {
 // The pure decoder of a whole program data string (offset 5 = d1).
 Decoded Decode(std::string_view data);
 
-// Loads a program data string into the edit buffer: ParV[0..111]->xValue,
-// A_____A.PresetName and A_____A.CatBit (nothing sent, nothing redrawn,
-// nothing clamped). Returns the 24-byte name. MV_Name is left to the caller.
+// Loads a program data string into the edit buffer through its writer
+// (Module_New_Module's store functions, telling no one): parameters 0-111, the
+// name (A_____A.PresetName, its entries 120-143 and A_____A.MV_Name) and
+// A_____A.CatBit. Nothing is sent, redrawn or clamped. Returns the 24-byte name.
 std::string UnPackRodo(std::string_view msg);
 
 // The two halves of UnPackRodo. `s` is the program data string without its
 // first byte (its 1-based position k is offset k).
-// A: parameters 43-101 and A_____A.PresetName. B: parameters 0-42, 102-111 and A_____A.CatBit.
+// A: parameters 43-101 and the name. B: parameters 0-42, 102-111 and A_____A.CatBit.
 void UnPackRodoA(std::string_view s);
 void UnPackRodoB(std::string_view s);
 

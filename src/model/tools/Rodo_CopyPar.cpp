@@ -57,12 +57,12 @@ VdrVirClass* entry(int64_t index) {
 
 int64_t valueOf(int64_t index) {
   VdrVirClass* p = entry(index);
-  return p ? p->xValue : 0;
+  return p ? p->xValue() : 0;
 }
 
-void store(int64_t index, int64_t value) {
-  if (VdrVirClass* p = entry(index)) p->xValue = value;
-}
+// Through the edit buffer's writer, which keeps the name's home; telling is
+// left to the caller.
+void store(int64_t index, int64_t value) { Module_New_Module::StoreParam(index, value, ParamOrigin::Editor, false); }
 
 bool inControllerSet(int64_t k) {
   return (k >= 17 && k <= 35) || (k >= 37 && k <= 68);
@@ -140,7 +140,7 @@ std::string morph(int64_t p, int64_t bank, int64_t row, MorphKind kind) {
 
   // A returns to the edit buffer; the views keep showing the blend that plays.
   for (size_t k = 0; k < 111; ++k) store(static_cast<int64_t>(k), savedValues[k]);
-  A_____A.PresetName = savedName;
+  Module_New_Module::StoreName(savedName, ParamOrigin::Editor, false);
   return A_____A.nanoMstr;
 }
 
@@ -176,6 +176,7 @@ void PastePar_FUN(int64_t section) {
     }
     store(slots[s], v);
   }
+  Module_New_Module::TellChanged(kWholeProgram, ParamOrigin::Editor);
   RODO_Midi_Module::ChangeParam(128, 0, true);
 }
 
@@ -191,7 +192,7 @@ void RandomPar(int64_t index) {
   const int64_t lo = static_cast<int64_t>(A_____A.SlidMin[static_cast<size_t>(index)]);
   const int64_t hi = static_cast<int64_t>(A_____A.SlidMax[static_cast<size_t>(index)]);
   const int64_t r = rnd.draw(lo, hi);
-  if (coin == 1) p->xValue = r;
+  if (coin == 1) Module_New_Module::StoreParam(index, r, ParamOrigin::Editor);
 }
 
 std::string MorthPar(int64_t p, int64_t bank, int64_t row) { return morph(p, bank, row, MorphKind::Panel); }

@@ -19,6 +19,7 @@
 
 #include "model/banks/Rodo_Bank_Module.h"
 #include "model/core/A_____A.h"
+#include "model/core/GonotGuard.h"
 #include "model/core/Module_New_Module.h"
 #include "model/core/Speech_Module.h"
 #include "model/core/UserDialogs.h"
@@ -212,7 +213,7 @@ void MBANK::PArMIDITimer_Action() {
 }
 
 void MBANK::Spool(ColClass& queue) {
-  A_____A.GONOT = true;
+  GonotGuard guard;
   while (queue.Count > 0) {
     if (queue.Count > 1 && queue.A[0] == queue.A[1]) {
       queue.Remove();
@@ -222,7 +223,6 @@ void MBANK::Spool(ColClass& queue) {
     queue.Remove();
     FirePar(key, value);
   }
-  A_____A.GONOT = false;
 }
 
 void MBANK::FirePar(int64_t key, int64_t value) {

@@ -34,7 +34,7 @@ void EnvClass::reDraw(bool /*erase*/) { update(); }
 void EnvClass::DrawEnvSnd(int param) {
   const VdrVirClass* row =
       param >= 0 && param <= 200 ? Module_New_Module::ParV[static_cast<size_t>(param)].get() : nullptr;
-  if (row != nullptr) TakeParam(param, row->xValue);
+  if (row != nullptr) TakeParam(param, row->xValue());
   PaintMeP();
   reDraw(false);
 }

@@ -38,7 +38,7 @@ void EnvelopSM::SetValueY(int64_t index, int64_t value) {
 void EnvelopSM::setEnvelope(int64_t first) {
   auto value = [](int64_t p) {
     const auto& row = Module_New_Module::ParV[static_cast<size_t>(p)];
-    return row ? row->xValue : 0;
+    return row ? row->xValue() : 0;
   };
   const int64_t a = value(first), d = value(first + 1), s = value(first + 2), r = value(first + 3);
   SetValueX(1, a);

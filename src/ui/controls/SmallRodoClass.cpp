@@ -6,6 +6,7 @@
 
 #include "model/controls/uRodo_Module.h"
 #include "model/core/A_____A.h"
+#include "model/core/GonotGuard.h"
 #include "model/core/Module_New_Module.h"
 #include "ui/core/ModelBridge.h"
 #include "ui/controls/ControlFonts.h"
@@ -40,7 +41,7 @@ void SmallRodoClass::Open() {
 int64_t SmallRodoClass::panelValue(int64_t p) const {
   if (p < 0 || p > 200) return 0;
   const auto& row = Module_New_Module::ParV[static_cast<size_t>(p)];
-  return row ? row->xValue : 0;
+  return row ? row->xValue() : 0;
 }
 
 void SmallRodoClass::PaintBUFF(bool) {
@@ -52,10 +53,7 @@ void SmallRodoClass::PaintBUFF(bool) {
 
 void SmallRodoClass::ShowRodo(bool refresh) {
   Open();
-  struct Skip {  // the windows' change handlers do nothing while the panel is redrawn
-    Skip() { A_____A.GONOT = true; }
-    ~Skip() { A_____A.GONOT = false; }
-  } skip;
+  GonotGuard skip;  // the windows' change handlers do nothing while the panel is redrawn
   drawName(QString::fromLatin1(A_____A.MV_Name[0].c_str()), QString::fromLatin1(A_____A.MV_Name[1].c_str()), refresh);
   drawAllElements(refresh);
   if (refresh) reDraw(false);

@@ -59,7 +59,7 @@ class ModelBridge : public QObject {
   }
 
  signals:
-  // --- parameters: index 0-199 or -1 (a whole program), origin a ParamOrigin
+  // --- parameters: index 0-199, -1 (a whole program) or -2 (the category), origin a ParamOrigin
   void paramChanged(int index, int origin);
 
   // --- MidiHooks

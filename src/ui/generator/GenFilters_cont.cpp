@@ -9,6 +9,7 @@
 #include <QTableWidget>
 
 #include "model/core/A_____A.h"
+#include "model/core/GonotGuard.h"
 #include "model/generator/GenConstModule.h"
 #include "ui/controls/ControlFonts.h"
 #include "ui/generator/GenControls.h"
@@ -52,12 +53,6 @@ class FilterCellDelegate : public QStyledItemDelegate {
   bool editorEvent(QEvent*, QAbstractItemModel*, const QStyleOptionViewItem&, const QModelIndex&) override {
     return false;
   }
-};
-
-// Puts GONOT back when the scope ends.
-struct GonotGuard {
-  bool saved = A_____A.GONOT;
-  ~GonotGuard() { A_____A.GONOT = saved; }
 };
 
 }  // namespace
@@ -261,13 +256,11 @@ void GenFilters_cont::ResetBut_Changed() {
   }
   {
     GonotGuard guard;
-    A_____A.GONOT = true;
     for (auto& [index, box] : m_boxes) {
       box->SetValue(false);
       GEN_OBJ->set_ButFilter(index, false);
     }
   }
-  A_____A.GONOT = false;
   emit Changed();
 }
 

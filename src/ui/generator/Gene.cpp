@@ -603,10 +603,7 @@ void Gene::showSelection(const QString& name) {
 }
 
 void Gene::PrList_Change(int c) {
-  if (A_____A.GONOT) {
-    A_____A.GONOT = false;
-    return;
-  }
+  if (A_____A.GONOT) return;
   GeneList* list = PrList[static_cast<size_t>(c)];
   const int64_t n = list->selectedNumber();
   if (n < 1 || n > 128) return;
@@ -641,10 +638,7 @@ void Gene::showKids() {
 // --- the children
 
 void Gene::Kids_Change() {
-  if (A_____A.GONOT) {
-    A_____A.GONOT = false;
-    return;
-  }
+  if (A_____A.GONOT) return;
   const int64_t n = Kids->selectedNumber();
   if (n < 1 || n > GeneModel::kKids) return;
   Model.KDRow = n - 1;
@@ -712,10 +706,7 @@ void Gene::BevelButton2_Action() {
 }
 
 void Gene::TopList_Change() {
-  if (A_____A.GONOT) {
-    A_____A.GONOT = false;
-    return;
-  }
+  if (A_____A.GONOT) return;
   const int64_t n = TopList->selectedNumber();
   if (n < 1) return;
   Model.TOrow = n - 1;

@@ -47,7 +47,7 @@ QLabel* whiteLabel(QWidget* parent, const QString& text, const QRect& at, int pi
 
 int64_t xValue(int i) {
   const auto& p = Module_New_Module::ParV[static_cast<size_t>(i)];
-  return p ? p->xValue : 0;
+  return p ? p->xValue() : 0;
 }
 
 }  // namespace
@@ -237,10 +237,8 @@ void S_H::Command1_Action() {
 void S_H::Command2_Action() {
   for (int i = 0; i < 112; ++i)
     Module_New_Module::StoreParam(i, m_backup[static_cast<size_t>(i)], ParamOrigin::Editor, false);
-  for (int k = 0; k < 24; ++k)
-    Module_New_Module::StoreParam(120 + k, m_backupName[static_cast<size_t>(k)], ParamOrigin::Editor, false);
-  A_____A.PresetName = m_backupName;
-  A_____A.CatBit = m_backupCat;
+  Module_New_Module::StoreName(m_backupName, ParamOrigin::Editor, false);
+  Module_New_Module::StoreCategory(m_backupCat, ParamOrigin::Editor, false);
   Module_New_Module::TellChanged(kWholeProgram, ParamOrigin::Editor);
   keepResult(editBufferDump());
   auto p = std::make_shared<Rodo_Program>();

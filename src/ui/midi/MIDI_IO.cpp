@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "model/core/A_____A.h"
+#include "model/core/GonotGuard.h"
 #include "model/midi/Midi_Duvedid_Module.h"
 #include "model/midi/Midi_Hooks.h"
 #include "model/midi/Midi_Module.h"
@@ -295,12 +296,13 @@ void MIDI_IO::selectRow(QTreeWidget* list, int row) {
 }
 
 void MIDI_IO::Event_Activate() {
-  A_____A.GONOT = true;
-  MChannel->SetChannel(static_cast<int>(A_____A.Midi_CH));
-  // The switch shows what the port layer really has connected.
-  ChKbd->SetValue(Midi_Module::MIDI_KBD_NUMBER >= 0 && Midi_OSX_Module::KeyboardConnected());
-  Midi_Module::MC_Enabled = ChKbd->mValue;
-  A_____A.GONOT = false;
+  {
+    GonotGuard guard;
+    MChannel->SetChannel(static_cast<int>(A_____A.Midi_CH));
+    // The switch shows what the port layer really has connected.
+    ChKbd->SetValue(Midi_Module::MIDI_KBD_NUMBER >= 0 && Midi_OSX_Module::KeyboardConnected());
+    Midi_Module::MC_Enabled = ChKbd->mValue;
+  }
   DisplayDevices();
 }
 
@@ -322,27 +324,28 @@ void MIDI_IO::DisplayDevices() {
   fill(cbi, Midi_Module::MIDIPORT_IN_COUNT, Midi_Module::MIDIPORT_IN_NAME);
   fill(Cbo, Midi_Module::MIDIPORT_OUT_COUNT, Midi_Module::MIDIPORT_OUT_NAME);
 
-  A_____A.GONOT = true;
-  auto choose = [](QTreeWidget* list, int64_t& number) {
-    const int rows = list->topLevelItemCount();
-    if (rows > 0 && number < rows) {
-      selectRow(list, static_cast<int>(number));
+  {
+    GonotGuard guard;
+    auto choose = [](QTreeWidget* list, int64_t& number) {
+      const int rows = list->topLevelItemCount();
+      if (rows > 0 && number < rows) {
+        selectRow(list, static_cast<int>(number));
+      } else {
+        if (rows > 0) selectRow(list, 0);
+        number = 0;
+      }
+    };
+    choose(cbi, Midi_Module::MIDI_IN_NUMBER);
+    const int64_t kbd = Midi_Module::MIDI_KBD_NUMBER;
+    if (kbd >= 0 && kbd < cbk->topLevelItemCount()) {
+      selectRow(cbk, static_cast<int>(kbd));
+      ChKbd->SetValue(Midi_OSX_Module::KeyboardConnected());
     } else {
-      if (rows > 0) selectRow(list, 0);
-      number = 0;
+      ChKbd->SetValue(false);
     }
-  };
-  choose(cbi, Midi_Module::MIDI_IN_NUMBER);
-  const int64_t kbd = Midi_Module::MIDI_KBD_NUMBER;
-  if (kbd >= 0 && kbd < cbk->topLevelItemCount()) {
-    selectRow(cbk, static_cast<int>(kbd));
-    ChKbd->SetValue(Midi_OSX_Module::KeyboardConnected());
-  } else {
-    ChKbd->SetValue(false);
+    Midi_Module::MC_Enabled = ChKbd->mValue;
+    choose(Cbo, Midi_Module::MIDI_OUT_NUMBER);
   }
-  Midi_Module::MC_Enabled = ChKbd->mValue;
-  choose(Cbo, Midi_Module::MIDI_OUT_NUMBER);
-  A_____A.GONOT = false;
   Midi_Module::POLL();
 }
 

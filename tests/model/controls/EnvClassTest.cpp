@@ -64,10 +64,10 @@ TEST(EnvClassModel, TheRefreshTakesOnlyItsEnvelopesParameters) {
 TEST(EnvClassModel, ThePaintReadsItsFourParametersFromTheTable) {
   Module_New_Module::reset();
   Module_New_Module::ConstructParams();
-  Module_New_Module::ParV[41]->xValue = 10 * 512;
-  Module_New_Module::ParV[42]->xValue = 20 * 512;
-  Module_New_Module::ParV[43]->xValue = 65535;
-  Module_New_Module::ParV[44]->xValue = 30 * 512 + 511;
+  Module_New_Module::StoreParam(41, 10 * 512, ParamOrigin::Program, false);
+  Module_New_Module::StoreParam(42, 20 * 512, ParamOrigin::Program, false);
+  Module_New_Module::StoreParam(43, 65535, ParamOrigin::Program, false);
+  Module_New_Module::StoreParam(44, 30 * 512 + 511, ParamOrigin::Program, false);
   RecordingEnv v(1);
   v.ReadParams();
   EXPECT_EQ((std::vector<int>{v.ValueX[1], v.ValueX[2], v.ValueY[2], v.ValueX[4]}), (std::vector<int>{10, 20, 127, 30}));

@@ -15,7 +15,7 @@ TEST_F(ParameterTable, FillsSlots0To199AndLeaves200Empty) {
     ASSERT_NE(ParV[i], nullptr) << i;
     EXPECT_EQ(ParV[i]->xIndex, static_cast<int64_t>(i));
     EXPECT_EQ(ParV[i]->Group, 99999);
-    EXPECT_EQ(ParV[i]->xValue, ParV[i]->Min) << i;
+    EXPECT_EQ(ParV[i]->xValue(), ParV[i]->Min) << i;
   }
   EXPECT_EQ(ParV[200], nullptr);
 }
@@ -60,17 +60,17 @@ TEST_F(ParameterTable, CaptionsAndRanges) {
     EXPECT_EQ(e.Min, r.min) << r.index;
     EXPECT_EQ(e.Max, r.max) << r.index;
   }
-  EXPECT_EQ(ParV[47]->xValue, 2);
-  EXPECT_EQ(ParV[120]->xValue, 32);
-  EXPECT_EQ(ParV[17]->xValue, 0);
+  EXPECT_EQ(ParV[47]->xValue(), 2);
+  EXPECT_EQ(ParV[120]->xValue(), 32);
+  EXPECT_EQ(ParV[17]->xValue(), 0);
 }
 
 TEST_F(ParameterTable, SecondBuildStartsEveryEntryAgainAtItsMinimum) {
-  ParV[17]->xValue = 1234;
-  ParV[47]->xValue = 6;
+  Module_New_Module::StoreParam(17, 1234, ParamOrigin::Program, false);
+  Module_New_Module::StoreParam(47, 6, ParamOrigin::Program, false);
   Module_New_Module::ConstructParams();
-  EXPECT_EQ(ParV[17]->xValue, 0);
-  EXPECT_EQ(ParV[47]->xValue, 2);
+  EXPECT_EQ(ParV[17]->xValue(), 0);
+  EXPECT_EQ(ParV[47]->xValue(), 2);
   EXPECT_EQ(ParV[200], nullptr);
 }
 

@@ -24,7 +24,7 @@ class ParameterEntry : public CoreTables {
   void SetUp() override {
     CoreTables::SetUp();
     ParamSink::install([this](int64_t index, float value, bool redrawAll) {
-      sent.push_back({index, value, redrawAll, ParV[static_cast<size_t>(index)]->xValue, A_____A.EDIT_QW_ON});
+      sent.push_back({index, value, redrawAll, ParV[static_cast<size_t>(index)]->xValue(), A_____A.EDIT_QW_ON});
     });
   }
 };
@@ -32,7 +32,7 @@ class ParameterEntry : public CoreTables {
 TEST_F(ParameterEntry, InitializeMeStartsAtTheMinimum) {
   VdrVirClass e;
   e.InitializeMe(47, "Wheel Src", 2, 7, 99999);
-  EXPECT_EQ(e.xValue, 2);
+  EXPECT_EQ(e.xValue(), 2);
   EXPECT_EQ(e.Min, 2);
   EXPECT_EQ(e.Max, 7);
   EXPECT_EQ(e.Caption, "Wheel Src");
@@ -52,7 +52,7 @@ TEST_F(ParameterEntry, SetValueClampsToMaxThenMinStoresAndSends) {
     for (bool flag : {false, true}) {
       sent.clear();
       ParV[static_cast<size_t>(c.index)]->setValue(c.in, flag);
-      EXPECT_EQ(ParV[static_cast<size_t>(c.index)]->xValue, c.out) << c.index << " " << c.in;
+      EXPECT_EQ(ParV[static_cast<size_t>(c.index)]->xValue(), c.out) << c.index << " " << c.in;
       ASSERT_EQ(sent.size(), 1u);
       EXPECT_EQ(sent[0].index, c.index);
       EXPECT_EQ(sent[0].value, static_cast<float>(c.out));
@@ -66,7 +66,7 @@ TEST_F(ParameterEntry, WhenMinExceedsMaxEveryValueGivesMin) {
   e.InitializeMe(150, "", 10, 3, 99999);
   for (int64_t v : {INT64_MIN, int64_t{-1}, int64_t{3}, int64_t{5}, int64_t{10}, INT64_MAX}) {
     e.setValue(v, false);
-    EXPECT_EQ(e.xValue, 10) << v;
+    EXPECT_EQ(e.xValue(), 10) << v;
   }
 }
 
@@ -92,7 +92,7 @@ TEST_F(ParameterEntry, ValueChangedConvertsByIndexBeforeSending) {
     EXPECT_EQ(sent[0].index, c.index);
     EXPECT_EQ(sent[0].value, c.out) << c.index << " " << c.in;
     EXPECT_EQ(sent[0].xValueAtCall, static_cast<int64_t>(c.out)) << c.index;
-    EXPECT_EQ(ParV[static_cast<size_t>(c.index)]->xValue, static_cast<int64_t>(c.out));
+    EXPECT_EQ(ParV[static_cast<size_t>(c.index)]->xValue(), static_cast<int64_t>(c.out));
   }
 }
 
@@ -114,7 +114,7 @@ TEST_F(ParameterEntry, SetValueOnConvertedParameters) {
     ParV[static_cast<size_t>(c.index)]->setValue(c.in, false);
     ASSERT_EQ(sent.size(), 1u) << c.index;
     EXPECT_EQ(sent[0].value, static_cast<float>(c.out)) << c.index << " " << c.in;
-    EXPECT_EQ(ParV[static_cast<size_t>(c.index)]->xValue, c.out) << c.index << " " << c.in;
+    EXPECT_EQ(ParV[static_cast<size_t>(c.index)]->xValue(), c.out) << c.index << " " << c.in;
   }
 }
 
@@ -135,15 +135,15 @@ TEST_F(ParameterEntry, FailedSendPassesTheErrorOnAndRestoresQuickRefresh) {
   ParamSink::install([](int64_t, float, bool) { throw std::runtime_error("port gone"); });
   A_____A.EDIT_QW_ON = false;
   EXPECT_THROW(ParV[17]->setValue(99, false), std::runtime_error);
-  EXPECT_EQ(ParV[17]->xValue, 99);
+  EXPECT_EQ(ParV[17]->xValue(), 99);
   EXPECT_TRUE(A_____A.EDIT_QW_ON);
 }
 
 TEST_F(ParameterEntry, FourPositionValueOutsideTheMapSendsNothing) {
-  const int64_t before = ParV[46]->xValue;
+  const int64_t before = ParV[46]->xValue();
   for (int64_t v : {int64_t{-1}, int64_t{8}, INT64_MAX}) ParV[46]->ValueChanged(v);
   EXPECT_TRUE(sent.empty());
-  EXPECT_EQ(ParV[46]->xValue, before);
+  EXPECT_EQ(ParV[46]->xValue(), before);
   EXPECT_TRUE(A_____A.EDIT_QW_ON);
   // A wild value on a six-position selector is converted without overflow.
   ParV[47]->ValueChanged(INT64_MIN);
@@ -153,7 +153,7 @@ TEST_F(ParameterEntry, FourPositionValueOutsideTheMapSendsNothing) {
 TEST_F(ParameterEntry, WithNoSenderInstalledTheValueIsStillStored) {
   ParamSink::install(nullptr);
   ParV[60]->setValue(0, false);
-  EXPECT_EQ(ParV[60]->xValue, 1);
+  EXPECT_EQ(ParV[60]->xValue(), 1);
   EXPECT_TRUE(sent.empty());
 }
 

@@ -104,7 +104,7 @@ TEST_F(GeneModelTest, MorphRunFromMotherTowardsFather) {
 
 TEST_F(GeneModelTest, EveryMethodMakesPanelDumpsAndLeavesTheEditBufferAlone) {
   Parents(0, 3, Make({{94, 17}, {32, 100}}, "Mother", 3), 4, 9, Make({{94, 200}, {32, 60000}}, "Father", 9));
-  for (int i = 0; i < 112; ++i) ParV[i]->xValue = i;
+  for (int i = 0; i < 112; ++i) Module_New_Module::StoreParam(i, i, ParamOrigin::Program, false);
   A_____A.PresetName.fill(65);
   A_____A.CatBit = 21;
   const std::array<int64_t, 24> name = A_____A.PresetName;
@@ -123,7 +123,7 @@ TEST_F(GeneModelTest, EveryMethodMakesPanelDumpsAndLeavesTheEditBufferAlone) {
       EXPECT_EQ(kid->Cat, 0);
     }
   }
-  for (int i = 0; i < 112; ++i) EXPECT_EQ(ParV[i]->xValue, i);
+  for (int i = 0; i < 112; ++i) EXPECT_EQ(ParV[i]->xValue(), i);
   EXPECT_EQ(A_____A.PresetName, name);
   EXPECT_EQ(A_____A.CatBit, 21);
   for (int k = 0; k < 128; ++k) mwKidEmpty[k] = A_____A.MW_Kid[k] == nullptr;
@@ -273,7 +273,7 @@ TEST_F(GeneModelTest, AdjustSetsOneValueAcrossTheMothersBank) {
   FillBank(3);
   m.GemBankM = 3, m.PRrow[0] = 5;
   m.GemBankD = 3, m.PRrow[1] = 6;
-  for (int i = 0; i < 112; ++i) ParV[i]->xValue = 0;
+  for (int i = 0; i < 112; ++i) Module_New_Module::StoreParam(i, 0, ParamOrigin::Program, false);
   ASSERT_EQ(m.Adjust(17, 1000, std::nullopt, 1), GeneModel::Result::Done);
   for (int k = 0; k < 128; ++k) {
     auto v = Of(m.Kid(k));
@@ -284,7 +284,7 @@ TEST_F(GeneModelTest, AdjustSetsOneValueAcrossTheMothersBank) {
     EXPECT_EQ(v.category, k % 32);
     EXPECT_EQ(m.Kid(k)->Cat, 0);
   }
-  for (int i = 0; i < 112; ++i) EXPECT_EQ(ParV[i]->xValue, 0) << "edit buffer untouched";
+  for (int i = 0; i < 112; ++i) EXPECT_EQ(ParV[i]->xValue(), 0) << "edit buffer untouched";
 
   // Name character 1 set to "Z".
   ASSERT_EQ(m.Adjust(GeneModel::kFirstNameItem, 0, GeneModel::NameCode("Z"), 1), GeneModel::Result::Done);

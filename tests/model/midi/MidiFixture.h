@@ -124,7 +124,7 @@ class MidiTest : public ::testing::Test {
     return r;
   }
 
-  static int64_t par(int i) { return Module_New_Module::ParV[static_cast<size_t>(i)]->xValue; }
+  static int64_t par(int i) { return Module_New_Module::ParV[static_cast<size_t>(i)]->xValue(); }
 };
 
 }  // namespace miditest

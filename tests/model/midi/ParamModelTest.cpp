@@ -1,9 +1,13 @@
 // The one parameter model: every row's kind against the bytes on the wire,
 // one writer telling its listener, GONOT and the program name's one home.
 
+#include <array>
+#include <optional>
+#include <stdexcept>
 #include <utility>
 
 #include "MidiFixture.h"
+#include "model/core/GonotGuard.h"
 #include "model/core/Param_Hooks.h"
 #include "model/midi/Rodo_Sysex.h"
 #include "model/program/Rodo_UnPack_Module.h"
@@ -33,7 +37,7 @@ class ParamModel : public MidiTest {
     out.sent.clear();
     RODO_Midi_Module::ChangeParam(index, static_cast<float>(value), false);
     const auto sent = out.sent;
-    Module_New_Module::ParV[static_cast<size_t>(index)]->xValue = -12345;  // the echo must restore it
+    Module_New_Module::StoreParam(index, -12345, ParamOrigin::Program, false);  // the echo must restore it
     for (const auto& m : sent) {
       if (m.size() == 3 && (static_cast<unsigned char>(m[0]) & 0xF0) == 0xB0)
         Rodo_Edit_Module::ActiveSensing(static_cast<unsigned char>(m[1]), static_cast<unsigned char>(m[2]));
@@ -116,6 +120,15 @@ TEST_F(ParamModel, EachKindOfChangeReachesTheListenerOnceWithItsOrigin) {
       {"an incoming switch", [] { Rodo_Edit_Module::ActiveSensing(77, 0); }, 56, ParamOrigin::Instrument},
       {"a panel dump", [&] { RODO_Midi_Module::MidiExclRec(dump); }, kWholeProgram, ParamOrigin::Instrument},
       {"a program chosen in a bank", [&] { chosen.SendEdit(); }, kWholeProgram, ParamOrigin::Program},
+      {"a category chosen", [] { Module_New_Module::StoreCategory(5, ParamOrigin::Editor); }, kProgramCategory,
+       ParamOrigin::Editor},
+      {"a name typed whole",
+       [] {
+         std::array<int64_t, 24> name{};
+         name.fill('n');
+         Module_New_Module::StoreName(name, ParamOrigin::Editor);
+       },
+       kWholeProgram, ParamOrigin::Editor},
   };
   for (const auto& c : cases) {
     heard.clear();
@@ -138,6 +151,46 @@ TEST_F(ParamModel, AChangeMadeWhileGonotIsSetIsStoredAndNotSentBack) {
   EXPECT_FALSE(A_____A.GONOT);
 
   // Outside the handling of a message, the same edit is sent.
+  RODO_Midi_Module::ChangeParam(17, 2000.0f, false);
+  EXPECT_EQ(sentHex(), (std::vector<std::string>{"B0 03 03", "B0 23 74"}));
+}
+
+// The bank window's spool holds the flag while it redraws the views, and each
+// view's refresh holds it as well: a refresh that ends in the middle of the
+// spool leaves it set, so what the next redraw changes is not sent back.
+TEST_F(ParamModel, GuardsNestAndTheFlagStaysUpUntilTheOuterOneEnds) {
+  const std::string dump = Rodo_Sysex::PanelDump(0, Rodo_Program::DefaultData().substr(5, 143));
+  A_____A.EDIT_EX_ON = true;
+  MidiHooks.expertDisplayControl = [](int64_t) { GonotGuard refresh; };
+  MidiHooks.expertDisplayRodo = [] { GonotGuard refresh; };
+  {
+    GonotGuard spool;
+    {
+      GonotGuard inner;
+      EXPECT_TRUE(A_____A.GONOT);
+    }
+    EXPECT_TRUE(A_____A.GONOT) << "an inner guard leaves the flag to the outer one";
+    Rodo_Edit_Module::ActiveSensing(77, 0);  // a switch, redrawn at once
+    EXPECT_TRUE(A_____A.GONOT);
+    RODO_Midi_Module::MidiExclRec(dump);  // a panel dump, handled under its own guard
+    EXPECT_TRUE(A_____A.GONOT);
+    RODO_Midi_Module::ChangeParam(17, 2000.0f, false);  // a control moved by the next redraw
+    EXPECT_TRUE(out.sent.empty());
+  }
+  EXPECT_FALSE(A_____A.GONOT);
+
+  // However a guarded scope ends, the flag is what the guard found.
+  for (bool outer : {false, true}) {
+    std::optional<GonotGuard> held;
+    if (outer) held.emplace();
+    try {
+      GonotGuard g;
+      throw std::runtime_error("a refresh that fails");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(A_____A.GONOT, outer);
+  }
+  EXPECT_FALSE(A_____A.GONOT);
   RODO_Midi_Module::ChangeParam(17, 2000.0f, false);
   EXPECT_EQ(sentHex(), (std::vector<std::string>{"B0 03 03", "B0 23 74"}));
 }

@@ -123,7 +123,7 @@ TEST_F(Received, PanelDumpInOneBlockOrSplitIsHandedOverOnce) {
 }
 
 TEST_F(Received, PanelDumpsOfTheWrongLengthChangeNothing) {
-  Module_New_Module::ParV[17]->xValue = 1234;
+  Module_New_Module::StoreParam(17, 1234, ParamOrigin::Program, false);
   const std::string dump = panelDump(4);
   std::string shortDump = dump.substr(0, 147) + "\xF7";
   std::string longDump = dump.substr(0, 148) + std::string(1, '\0') + "\xF7";
@@ -197,7 +197,7 @@ TEST_F(Received, KnobControllersCombineCoarseAndFine) {
   EXPECT_EQ(par(17), 512);
 
   A_____A.KnobAct = 0;
-  Module_New_Module::ParV[0]->xValue = 5;
+  Module_New_Module::StoreParam(0, 5, ParamOrigin::Program, false);
   feed({bytes({0xB0, 4, 1}), bytes({0xB0, 36, 3})});
   EXPECT_EQ(par(0), 5);
 }
@@ -227,7 +227,7 @@ TEST_F(Received, SwitchControllersAreStoredSpokenAndRedrawnAtOnce) {
     EXPECT_EQ(callsOf("expert"), std::vector<std::string>{"expert " + std::to_string(c.param)});
   }
   for (int cc : {4, 33, 34, 64, 66}) {
-    Module_New_Module::ParV[46]->xValue = 9;
+    Module_New_Module::StoreParam(46, 9, ParamOrigin::Program, false);
     calls.clear();
     feed({bytes({0xB0, cc, 0})});
     EXPECT_TRUE(callsOf("expert").empty()) << cc;

@@ -120,16 +120,20 @@ TEST_F(Codec, EditBufferDecoderSetsValuesNameAndCategory) {
   const std::string name = Rodo_UnPack_Module::UnPackRodo(Rodo_Program::DefaultData());
   EXPECT_EQ(name, codectest::kDefaultName);
   const auto expected = codectest::defaultValues();
-  for (int i = 0; i < 112; ++i) EXPECT_EQ(Module_New_Module::ParV[i]->xValue, expected[i]) << i;
+  for (int i = 0; i < 112; ++i) EXPECT_EQ(Module_New_Module::ParV[i]->xValue(), expected[i]) << i;
   EXPECT_EQ(A_____A.CatBit, 0);
-  Module_New_Module::ParV[120]->xValue = 77;  // outside the decoded range: untouched
-  A_____A.MV_Name = {"keep", "me"};
+  // The name goes through the writer: its entries and the halves shown follow.
+  EXPECT_EQ(Module_New_Module::ParV[120]->xValue(), 'P');
+  EXPECT_EQ(A_____A.MV_Name[0] + A_____A.MV_Name[1], codectest::kDefaultName);
+  Module_New_Module::StoreParam(150, 77, ParamOrigin::Program, false);  // outside the decoded range: untouched
+  A_____A.MV_Name = {"stale", "me"};
 
   // Empty and very short strings zero everything.
   EXPECT_EQ(Rodo_UnPack_Module::UnPackRodo(""), std::string(24, '\0'));
-  for (int i = 0; i < 112; ++i) EXPECT_EQ(Module_New_Module::ParV[i]->xValue, 0);
-  EXPECT_EQ(Module_New_Module::ParV[120]->xValue, 77);
-  EXPECT_EQ(A_____A.MV_Name[0], "keep");
+  for (int i = 0; i < 112; ++i) EXPECT_EQ(Module_New_Module::ParV[i]->xValue(), 0);
+  EXPECT_EQ(Module_New_Module::ParV[120]->xValue(), 0);
+  EXPECT_EQ(Module_New_Module::ParV[150]->xValue(), 77);
+  EXPECT_EQ(A_____A.MV_Name[0], std::string(12, '\0'));
 
   // 85 bytes: the front half only.
   std::string front = Rodo_Program::DefaultData().substr(0, 85);
@@ -137,8 +141,8 @@ TEST_F(Codec, EditBufferDecoderSetsValuesNameAndCategory) {
   front[17] = 0x01;
   Rodo_UnPack_Module::UnPackRodo(front);
   EXPECT_EQ(A_____A.CatBit, 31);
-  EXPECT_EQ(Module_New_Module::ParV[17]->xValue, 39680);
-  EXPECT_EQ(Module_New_Module::ParV[43]->xValue, 0);
+  EXPECT_EQ(Module_New_Module::ParV[17]->xValue(), 39680);
+  EXPECT_EQ(Module_New_Module::ParV[43]->xValue(), 0);
   EXPECT_EQ(A_____A.PresetName[0], 0);
 
   // Values outside a parameter's range are stored as read, and top bits are cleared.
@@ -150,26 +154,26 @@ TEST_F(Codec, EditBufferDecoderSetsValuesNameAndCategory) {
   odd[8] = 0x02;
   odd[92] = static_cast<char>(200);
   Rodo_UnPack_Module::UnPackRodo(odd);
-  EXPECT_EQ(Module_New_Module::ParV[0]->xValue, 127);
-  EXPECT_EQ(Module_New_Module::ParV[103]->xValue, 15);
-  EXPECT_EQ(Module_New_Module::ParV[28]->xValue, 0);
-  EXPECT_EQ(Module_New_Module::ParV[110]->xValue, 1);
-  for (int i : {4, 5, 6, 106, 107, 108, 109}) EXPECT_EQ(Module_New_Module::ParV[i]->xValue, 0) << i;
-  EXPECT_EQ(Module_New_Module::ParV[47]->xValue, 4);
-  EXPECT_EQ(Module_New_Module::ParV[48]->xValue, 4);
+  EXPECT_EQ(Module_New_Module::ParV[0]->xValue(), 127);
+  EXPECT_EQ(Module_New_Module::ParV[103]->xValue(), 15);
+  EXPECT_EQ(Module_New_Module::ParV[28]->xValue(), 0);
+  EXPECT_EQ(Module_New_Module::ParV[110]->xValue(), 1);
+  for (int i : {4, 5, 6, 106, 107, 108, 109}) EXPECT_EQ(Module_New_Module::ParV[i]->xValue(), 0) << i;
+  EXPECT_EQ(Module_New_Module::ParV[47]->xValue(), 4);
+  EXPECT_EQ(Module_New_Module::ParV[48]->xValue(), 4);
 
   // The halves: A takes the back, B the front.
   const std::string s = Rodo_Program::DefaultData().substr(1);
   Rodo_UnPack_Module::UnPackRodo("");
   Rodo_UnPack_Module::UnPackRodoA(s);
-  EXPECT_EQ(Module_New_Module::ParV[45]->xValue, 49152);
-  EXPECT_EQ(Module_New_Module::ParV[99]->xValue, 8256);
-  EXPECT_EQ(Module_New_Module::ParV[17]->xValue, 0);
+  EXPECT_EQ(Module_New_Module::ParV[45]->xValue(), 49152);
+  EXPECT_EQ(Module_New_Module::ParV[99]->xValue(), 8256);
+  EXPECT_EQ(Module_New_Module::ParV[17]->xValue(), 0);
   EXPECT_EQ(A_____A.PresetName[0], 'P');
   Rodo_UnPack_Module::UnPackRodoB(s);
-  EXPECT_EQ(Module_New_Module::ParV[17]->xValue, 39680);
-  EXPECT_EQ(Module_New_Module::ParV[103]->xValue, 8);
-  EXPECT_EQ(Module_New_Module::ParV[105]->xValue, 48);
+  EXPECT_EQ(Module_New_Module::ParV[17]->xValue(), 39680);
+  EXPECT_EQ(Module_New_Module::ParV[103]->xValue(), 8);
+  EXPECT_EQ(Module_New_Module::ParV[105]->xValue(), 48);
 
   // Without a parameter table the edit-buffer codec refuses and changes nothing.
   Module_New_Module::reset();
@@ -182,7 +186,7 @@ TEST_F(Codec, EditBufferDecoderSetsValuesNameAndCategory) {
 TEST_F(Codec, ArrayDecoderLeavesTheEditBufferAndCategoryAlone) {
   std::string d = Rodo_Program::DefaultData();
   d = Rodo_UnPack_Module::SetCategory(d, 17);
-  for (int i = 0; i < 112; ++i) Module_New_Module::ParV[i]->xValue = 1;
+  for (int i = 0; i < 112; ++i) Module_New_Module::StoreParam(i, 1, ParamOrigin::Program, false);
   A_____A.PresetName.fill(66);
   A_____A.MV_Name = {"a", "b"};
   A_____A.CatBit = 4;
@@ -192,7 +196,7 @@ TEST_F(Codec, ArrayDecoderLeavesTheEditBufferAndCategoryAlone) {
   const auto arr = Rodo_UnPack_Module::UnPackRodoArr(d, n1, n2, &cat);
   EXPECT_EQ(cat, 17);
   EXPECT_EQ(A_____A.CatBit, 4);
-  EXPECT_EQ(Module_New_Module::ParV[17]->xValue, 1);
+  EXPECT_EQ(Module_New_Module::ParV[17]->xValue(), 1);
   EXPECT_EQ(A_____A.PresetName[0], 66);
   EXPECT_EQ(A_____A.MV_Name[0], "a");
   EXPECT_EQ(n1, "Preset      ");
@@ -242,7 +246,7 @@ TEST_F(Codec, RandomProgramsSurvivePackAndUnpack) {
     const int64_t cat = draw(5);
 
     // Edit buffer -> PackRodo -> UnPackRodo.
-    for (int i = 0; i < 112; ++i) Module_New_Module::ParV[i]->xValue = v[i];
+    for (int i = 0; i < 112; ++i) Module_New_Module::StoreParam(i, v[i], ParamOrigin::Program, false);
     for (int k = 0; k < 24; ++k) A_____A.PresetName[k] = name[k];
     A_____A.CatBit = cat;
     const std::string data = Rodo_Pack_Module::PanelDump(Rodo_Pack_Module::PackRodo());
@@ -250,7 +254,7 @@ TEST_F(Codec, RandomProgramsSurvivePackAndUnpack) {
     A_____A.CatBit = -1;
     const std::string back = Rodo_UnPack_Module::UnPackRodo(data);
     ASSERT_EQ(A_____A.CatBit, cat);
-    for (int i = 0; i < 112; ++i) ASSERT_EQ(Module_New_Module::ParV[i]->xValue, i == 73 ? 1 : v[i]) << i;
+    for (int i = 0; i < 112; ++i) ASSERT_EQ(Module_New_Module::ParV[i]->xValue(), i == 73 ? 1 : v[i]) << i;
     for (int k = 0; k < 24; ++k) {
       const int64_t want = (k == 11 || k == 23) ? (name[k] & 0x7F) : name[k];
       ASSERT_EQ(A_____A.PresetName[k], want);

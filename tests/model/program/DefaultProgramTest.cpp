@@ -15,7 +15,7 @@ class DefaultProgram : public ::testing::Test {
 
 TEST_F(DefaultProgram, InitializeStoresTheDefaultAndLeavesTheEditBufferAlone) {
   ASSERT_EQ(codectest::defaultValues().size(), 112u);
-  for (int i = 0; i < 112; ++i) Module_New_Module::ParV[i]->xValue = i;
+  for (int i = 0; i < 112; ++i) Module_New_Module::StoreParam(i, i, ParamOrigin::Program, false);
   A_____A.PresetName.fill(65);
   A_____A.CatBit = 9;
 
@@ -33,7 +33,7 @@ TEST_F(DefaultProgram, InitializeStoresTheDefaultAndLeavesTheEditBufferAlone) {
   EXPECT_EQ(p.GetCategory(), 0);
   EXPECT_EQ(p.Cat, 0);
 
-  for (int i = 0; i < 112; ++i) EXPECT_EQ(Module_New_Module::ParV[i]->xValue, i);
+  for (int i = 0; i < 112; ++i) EXPECT_EQ(Module_New_Module::ParV[i]->xValue(), i);
   EXPECT_EQ(A_____A.PresetName[0], 65);
   EXPECT_EQ(A_____A.CatBit, 9);
 }
@@ -63,7 +63,7 @@ TEST_F(DefaultProgram, DecodesToItsValuesAndRepacksWithFiveBytesChanged) {
   EXPECT_EQ(diff, expectDiff);
 
   // The edit-buffer packer gives the same bytes from the same edit buffer.
-  for (int i = 0; i < 112; ++i) Module_New_Module::ParV[i]->xValue = expected[i];
+  for (int i = 0; i < 112; ++i) Module_New_Module::StoreParam(i, expected[i], ParamOrigin::Program, false);
   for (int k = 0; k < 24; ++k) A_____A.PresetName[k] = static_cast<uint8_t>(codectest::kDefaultName[k]);
   A_____A.CatBit = 0;
   EXPECT_EQ(Rodo_Pack_Module::PackRodo(), b.substr(5, 143));

@@ -51,7 +51,10 @@ class Morph : public ToolsTest {
       if (i == 73) continue;
       EXPECT_EQ(par(i), aValues[static_cast<size_t>(i)]) << "parameter " << i;
     }
+    // A's name in every home: the codes, the table's entries and the halves shown.
     EXPECT_EQ(name(), "AAAAAAAAAAAAAAAAAAAAAAAA");
+    for (int64_t i = 120; i <= 143; ++i) EXPECT_EQ(par(i), 'A') << "name entry " << i;
+    EXPECT_EQ(A_____A.MV_Name[0] + A_____A.MV_Name[1], "AAAAAAAAAAAAAAAAAAAAAAAA");
   }
 };
 

@@ -53,8 +53,8 @@ class ToolsTest : public ::testing::Test {
     for (auto& bank : A_____A.RODO_PRG) bank.fill(nullptr);
   }
 
-  static int64_t par(int64_t i) { return Module_New_Module::ParV[static_cast<size_t>(i)]->xValue; }
-  static void setPar(int64_t i, int64_t v) { Module_New_Module::ParV[static_cast<size_t>(i)]->xValue = v; }
+  static int64_t par(int64_t i) { return Module_New_Module::ParV[static_cast<size_t>(i)]->xValue(); }
+  static void setPar(int64_t i, int64_t v) { Module_New_Module::StoreParam(i, v, ParamOrigin::Program, false); }
   static int64_t lo(int64_t i) { return static_cast<int64_t>(A_____A.SlidMin[static_cast<size_t>(i)]); }
   static int64_t hi(int64_t i) { return static_cast<int64_t>(A_____A.SlidMax[static_cast<size_t>(i)]); }
 

@@ -82,7 +82,7 @@ class CanvasControlsGallery : public ::testing::Test {
     A_____A.reset();
   }
 
-  static void value(int p, int64_t v) { Module_New_Module::ParV[static_cast<size_t>(p)]->xValue = v; }
+  static void value(int p, int64_t v) { Module_New_Module::StoreParam(p, v, ParamOrigin::Program, false); }
 
   static void storeProgram() {
     std::array<int64_t, 112> values{};

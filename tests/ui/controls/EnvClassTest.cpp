@@ -31,10 +31,10 @@ class EnvClassWidget : public ::testing::Test {
     Module_New_Module::reset();
   }
   static void setEnvelope(int base, int a, int d, int s, int r) {
-    Module_New_Module::ParV[static_cast<size_t>(base)]->xValue = a * 512;
-    Module_New_Module::ParV[static_cast<size_t>(base + 1)]->xValue = d * 512;
-    Module_New_Module::ParV[static_cast<size_t>(base + 2)]->xValue = s * 512;
-    Module_New_Module::ParV[static_cast<size_t>(base + 3)]->xValue = r * 512;
+    Module_New_Module::StoreParam(base, a * 512, ParamOrigin::Program, false);
+    Module_New_Module::StoreParam(base + 1, d * 512, ParamOrigin::Program, false);
+    Module_New_Module::StoreParam(base + 2, s * 512, ParamOrigin::Program, false);
+    Module_New_Module::StoreParam(base + 3, r * 512, ParamOrigin::Program, false);
   }
   static QPoint handle(const EnvClass& e, int i) {
     return {e.XX[static_cast<size_t>(i)] + e.Eleft, e.YY[static_cast<size_t>(i)] + e.ETop};
@@ -104,8 +104,8 @@ TEST_F(EnvClassWidget, DraggingPointTwoUpSendsTheSustainToTheInstrumentAndRedraw
   QTest::mouseMove(&envF, p - QPoint(0, 10));  // the first drag event only takes x
   QTest::mouseMove(&envF, p - QPoint(0, 10));
   EXPECT_EQ(fake->sent(), (std::vector<std::string>{std::string("\xB0\x19\x3C", 3), std::string("\xB0\x39\x00", 3)}));
-  EXPECT_EQ(Module_New_Module::ParV[39]->xValue, 30720);
-  EXPECT_EQ(Module_New_Module::ParV[38]->xValue, 30 * 512);
+  EXPECT_EQ(Module_New_Module::ParV[39]->xValue(), 30720);
+  EXPECT_EQ(Module_New_Module::ParV[38]->xValue(), 30 * 512);
   EXPECT_TRUE(envF.Down);  // the readout shows until the release
   const QImage during = envF.SLF.copy();
   QTest::mouseRelease(&envF, Qt::LeftButton, {}, p - QPoint(0, 10));

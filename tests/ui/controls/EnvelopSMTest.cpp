@@ -15,7 +15,7 @@ using namespace controlstest;
 class EnvelopSMTest : public ::testing::Test {
  protected:
   void SetUp() override { zidtest::resetMidiState(); }
-  static void set(int p, int64_t v) { Module_New_Module::ParV[static_cast<size_t>(p)]->xValue = v; }
+  static void set(int p, int64_t v) { Module_New_Module::StoreParam(p, v, ParamOrigin::Program, false); }
   static QImage paint(EnvelopSM& e) {
     QImage img(e.size(), QImage::Format_ARGB32_Premultiplied);
     QPainter g(&img);

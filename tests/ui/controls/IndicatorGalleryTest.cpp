@@ -52,10 +52,10 @@ QString gridCaption(int row, int col) {
 }
 
 void setEnvelope(int base, int a, int d, int s, int r) {
-  Module_New_Module::ParV[static_cast<size_t>(base)]->xValue = a * 512;
-  Module_New_Module::ParV[static_cast<size_t>(base + 1)]->xValue = d * 512;
-  Module_New_Module::ParV[static_cast<size_t>(base + 2)]->xValue = s * 512;
-  Module_New_Module::ParV[static_cast<size_t>(base + 3)]->xValue = r * 512;
+  Module_New_Module::StoreParam(base, a * 512, ParamOrigin::Program, false);
+  Module_New_Module::StoreParam(base + 1, d * 512, ParamOrigin::Program, false);
+  Module_New_Module::StoreParam(base + 2, s * 512, ParamOrigin::Program, false);
+  Module_New_Module::StoreParam(base + 3, r * 512, ParamOrigin::Program, false);
 }
 
 // Every widget of this family, in several states, on one sheet per class.

@@ -12,6 +12,7 @@
 
 #include "ControlsTestSupport.h"
 #include "model/controls/uRodo_Module.h"
+#include "model/core/GonotGuard.h"
 #include "model/core/ParamSink.h"
 #include "model/core/Rodo_Functions_Module.h"
 #include "model/midi/Midi_Module.h"
@@ -39,7 +40,7 @@ class SmallRodoTest : public ::testing::Test {
     uRodo_Module::reset();
     forgetPictures();
   }
-  static void set(int p, int64_t v) { Module_New_Module::ParV[static_cast<size_t>(p)]->xValue = v; }
+  static void set(int p, int64_t v) { Module_New_Module::StoreParam(p, v, ParamOrigin::Program, false); }
   static QImage region(const QImage& img, QRect r) { return img.copy(r); }
 };
 
@@ -75,8 +76,11 @@ TEST_F(SmallRodoTest, TheInstrumentsRedrawsReachThePanelWhileItExists) {
   set(18, 0);
   MidiHooks.bankSmallDisplayControl(18);
   EXPECT_EQ(std::make_pair(panel->KX[18], panel->KY[18]), std::make_pair(int64_t{29}, int64_t{158}));
-  A_____A.GONOT = true;
-  MidiHooks.bankSmallShowRodo();
+  {
+    GonotGuard outer;  // a redraw within another guard leaves the flag to it
+    MidiHooks.bankSmallShowRodo();
+    EXPECT_TRUE(A_____A.GONOT);
+  }
   EXPECT_FALSE(A_____A.GONOT);
   EXPECT_FALSE(panel->TinyB[45].isNull());  // the whole panel was drawn
   panel.reset();
@@ -121,8 +125,13 @@ TEST_F(SmallRodoTest, RotariesAndSwitchesShowTheirPicturesAndDamagedValuesDrawNo
   for (int p : {46, 47, 60}) panel.DisplayControl(p, true);
   EXPECT_EQ(panel.BUFF, before);
 
-  A_____A.GONOT = true;
   panel.ShowRodo(true);
+  EXPECT_FALSE(A_____A.GONOT);
+  {
+    GonotGuard outer;
+    panel.ShowRodo(true);
+    EXPECT_TRUE(A_____A.GONOT);
+  }
   EXPECT_FALSE(A_____A.GONOT);
 }
 
@@ -201,7 +210,7 @@ TEST_F(SmallRodoTest, DraggingKnob17SendsToTheInstrumentAndShowsTheValueUntilRel
   EXPECT_TRUE(fake->sent().empty());
   dragTo(&panel, QPoint(35, 20));
   EXPECT_EQ(fake->sent(), (std::vector<std::string>{std::string("\xB0\x03\x3F", 3), std::string("\xB0\x23\x7F", 3)}));
-  EXPECT_EQ(Module_New_Module::ParV[17]->xValue, 32767);
+  EXPECT_EQ(Module_New_Module::ParV[17]->xValue(), 32767);
   EXPECT_EQ(std::make_pair(panel.KX[17], panel.KY[17]), std::make_pair(int64_t{31}, int64_t{27}));
 
   // The three lines show the caption, the value / 256 and the value; the

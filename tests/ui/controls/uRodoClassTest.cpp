@@ -61,7 +61,7 @@ TEST_F(uRodoTest, ShowsTheStoredProgramsKnobsAtTheirPlaces) {
   EXPECT_EQ(firstDifference(a.uMv.copy(0, 16, 601, 178), a.uMP.copy(0, 0, 601, 178)), "");
 
   // The edit buffer changes no thumbnail.
-  Module_New_Module::ParV[17]->xValue = 40000;
+  Module_New_Module::StoreParam(17, 40000, ParamOrigin::Program, false);
   const QImage before = a.uMv;
   a.update();
   EXPECT_EQ(a.uMv, before);

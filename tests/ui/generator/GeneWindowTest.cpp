@@ -23,6 +23,7 @@
 #include <iterator>
 
 #include "model/core/A_____A.h"
+#include "model/core/GonotGuard.h"
 #include "model/core/Module_New_Module.h"
 #include "model/core/RandomSource.h"
 #include "model/core/Rodo_Functions_Module.h"
@@ -270,10 +271,14 @@ TEST_F(GeneWindowTest, ChoosingParentsAuditionsThemAndBankMenusRefillTheLists) {
   EXPECT_FALSE(w->StatA->isVisible());
   EXPECT_EQ(w->Stat->text(), "B Prog 20               ");
 
-  // A skip flag left set only swallows the next choice.
-  A_____A.GONOT = true;
-  clickNumber(w->PrList[1], 30);
-  EXPECT_EQ(w->Model.PRrow[1], 19);
+  // A choice made while code holds the skip flag is swallowed and leaves the
+  // flag to its holder, which puts it down.
+  {
+    GonotGuard hold;
+    clickNumber(w->PrList[1], 30);
+    EXPECT_EQ(w->Model.PRrow[1], 19);
+    EXPECT_TRUE(A_____A.GONOT);
+  }
   EXPECT_FALSE(A_____A.GONOT);
 
   clickNumber(w->PrList[0], 10);
@@ -316,14 +321,14 @@ TEST_F(GeneWindowTest, BreedingListsTheChildrenAndSendsNothing) {
   clickWidget(w->AutoA);  // no audition while the parents are picked
   clickNumber(w->PrList[0], 1);
   clickNumber(w->PrList[1], 2);
-  for (int i = 0; i < 112; ++i) Module_New_Module::ParV[i]->xValue = 3;
+  for (int i = 0; i < 112; ++i) Module_New_Module::StoreParam(i, 3, ParamOrigin::Program, false);
   out.sent.clear();
   breed(GeneModel::Morph);
   ASSERT_EQ(w->Kids->rows(), 128);
   EXPECT_EQ(w->Kids->text(0, 0), "001");
   EXPECT_EQ(w->Kids->text(127, 0), "128");
   EXPECT_TRUE(out.sent.empty());
-  for (int i = 0; i < 112; ++i) EXPECT_EQ(Module_New_Module::ParV[i]->xValue, 3);
+  for (int i = 0; i < 112; ++i) EXPECT_EQ(Module_New_Module::ParV[i]->xValue(), 3);
   EXPECT_EQ(Of(w->Model.Kid(64)).values[17], (500 * 0 + 2) + (500 * 1 - 500 * 0) * 64 / 128);
   EXPECT_TRUE(w->BevelButton2->isVisible());
   EXPECT_FALSE(w->PBar->isVisible());

@@ -41,12 +41,12 @@ TEST_F(Pad, DraggingSendsTheAssignedParameters) {
   EXPECT_EQ(sentHex(), (Strings{"B0 13 00", "B0 33 60"}));
   gentest::dragTo(canvas, {85, 85});
   EXPECT_EQ(sentHex(), (Strings{"B0 13 3F", "B0 33 7F", "B0 15 3F", "B0 35 7F"}));
-  EXPECT_EQ(Module_New_Module::ParV[32]->xValue, 32767);
+  EXPECT_EQ(Module_New_Module::ParV[32]->xValue(), 32767);
   gentest::dragTo(canvas, {85, 0});  // vertical only
   EXPECT_EQ(sentHex(), (Strings{"B0 15 7F", "B0 35 7F"}));
   gentest::dragTo(canvas, {170, 0});
   EXPECT_EQ(sentHex(), (Strings{"B0 13 7F", "B0 33 7F"}));
-  EXPECT_EQ(Module_New_Module::ParV[33]->xValue, 65535);
+  EXPECT_EQ(Module_New_Module::ParV[33]->xValue(), 65535);
 
   int upX = 0, upY = 0;
   QObject::connect(&pad, &PadControl::Event_Pad_Mouse_Up, [&](int x, int y) { upX = x, upY = y; });

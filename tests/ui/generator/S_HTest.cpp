@@ -33,7 +33,7 @@ class S_HTest : public GenWindowTest {
   }
   static std::array<int64_t, 112> editBuffer() {
     std::array<int64_t, 112> v{};
-    for (size_t i = 0; i < 112; ++i) v[i] = Module_New_Module::ParV[i]->xValue;
+    for (size_t i = 0; i < 112; ++i) v[i] = Module_New_Module::ParV[i]->xValue();
     return v;
   }
 };

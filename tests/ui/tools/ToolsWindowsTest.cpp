@@ -51,7 +51,7 @@ void typeText(QWidget* w, const QString& text) {
 
 std::string programData(const std::string& name, int64_t category) {
   std::array<int64_t, 112> values{};
-  for (size_t i = 0; i < 112; ++i) values[i] = Module_New_Module::ParV[i]->xValue;
+  for (size_t i = 0; i < 112; ++i) values[i] = Module_New_Module::ParV[i]->xValue();
   std::array<int64_t, 24> codes{};
   for (size_t i = 0; i < 24; ++i) codes[i] = i < name.size() ? static_cast<unsigned char>(name[i]) : ' ';
   return Rodo_Pack_Module::PanelDump(Rodo_Pack_Module::PackValues(values, codes, category));

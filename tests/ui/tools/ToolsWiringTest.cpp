@@ -34,7 +34,7 @@ namespace {
 
 std::string programData(const std::string& name) {
   std::array<int64_t, 112> values{};
-  for (size_t i = 0; i < 112; ++i) values[i] = Module_New_Module::ParV[i]->xValue;
+  for (size_t i = 0; i < 112; ++i) values[i] = Module_New_Module::ParV[i]->xValue();
   std::array<int64_t, 24> codes{};
   for (size_t i = 0; i < 24; ++i) codes[i] = i < name.size() ? static_cast<unsigned char>(name[i]) : ' ';
   return Rodo_Pack_Module::PanelDump(Rodo_Pack_Module::PackValues(values, codes, 1));

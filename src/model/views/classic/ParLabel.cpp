@@ -17,7 +17,7 @@ bool in(int64_t i, std::initializer_list<int64_t> set) {
 
 int64_t valueOf(int64_t index) {
   const auto& p = Module_New_Module::ParV[static_cast<std::size_t>(index)];
-  return p ? p->xValue : 0;
+  return p ? p->xValue() : 0;
 }
 
 // A resolution of 0 shows 0 rather than failing.

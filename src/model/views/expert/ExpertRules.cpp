@@ -1,5 +1,6 @@
 #include "model/views/expert/ExpertRules.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -17,7 +18,7 @@ namespace {
 int64_t value(int64_t i) {
   if (i < 0 || i > Module_New_Module::Param::kLast) return 0;
   const auto& p = Module_New_Module::ParV[static_cast<size_t>(i)];
-  return p ? p->xValue : 0;
+  return p ? p->xValue() : 0;
 }
 
 float slidMax(int64_t i) { return A_____A.SlidMax[static_cast<size_t>(i)]; }
@@ -232,8 +233,9 @@ std::vector<std::pair<std::string, int>> SectionMenu(int64_t section) {
 
 void RenamePanel(const std::string& name) {
   const std::string t = Plv_FileM_Module::NameStr(name, 24);
-  for (size_t k = 0; k < 24; ++k)
-    A_____A.PresetName[k] = k < t.size() ? static_cast<unsigned char>(t[k]) : 32;
+  std::array<int64_t, 24> codes{};
+  for (size_t k = 0; k < 24; ++k) codes[k] = k < t.size() ? static_cast<unsigned char>(t[k]) : 32;
+  Module_New_Module::StoreName(codes, ParamOrigin::Editor);
   RODO_Midi_Module::ChangeParam(128, 0, true);
 }
 

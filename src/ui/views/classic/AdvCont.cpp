@@ -38,7 +38,7 @@ VdrVirClass* entry(int64_t i) {
 
 int64_t value(int64_t i) {
   const auto* e = entry(i);
-  return e ? e->xValue : 0;
+  return e ? e->xValue() : 0;
 }
 
 // The parameter a box edits: the low offset halves 109 and 110 belong to 99 and 101.
@@ -85,9 +85,22 @@ int64_t AdvPanel::FindIndex(int x, int y) const {
   return -1;
 }
 
+int64_t AdvPanel::draggedValue() const {
+  const int64_t stored = value(paramOf(dragKey_));
+  if (nValue_ == -99) return stored;
+  if (dragKey_ == 16 || dragKey_ == 104) return nValue_ * 256;
+  return ClassicRules::withHalf(stored, dragKey_ == 99 || dragKey_ == 101, nValue_);
+}
+
+int64_t AdvPanel::shownValue(int64_t index) const {
+  if (dragKey_ >= 0 && paramOf(dragKey_) == index) return draggedValue();
+  return value(index);
+}
+
 std::string AdvPanel::boxText(const AdvBox& b) const {
-  if (b.type == 6 && (b.key == 99 || b.key == 101)) return ClassicRules::hiText(value(b.key));
-  if (b.type == 6 && (b.key == 109 || b.key == 110)) return ClassicRules::loText(value(paramOf(b.key)));
+  if (b.type == 6 && (b.key == 99 || b.key == 101)) return ClassicRules::hiText(shownValue(b.key));
+  if (b.type == 6 && (b.key == 109 || b.key == 110)) return ClassicRules::loText(shownValue(paramOf(b.key)));
+  if (b.type == 6 && (b.key == 16 || b.key == 104)) return std::to_string(shownValue(b.key) / 256);
   if (b.key == 95) return std::to_string(value(95));
   return Rodo_Edit_Module::ParLabel(b.key);
 }
@@ -178,15 +191,14 @@ void AdvPanel::mousePressEvent(QMouseEvent* e) {
   if (box->type == 2) {
     emit ShowMenu(static_cast<int>(key));
   } else if (box->type == 3) {
-    auto* en = entry(key);
+    // The next value, or the first after the last; the host stores and sends it.
     const auto k = static_cast<std::size_t>(key);
-    if (static_cast<double>(en->xValue) < A_____A.SlidMax[k])
-      en->xValue += 1;
-    else
-      en->xValue = static_cast<int64_t>(A_____A.SlidMin[k]);
-    emit ValueChanged(static_cast<int>(key));
+    const int64_t v = value(key);
+    emit ValueChanged(static_cast<int>(key),
+                      static_cast<double>(v) < A_____A.SlidMax[k] ? v + 1 : static_cast<int64_t>(A_____A.SlidMin[k]));
   } else if (box->type == 6) {
-    // A drag box follows the pointer sideways; the release sends.
+    // A drag box follows the pointer sideways, showing what it drags; the
+    // release reports it.
     dragKey_ = key;
     downX_ = pos.x();
     nValue_ = -99;
@@ -202,30 +214,26 @@ void AdvPanel::mousePressEvent(QMouseEvent* e) {
 
 void AdvPanel::mouseMoveEvent(QMouseEvent* e) {
   if (dragKey_ < 0 || !(e->buttons() & Qt::LeftButton)) return;
+  if (!entry(paramOf(dragKey_))) return;
   const int x = e->position().toPoint().x();
-  auto* en = entry(paramOf(dragKey_));
-  if (!en) return;
-  int64_t h;
-  if (dragKey_ == 16 || dragKey_ == 104) {
-    // The preset bend values move one step of 256 a pixel.
-    h = std::clamp<int64_t>(backValue_ + (x - downX_), 0, 255);
-    if (h == nValue_) return;
-    nValue_ = h;
-    en->xValue = h * 256;
-  } else {
-    h = ClassicRules::dragHalf(backValue_, downX_, x);
-    if (h == nValue_) return;
-    nValue_ = h;
-    en->xValue = ClassicRules::withHalf(en->xValue, dragKey_ == 99 || dragKey_ == 101, h);
-  }
+  // The preset bend values move one step of 256 a pixel, an offset half one
+  // step every two pixels.
+  const int64_t h = (dragKey_ == 16 || dragKey_ == 104) ? std::clamp<int64_t>(backValue_ + (x - downX_), 0, 255)
+                                                        : ClassicRules::dragHalf(backValue_, downX_, x);
+  if (h == nValue_) return;
+  nValue_ = h;
   update();
 }
 
 void AdvPanel::mouseReleaseEvent(QMouseEvent*) {
   if (dragKey_ < 0) return;
+  // Once a press, also when the drag changed nothing: the host stores and
+  // sends the value shown.
   const int64_t key = paramOf(dragKey_);
+  const int64_t v = draggedValue();
   dragKey_ = -1;
-  if (nValue_ != -99) emit ValueChanged(static_cast<int>(key));
+  if (entry(key)) emit ValueChanged(static_cast<int>(key), v);
+  update();
 }
 
 // --- the host
@@ -293,7 +301,7 @@ AdvCont::AdvCont(QWidget* parent) : QWidget(parent) {
                          {110, 3, 239, 199, 60, 15}});
   TSURFC->setGeometry(650, 203, 310, 234);
   for (AdvPanel* p : {PGMC, KEYTSC, PotMapC, GlideC, ENVSC, TSURFC}) {
-    connect(p, &AdvPanel::ValueChanged, this, [this](int i) { sendEdit(i); });
+    connect(p, &AdvPanel::ValueChanged, this, [this](int i, qint64 v) { sendEdit(i, v); });
     connect(p, &AdvPanel::ShowMenu, this, [this](int i) { PopUpList(i); });
   }
 }
@@ -305,10 +313,9 @@ AdvPanel* AdvCont::panelOf(int64_t index) const {
   return nullptr;
 }
 
-void AdvCont::sendEdit(int64_t index) {
-  const auto* e = entry(index);
-  if (!e) return;
-  RODO_Midi_Module::ChangeParam(index, static_cast<float>(e->xValue), false);
+void AdvCont::sendEdit(int64_t index, int64_t value) {
+  if (!entry(index)) return;
+  RODO_Midi_Module::ChangeParam(index, static_cast<float>(value), false);
   DisplayCont();
 }
 

@@ -3,7 +3,9 @@
 // parameters without a knob: pot mapping, program settings, touch surface,
 // keyboard, envelope gate sources and glide mode. A list box pops up its
 // value menu, a step box steps its value, a drag box follows the pointer
-// sideways; every edit goes to the instrument at once.
+// sideways. A panel never writes the parameter table: it reports each edit
+// with the value to store, and the host stores and sends it at once. A drag
+// shows the value it drags and reports it once, at the release.
 
 #include <QPoint>
 #include <QWidget>
@@ -36,6 +38,9 @@ class AdvPanel : public QWidget {
   int64_t FindIndex(int x, int y) const;
   // The text a box shows now.
   std::string boxText(const AdvBox& b) const;
+  // The value shown for parameter index: the dragged value while a drag of it
+  // is under way, the stored value otherwise.
+  int64_t shownValue(int64_t index) const;
   // Whether a box is shown (the keyboard's preset pairs only while their selector holds 10).
   bool boxShown(const AdvBox& b) const;
   bool captionShown(size_t i) const;
@@ -43,7 +48,9 @@ class AdvPanel : public QWidget {
   int captionRoom(size_t i) const;
 
  signals:
-  void ValueChanged(int index);
+  // An edit of parameter index: the value to store and send. A step box reports
+  // at each press, a drag box once at the release of each press on it.
+  void ValueChanged(int index, qint64 value);
   void ShowMenu(int index);
 
  protected:
@@ -53,8 +60,12 @@ class AdvPanel : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  int64_t dragKey_ = -1;
-  int64_t backValue_ = 0, downX_ = 0, nValue_ = -99;
+  // The value the drag under way gives its parameter (the stored one until the
+  // first step): the dragged half over the other half as it stands now.
+  int64_t draggedValue() const;
+
+  int64_t dragKey_ = -1;  // the box pressed, -1 while no drag is under way
+  int64_t backValue_ = 0, downX_ = 0, nValue_ = -99;  // nValue_: the dragged half or step, -99 before the first
 };
 
 class EnvClass;
@@ -84,5 +95,5 @@ class AdvCont : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void sendEdit(int64_t index);
+  void sendEdit(int64_t index, int64_t value);
 };

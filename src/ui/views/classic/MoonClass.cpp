@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "model/core/A_____A.h"
+#include "model/core/GonotGuard.h"
 #include "model/core/Module_New_Module.h"
 #include "model/midi/Midi_Module.h"
 #include "ui/controls/ControlFonts.h"
@@ -479,10 +480,7 @@ bool MoonClass::Event_MouseDown(int64_t x, int64_t y, bool contextual) {
   if (contextual) {
     const int64_t i = static_cast<int64_t>(FindContIndex(x, y));
     if (i >= 0) {
-      struct Guard {
-        ~Guard() { A_____A.GONOT = false; }
-      } guard;
-      A_____A.GONOT = true;
+      GonotGuard guard;
       emit ShowCnt(static_cast<int>(i), static_cast<int>(x), static_cast<int>(y));
       return false;
     }
@@ -560,7 +558,7 @@ void MoonClass::Event_MouseUp(int64_t, int64_t) {
     const std::pair<int, int64_t*> members[] = {{83, &SendX}, {87, &SendY}, {91, &sendA}, {94, &sendG}};
     for (const auto& [entry, last] : members) {
       const auto& par = Module_New_Module::ParV[static_cast<size_t>(entry)];
-      const int64_t cc = par ? par->xValue : 0;
+      const int64_t cc = par ? par->xValue() : 0;
       if (!FrontPanel::touchControllerAssigned(cc)) continue;
       if (*last > 0) Midi_Module::Send_CC(true, status, cc, 0);
       *last = 0;
@@ -612,7 +610,7 @@ void MoonClass::TCMove(int64_t x, int64_t y) {
   const int64_t status = 0xB0 + A_____A.Midi_CH;
   auto member = [&](int entry, char label, int64_t value, int64_t& last) {
     const auto& par = Module_New_Module::ParV[static_cast<size_t>(entry)];
-    const int64_t cc = par ? par->xValue : 0;
+    const int64_t cc = par ? par->xValue() : 0;
     if (FrontPanel::touchControllerAssigned(cc) && value != last) {
       last = value;
       Midi_Module::Send_CC(true, status, cc, value);

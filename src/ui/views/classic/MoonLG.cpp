@@ -72,7 +72,7 @@ class Background : public QWidget {
 
 int64_t par(int64_t i) {
   const auto& p = Module_New_Module::ParV[static_cast<std::size_t>(i)];
-  return p ? p->xValue : 0;
+  return p ? p->xValue() : 0;
 }
 
 }  // namespace
@@ -225,7 +225,7 @@ void MoonLG::installHooks() {
 bool MoonLG::advancedOpen() const { return AdvC->isVisible(); }
 
 void MoonLG::DisplayRodo() {
-  // GONOT is False again at the end, however the refresh ends.
+  // GONOT is back to what it was at the end, however the refresh ends.
   GonotGuard guard;
   MoonC->SetLCD(A_____A.MV_Name[0], A_____A.MV_Name[1], false);
   MoonBarC->SetPatchName(QString::fromLatin1(ClassicRules::presetField(A_____A.Cur_PBN, A_____A.Cur_PRG,
@@ -296,7 +296,6 @@ void MoonLG::ValText_TextChange(const QString& text) {
   if (c > mx) c = mx;
   if (c < mn) c = mn;
   const auto v = static_cast<int64_t>(c);
-  Module_New_Module::ParV[static_cast<std::size_t>(i)]->xValue = v;
   RODO_Midi_Module::ChangeParam(i, static_cast<float>(v), false);
 }
 
@@ -384,7 +383,7 @@ void MoonLG::PopUpList(int code, int, int) {
   if (code != 999) return;
   const int row = UserDialogs::current().popUpMenu(PopUpEntry::list(ClassicRules::categoryRows()), 0, 0);
   if (row < 0) return;
-  A_____A.CatBit = row;
+  Module_New_Module::StoreCategory(row, ParamOrigin::Editor);
   BarMainClass::SendWholeProgram();
   BarMainC->Draw_Control(2, ClassicRules::categoryText(A_____A.CatBit), true);
 }

@@ -61,7 +61,7 @@ QString latin1(const std::string& s) { return QString::fromLatin1(s.data(), stat
 
 int64_t value(int64_t i) {
   const auto& p = Module_New_Module::ParV[static_cast<size_t>(i)];
-  return p ? p->xValue : 0;
+  return p ? p->xValue() : 0;
 }
 
 int64_t channel() { return A_____A.Midi_CH & 0x0F; }
@@ -488,7 +488,6 @@ void MMAIN::ValText_TextChange(const QString& text) {
   const int64_t p = ValTextIndex;
   const auto v = ExpertRules::TypedValue(p, std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
   if (!v) return;
-  Module_New_Module::ParV[static_cast<size_t>(p)]->xValue = *v;
   RODO_Midi_Module::ChangeParam(p, static_cast<float>(*v), false);
 }
 
@@ -531,7 +530,6 @@ void MMAIN::PopList_DoubleClick() {
 
 void MMAIN::Switch_Lab(int64_t i) {
   const int64_t v = ExpertRules::StepValue(i, value(i));
-  Module_New_Module::ParV[static_cast<size_t>(i)]->xValue = v;
   RODO_Midi_Module::ChangeParam(i, static_cast<float>(v), false);
 }
 
@@ -613,7 +611,7 @@ void MMAIN::ChangeCategory(QPoint) {
   for (size_t k = 0; k < 32; ++k) items.push_back(A_____A.CatLabel[k]);
   const int64_t k = Module_New_Module::PopClickMenu(items, 0, 0);
   if (k < 0 || k > 31) return;
-  A_____A.CatBit = k;
+  Module_New_Module::StoreCategory(k, ParamOrigin::Editor);
   RODO_Midi_Module::ChangeParam(128, 0, true);
 }
 

@@ -26,7 +26,7 @@ class ClassicModel : public ::testing::Test {
     Module_New_Module::reset();
     A_____A.reset();
   }
-  static void set(int64_t i, int64_t v) { Module_New_Module::ParV[static_cast<size_t>(i)]->xValue = v; }
+  static void set(int64_t i, int64_t v) { Module_New_Module::StoreParam(i, v, ParamOrigin::Program, false); }
 };
 
 TEST_F(ClassicModel, ParLabelTexts) {

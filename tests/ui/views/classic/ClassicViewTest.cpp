@@ -96,7 +96,7 @@ class ClassicView : public ::testing::Test {
   void clearSent() {
     if (fake) fake->clearSent();
   }
-  static int64_t par(int i) { return Module_New_Module::ParV[static_cast<size_t>(i)]->xValue; }
+  static int64_t par(int i) { return Module_New_Module::ParV[static_cast<size_t>(i)]->xValue(); }
   static QPoint centre(const MoonLG& w, int i) {
     const auto& c = *w.MoonC->ParC[static_cast<size_t>(i)];
     return QPoint(static_cast<int>(c.Left + c.Width / 2), static_cast<int>(c.Top + c.Height / 2));
@@ -190,7 +190,7 @@ TEST_F(ClassicView, SwitchClicksSendAndWriteTheStatus) {
 
 TEST_F(ClassicView, TypedValueAtEightBit) {
   A_____A.BITRES = 256;
-  Module_New_Module::ParV[32]->xValue = 32768;
+  Module_New_Module::StoreParam(32, 32768, ParamOrigin::Program, false);
   MoonLG* w = openSettled();
   clearSent();
   QTest::mouseClick(w->MoonC, Qt::RightButton, Qt::NoModifier, centre(*w, 32));
@@ -251,10 +251,10 @@ TEST_F(ClassicView, RefreshShowsTheEditBufferWithoutEcho) {
   A_____A.Cur_PBN = 2;
   A_____A.Cur_PRG = 9;
   A_____A.MV_Name = {"Bright Lead ", "Second Half "};
-  Module_New_Module::ParV[46]->xValue = 0;
-  Module_New_Module::ParV[53]->xValue = 2;
-  Module_New_Module::ParV[61]->xValue = 0;
-  Module_New_Module::ParV[17]->xValue = 40000;
+  Module_New_Module::StoreParam(46, 0, ParamOrigin::Program, false);
+  Module_New_Module::StoreParam(53, 2, ParamOrigin::Program, false);
+  Module_New_Module::StoreParam(61, 0, ParamOrigin::Program, false);
+  Module_New_Module::StoreParam(17, 40000, ParamOrigin::Program, false);
   MidiHooks.classicDisplayRodo();
   EXPECT_FALSE(A_____A.GONOT);
   EXPECT_EQ(w->MoonBarC->PatchName, "C-010  Bright Lead   Second Half ");
@@ -263,12 +263,12 @@ TEST_F(ClassicView, RefreshShowsTheEditBufferWithoutEcho) {
   EXPECT_EQ(w->MoonC->ParC[61]->Value, 1);
   EXPECT_EQ(w->MoonC->ParC[17]->Value, 40000);
   // A value with no position leaves the control and the refresh completes.
-  Module_New_Module::ParV[53]->xValue = 0;
+  Module_New_Module::StoreParam(53, 0, ParamOrigin::Program, false);
   MidiHooks.classicDisplayRodo();
   EXPECT_EQ(w->MoonC->ParC[53]->Value, 5);
   EXPECT_FALSE(A_____A.GONOT);
   // One switch from the instrument flips and writes its text.
-  Module_New_Module::ParV[61]->xValue = 1;
+  Module_New_Module::StoreParam(61, 1, ParamOrigin::Program, false);
   MidiHooks.classicDisplayControl(61);
   EXPECT_EQ(w->MoonC->ParC[61]->Value, 0);
   EXPECT_EQ(status(*w).toStdString(), Rodo_Edit_Module::ParLabel(61));
@@ -308,8 +308,8 @@ TEST_F(ClassicView, AdvancedPanelSlidesInAndAResizeClosesIt) {
 // window narrow) the content scrolls to them.
 TEST_F(ClassicView, EveryAdvancedBoxCanBeReachedOnEveryScreen) {
   // The two preset pairs show only while their selectors hold 10.
-  Module_New_Module::ParV[102]->xValue = 10;
-  Module_New_Module::ParV[103]->xValue = 10;
+  Module_New_Module::StoreParam(102, 10, ParamOrigin::Program, false);
+  Module_New_Module::StoreParam(103, 10, ParamOrigin::Program, false);
   enum Place { AsOpened, AtTheScreensBottom, Narrowed };
   const struct {
     int screen;
@@ -453,7 +453,7 @@ TEST_F(ClassicView, AdvancedPanelEditsSendOneDumpEach) {
   };
 
   // The "GLOBAL" step box.
-  Module_New_Module::ParV[79]->xValue = 0;
+  Module_New_Module::StoreParam(79, 0, ParamOrigin::Program, false);
   host.DisplayCont();
   clearSent();
   QTest::mouseClick(host.KEYTSC, Qt::LeftButton, Qt::NoModifier, boxCentre(*host.KEYTSC, 79));
@@ -477,7 +477,7 @@ TEST_F(ClassicView, AdvancedPanelEditsSendOneDumpEach) {
   // Row 10 of the bend-up menu shows the preset pair; drag box 16 moves a step a pixel, sent at the release.
   clearSent();
   dialogs.popUpChoices = {A_____A.PITBNDAMT[10]};
-  Module_New_Module::ParV[16]->xValue = 32768;
+  Module_New_Module::StoreParam(16, 32768, ParamOrigin::Program, false);
   QTest::mouseClick(host.KEYTSC, Qt::LeftButton, Qt::NoModifier, boxCentre(*host.KEYTSC, 102));
   lastIsDumpWith(102, 10);
   EXPECT_EQ(host.KEYTSC->FindIndex(51, 147), 16);
@@ -487,7 +487,8 @@ TEST_F(ClassicView, AdvancedPanelEditsSendOneDumpEach) {
   QMouseEvent move(QEvent::MouseMove, QPointF(70, 147), host.KEYTSC->mapToGlobal(QPointF(70, 147)), Qt::NoButton,
                    Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(host.KEYTSC, &move);
-  EXPECT_EQ(Rodo_Edit_Module::ParLabel(16), "138");
+  EXPECT_EQ(host.KEYTSC->boxText(host.KEYTSC->boxes[3]), "138");  // shown, not stored
+  EXPECT_EQ(par(16), 32768);
   EXPECT_TRUE(sent().empty());
   QMouseEvent far(QEvent::MouseMove, QPointF(300, 147), host.KEYTSC->mapToGlobal(QPointF(300, 147)), Qt::NoButton,
                   Qt::LeftButton, Qt::NoModifier);
@@ -497,7 +498,7 @@ TEST_F(ClassicView, AdvancedPanelEditsSendOneDumpEach) {
   lastIsDumpWith(16, 65280);
 
   // The program panel's offset high half: a drag of two pixels is one step.
-  Module_New_Module::ParV[99]->xValue = 8256;
+  Module_New_Module::StoreParam(99, 8256, ParamOrigin::Program, false);
   clearSent();
   QTest::mousePress(host.PGMC, Qt::LeftButton, Qt::NoModifier, QPoint(40, 182));
   QMouseEvent step(QEvent::MouseMove, QPointF(42, 182), host.PGMC->mapToGlobal(QPointF(42, 182)), Qt::NoButton,
@@ -519,6 +520,120 @@ TEST_F(ClassicView, AdvancedPanelEditsSendOneDumpEach) {
   }
 }
 
+
+// The advanced panel writes nothing itself: a drag box shows the value it
+// drags, and the release stores and sends it once, through the one writer
+// that tells the windows; a press and release without a move reports once too.
+TEST_F(ClassicView, AdvancedDragBoxesShowWhatTheyDragAndStoreOnceAtTheRelease) {
+  screen = 1220;
+  MoonLG* w = openSettled();
+  w->MoonBarC_ShowMenu(10);
+  while (!w->AdvC->isVisible()) w->tTimer_Action();
+  AdvCont& host = *w->AdvC;
+  std::vector<std::pair<int, int>> told;  // what the bridge told the windows: (index, origin)
+  QObject::connect(&ModelBridge::instance(), &ModelBridge::paramChanged, w,
+                   [&told](int index, int origin) { told.emplace_back(index, origin); });
+  const int editor = static_cast<int>(ParamOrigin::Editor);
+  auto boxOf = [](const AdvPanel& p, int64_t key) -> const AdvBox& {
+    for (const auto& b : p.boxes)
+      if (b.key == key) return b;
+    ADD_FAILURE() << "no box " << key;
+    return p.boxes.front();
+  };
+  auto centreOf = [](const AdvBox& b) { return QPoint(b.left + b.width / 2, b.top + b.height / 2); };
+  auto moveTo = [](AdvPanel* p, QPoint at) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(at), p->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::LeftButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(p, &e);
+  };
+  // The dumps sent once the port is quiet: the values they carry for index.
+  auto dumpedValues = [&](int64_t index) {
+    std::vector<int64_t> out;
+    for (const auto& m : settled())
+      if (isDump(m)) out.push_back(Rodo_UnPack_Module::Decode(m).values[static_cast<size_t>(index)]);
+    return out;
+  };
+  Module_New_Module::StoreParam(102, 10, ParamOrigin::Program, false);  // the preset pairs are shown
+  Module_New_Module::StoreParam(103, 10, ParamOrigin::Program, false);
+  host.DisplayCont();
+
+  struct Case {
+    AdvPanel* panel;
+    int64_t key, param, before;
+    int dx;  // pixels the pointer moves sideways (0: a click)
+    const char* shown;
+    int64_t after;
+  };
+  const Case cases[] = {
+      {host.PGMC, 99, 99, 64 * 128 + 64, 10, "Hi: 5", 69 * 128 + 64},     // two pixels a step
+      {host.PGMC, 109, 99, 64 * 128 + 64, -10, "Lo: -5", 64 * 128 + 59},  // the low half alone
+      {host.PGMC, 101, 101, 10 * 128 + 100, 300, "Hi: 63", 127 * 128 + 100},
+      {host.PGMC, 110, 101, 10 * 128 + 100, -300, "Lo: -64", 10 * 128},
+      {host.KEYTSC, 16, 16, 32768, 10, "138", 138 * 256},  // a step of 256 a pixel
+      {host.KEYTSC, 104, 104, 32768, 300, "255", 255 * 256},
+      {host.KEYTSC, 16, 16, 32769, 0, "128", 32769},  // a click: the value as it stands, sent again
+      {host.PGMC, 109, 99, 1234, 0, "Lo: +18", 1234},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    SCOPED_TRACE(c.dx);
+    Module_New_Module::StoreParam(c.param, c.before, ParamOrigin::Program, false);
+    c.panel->update();
+    settled();
+    clearSent();
+    told.clear();
+    const AdvBox& box = boxOf(*c.panel, c.key);
+    const QPoint at = centreOf(box);
+    QTest::mousePress(c.panel, Qt::LeftButton, Qt::NoModifier, at);
+    if (c.dx != 0) {
+      moveTo(c.panel, at + QPoint(c.dx / 2, 0));
+      moveTo(c.panel, at + QPoint(c.dx, 0));
+    }
+    EXPECT_EQ(c.panel->boxText(box), c.shown);
+    EXPECT_EQ(par(static_cast<int>(c.param)), c.before) << "shown, not stored";
+    EXPECT_TRUE(told.empty());
+    EXPECT_TRUE(settled().empty());
+    QTest::mouseRelease(c.panel, Qt::LeftButton, Qt::NoModifier, at + QPoint(c.dx, 0));
+    EXPECT_EQ(par(static_cast<int>(c.param)), c.after);
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{static_cast<int>(c.param), editor}}));
+    EXPECT_EQ(dumpedValues(c.param), std::vector<int64_t>{c.after});
+    EXPECT_EQ(c.panel->boxText(box), c.shown);
+  }
+
+  // A value that arrives from the instrument during a drag of the high half
+  // keeps its low half; the dragged half is what the release stores.
+  Module_New_Module::StoreParam(99, 64 * 128 + 64, ParamOrigin::Program, false);
+  settled();
+  clearSent();
+  const QPoint hi = centreOf(boxOf(*host.PGMC, 99));
+  QTest::mousePress(host.PGMC, Qt::LeftButton, Qt::NoModifier, hi);
+  moveTo(host.PGMC, hi + QPoint(4, 0));
+  std::array<int64_t, 112> panel{};
+  for (size_t i = 0; i < panel.size(); ++i) panel[i] = par(static_cast<int>(i));
+  panel[99] = 20 * 128 + 7;
+  std::array<int64_t, 24> name{};
+  name.fill(' ');
+  fake->inject(MidiBackend::InstrumentIn,
+               Rodo_Pack_Module::PanelDump(Rodo_Pack_Module::PackValues(panel, name, A_____A.CatBit)));
+  ASSERT_TRUE(QTest::qWaitFor([] { return par(99) == 20 * 128 + 7; }, 5000));
+  EXPECT_EQ(host.PGMC->boxText(boxOf(*host.PGMC, 99)), "Hi: 2");
+  EXPECT_EQ(host.PGMC->boxText(boxOf(*host.PGMC, 109)), "Lo: -57");
+  told.clear();
+  QTest::mouseRelease(host.PGMC, Qt::LeftButton, Qt::NoModifier, hi + QPoint(4, 0));
+  EXPECT_EQ(par(99), 66 * 128 + 7);
+  EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{99, editor}}));
+  EXPECT_EQ(dumpedValues(99), std::vector<int64_t>{66 * 128 + 7}) << "the panel dump was not answered";
+
+  // A step box reports once a click, with its next value.
+  Module_New_Module::StoreParam(78, 1, ParamOrigin::Program, false);
+  settled();
+  clearSent();
+  told.clear();
+  QTest::mouseClick(host.KEYTSC, Qt::LeftButton, Qt::NoModifier, centreOf(boxOf(*host.KEYTSC, 78)));
+  EXPECT_EQ(par(78), 0);
+  EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{78, editor}}));
+  EXPECT_EQ(dumpedValues(78), std::vector<int64_t>{0});
+}
 
 TEST_F(ClassicView, ProgramBarRenamesCategorisesAndAsksForThePanel) {
   A_____A.Cur_PBN = 6;
@@ -652,10 +767,10 @@ TEST_F(ClassicView, MenuCommands) {
   EXPECT_TRUE(isPanelRequest(s[0]));
 
   // Copy, an edit, then Paste: the copied program goes back to the instrument.
-  Module_New_Module::ParV[32]->xValue = 1000;
+  Module_New_Module::StoreParam(32, 1000, ParamOrigin::Program, false);
   QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(A_____A.COPY_RODO_COUNT, 1);
-  Module_New_Module::ParV[32]->xValue = 50000;
+  Module_New_Module::StoreParam(32, 50000, ParamOrigin::Program, false);
   clearSent();
   QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
   s = settled();
@@ -807,7 +922,7 @@ TEST_F(ClassicView, WhatTheInstrumentSendsShowsWithoutEcho) {
 
 TEST_F(ClassicView, AnEnvelopePointSendsItsPair) {
   screen = 1220;
-  Module_New_Module::ParV[37]->xValue = 20000;
+  Module_New_Module::StoreParam(37, 20000, ParamOrigin::Program, false);
   MoonLG* w = openSettled();
   w->MoonBarC_ShowMenu(10);
   while (!w->AdvC->isVisible()) w->tTimer_Action();

@@ -63,8 +63,8 @@ TEST_F(FrontPanelRender, MidTouch) {
   h.window->resize(1900, 20 + static_cast<int>(p.height()) + 40);
   h.readout->setStyleSheet("background: #202020; color: #e0e0e0; padding: 2px;");
   frontpaneltest::showFactoryProgram(p, 9);
-  Module_New_Module::ParV[83]->xValue = 12;
-  Module_New_Module::ParV[87]->xValue = 13;
+  Module_New_Module::StoreParam(83, 12, ParamOrigin::Program, false);
+  Module_New_Module::StoreParam(87, 13, ParamOrigin::Program, false);
   QTest::mousePress(&p, Qt::LeftButton, Qt::NoModifier, QPoint(835, 301));
   QMouseEvent move(QEvent::MouseMove, QPointF(965, 400), p.mapToGlobal(QPointF(965, 400)), Qt::NoButton,
                    Qt::LeftButton, Qt::NoModifier);

@@ -271,10 +271,10 @@ TEST_F(MoonClassTest, TheEdgeBandDragsThePanel) {
 TEST_F(MoonClassTest, TheTouchSurfaceSendsItsControllersEndToEnd) {
   Host h(1900);
   MoonClass& p = *h.panel;
-  Module_New_Module::ParV[83]->xValue = 12;
-  Module_New_Module::ParV[87]->xValue = 13;
-  Module_New_Module::ParV[91]->xValue = 0;
-  Module_New_Module::ParV[94]->xValue = 255;
+  Module_New_Module::StoreParam(83, 12, ParamOrigin::Program, false);
+  Module_New_Module::StoreParam(87, 13, ParamOrigin::Program, false);
+  Module_New_Module::StoreParam(91, 0, ParamOrigin::Program, false);
+  Module_New_Module::StoreParam(94, 255, ParamOrigin::Program, false);
   clearSent();
   QTest::mousePress(&p, Qt::LeftButton, Qt::NoModifier, QPoint(835, 301));
   EXPECT_TRUE(p.TCON);

@@ -13,6 +13,7 @@
 #include <QFontMetricsF>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -121,8 +122,8 @@ class ExpertView : public ::testing::Test {
     if (Midi_OSX_Module::Output()) Midi_OSX_Module::Output()->flush(3000);
     if (fake) fake->clearSent();
   }
-  static int64_t par(int i) { return Module_New_Module::ParV[static_cast<size_t>(i)]->xValue; }
-  static void set(int i, int64_t v) { Module_New_Module::ParV[static_cast<size_t>(i)]->xValue = v; }
+  static int64_t par(int i) { return Module_New_Module::ParV[static_cast<size_t>(i)]->xValue(); }
+  static void set(int i, int64_t v) { Module_New_Module::StoreParam(i, v, ParamOrigin::Program, false); }
   static QPoint centre(const MMAIN& w, int64_t box) {
     const auto& b = *w.Boxes.ParVL[static_cast<size_t>(box)];
     return QPoint(static_cast<int>(b.Left + b.Width / 2), static_cast<int>(b.Top + b.Height / 2));
@@ -261,6 +262,68 @@ TEST_F(ExpertView, EveryBoxEditsThroughItsEditor) {
     QTest::mouseClick(w->Surface, Qt::LeftButton, {}, QPoint(1005, 690));
     EXPECT_FALSE(w->ValText->isVisible());
     EXPECT_FALSE(w->PopList->isVisible());
+  }
+}
+
+// Every edit of the window reaches the edit buffer once, through the model's
+// writer, which tells the windows once: a step, a typed digit, a row of box
+// 104's list (the glide mode), a category and a pasted section.
+TEST_F(ExpertView, EachEditIsStoredOnceAndToldOnce) {
+  MMAIN* w = openSettled();
+  std::vector<std::pair<int, int>> told;  // what the bridge told the windows: (index, origin)
+  QObject::connect(&ModelBridge::instance(), &ModelBridge::paramChanged, w,
+                   [&told](int index, int origin) { told.emplace_back(index, origin); });
+  const int editor = static_cast<int>(ParamOrigin::Editor);
+  auto closeEditors = [&] { QTest::mouseClick(w->Surface, Qt::LeftButton, {}, QPoint(1005, 690)); };
+  const QPoint header = QPoint(w->Parg.at(4)->width() / 2, w->Parg.at(4)->height() / 2);
+  struct Case {
+    const char* what;
+    std::function<void()> edit;
+    int index;
+    std::function<bool()> stored;
+  };
+  const std::vector<Case> cases = {
+      {"a step box", [&] { set(56, 0); clickBox(*w, 56); }, 56, [] { return par(56) == 1; }},
+      {"a typed digit",
+       [&] {
+         clickBox(*w, 17);
+         QTest::keyClick(w->ValText, '5');
+       },
+       17, [] { return par(17) == 5; }},
+      {"a row of box 104's list",
+       [&] {
+         set(111, 0);
+         clickBox(*w, 104);
+         clickRow(*w, 3);
+       },
+       111, [] { return par(111) == ExpertRules::ListChoice(104, 3).second; }},
+      {"a category",
+       [&] {
+         dialogs.popUpChoices.push_back(A_____A.CatLabel[7]);
+         QTest::mouseClick(w->CurCatLab, Qt::LeftButton);
+       },
+       static_cast<int>(kProgramCategory), [] { return A_____A.CatBit == 7; }},
+      {"a pasted section",
+       [&] {
+         set(32, 4321);
+         dialogs.popUpChoices.push_back("Copy ");
+         QTest::mouseClick(w->Parg.at(4), Qt::LeftButton, {}, header);
+         set(32, 1);
+         told.clear();
+         dialogs.popUpChoices.push_back("Paste ");
+         QTest::mouseClick(w->Parg.at(4), Qt::LeftButton, {}, header);
+       },
+       static_cast<int>(kWholeProgram), [] { return par(32) == 4321; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    closeEditors();
+    clearSent();
+    told.clear();
+    c.edit();
+    EXPECT_TRUE(c.stored());
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{c.index, editor}}));
+    EXPECT_FALSE(sent().empty());
   }
 }
 
