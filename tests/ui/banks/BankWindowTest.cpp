@@ -231,7 +231,7 @@ TEST_F(BankWindow, LibraryDisplayOnTheRealList) {
   EXPECT_EQ(A_____A.Cur_Cat, 2);
   // A click on a count label makes it the move target.
   QTest::mouseClick(w->CatNu[5], Qt::LeftButton);
-  EXPECT_EQ(w->Cur_MoveTo, 5);
+  EXPECT_EQ(w->Model.Cur_MoveTo, 5);
   EXPECT_EQ(w->SSCommand1->y(), w->CatNu[5]->y() + 2);
 }
 
