@@ -69,6 +69,13 @@ void SetPixelSize(QWidget* w, int px, bool bold = false) {
   w->setFont(f);
 }
 
+// An item that opens another window: false while that window's hook is empty.
+bool OpenBy(const std::function<void()>& show) {
+  if (!show) return false;
+  show();
+  return true;
+}
+
 QTimer* NewTimer(QObject* parent, const char* name, int ms) {
   auto* t = new QTimer(parent);
   t->setObjectName(name);
@@ -649,29 +656,10 @@ void MBANK::TimerIntr_Action() {
 
 // --- items that open another window
 
-bool MBANK::_BankPhantomPresetBanks_Action() {
-  if (!BankWindowHooks.showPhantomBanks) return false;
-  BankWindowHooks.showPhantomBanks();
-  return true;
-}
-
-bool MBANK::_BankSingleParameterAdjustment_Action() {
-  if (!BankWindowHooks.showSingleParameterAdjustment) return false;
-  BankWindowHooks.showSingleParameterAdjustment();
-  return true;
-}
-
-bool MBANK::_mnuMS_Action() {
-  if (!BankWindowHooks.showMidiSetup) return false;
-  BankWindowHooks.showMidiSetup();
-  return true;
-}
-
-bool MBANK::_OptionsVPiano_Action() {
-  if (!BankWindowHooks.showVPiano) return false;
-  BankWindowHooks.showVPiano();
-  return true;
-}
+bool MBANK::_BankPhantomPresetBanks_Action() { return OpenBy(BankWindowHooks.showPhantomBanks); }
+bool MBANK::_BankSingleParameterAdjustment_Action() { return OpenBy(BankWindowHooks.showSingleParameterAdjustment); }
+bool MBANK::_mnuMS_Action() { return OpenBy(BankWindowHooks.showMidiSetup); }
+bool MBANK::_OptionsVPiano_Action() { return OpenBy(BankWindowHooks.showVPiano); }
 
 bool MBANK::_OptionsSpeachEnable_Action() {
   Speech_Module::SetSpeech(!Speech_Module::SpeachON);
@@ -679,47 +667,14 @@ bool MBANK::_OptionsSpeachEnable_Action() {
   return true;
 }
 
-bool MBANK::_OptionsXYPad_Action() {
-  if (!BankWindowHooks.showXYPad) return false;
-  BankWindowHooks.showXYPad();
-  return true;
-}
-
-bool MBANK::_SoundGeneratorsPresetGeneticsnew_Action() {
-  if (!BankWindowHooks.showGeneratorGenetics) return false;
-  BankWindowHooks.showGeneratorGenetics();
-  return true;
-}
-
-bool MBANK::_SoundGeneratorsPresetMorpher_Action() {
-  if (!BankWindowHooks.showGeneratorMorpher) return false;
-  BankWindowHooks.showGeneratorMorpher();
-  return true;
-}
-
-bool MBANK::_SoundGeneratorsnanoM_Action() {
-  if (!BankWindowHooks.showNanoM) return false;
-  BankWindowHooks.showNanoM();
-  return true;
-}
-
-bool MBANK::_FileAbout_Action() {
-  if (!BankWindowHooks.showAbout) return false;
-  BankWindowHooks.showAbout();
-  return true;
-}
-
-bool MBANK::_HelpRodoDuvedidOSUpdate34_Action() {
-  if (!BankWindowHooks.showOSUpdate) return false;
-  BankWindowHooks.showOSUpdate();
-  return true;
-}
-
-bool MBANK::_mnuPatcgView_Action() {
-  if (!BankWindowHooks.showPresetListViewer) return false;
-  BankWindowHooks.showPresetListViewer();
-  return true;
-}
+bool MBANK::_OptionsXYPad_Action() { return OpenBy(BankWindowHooks.showXYPad); }
+bool MBANK::_SoundGeneratorsPresetGeneticsnew_Action() { return OpenBy(BankWindowHooks.showGeneratorGenetics); }
+bool MBANK::_SoundGeneratorsPresetMorpher_Action() { return OpenBy(BankWindowHooks.showGeneratorMorpher); }
+bool MBANK::_SoundGeneratorsPresetGenetics_Action() { return OpenBy(BankWindowHooks.showOldGenetics); }
+bool MBANK::_SoundGeneratorsnanoM_Action() { return OpenBy(BankWindowHooks.showNanoM); }
+bool MBANK::_FileAbout_Action() { return OpenBy(BankWindowHooks.showAbout); }
+bool MBANK::_HelpRodoDuvedidOSUpdate34_Action() { return OpenBy(BankWindowHooks.showOSUpdate); }
+bool MBANK::_mnuPatcgView_Action() { return OpenBy(BankWindowHooks.showPresetListViewer); }
 
 bool MBANK::_mnuUOS_Action() {
   if (!BankWindowHooks.showUpdateFromFile) return false;

@@ -461,12 +461,6 @@ bool MBANK::_mnuRecC_Action() {
   return true;
 }
 
-bool MBANK::_SoundGeneratorsPresetGenetics_Action() {
-  if (!BankWindowHooks.showOldGenetics) return false;
-  BankWindowHooks.showOldGenetics();
-  return true;
-}
-
 bool MBANK::_EditingViewClassic_Action() {
   // The menu flips the mark of the item chosen: it is put back to the view in use.
   const bool changed = BankWindowModel::ChooseEditingView(true);
