@@ -73,9 +73,7 @@ void BankWindowModel::RequestProgram() {
 void BankWindowModel::Change_LibSelection(int64_t item, bool autoAudition) {
   Rodo_Lib_Module::Cur_InLib = item;
   if (!autoAudition) return;
-  const int64_t cat = A_____A.Cur_Cat;
-  if (cat < 0 || cat > 31 || item < 0 || item >= Rodo_Lib_Module::LIB_SIZE[static_cast<size_t>(cat)]) return;
-  const Prog& p = Rodo_Lib_Module::LIB_RODO[static_cast<size_t>(cat)][static_cast<size_t>(item)];
+  const Prog p = LibraryRecord(item);
   if (Valid(p)) p->SendEdit();
 }
 
@@ -141,6 +139,16 @@ BankWindowModel::Captions BankWindowModel::BankCaptions(int64_t bank) {
                   "Save " + x + " Data As...",       "Load From " + x + " Data",      "Receive User " + x,
                   "Transmit User " + x + " to Duvedid"};
 }
+
+int64_t BankWindowModel::BankOfLabel(const std::string& label) {
+  if (label.empty()) return 0;
+  const char c = label[0];
+  if (c >= 'a' && c <= 'g') return c - 'a';
+  if (c >= 'A' && c <= 'G') return c - 'A';
+  return 0;
+}
+
+BankWindowModel::Prog BankWindowModel::BankRecord(int64_t slot) { return BankSlot(A_____A.Cur_PBN, slot); }
 
 // --- the bank menu
 

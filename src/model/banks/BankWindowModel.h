@@ -73,6 +73,9 @@ class BankWindowModel {
     std::string transmitUser;  // mnuTR
   };
   static Captions BankCaptions(int64_t bank);
+  // The bank a list row's label ("C-017") names: its letter a to g in either
+  // case; 0 for an empty label or any other letter.
+  static int64_t BankOfLabel(const std::string& label);
 
   // --- help texts of the arrows and the move button, by what is selected
   static std::string ArrowRightTip(bool anySelected);
@@ -156,6 +159,10 @@ class BankWindowModel {
   // The field's text stored as the name of the category it edits; the
   // category, or -1 when none is edited.
   static int64_t RenameCategory(const std::string& name);
+  // The program at slot of the current bank, or at item of the current
+  // category; null outside the bank or past the category's end.
+  static Prog BankRecord(int64_t slot);
+  static Prog LibraryRecord(int64_t item);
   // The name a rename dialog opens with: the record's Name without the
   // blanks around it; "" without a record.
   static std::string RenameStartName(const Prog& record);

@@ -349,6 +349,8 @@ int64_t BankWindowModel::RenameCategory(const std::string& name) {
   return n;
 }
 
+BankWindowModel::Prog BankWindowModel::LibraryRecord(int64_t item) { return LibItem(A_____A.Cur_Cat, item); }
+
 std::string BankWindowModel::RenameStartName(const Prog& record) {
   return record ? Trimmed(record->Name) : std::string();
 }

@@ -77,12 +77,7 @@ void MBANK::Update_Captions() {
   mnuTR->setText(Latin1(c.transmitUser));
 }
 
-int64_t MBANK::findoutbank() const {
-  const QString label = PrGrid->cellText(0, 0);
-  if (label.isEmpty()) return 0;
-  const int c = label.at(0).toLower().toLatin1();
-  return (c >= 'a' && c <= 'g') ? c - 'a' : 0;
-}
+int64_t MBANK::findoutbank() const { return BankWindowModel::BankOfLabel(Std(PrGrid->cellText(0, 0))); }
 
 // --- selection and audition
 
@@ -258,11 +253,7 @@ bool MBANK::_LibrarianSelectAll_Action() {
 
 // --- categories and renaming
 
-void MBANK::CatN_MouseDown(CatLabel* label) {
-  EditCat_LostFocus();
-  Rodo_Lib_Module::Libra_DisplayCat(label->Index);
-  LbGrid->scrollToTop();
-}
+void MBANK::CatN_MouseDown(CatLabel* label) { SelectCurCat(label->Index); }
 
 void MBANK::CatNu_MouseDown(CatLabel* label) {
   Model.Cur_MoveTo = label->Index;
@@ -302,7 +293,7 @@ void MBANK::RenameB() {
   const int row = PrGrid->firstSelectedViewRow();
   if (row < 0) return;
   const int64_t index = PrGrid->keyAt(row);
-  const auto record = A_____A.RODO_PRG[static_cast<size_t>(A_____A.Cur_PBN)][static_cast<size_t>(index)];
+  const BankWindowModel::Prog record = BankWindowModel::BankRecord(index);
   const std::string name = BankWindowModel::RenameStartName(record);
   auto apply = [index, record](const std::string& n, int64_t category) {
     BankWindowModel::RenamePanel(n, 0, index, category, record);
@@ -320,10 +311,7 @@ void MBANK::RenameL() {
   const int row = LbGrid->firstSelectedViewRow();
   if (row < 0) return;
   const int64_t index = LbGrid->keyAt(row);
-  const int64_t cat = A_____A.Cur_Cat;
-  std::shared_ptr<Rodo_Program> record;
-  if (cat >= 0 && cat <= 31 && index >= 0 && index < Rodo_Lib_Module::LIB_SIZE[static_cast<size_t>(cat)])
-    record = Rodo_Lib_Module::LIB_RODO[static_cast<size_t>(cat)][static_cast<size_t>(index)];
+  const BankWindowModel::Prog record = BankWindowModel::LibraryRecord(index);
   const std::string name = BankWindowModel::RenameStartName(record);
   auto apply = [index, record](const std::string& n, int64_t category) {
     BankWindowModel::RenamePanel(n, 1, index, category, record);
@@ -511,10 +499,9 @@ void MBANK::mousePressEvent(QMouseEvent* event) {
   const int x = p.x(), y = p.y();
   if (x > SSCommand1->x() && x < SSCommand1->x() + SSCommand1->width()) {
     for (int i = 0; i < 32; ++i) {
-      const CatLabel* c = CatNu[static_cast<size_t>(i)];
+      CatLabel* c = CatNu[static_cast<size_t>(i)];
       if (y > c->y() && y < c->y() + 16) {
-        SSCommand1->move(SSCommand1->x(), c->y() + 2);
-        Model.Cur_MoveTo = i;
+        CatNu_MouseDown(c);
         break;
       }
     }

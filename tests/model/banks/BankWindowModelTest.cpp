@@ -167,6 +167,13 @@ TEST(BankLabels, NumbersLettersAndProgramLabels) {
     EXPECT_EQ(newClassModule::FormatPrg(c.bank, c.program), c.text) << c.bank << " " << c.program;
 }
 
+// The bank list tells which bank it shows by its first row's label.
+TEST(BankLabels, TheBankALabelNames) {
+  const std::pair<const char*, int64_t> labels[] = {{"A-001", 0}, {"c-017", 2}, {"G-128", 6}, {"g", 6},
+                                                    {"H-001", 0}, {"", 0},      {"7-001", 0}, {"\xE4-001", 0}};
+  for (const auto& [label, bank] : labels) EXPECT_EQ(BankWindowModel::BankOfLabel(label), bank) << label;
+}
+
 TEST_F(BankWindowModelTest, ChangingTheBankRewritesTheCaptionsOnlyForANewUserBank) {
   for (int64_t bank : {0, 7, -1, 9}) newClassModule::Change_Current_Bank(bank);
   EXPECT_TRUE(asked.empty());
@@ -725,6 +732,22 @@ TEST_F(BankWindowModelTest, RenamingProgramsAndCategories) {
   BankWindowModel::RenamePanel("Past the end", 1, 2, 0);
   EXPECT_EQ(names(5), (std::vector<std::string>{"L5-1", "Lib name"}));
   EXPECT_TRUE(out.sent.empty());
+
+  // The record a rename opens for: only inside the current bank and the current category.
+  A_____A.Cur_PBN = 2;
+  EXPECT_EQ(BankWindowModel::BankRecord(127), A_____A.RODO_PRG[2][127]);
+  for (int64_t slot : {-1, 128}) EXPECT_EQ(BankWindowModel::BankRecord(slot), nullptr) << slot;
+  for (int64_t bank : {-1, 9, 100}) {
+    A_____A.Cur_PBN = bank;
+    EXPECT_EQ(BankWindowModel::BankRecord(0), nullptr) << bank;
+  }
+  A_____A.Cur_PBN = 0;
+  EXPECT_EQ(BankWindowModel::LibraryRecord(1), Rodo_Lib_Module::LIB_RODO[5][1]);
+  for (int64_t item : {-1, 2, 10001}) EXPECT_EQ(BankWindowModel::LibraryRecord(item), nullptr) << item;
+  for (int64_t cat : {-1, 32}) {
+    A_____A.Cur_Cat = cat;
+    EXPECT_EQ(BankWindowModel::LibraryRecord(0), nullptr) << cat;
+  }
 
   // The category name field edits the category current when it opened.
   A_____A.Cur_Cat = 7;
