@@ -1,7 +1,5 @@
 #include "model/banks/Rodo_Bank_Module.h"
 
-#include <cstdio>
-
 #include "model/core/A_____A.h"
 #include "model/files/Files_Hooks.h"
 #include "model/midi/Midi_Hooks.h"
@@ -28,12 +26,6 @@ void Bank_DisplayAll() {
 
 void Bank_DisplayItem(int64_t slot) {
   if (MidiHooks.bankDisplayItem) MidiHooks.bankDisplayItem(slot);
-}
-
-std::string RowLabel(int64_t bank, int64_t slot) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%c-%03d", static_cast<char>('A' + bank), static_cast<int>(slot + 1));
-  return buf;
 }
 
 std::string RowName(int64_t bank, int64_t slot) {

@@ -20,10 +20,8 @@ void Bank_DisplayAll();
 // holds changes nothing.
 void Bank_DisplayItem(int64_t slot);
 
-// The grid's cells for (bank, slot), as the grid shows them.
-// "A-001" … "G-128": the bank letter, "-", slot + 1 in three digits.
-std::string RowLabel(int64_t bank, int64_t slot);
-// The program's name, all of it as stored; "" without a program.
+// The grid's cells for (bank, slot), as the grid shows them (the label is
+// newClassModule::SlotLabel). The program's name, all of it as stored; "" without a program.
 std::string RowName(int64_t bank, int64_t slot);
 // The name of the category held in the program's data (never its Cat); "" without one.
 std::string RowCategory(int64_t bank, int64_t slot);

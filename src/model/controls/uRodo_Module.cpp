@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"
 
 namespace uRodo_Module {
@@ -171,8 +172,7 @@ Size ThumbPanelSize(int64_t controlHeight) {
 std::string ThumbTitle(int64_t bank, int64_t program, const std::string& name1, const std::string& name2) {
   std::string t(1, static_cast<char>(65 + bank));
   t += ':';
-  const std::string n = std::to_string(program + 1);
-  t += std::string(n.size() < 3 ? 3 - n.size() : 0, '0') + n;
+  t += newClassModule::ThreeDigits(program + 1);
   return t + "   " + name1 + name2;
 }
 

@@ -1,8 +1,8 @@
 #include "model/files/BankLoaderModel.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"
 #include "model/files/BankBlock.h"
 #include "model/files/Files_Hooks.h"
@@ -71,9 +71,7 @@ bool BankLoaderModel::BankAvailable(int64_t b) const {
 std::array<std::string, 4> BankLoaderModel::RowTexts(int64_t slot) const {
   std::array<std::string, 4> cells;
   if (!ValidBank(Sel_PBN) || slot < 0 || slot >= static_cast<int64_t>(kSlots)) return cells;
-  char number[8];
-  std::snprintf(number, sizeof number, "%03d", static_cast<int>(slot + 1));
-  cells[0] = std::string(1, static_cast<char>('A' + Sel_PBN)) + "-" + number;
+  cells[0] = newClassModule::SlotLabel(Sel_PBN, slot);
   cells[2] = std::to_string(slot);
   const Prog& p = RODO_LOAD[Sel_PBN][slot];
   if (Valid(p)) {

@@ -1,8 +1,8 @@
 #include "model/files/CUB_Patch_scrip.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"
 #include "model/core/UserDialogs.h"
 #include "model/core/ZZZZA.h"
@@ -17,12 +17,6 @@ constexpr char CR = '\r';
 
 std::string Line(const std::string& s) {
   return s + CR;
-}
-
-std::string Digits3(int n) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%03d", n);
-  return buf;
 }
 
 // The 24-byte name of slot p of the current bank. A control character (a CR or
@@ -40,7 +34,7 @@ std::string SlotName(int p) {
 }
 
 std::string CubProgram(int p) {
-  return Line("[p3, x, 56, 0] V:" + Digits3(p + 1) + SlotName(p));
+  return Line("[p3, x, 56, 0] V:" + newClassModule::ThreeDigits(p + 1) + SlotName(p));
 }
 
 bool WriteExport(const std::string& path, const std::string& text) {
@@ -99,7 +93,7 @@ std::string CakePresetBn() {
   std::string s;
   s += CR;
   s += Line("[Rodo-Duvedid Preset Bank]");
-  for (int p = 0; p < 128; ++p) s += Line(std::to_string(p) + "=" + Digits3(p) + " " + SlotName(p));
+  for (int p = 0; p < 128; ++p) s += Line(std::to_string(p) + "=" + newClassModule::ThreeDigits(p) + " " + SlotName(p));
   s += CR;
   s += CR;
   return s;

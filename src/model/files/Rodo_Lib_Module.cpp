@@ -1,8 +1,8 @@
 #include "model/files/Rodo_Lib_Module.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"
 #include "model/core/Additions_Module.h"
 #include "model/core/UserDialogs.h"
@@ -143,10 +143,8 @@ std::string Trim(const std::string& s) {
 }
 
 std::string RangeEnd(int64_t bank, int64_t prog) {
-  char label[16];
-  std::snprintf(label, sizeof label, "%c: %03d", static_cast<char>('A' + bank), static_cast<int>(prog + 1));
   const auto& p = A_____A.RODO_PRG[static_cast<size_t>(bank)][static_cast<size_t>(prog)];
-  return std::string(label) + "  " + (p ? p->Name : std::string());
+  return newClassModule::FormatPrg(bank, prog) + "  " + (p ? p->Name : std::string());
 }
 
 }  // namespace

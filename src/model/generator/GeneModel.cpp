@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
 #include "model/core/RandomSource.h"
@@ -146,15 +147,9 @@ GeneModel::Result GeneModel::Breed(int method, RandomSource& rng) {
   return Result::Done;
 }
 
-std::string GeneModel::ParentLabel(int64_t bank, int64_t program) {
-  return std::string(1, static_cast<char>('A' + bank)) + "-" + Number(program);
-}
+std::string GeneModel::ParentLabel(int64_t bank, int64_t program) { return newClassModule::SlotLabel(bank, program); }
 
-std::string GeneModel::Number(int64_t index) {
-  std::string s = std::to_string(index + 1);
-  if (s.size() < 3) s.insert(0, 3 - s.size(), '0');
-  return s;
-}
+std::string GeneModel::Number(int64_t index) { return newClassModule::ThreeDigits(index + 1); }
 
 int64_t GeneModel::NumberOf(const std::string& label) {
   size_t end = label.size();

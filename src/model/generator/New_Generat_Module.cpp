@@ -1,8 +1,8 @@
 #include "model/generator/New_Generat_Module.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "model/banks/newClassModule.h"
 #include "model/controls/VdrGridModel.h"
 #include "model/core/A_____A.h"
 #include "model/core/UserDialogs.h"
@@ -91,14 +91,7 @@ std::shared_ptr<Rodo_Program> ProgramAt(const VdrGridModel& list, int row) {
 
 std::shared_ptr<Rodo_Program> SelectedProgram(const VdrGridModel& list) { return ProgramAt(list, list.Row); }
 
-std::string FormatPrg(int64_t bank, int64_t program) {
-  char buf[32];
-  if (bank >= 0 && bank <= 7)
-    std::snprintf(buf, sizeof buf, "%c: %03lld", static_cast<char>('A' + bank), static_cast<long long>(program + 1));
-  else
-    std::snprintf(buf, sizeof buf, "%03lld", static_cast<long long>(program + 1));
-  return buf;
-}
+std::string FormatPrg(int64_t bank, int64_t program) { return newClassModule::FormatPrg(bank, program); }
 
 std::vector<std::pair<int, int>> BackGroundTiles(int width, int height) {
   std::vector<std::pair<int, int>> tiles;

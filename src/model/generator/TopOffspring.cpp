@@ -1,8 +1,8 @@
 #include "model/generator/TopOffspring.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"
 #include "model/program/Rodo_Program.h"
 
@@ -29,10 +29,6 @@ std::shared_ptr<Rodo_Program> Entry(int64_t index) {
   return A_____A.TopKids[static_cast<size_t>(index)];
 }
 
-std::string Number(int64_t index) {
-  char buf[24];
-  std::snprintf(buf, sizeof buf, "%03lld", static_cast<long long>(index + 1));
-  return buf;
-}
+std::string Number(int64_t index) { return newClassModule::ThreeDigits(index + 1); }
 
 }  // namespace TopOffspring

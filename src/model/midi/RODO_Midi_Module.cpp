@@ -1,10 +1,10 @@
 #include "model/midi/RODO_Midi_Module.h"
 
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <stdexcept>
 
+#include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"
 #include "model/core/GonotGuard.h"
 #include "model/core/Module_New_Module.h"
@@ -62,16 +62,6 @@ void redrawEnvelope(int64_t index) {
   using namespace Module_New_Module::Param;
   if (index >= kFilterAttack && index <= kFilterRelease) call(MidiHooks.classicDrawEnvF, index);
   if (index >= kVolumeAttack && index <= kVolumeRelease) call(MidiHooks.classicDrawEnvV, index);
-}
-
-std::string bankLetter(int64_t bank) {
-  return std::string(1, static_cast<char>('A' + bank));
-}
-
-std::string threeDigits(int64_t n) {
-  char buf[24];
-  std::snprintf(buf, sizeof buf, "%03lld", static_cast<long long>(n));
-  return buf;
 }
 
 // Loads a 149-byte dump into the edit buffer, tells the listeners once and
@@ -213,7 +203,8 @@ void Bank_Receive(const std::string& msg) {
   const int64_t type = A_____A.Receive_TYPE;
   if (type != 1 && type != 7) return;
   if (slot < 127) {
-    status("Receiving User Bank " + bankLetter(bank) + " Preset: " + threeDigits(slot + 1) + " " + prg->Name);
+    status("Receiving User Bank " + newClassModule::Get_Bank_Name_sp(bank) + " Preset: " +
+           newClassModule::ThreeDigits(slot + 1) + " " + prg->Name);
     if (MidiHooks.recFireReq) MidiHooks.recFireReq(6, slot + 1, 0);
     return;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"
 #include "model/core/Additions_Module.h"
 #include "model/core/FileIO.h"
@@ -134,11 +135,7 @@ int askToSave() {
 
 std::string BankLabel(int64_t bank) { return std::to_string(bank + 1) + "."; }
 
-std::string SlotLabel(int64_t slot) {
-  std::string n = std::to_string(slot + 1);
-  while (n.size() < 3) n.insert(n.begin(), '0');
-  return "S" + n;
-}
+std::string SlotLabel(int64_t slot) { return "S" + newClassModule::ThreeDigits(slot + 1); }
 
 // --- the store
 
@@ -398,10 +395,8 @@ bool ConfirmQuit() {
 // --- commands
 
 std::string SlotCaption(int64_t slot) {
-  std::string n = std::to_string(slot);
-  while (n.size() < 3) n.insert(n.begin(), '0');
   const Prog& p = validSlot(slot) && validBank(PhantomBank) ? PHANP[PhantomBank][slot] : Prog();
-  return n + " " + (p && p->OK() ? p->Name : std::string());
+  return newClassModule::ThreeDigits(slot) + " " + (p && p->OK() ? p->Name : std::string());
 }
 
 namespace {

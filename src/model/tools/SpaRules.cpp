@@ -1,7 +1,7 @@
 #include "model/tools/SpaRules.h"
 
-#include <cstdio>
 
+#include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
 #include "model/generator/Gene_Module.h"
@@ -22,10 +22,8 @@ bool eightBitWide(int64_t p) {
 std::string EntryText(int64_t p) {
   if (p >= kFirstNameChar && p < kEntries) return "Name Character " + std::to_string(p - 110);
   if (p < 0 || p >= kFirstNameChar) return {};
-  char head[8];
-  std::snprintf(head, sizeof head, "%03lld ", static_cast<long long>(p));
   const char* caption = Module_New_Module::ParamDefinition(p).Caption;
-  return head + std::string(caption ? caption : "");
+  return newClassModule::ThreeDigits(p) + " " + (caption ? caption : "");
 }
 
 Range SliderRange(int64_t p) {

@@ -1,7 +1,7 @@
 #include "model/tools/WritePanelRules.h"
 
-#include <cstdio>
 
+#include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"
 #include "model/core/ZZZZA.h"
 #include "model/files/Files_Hooks.h"
@@ -28,9 +28,7 @@ void selectSlot(int64_t bank, int64_t slot) {
 }  // namespace
 
 std::string RowText(int64_t bank, int64_t slot) {
-  char head[32];
-  std::snprintf(head, sizeof head, "%c-%03lld  ", static_cast<char>('A' + bank), static_cast<long long>(slot + 1));
-  std::string row = head;
+  std::string row = newClassModule::SlotLabel(bank, slot) + "  ";
   if (bank >= 0 && bank <= 8 && slot >= 0 && slot <= 127) {
     const auto& p = A_____A.RODO_PRG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
     if (p) row += p->Name;

@@ -1,6 +1,6 @@
 #include "model/transfer/Transfer_Rules.h"
 
-#include <cstdio>
+#include "model/banks/newClassModule.h"
 
 namespace Transfer_Rules {
 
@@ -18,23 +18,13 @@ int ReceiveTimeoutMs(int64_t v) {
   return PauseMs(v) + kReceiveAnswerGraceMs;
 }
 
-std::string BankLetter(int64_t bank) {
-  return std::string(1, static_cast<char>('A' + bank));
-}
-
-std::string ThreeDigits(int64_t n) {
-  char buf[24];
-  std::snprintf(buf, sizeof buf, "%03lld", static_cast<long long>(n));
-  return buf;
-}
-
 std::string TransmitStatus(int64_t bank, int64_t slot, const std::string& name) {
-  return "Transmiting Preset " + BankLetter(bank) + "-" + ThreeDigits(slot + 1) + "  " + name;
+  return "Transmiting Preset " + newClassModule::SlotLabel(bank, slot) + "  " + name;
 }
 
 std::string ReceiveTimeoutStatus(int64_t bank, int64_t program) {
-  return "No answer from Duvedid - receive stopped at User Bank " + BankLetter(bank) + " Preset: " +
-         ThreeDigits(program);
+  return "No answer from Duvedid - receive stopped at User Bank " + newClassModule::Get_Bank_Name_sp(bank) +
+         " Preset: " + newClassModule::ThreeDigits(program);
 }
 
 int64_t TransmitStartBank(int64_t type, int64_t curBank) {

@@ -25,11 +25,6 @@ std::string PauseCaption(int64_t v);
 // How long the receive waits for a program before it stops (pause + 3 s).
 int ReceiveTimeoutMs(int64_t v);
 
-// "A" to "G" for banks 0 to 6.
-std::string BankLetter(int64_t bank);
-// n as three digits with leading zeros ("006").
-std::string ThreeDigits(int64_t n);
-
 // "Transmiting Preset C-001  name" for slot 0 of bank C.
 std::string TransmitStatus(int64_t bank, int64_t slot, const std::string& name);
 // "No answer from Duvedid - receive stopped at User Bank C Preset: 006", where

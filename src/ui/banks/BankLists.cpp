@@ -6,9 +6,9 @@
 #include <QItemSelectionModel>
 #include <QStyledItemDelegate>
 #include <algorithm>
-#include <cstdio>
 
 #include "model/banks/Rodo_Bank_Module.h"
+#include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"
 #include "model/files/Rodo_Lib_Module.h"
 #include "model/program/Rodo_Program.h"
@@ -85,7 +85,7 @@ QVariant BankGridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || role != Qt::DisplayRole) return {};
   const int64_t slot = index.row();
   switch (index.column()) {
-    case 0: return Latin1(Rodo_Bank_Module::RowLabel(m_bank, slot));
+    case 0: return Latin1(newClassModule::SlotLabel(m_bank, slot));
     case 1: return Latin1(Rodo_Bank_Module::RowName(m_bank, slot));
     case 2: return QString::number(slot);
     case 3: return Latin1(Rodo_Bank_Module::RowCategory(m_bank, slot));
@@ -131,11 +131,7 @@ QVariant LibraryModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || role != Qt::DisplayRole || m_cat < 0) return {};
   const int j = index.row();
   switch (index.column()) {
-    case 0: {
-      char buf[16];
-      std::snprintf(buf, sizeof buf, "%03d", j + 1);
-      return QString::fromLatin1(buf);
-    }
+    case 0: return Latin1(newClassModule::ThreeDigits(j + 1));
     case 1: {
       const auto& p = Rodo_Lib_Module::LIB_RODO[static_cast<size_t>(m_cat)][static_cast<size_t>(j)];
       return p ? Latin1(p->Name) : QString();

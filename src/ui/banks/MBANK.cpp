@@ -18,15 +18,14 @@
 #include <QToolButton>
 
 #include "model/banks/Rodo_Bank_Module.h"
+#include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"
 #include "model/core/Speech_Module.h"
 #include "model/core/UserDialogs.h"
 #include "model/core/ZZZZA.h"
 #include "model/files/Files_Hooks.h"
 #include "model/midi/Midi_Hooks.h"
-#include "model/files/Rodo_Lib_Module.h"
 #include "model/tools/Tools_Hooks.h"
-#include "model/program/Rodo_Program.h"
 #include "ui/banks/BankLists.h"
 #include "ui/banks/BankWindow_Hooks.h"
 #include "ui/banks/CatLabel.h"
@@ -68,6 +67,13 @@ void SetPixelSize(QWidget* w, int px, bool bold = false) {
   f.setPixelSize(px);
   f.setBold(bold);
   w->setFont(f);
+}
+
+// An item that opens another window: false while that window's hook is empty.
+bool OpenBy(const std::function<void()>& show) {
+  if (!show) return false;
+  show();
+  return true;
 }
 
 QTimer* NewTimer(QObject* parent, const char* name, int ms) {
@@ -136,6 +142,7 @@ void MBANK::release() {
 }
 
 MBANK::MBANK() : QMainWindow(nullptr) {
+  Model.parameterRedrawn = [this](int64_t key, int64_t value) { emit parameterRedrawn(key, value); };
   Layout();
   CreateControls();
   AddMenuHandlers();
@@ -418,6 +425,7 @@ void MBANK::InstallHooks() {
     DisplayCat(A_____A.Cur_Cat);
   });
   connect(&bridge, &ModelBridge::bankDisplayAll, this, [this] { PrGridModel->displayAll(); });
+  connect(&bridge, &ModelBridge::updateCaptions, this, &MBANK::Update_Captions);
   connect(&bridge, &ModelBridge::enablePaste, this, [this] {
     mnuPaste->setEnabled(true);
     mnuLPaste->setEnabled(true);
@@ -429,7 +437,7 @@ void MBANK::InstallHooks() {
   connect(&bridge, &ModelBridge::bankGridSetRow, this,
           [this](qint64 row, const std::string&, const std::string&) { PrGridModel->displayItem(row); });
   ModelBridge::answer(this, ToolsHooks, &Tools_Hooks_Set::changeCurrentBank,
-                      std::function<void(int64_t)>([](int64_t bank) { Change_Current_Bank(bank); }));
+                      std::function<void(int64_t)>([](int64_t bank) { newClassModule::Change_Current_Bank(bank); }));
   ModelBridge::answer(this, ToolsHooks, &Tools_Hooks_Set::changeBankSelection,
                       std::function<void(int64_t)>([this](int64_t slot) {
                         const int row = PrGrid->viewRowOfKey(slot);
@@ -439,24 +447,12 @@ void MBANK::InstallHooks() {
 
   // The lists as drag sources and drop targets.
   PrGrid->dragRow = [this](int64_t) -> std::optional<QString> {
-    A_____A.Drag_Prg_COUNT = 0;
-    A_____A.Bull = false;
-    for (int64_t slot : PrGrid->selectedKeys()) {
-      const auto& p = A_____A.RODO_PRG[static_cast<size_t>(A_____A.Cur_PBN)][static_cast<size_t>(slot)];
-      if (p && p->DATA) A_____A.Bull = A_____A.DragProgram(p) || A_____A.Bull;
-    }
-    if (!A_____A.Bull) return std::nullopt;
+    if (!BankWindowModel::DragBankRows(PrGrid->selectedKeys())) return std::nullopt;
     PrGrid_DragRow();
     return QStringLiteral("Bank Preset");
   };
   LbGrid->dragRow = [this](int64_t item) -> std::optional<QString> {
-    A_____A.Drag_Prg_COUNT = 0;
-    const int64_t cat = A_____A.Cur_Cat;
-    if (item < 0 || item >= Rodo_Lib_Module::LIB_SIZE[static_cast<size_t>(cat)]) return std::nullopt;
-    const auto& p = Rodo_Lib_Module::LIB_RODO[static_cast<size_t>(cat)][static_cast<size_t>(item)];
-    A_____A.Bull = p && p->DATA && A_____A.DragProgram(p);
-    if (!A_____A.Bull) return std::nullopt;
-    Rodo_Lib_Module::DragPosition = item;
+    if (!BankWindowModel::DragLibraryRow(item)) return std::nullopt;
     LbGrid_DragRow();
     return QStringLiteral("Lib Panel");
   };
@@ -660,29 +656,10 @@ void MBANK::TimerIntr_Action() {
 
 // --- items that open another window
 
-bool MBANK::_BankPhantomPresetBanks_Action() {
-  if (!BankWindowHooks.showPhantomBanks) return false;
-  BankWindowHooks.showPhantomBanks();
-  return true;
-}
-
-bool MBANK::_BankSingleParameterAdjustment_Action() {
-  if (!BankWindowHooks.showSingleParameterAdjustment) return false;
-  BankWindowHooks.showSingleParameterAdjustment();
-  return true;
-}
-
-bool MBANK::_mnuMS_Action() {
-  if (!BankWindowHooks.showMidiSetup) return false;
-  BankWindowHooks.showMidiSetup();
-  return true;
-}
-
-bool MBANK::_OptionsVPiano_Action() {
-  if (!BankWindowHooks.showVPiano) return false;
-  BankWindowHooks.showVPiano();
-  return true;
-}
+bool MBANK::_BankPhantomPresetBanks_Action() { return OpenBy(BankWindowHooks.showPhantomBanks); }
+bool MBANK::_BankSingleParameterAdjustment_Action() { return OpenBy(BankWindowHooks.showSingleParameterAdjustment); }
+bool MBANK::_mnuMS_Action() { return OpenBy(BankWindowHooks.showMidiSetup); }
+bool MBANK::_OptionsVPiano_Action() { return OpenBy(BankWindowHooks.showVPiano); }
 
 bool MBANK::_OptionsSpeachEnable_Action() {
   Speech_Module::SetSpeech(!Speech_Module::SpeachON);
@@ -690,47 +667,14 @@ bool MBANK::_OptionsSpeachEnable_Action() {
   return true;
 }
 
-bool MBANK::_OptionsXYPad_Action() {
-  if (!BankWindowHooks.showXYPad) return false;
-  BankWindowHooks.showXYPad();
-  return true;
-}
-
-bool MBANK::_SoundGeneratorsPresetGeneticsnew_Action() {
-  if (!BankWindowHooks.showGeneratorGenetics) return false;
-  BankWindowHooks.showGeneratorGenetics();
-  return true;
-}
-
-bool MBANK::_SoundGeneratorsPresetMorpher_Action() {
-  if (!BankWindowHooks.showGeneratorMorpher) return false;
-  BankWindowHooks.showGeneratorMorpher();
-  return true;
-}
-
-bool MBANK::_SoundGeneratorsnanoM_Action() {
-  if (!BankWindowHooks.showNanoM) return false;
-  BankWindowHooks.showNanoM();
-  return true;
-}
-
-bool MBANK::_FileAbout_Action() {
-  if (!BankWindowHooks.showAbout) return false;
-  BankWindowHooks.showAbout();
-  return true;
-}
-
-bool MBANK::_HelpRodoDuvedidOSUpdate34_Action() {
-  if (!BankWindowHooks.showOSUpdate) return false;
-  BankWindowHooks.showOSUpdate();
-  return true;
-}
-
-bool MBANK::_mnuPatcgView_Action() {
-  if (!BankWindowHooks.showPresetListViewer) return false;
-  BankWindowHooks.showPresetListViewer();
-  return true;
-}
+bool MBANK::_OptionsXYPad_Action() { return OpenBy(BankWindowHooks.showXYPad); }
+bool MBANK::_SoundGeneratorsPresetGeneticsnew_Action() { return OpenBy(BankWindowHooks.showGeneratorGenetics); }
+bool MBANK::_SoundGeneratorsPresetMorpher_Action() { return OpenBy(BankWindowHooks.showGeneratorMorpher); }
+bool MBANK::_SoundGeneratorsPresetGenetics_Action() { return OpenBy(BankWindowHooks.showOldGenetics); }
+bool MBANK::_SoundGeneratorsnanoM_Action() { return OpenBy(BankWindowHooks.showNanoM); }
+bool MBANK::_FileAbout_Action() { return OpenBy(BankWindowHooks.showAbout); }
+bool MBANK::_HelpRodoDuvedidOSUpdate34_Action() { return OpenBy(BankWindowHooks.showOSUpdate); }
+bool MBANK::_mnuPatcgView_Action() { return OpenBy(BankWindowHooks.showPresetListViewer); }
 
 bool MBANK::_mnuUOS_Action() {
   if (!BankWindowHooks.showUpdateFromFile) return false;

@@ -8,20 +8,23 @@
 // order (which is also the stacking order). Menu items and control events
 // reach the window's handlers by name. The window refuses to close on its
 // own; closing it asks to quit the editor.
+//
+// The window lays out, shows and forwards: its handlers read the lists'
+// selections and hand plain numbers to Model (model/banks/BankWindowModel),
+// which holds the operations and their rules, and it redraws on the bridge's
+// signals.
 
 #include <QMainWindow>
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <vector>
 
+#include "model/banks/BankWindowModel.h"
 #include "ui/banks/BankControls.h"
 
 class BankGridModel;
-class ColClass;
-class Rodo_Program;
 class BankListView;
 class CatLabel;
 class IntroCon;
@@ -102,8 +105,9 @@ class MBANK : public QMainWindow {
   BankGridModel* PrGridModel = nullptr;
   LibraryModel* LbGridModel = nullptr;
 
-  // The category SSCommand1 moves programs into.
-  int64_t Cur_MoveTo = 0;
+  // What the window does apart from its widgets (SSCommand1's target
+  // category Cur_MoveTo included).
+  BankWindowModel Model;
 
   // Row tops of the category column as designed (name label; row 0's count label is at 195).
   static int CatRowTop(int row);
@@ -135,19 +139,9 @@ class MBANK : public QMainWindow {
   // Shows category cat from its first row, the name field hidden.
   void SelectCurCat(int64_t cat);
 
-  // --- incoming values
-  // Drains the queue of incoming (key, value) pairs: runs of one key give their last pair.
-  void Spool(ColClass& queue);
-  // Applies one pair: -1 a program change, -2 a bank change, otherwise a parameter.
-  void FirePar(int64_t key, int64_t value);
-
   // --- banks
-  // Makes bank (0-6) the current bank and rewrites the texts naming it.
-  static void Change_Current_Bank(int64_t bank);
+  // Rewrites the texts naming the current bank (newClassModule::Change_Current_Bank asks for it).
   void Update_Captions();
-  static std::string Get_Bank_Name_sp(int64_t bank);
-  static std::string FormatBank(int64_t bank);
-  static std::string FormatPrg(int64_t bank, int64_t program);
   // The bank the bank list shows, read from its first row's letter.
   int64_t findoutbank() const;
 
@@ -158,13 +152,9 @@ class MBANK : public QMainWindow {
   void mnuLDelAction();
   void mnuLCopyAction();
   void CatN_DblClick(int64_t cat);
+  // The rename dialog for the first selected row; its OK goes to BankWindowModel::RenamePanel.
   void RenameB();
   void RenameL();
-  // Applies the rename dialog's OK: kind 0 bank slot `index`, kind 1 library
-  // item `index` of the current category; `record` is the record the dialog
-  // was opened for, renamed only if it still stands there.
-  void RenamePanel(const std::string& name, int64_t kind, int64_t index, int64_t category,
-                   const std::shared_ptr<Rodo_Program>& record = nullptr);
   // The programs dropped: the drop handlers' common work by drag text.
   void DropOnBank(const QString& text);
   void DropOnLibrary(const QString& text);
@@ -309,7 +299,6 @@ class MBANK : public QMainWindow {
   bool m_opened = false;
   bool m_narrow = false;
   bool m_screenWide = true;
-  int64_t m_renTxtNo = 0;  // the category the name field edits
   void PlaceCategoryRows(int base, int height, int step);
   // Shows a category's name on its label, a pixel or two smaller when it is
   // too wide at 13 (the current category's bold name above all).
@@ -318,9 +307,6 @@ class MBANK : public QMainWindow {
   void FitLibraryList();
   // Background, the picture at the foot and the bars behind the category names.
   void PaintCanvas();
-  void Audition(int64_t slot);
-  int64_t MovedToCategory(int64_t cat, const std::vector<int64_t>& items, bool deleteMoved);
-  void TellNotFitted(int64_t n);
   // The window's size for a content area of w x h (the bar is inside the window off macOS).
   QSize frameFor(int w, int h) const;
 };

@@ -74,6 +74,7 @@ void ModelBridge::installForwarders() {
   f.BankDisplayAll = [b] { emit b->bankDisplayAll(); };
   f.EnablePaste = [b] { emit b->enablePaste(); };
   f.ShowBankWindow = [b] { emit b->showBankWindow(); };
+  f.UpdateCaptions = [b] { emit b->updateCaptions(); };
 
   Phantom_Hooks_Set& ph = PhantomHooks;
   ph.bankRowChanged = [b](int64_t bank) { emit b->phantomBankRowChanged(bank); };

@@ -98,6 +98,7 @@ class ModelBridge : public QObject {
   void bankDisplayAll();
   void enablePaste();
   void showBankWindow();
+  void updateCaptions();
 
   // --- PhantomHooks (the window-opening hooks showTransmit and showRename are
   // filled by WindowHooks)

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"
 #include "model/core/UserDialogs.h"
 #include "model/files/CUB_Patch_scrip.h"
@@ -143,14 +144,12 @@ void RavevUzur::Display_Print() {
   std::string text = "Rodo-Duvedid Preset Bank" + nl + nl;
   const int64_t bank = A_____A.Cur_PBN;
   for (int i = 0; i < 128; ++i) {
-    char num[8];
-    std::snprintf(num, sizeof num, "%03d", i + 1);
     std::string name;
     if (bank >= 0 && bank < static_cast<int64_t>(A_____A.RODO_PRG.size())) {
       const auto& p = A_____A.RODO_PRG[static_cast<size_t>(bank)][static_cast<size_t>(i)];
       if (p) name = p->Name;
     }
-    text += std::string(num) + "  " + name + nl;
+    text += newClassModule::ThreeDigits(i + 1) + "  " + name + nl;
   }
   Text1->clear();
   Text1->setPlainText(Shown(text.size() > 60000 ? text.substr(0, 60000) : text));

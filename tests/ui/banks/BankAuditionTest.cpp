@@ -4,6 +4,7 @@
 
 #include "BankOpsSupport.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QMimeData>
 #include <QToolButton>
@@ -159,6 +160,9 @@ TEST_F(BankOps, SpoolingReducesRunsOfOneKey) {
     EXPECT_EQ(A_____A.Cur_PRG, c.programAfter);
   }
   RodoProgramHooks.PanelDump = previous;
+  // The bank change from the instrument renamed the texts that name the bank.
+  EXPECT_EQ(w->But_Recv->toolTip(), "Receive Bank B from Duvedid");
+  EXPECT_EQ(w->mnuTR->text(), "Transmit User Bank B to Duvedid");
   EXPECT_TRUE(writtenSlots().empty());
 }
 

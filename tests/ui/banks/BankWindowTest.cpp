@@ -231,8 +231,14 @@ TEST_F(BankWindow, LibraryDisplayOnTheRealList) {
   EXPECT_EQ(A_____A.Cur_Cat, 2);
   // A click on a count label makes it the move target.
   QTest::mouseClick(w->CatNu[5], Qt::LeftButton);
-  EXPECT_EQ(w->Cur_MoveTo, 5);
+  EXPECT_EQ(w->Model.Cur_MoveTo, 5);
   EXPECT_EQ(w->SSCommand1->y(), w->CatNu[5]->y() + 2);
+  // So does a click in the move button's column beside a count.
+  const QPoint beside(w->SSCommand1->x() + w->SSCommand1->width() / 2, w->CatNu[9]->y() + 8);
+  ASSERT_EQ(w->Canvas->childAt(beside), nullptr);
+  QTest::mouseClick(w->Canvas, Qt::LeftButton, {}, beside);
+  EXPECT_EQ(w->Model.Cur_MoveTo, 9);
+  EXPECT_EQ(w->SSCommand1->y(), w->CatNu[9]->y() + 2);
 }
 
 TEST_F(BankWindow, ListsSortTheViewOnlyAndGiveTheSelectedRows) {

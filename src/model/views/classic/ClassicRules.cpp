@@ -1,7 +1,7 @@
 #include "model/views/classic/ClassicRules.h"
 
-#include <cstdio>
 
+#include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"
 #include "model/core/Label.h"
 #include "model/files/Plv_FileM_Module.h"
@@ -57,17 +57,13 @@ std::string editStatus(int64_t index, const std::string& caption, int64_t positi
 }
 
 std::string presetField(int64_t bank, int64_t program, const std::string& half1, const std::string& half2) {
-  char head[48];
-  std::snprintf(head, sizeof head, "%c-%03lld", static_cast<char>(65 + bank), static_cast<long long>(program + 1));
-  return std::string(head) + "  " + half1 + "  " + half2;
+  return newClassModule::SlotLabel(bank, program) + "  " + half1 + "  " + half2;
 }
 
 // --- the program bar
 
 std::string programLine(int64_t bank, int64_t program) {
-  char head[48];
-  std::snprintf(head, sizeof head, "Preset  %c-%03lld", static_cast<char>(65 + bank), static_cast<long long>(program + 1));
-  return head;
+  return "Preset  " + newClassModule::SlotLabel(bank, program);
 }
 
 std::string categoryText(int64_t category) {

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 
+#include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"
 #include "model/core/Label.h"
 #include "model/core/Module_New_Module.h"
@@ -207,11 +207,7 @@ int64_t StepValue(int64_t p, int64_t v) {
   return v + 1;
 }
 
-std::string ProgramNumberText(int64_t bank, int64_t program) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%c-%03lld", static_cast<char>(bank + 65), static_cast<long long>(program + 1));
-  return buf;
-}
+std::string ProgramNumberText(int64_t bank, int64_t program) { return newClassModule::SlotLabel(bank, program); }
 
 std::string CategoryText(int64_t category) {
   return std::to_string(category + 1) + " - " + Label(A_____A.CatLabel, category);

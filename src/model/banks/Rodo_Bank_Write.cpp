@@ -3,9 +3,8 @@
 // question, the silent write, and the bank select that precedes the first
 // write of a run.
 
-#include <cstdio>
-
 #include "model/banks/Rodo_Bank_Module.h"
+#include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"
 #include "model/core/ZZZZA.h"
 #include "model/files/Plv_Initial_Module.h"
@@ -16,12 +15,6 @@
 namespace Rodo_Bank_Module {
 
 namespace {
-
-std::string Num3(int64_t n) {
-  char buf[24];
-  std::snprintf(buf, sizeof buf, "%03lld", static_cast<long long>(n));
-  return buf;
-}
 
 bool InBank(int64_t bank, int64_t slot) {
   return bank >= 0 && bank < static_cast<int64_t>(A_____A.RODO_PRG.size()) && slot >= 0 && slot <= 127;
@@ -49,7 +42,7 @@ void Bank_PasteWrite(const std::shared_ptr<Rodo_Program>& program, int64_t slot)
   const int64_t bank = A_____A.Cur_PBN;
   if (!InBank(bank, slot)) return;
   const std::string old = Slot(bank, slot) ? Slot(bank, slot)->Name : std::string();
-  Plv_Initial_Module::MqBOX("Write -" + program->Name + "- to" + A_____A.NL + Num3(slot + 1) + " " + old +
+  Plv_Initial_Module::MqBOX("Write -" + program->Name + "- to" + A_____A.NL + newClassModule::ThreeDigits(slot + 1) + " " + old +
                             A_____A.NL + " in the Duvedid Bank?");
   const int64_t answer = A_____A.OKselect;
   if (answer != 1 && answer != 2) return;

@@ -1,0 +1,183 @@
+#pragma once
+// What the bank window (ui/banks/MBANK) does apart from its widgets: picking
+// and auditioning programs, draining the queue of values that came from the
+// instrument, and the operations on the bank, the librarian and its
+// categories, with their questions and the texts they show. The window reads
+// its lists' selections and hands them here as plain numbers (slots of a
+// bank, positions in a category, a bank number); what is to be redrawn is
+// told through the model's hooks (Files_Hooks, MidiHooks, the bank grid of
+// Rodo_Bank_Module), and every question goes through UserDialogs.
+//
+// Nothing is lost: wherever a store would be overwritten the question comes
+// first, and a move takes from its source only what its target took.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class ColClass;
+class Rodo_Program;
+
+class BankWindowModel {
+ public:
+  using Prog = std::shared_ptr<Rodo_Program>;
+
+  // The category the move button (SSCommand1) moves library programs into.
+  int64_t Cur_MoveTo = 0;
+
+  // Told of each parameter the spooling redrew, with the value it came with.
+  std::function<void(int64_t key, int64_t value)> parameterRedrawn;
+
+  // --- selection and audition
+
+  // The bank row of slot picked, as the list shows it from bank shownBank:
+  // speaks the row, remembers the slot (Rodo_Bank_Module::Cur_InBank),
+  // selects the current bank on the instrument and auditions the program.
+  // With useLoadedData the stored program goes out as a panel dump; otherwise
+  // the program change goes out and the answer is true: the window requests
+  // the program's data (RequestProgram) once its picks pause.
+  bool Change_BankSelection(int64_t shownBank, int64_t slot, bool useLoadedData);
+  // The single-program request for the current program (A_____A.Cur_PRG).
+  static void RequestProgram();
+  // The library row of item picked: remembered (Rodo_Lib_Module::Cur_InLib);
+  // with autoAudition a valid program goes out as a panel dump.
+  static void Change_LibSelection(int64_t item, bool autoAudition);
+  // What is spoken for a picked bank row: its label, name and category.
+  static std::string SpokenRow(int64_t bank, int64_t slot);
+
+  // --- incoming values
+
+  // Drains the queue of incoming (key, value) pairs: runs of one key give
+  // their last pair, every other pair is applied in order (FirePar). The echo
+  // flag A_____A.GONOT is held while the views are redrawn.
+  void Spool(ColClass& queue);
+  // Applies one pair: -1 a program change, -2 a bank change (user banks 0-6
+  // only), 0 and up a parameter whose value is already stored.
+  void FirePar(int64_t key, int64_t value);
+
+  // --- banks
+
+  // A bank button: bank becomes the current bank and the bank list shows it.
+  static void SelectBank(int64_t bank);
+
+  // The texts that name the current bank X ("Bank C").
+  struct Captions {
+    std::string receiveTip;    // "Receive " X " from Duvedid"
+    std::string transmitTip;   // "Transmit " X " to Duvedid"
+    std::string loadData;      // mnuLUD
+    std::string saveData;      // mnuSUD
+    std::string loadFromBank;  // mnuLFUB
+    std::string receiveUser;   // mnuRC
+    std::string transmitUser;  // mnuTR
+  };
+  static Captions BankCaptions(int64_t bank);
+  // The bank a list row's label ("C-017") names: its letter a to g in either
+  // case; 0 for an empty label or any other letter.
+  static int64_t BankOfLabel(const std::string& label);
+
+  // --- help texts of the arrows and the move button, by what is selected
+  static std::string ArrowRightTip(bool anySelected);
+  static std::string ArrowLeftTip(int64_t shownBank, bool anySelected);
+  std::string MoveButtonTip(bool anySelected) const;
+
+  // --- dragging and dropping; the texts name the drag's source
+  // ("Bank Preset", "Lib Panel", "Top Offspring", "The Kid").
+
+  // The bank list as drag source: copies of the programs of the current bank
+  // at slots go into the drag list. False refuses the drag (nothing to drag).
+  static bool DragBankRows(const std::vector<int64_t>& slots);
+  // The library list as drag source: the program at item of the current
+  // category. False refuses the drag.
+  static bool DragLibraryRow(int64_t item);
+
+  // The note shown over the bank window while several programs are written.
+  struct TransferNote {
+    std::function<void(const std::string& text)> show;
+    std::function<void()> close;
+  };
+  // A drop on the bank list; libraryItems are the library rows selected then.
+  static void DropOnBank(const std::string& text, const std::vector<int64_t>& libraryItems, const TransferNote& note);
+  // A drop on the library list or the library drop area.
+  static void DropOnLibrary(const std::string& text);
+  // A drop on the label of category cat: a copy from the bank or a generator,
+  // or a move of libraryItems out of the current category.
+  static void DropOnCategory(int64_t cat, const std::string& text, const std::vector<int64_t>& libraryItems);
+
+  // --- moves between bank, library and categories
+
+  // The right arrow: copies of the programs at slots of bank to the end of the current category.
+  static void Move_To_Library(int64_t bank, const std::vector<int64_t>& slots);
+  // The left arrow: after one question, the library items (in the order
+  // given) written into bank from firstSlot on, up to slot 127.
+  static void MoveFromLibToBank(int64_t bank, const std::vector<int64_t>& items, int64_t firstSlot);
+  // The move button: the items of the current category moved into Cur_MoveTo.
+  void Move_To_Category(const std::vector<int64_t>& items) const;
+  // Copies the items of the current category to the end of category cat, in
+  // the order given; with deleteMoved removes from the current category
+  // exactly those that cat took. Tells how many did not fit; returns how many moved.
+  static int64_t MovedToCategory(int64_t cat, const std::vector<int64_t>& items, bool deleteMoved);
+  // "1 preset did not fit …" / "n presets did not fit …"; "" for none.
+  static std::string NotFittedText(int64_t n);
+  static void TellNotFitted(int64_t n);
+
+  // --- the library's clipboard and deletion
+
+  // Copy: the items of the current category replace the clipboard. False
+  // (nothing changed) without items.
+  static bool mnuLCopyAction(const std::vector<int64_t>& items);
+  // Delete: removes exactly the items from the current category.
+  static bool mnuLDelAction(const std::vector<int64_t>& items);
+  // Paste: the clipboard's programs to the end of the current category.
+  static void mnuLPaste();
+
+  // --- the bank menu
+
+  // Copy: the programs of the current bank at slots replace the clipboard,
+  // each carrying the category its data holds.
+  static void mnuCopy(const std::vector<int64_t>& slots);
+  // Paste: after one question, the clipboard into bank at targets (the slots
+  // of the list's rows from the first selected one down, as shown): OK
+  // stores and sends each, NO only stores. False when there is nothing to
+  // paste or nowhere to paste it.
+  static bool mnuPaste(int64_t bank, const std::vector<int64_t>& targets);
+  // Initialize: the default program into the slot picked last, sent.
+  static void mnuIni();
+  // New Bank: after the offer to save it, the current bank filled with 128
+  // default programs. Nothing changes when the user cancels or the save fails.
+  static void BankNewBank();
+  // Load From Bank Data: the programs of the current bank filed into the
+  // library, by the category their data holds (OK) or into the current one
+  // (NO). False when the user cancels.
+  static bool mnuLFUB();
+
+  // --- categories and renaming
+
+  // Rename Category: the name field edits the current category (newClassModule::RenTxTNo).
+  static void StartCategoryRename();
+  // The field's text stored as the name of the category it edits; the
+  // category, or -1 when none is edited.
+  static int64_t RenameCategory(const std::string& name);
+  // The program at slot of the current bank, or at item of the current
+  // category; null outside the bank or past the category's end.
+  static Prog BankRecord(int64_t slot);
+  static Prog LibraryRecord(int64_t item);
+  // The name a rename dialog opens with: the record's Name without the
+  // blanks around it; "" without a record.
+  static std::string RenameStartName(const Prog& record);
+  // The category a bank program's rename keeps: the one its data holds.
+  static int64_t RenameStartCategory(const Prog& record);
+  // Applies a rename: kind 0 bank slot index of the current bank (the name
+  // and the category into its data, then sent), kind 1 library item index
+  // of the current category (its Cat kept). record is the program the
+  // dialog was opened for: nothing changes unless it still stands there.
+  static void RenamePanel(const std::string& name, int64_t kind, int64_t index, int64_t category,
+                          const Prog& record = nullptr);
+
+  // --- the editing view
+
+  // Makes the Classic (true) or Expert view the one EDIT opens. False when it
+  // already is.
+  static bool ChooseEditingView(bool classic);
+};
