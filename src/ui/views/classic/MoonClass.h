@@ -18,6 +18,7 @@
 #include <string>
 
 #include "model/views/classic/FrontPanelRules.h"
+#include "model/views/classic/MoonCnt.h"
 
 class QLabel;
 
@@ -25,26 +26,11 @@ class MoonClass : public QWidget {
   Q_OBJECT
 
  public:
-  // The record of one control (the fields of the front-panel control record that
-  // the canvas uses).
-  struct Cnt {
-    int64_t Value = 0;
-    int64_t Min = 0;
-    int64_t Max = 0;
-    std::string Caption;
-    float Range = 0;
-    int64_t CntType = 0;
-    int64_t KnobIndex = 0;
-    int64_t mValue = 0;
-    int64_t Left = 0, Top = 0, Width = 0, Height = 0;
-    bool Visible = false;
-  };
-
   explicit MoonClass(QWidget* parent = nullptr);
   ~MoonClass() override;
 
   // The control table: entries 17 to 66 hold the controls, every other entry is empty.
-  std::array<std::unique_ptr<Cnt>, 100> ParC;
+  std::array<std::unique_ptr<MoonCnt>, 100> ParC;
   // Native left and top of each control on the skin.
   std::array<int64_t, 257> ConL{}, conT{};
 

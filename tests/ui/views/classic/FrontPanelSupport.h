@@ -79,7 +79,7 @@ inline void showFactoryProgram(MoonClass& panel, int p) {
   A_____A.CatBit = category;
   for (int i = FrontPanel::kFirst; i <= FrontPanel::kLast; ++i) {
     const auto v = static_cast<int64_t>(values[static_cast<size_t>(i)]);
-    const MoonClass::Cnt& c = *panel.ParC[static_cast<size_t>(i)];
+    const MoonCnt& c = *panel.ParC[static_cast<size_t>(i)];
     int64_t shown = v;
     if (c.CntType == FrontPanel::kTypeRotary) shown = (c.Max == 3 ? 3 : 7) - v;
     else if (FrontPanel::isSwitchType(c.CntType)) shown = 1 - v;
