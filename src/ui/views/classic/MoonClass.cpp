@@ -148,29 +148,37 @@ void MoonClass::SetValue(int64_t index, int64_t value, bool refresh) {
   }
 }
 
-void MoonClass::SetValueKB(int64_t index, int64_t value, bool refresh) {
-  if (!FrontPanel::find(index)) return;
+MoonCnt* MoonClass::storeKnobValue(int64_t index, int64_t value) {
+  if (!FrontPanel::find(index)) return nullptr;
   MoonCnt& c = *ParC[static_cast<size_t>(index)];
   c.Value = value;
-  if (c.Value == c.mValue) return;
-  if (!FrontPanel::isKnobType(c.CntType)) return;
+  if (c.Value == c.mValue) return nullptr;
+  if (!FrontPanel::isKnobType(c.CntType)) return nullptr;
   c.mValue = c.Value;
-  c.Caption = FrontPanel::knobLabel(index, c.Value);
-  c.KnobIndex = FrontPanel::knobFrame(c.CntType, c.Value);
+  return &c;
+}
+
+void MoonClass::drawKnobFace(const MoonCnt& c, bool refresh) {
   const QImage& pic = c.CntType == FrontPanel::kTypeBigKnob ? KnobBIG[static_cast<size_t>(c.KnobIndex)]
                                                              : KnobSm[static_cast<size_t>(c.KnobIndex)];
   drawPicture(pic, c.Left, c.Top);
   if (refresh) reDrawRect(c.Left, c.Top, logicalWidth(pic), logicalHeight(pic), false);
+}
+
+void MoonClass::SetValueKB(int64_t index, int64_t value, bool refresh) {
+  MoonCnt* knob = storeKnobValue(index, value);
+  if (!knob) return;
+  MoonCnt& c = *knob;
+  c.Caption = FrontPanel::knobLabel(index, c.Value);
+  c.KnobIndex = FrontPanel::knobFrame(c.CntType, c.Value);
+  drawKnobFace(c, refresh);
   if (A_____A.PaintLabelON) PaintLabel(index, refresh);
 }
 
 void MoonClass::SetValueCN(int64_t index, int64_t value, bool refresh) {
-  if (!FrontPanel::find(index)) return;
-  MoonCnt& c = *ParC[static_cast<size_t>(index)];
-  c.Value = value;
-  if (c.Value == c.mValue) return;
-  if (!FrontPanel::isKnobType(c.CntType)) return;
-  c.mValue = c.Value;
+  MoonCnt* knob = storeKnobValue(index, value);
+  if (!knob) return;
+  MoonCnt& c = *knob;
   const std::string oldCaption = c.Caption;
   c.Caption = FrontPanel::knobLabel(index, c.Value);
   const int64_t frame = FrontPanel::knobFrameUnclamped(c.CntType, c.Value);
@@ -179,10 +187,7 @@ void MoonClass::SetValueCN(int64_t index, int64_t value, bool refresh) {
   const bool labelChanged = A_____A.PaintLabelON && oldCaption != c.Caption;
   if (frame != c.KnobIndex || labelChanged) {
     c.KnobIndex = FrontPanel::knobFrame(c.CntType, c.Value);
-    const QImage& pic = c.CntType == FrontPanel::kTypeBigKnob ? KnobBIG[static_cast<size_t>(c.KnobIndex)]
-                                                               : KnobSm[static_cast<size_t>(c.KnobIndex)];
-    drawPicture(pic, c.Left, c.Top);
-    if (refresh) reDrawRect(c.Left, c.Top, logicalWidth(pic), logicalHeight(pic), false);
+    drawKnobFace(c, refresh);
   }
   if (A_____A.PaintLabelON) PaintLabel(index, refresh);
 }

@@ -119,6 +119,11 @@ class MoonClass : public QWidget {
   void buildPictures();
   void paintControls();
   void drawPicture(const QImage& pic, int64_t left, int64_t top);
+  // Stores value in the control's record; the record when it is a knob whose
+  // value is new (to be painted), else nullptr.
+  MoonCnt* storeKnobValue(int64_t index, int64_t value);
+  // Draws a knob's face for its KnobIndex; shows it at once when refresh.
+  void drawKnobFace(const MoonCnt& c, bool refresh);
   void setReadout(const std::string& text);
   static bool isContextual(const QMouseEvent* event);
 
