@@ -18,6 +18,7 @@
 #include "model/midi/RODO_Midi_Module.h"
 #include "model/program/Rodo_UnPack_Module.h"
 #include "support/MidiState.h"
+#include "support/Screens.h"
 #include "ui/resources/Pictures.h"
 #include "ui/resources/ResourceFiles.h"
 #include "ui/resources/ResourcePath.h"
@@ -25,13 +26,7 @@
 
 namespace frontpaneltest {
 
-inline QString screensDir() {
-  QDir d(QStringLiteral(ZID_RESOURCES_DIR));
-  d.cdUp();
-  d.cdUp();
-  d.mkpath(QStringLiteral("screens"));
-  return d.filePath(QStringLiteral("screens"));
-}
+using zidtest::screensDir;
 
 struct Host {
   std::unique_ptr<QWidget> window;
