@@ -27,6 +27,7 @@
 #include "ui/views/expert/ExpertControls.h"
 #include "ui/views/expert/MMAIN.h"
 #include "support/BenchMain.h"
+#include "support/FakePort.h"
 
 namespace {
 
@@ -40,12 +41,7 @@ MMAIN* openWindow() {
   A_____A.BITRES = 1;
   ResourcePath::setFolder(QStringLiteral(ZID_RESOURCES_DIR));
   A_____A_Pic.FetchPictures();
-  Midi_OSX_Module::SetBackendFactory([] {
-    auto f = std::make_unique<FakeMidiBackend>();
-    f->destinationNames = {"Synth:in"};
-    g_fake = f.get();
-    return f;
-  });
+  zidtest::useFakePort(g_fake, false);
   std::filesystem::remove(Midi_Module::SettingsPath());
   Midi_Module::MIDI_OUT_STRING = "Synth:in";
   Midi_OSX_Module::Initialize_Midi_OSX();
@@ -58,9 +54,7 @@ MMAIN* openWindow() {
 void closeWindow() {
   if (MMAIN* w = MMAIN::exists()) w->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  Midi_OSX_Module::KillMidi_OSX();
-  Midi_OSX_Module::SetBackendFactory(nullptr);
-  std::filesystem::remove(Midi_Module::SettingsPath());
+  zidtest::closeFakePort();
   g_fake = nullptr;
 }
 

@@ -21,6 +21,7 @@
 #include "ui/resources/ResourcePath.h"
 #include "ui/views/classic/MoonClass.h"
 #include "support/BenchMain.h"
+#include "support/FakePort.h"
 
 namespace {
 
@@ -76,12 +77,7 @@ BENCHMARK(ResizeTo1900)->Unit(benchmark::kMillisecond);
 void KnobDragToPort(benchmark::State& state) {
   Module_New_Module::ConstructParams();
   FakeMidiBackend* fake = nullptr;
-  Midi_OSX_Module::SetBackendFactory([&fake] {
-    auto f = std::make_unique<FakeMidiBackend>();
-    f->destinationNames = {"Synth:in"};
-    fake = f.get();
-    return f;
-  });
+  zidtest::useFakePort(fake, false);
   std::filesystem::remove(Midi_Module::SettingsPath());
   Midi_Module::MIDI_OUT_STRING = "Synth:in";
   Midi_OSX_Module::Initialize_Midi_OSX();
@@ -102,9 +98,7 @@ void KnobDragToPort(benchmark::State& state) {
     if (fake && fake->sent().size() > 1000) fake->clearSent();
     state.ResumeTiming();
   }
-  Midi_OSX_Module::KillMidi_OSX();
-  Midi_OSX_Module::SetBackendFactory(nullptr);
-  std::filesystem::remove(Midi_Module::SettingsPath());
+  zidtest::closeFakePort();
 }
 BENCHMARK(KnobDragToPort)->Unit(benchmark::kMicrosecond);
 

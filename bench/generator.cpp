@@ -23,6 +23,7 @@
 #include "ui/generator/MorphGraph.h"
 #include "ui/generator/PadControl.h"
 #include "support/BenchMain.h"
+#include "support/FakePort.h"
 
 namespace {
 
@@ -68,12 +69,7 @@ void BM_PadDrag(benchmark::State& state) {
   Midi_Module::ReadWriteMidi("W");
   Midi_Module::reset();
   FakeMidiBackend* fake = nullptr;
-  Midi_OSX_Module::SetBackendFactory([&fake] {
-    auto f = std::make_unique<FakeMidiBackend>();
-    f->destinationNames = {"Synth:in"};
-    fake = f.get();
-    return f;
-  });
+  zidtest::useFakePort(fake, false);
   Midi_OSX_Module::Initialize_Midi_OSX();
   // A drag is a handful of bytes; unpaced here, so the benchmark's steps are not held back by wire speed.
   Midi_OSX_Module::SetPace(1e12);

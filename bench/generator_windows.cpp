@@ -20,6 +20,7 @@
 #include "port/FakeMidiBackend.h"
 #include "port/MidiOutputQueue.h"
 #include "port/Midi_OSX_Module.h"
+#include "support/FakePort.h"
 #include "support/MidiState.h"
 #include "ui/controls/LscrollClass.h"
 #include "ui/controls/VdrGridCont.h"
@@ -41,12 +42,7 @@ void prepare() {
   Midi_Module::MIDI_OUT_STRING = "Synth:in";
   Midi_Module::ReadWriteMidi("W");
   Midi_Module::reset();
-  Midi_OSX_Module::SetBackendFactory([] {
-    auto f = std::make_unique<FakeMidiBackend>();
-    f->destinationNames = {"Synth:in"};
-    g_fake = f.get();
-    return f;
-  });
+  zidtest::useFakePort(g_fake, false);
   Midi_OSX_Module::Initialize_Midi_OSX();
   Midi_OSX_Module::SetPace(1e9);
   RODO_Midi_Module::InstallSeams();

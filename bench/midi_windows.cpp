@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "model/core/A_____A.h"
@@ -24,6 +23,7 @@
 #include "ui/midi/MIDI_IO.h"
 #include "ui/midi/VPiano.h"
 #include "ui/resources/ResourcePath.h"
+#include "support/BenchMain.h"
 
 namespace {
 
@@ -125,18 +125,14 @@ BENCHMARK(ListSixtyFourPortsEachWay)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryDir prefs;  // the MIDI settings file goes here, not into the user's folder
-  qputenv("XDG_CONFIG_HOME", prefs.path().toLocal8Bit());
-  QApplication app(argc, argv);
-  ResourcePath::setFolder(QStringLiteral(ZID_RESOURCES_DIR));
-  Rodo_Functions_Module::LoadStrings();
-  A_____A.MidiVolume = 100;
-  A_____A.octave = 60;
-  MidiWindows::InstallHooks();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  Midi_OSX_Module::KillMidi_OSX();
-  return 0;
+  return zidbench::RunWindowBenchmarks(
+      argc, argv,
+      [] {
+        ResourcePath::setFolder(QStringLiteral(ZID_RESOURCES_DIR));
+        Rodo_Functions_Module::LoadStrings();
+        A_____A.MidiVolume = 100;
+        A_____A.octave = 60;
+        MidiWindows::InstallHooks();
+      },
+      [] { Midi_OSX_Module::KillMidi_OSX(); });
 }

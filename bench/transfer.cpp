@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
 #include <deque>
@@ -44,6 +43,7 @@
 #include "ui/transfer/M_REC.h"
 #include "ui/transfer/M_TRN.h"
 #include "ui/transfer/TransferWindows.h"
+#include "support/BenchMain.h"
 
 namespace {
 
@@ -239,16 +239,11 @@ BENCHMARK(TransmitBankAtCableSpeed)->Arg(1)->Arg(10)->Iterations(1)->UseManualTi
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryDir prefs;  // the MIDI settings file goes here, not into the user's folder
-  qputenv("XDG_CONFIG_HOME", prefs.path().toLocal8Bit());
-  QApplication app(argc, argv);
-  ResourcePath::setFolder(QStringLiteral(ZID_RESOURCES_DIR));
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  TransferWindows::uninstall();
-  Midi_OSX_Module::KillMidi_OSX();
-  Midi_OSX_Module::SetBackendFactory(nullptr);
-  return 0;
+  return zidbench::RunWindowBenchmarks(
+      argc, argv, [] { ResourcePath::setFolder(QStringLiteral(ZID_RESOURCES_DIR)); },
+      [] {
+        TransferWindows::uninstall();
+        Midi_OSX_Module::KillMidi_OSX();
+        Midi_OSX_Module::SetBackendFactory(nullptr);
+      });
 }

@@ -44,22 +44,19 @@
 namespace {
 
 using zidtest::hexOf;
-using zidtest::JackServer;
 using zidtest::MakeInstrument;
 using zidtest::programData;
 using zidtest::pumpUntil;
+
+class BankJack : public zidtest::JackTest {};
 
 void ClickRow(BankListView* list, int viewRow, Qt::KeyboardModifiers mods = Qt::NoModifier) {
   list->scrollTo(list->model()->index(viewRow, 0));
   QTest::mouseClick(list->viewport(), Qt::LeftButton, mods, list->visualRect(list->model()->index(viewRow, 1)).center());
 }
 
-TEST(BankJack, PickingARowCallsTheProgramUpAndWritesReachTheInstrument) {
-  JackServer server;
-  if (!server.start()) GTEST_SKIP() << "no JACK server could be started here";
-  zidtest::EditorPortsClosed closeEditorPorts;
+TEST_F(BankJack, PickingARowCallsTheProgramUpAndWritesReachTheInstrument) {
   ResourcePath::setFolder(QStringLiteral(ZID_RESOURCES_DIR));
-  zidtest::resetMidiState();
   A_____A.NL = "\r";
   Rodo_Lib_Module::reset();
   Rodo_Bank_Module::reset();
@@ -78,13 +75,7 @@ TEST(BankJack, PickingARowCallsTheProgramUpAndWritesReachTheInstrument) {
 
   auto instrument = MakeInstrument();
   ASSERT_TRUE(instrument->ok()) << instrument->error();
-  Midi_Module::MIDI_IN_STRING = "Synth Out:midi-out";
-  Midi_Module::MIDI_OUT_STRING = "Synth In:midi-in";
-  Midi_Module::ReadWriteMidi("W");
-  Midi_Module::reset();
-  Midi_OSX_Module::SetBackendFactory(nullptr);
-  Midi_OSX_Module::Initialize_Midi_OSX();
-  ASSERT_TRUE(Midi_OSX_Module::ClientOK());
+  ASSERT_TRUE(zidtest::openEditorPorts());
   ASSERT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
   ASSERT_GE(Midi_Module::MIDI_IN_NUMBER, 0);
 

@@ -53,6 +53,8 @@ namespace {
 
 using namespace zidtest;
 
+class ClassicJack : public zidtest::JackTest {};
+
 std::string bytes3(int a, int b, int c) {
   return std::string{static_cast<char>(a), static_cast<char>(b), static_cast<char>(c)};
 }
@@ -81,10 +83,7 @@ bool lastDump(Instrument& instrument, Rodo_UnPack_Module::Decoded& out) {
   return false;
 }
 
-TEST(ClassicJack, TheViewShowsThePeerAndTheUsersEditsReachIt) {
-  JackServer server;
-  if (!server.start()) GTEST_SKIP() << "no JACK server could be started here";
-  EditorPortsClosed closeEditorPorts;
+TEST_F(ClassicJack, TheViewShowsThePeerAndTheUsersEditsReachIt) {
   frontpaneltest::resetState();
   ModelBridge::install();
   WindowHooks::InstallAll();
@@ -100,13 +99,7 @@ TEST(ClassicJack, TheViewShowsThePeerAndTheUsersEditsReachIt) {
   std::string factoryName;
   for (int64_t c : factory.name) factoryName += static_cast<char>(c);
 
-  Midi_Module::MIDI_IN_STRING = "Synth Out:midi-out";
-  Midi_Module::MIDI_OUT_STRING = "Synth In:midi-in";
-  Midi_Module::ReadWriteMidi("W");
-  Midi_Module::reset();
-  Midi_OSX_Module::SetBackendFactory(nullptr);
-  Midi_OSX_Module::Initialize_Midi_OSX();
-  ASSERT_TRUE(Midi_OSX_Module::ClientOK());
+  ASSERT_TRUE(openEditorPorts());
   ASSERT_GE(Midi_Module::MIDI_IN_NUMBER, 0);
   ASSERT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
 

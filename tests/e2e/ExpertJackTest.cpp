@@ -40,16 +40,14 @@ namespace {
 
 using namespace zidtest;
 
+class ExpertJack : public zidtest::JackTest {};
+
 bool receivedEnds(Instrument& instrument, const std::string& msg) {
   const auto r = instrument.received();
   return std::find(r.begin(), r.end(), msg) != r.end();
 }
 
-TEST(ExpertJack, PanelShowsEditsReachTheInstrumentAndNothingEchoes) {
-  JackServer server;
-  if (!server.start()) GTEST_SKIP() << "no JACK server could be started here";
-  EditorPortsClosed closeEditorPorts;
-  zidtest::resetMidiState();
+TEST_F(ExpertJack, PanelShowsEditsReachTheInstrumentAndNothingEchoes) {
   Rodo_Functions_Module::LoadStrings();
   Plv_Initial_Module::InitCat();
   A_____A.SetSliderZone();
@@ -59,13 +57,7 @@ TEST(ExpertJack, PanelShowsEditsReachTheInstrumentAndNothingEchoes) {
   ModelBridge::installForwarders();
   auto instrument = MakeInstrument();
   ASSERT_TRUE(instrument->ok()) << instrument->error();
-  Midi_Module::MIDI_IN_STRING = "Synth Out:midi-out";
-  Midi_Module::MIDI_OUT_STRING = "Synth In:midi-in";
-  Midi_Module::ReadWriteMidi("W");
-  Midi_Module::reset();
-  Midi_OSX_Module::SetBackendFactory(nullptr);
-  Midi_OSX_Module::Initialize_Midi_OSX();
-  ASSERT_TRUE(Midi_OSX_Module::ClientOK());
+  ASSERT_TRUE(openEditorPorts());
 
   // Opening asks for the panel; the instrument's answer fills the boxes.
   const auto expected = Rodo_UnPack_Module::Decode(instrument->panel);

@@ -27,24 +27,15 @@ namespace {
 
 using namespace zidtest;
 
-TEST(GeneJack, AChildAndTheReplacedBankReachTheInstrument) {
-  JackServer server;
-  if (!server.start()) GTEST_SKIP() << "no JACK server could be started here";
-  EditorPortsClosed closeEditorPorts;
+class GeneJack : public zidtest::JackTest {};
 
-  zidtest::resetMidiState();
+TEST_F(GeneJack, AChildAndTheReplacedBankReachTheInstrument) {
   Rodo_Functions_Module::LoadStrings();
   A_____A.BITRES = 1;
   auto instrument = MakeInstrument();
   ASSERT_TRUE(instrument->ok()) << instrument->error();
 
-  Midi_Module::MIDI_IN_STRING = "synth out:MIDI-OUT";
-  Midi_Module::MIDI_OUT_STRING = "Synth In:midi-in";
-  Midi_Module::ReadWriteMidi("W");
-  Midi_Module::reset();
-  Midi_OSX_Module::SetBackendFactory(nullptr);
-  Midi_OSX_Module::Initialize_Midi_OSX();
-  ASSERT_TRUE(Midi_OSX_Module::ClientOK());
+  ASSERT_TRUE(openEditorPorts("synth out:MIDI-OUT"));
   ASSERT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
   Midi_OSX_Module::SetPace(10000);
   RODO_Midi_Module::InstallSeams();

@@ -43,11 +43,11 @@
 
 namespace {
 
-using zidtest::EditorPortsClosed;
 using zidtest::Instrument;
-using zidtest::JackServer;
 using zidtest::MakeInstrument;
 using zidtest::pumpUntil;
+
+class GeneratorJack : public zidtest::JackTest {};
 
 // Seven banks of distinct programs, as the instrument would hold them.
 void fillBanks() {
@@ -78,12 +78,7 @@ std::vector<std::string> dumpsReceived(Instrument& instrument) {
   return out;
 }
 
-TEST(GeneratorJack, ChildrenMorphStepsAndTheCompactMorphReachTheInstrument) {
-  JackServer server;
-  if (!server.start()) GTEST_SKIP() << "no JACK server could be started here";
-  EditorPortsClosed closeEditorPorts;
-
-  zidtest::resetMidiState();
+TEST_F(GeneratorJack, ChildrenMorphStepsAndTheCompactMorphReachTheInstrument) {
   Rodo_Functions_Module::LoadStrings();
   RandomSource::instance().seed(11);
   zidtest::ScriptedDialogs dialogs;
@@ -92,13 +87,7 @@ TEST(GeneratorJack, ChildrenMorphStepsAndTheCompactMorphReachTheInstrument) {
 
   auto instrument = MakeInstrument();
   ASSERT_TRUE(instrument->ok()) << instrument->error();
-  Midi_Module::MIDI_IN_STRING = "synth out:MIDI-OUT";
-  Midi_Module::MIDI_OUT_STRING = "Synth In:midi-in";
-  Midi_Module::ReadWriteMidi("W");
-  Midi_Module::reset();
-  Midi_OSX_Module::SetBackendFactory(nullptr);
-  Midi_OSX_Module::Initialize_Midi_OSX();
-  ASSERT_TRUE(Midi_OSX_Module::ClientOK());
+  ASSERT_TRUE(zidtest::openEditorPorts("synth out:MIDI-OUT"));
   ASSERT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
   RODO_Midi_Module::InstallSeams();
   WindowHooks::InstallAll();

@@ -52,7 +52,6 @@
 namespace {
 
 using zidtest::hexOf;
-using zidtest::JackServer;
 using zidtest::MakeInstrument;
 using zidtest::pumpUntil;
 
@@ -61,22 +60,16 @@ const QString kFailed = QString::fromLatin1(Transfer_Rules::kSendFailed);
 
 // The editor as it starts: its banks filled, its MIDI opened on the saved
 // instrument ports, every hook installed by the application object.
-class LinkJack : public ::testing::Test {
+class LinkJack : public zidtest::JackTest {
  protected:
-  JackServer server;
-  std::unique_ptr<zidtest::EditorPortsClosed> closeEditorPorts;
   std::unique_ptr<zidtest::Instrument> instrument;
   std::unique_ptr<zidtest::ScriptedDialogs> dialogs;
   std::unique_ptr<App> app;
 
-  // Frames per second of the server (a port carries at most 4 bytes a frame).
-  virtual int rate() const { return 48000; }
-
   void SetUp() override {
-    if (!server.start(1024, rate())) GTEST_SKIP() << "no JACK server could be started here";
-    closeEditorPorts = std::make_unique<zidtest::EditorPortsClosed>();
+    JackTest::SetUp();
+    if (IsSkipped()) return;
     ResourcePath::setFolder(QStringLiteral(ZID_RESOURCES_DIR));
-    zidtest::resetMidiState();
     A_____A.NL = "\r";
     Rodo_Lib_Module::reset();
     Rodo_Bank_Module::reset();
@@ -93,13 +86,7 @@ class LinkJack : public ::testing::Test {
       }
     instrument = MakeInstrument();
     ASSERT_TRUE(instrument->ok()) << instrument->error();
-    Midi_Module::MIDI_IN_STRING = "Synth Out:midi-out";
-    Midi_Module::MIDI_OUT_STRING = "Synth In:midi-in";
-    Midi_Module::ReadWriteMidi("W");
-    Midi_Module::reset();
-    Midi_OSX_Module::SetBackendFactory(nullptr);
-    Midi_OSX_Module::Initialize_Midi_OSX();
-    ASSERT_TRUE(Midi_OSX_Module::ClientOK());
+    ASSERT_TRUE(zidtest::openEditorPorts());
     ASSERT_EQ(Midi_OSX_Module::OutputPort(), "Synth In:midi-in");
     ASSERT_EQ(Midi_OSX_Module::InputPort(), "Synth Out:midi-out");
     app = std::make_unique<App>();

@@ -66,25 +66,23 @@ namespace {
 
 using namespace zidtest;
 
-TEST(MidiJack, EditorAndInstrumentTalkOverJack) {
-  JackServer server;
-  if (!server.start()) GTEST_SKIP() << "no JACK server could be started here";
-  EditorPortsClosed closeEditorPorts;
+class MidiJack : public zidtest::JackTest {};
 
-  zidtest::resetMidiState();
+// A test of whether the edit buffer holds the values of the panel dump.
+std::function<bool()> holdsPanel(const std::string& dump) {
+  return [values = Rodo_UnPack_Module::Decode(dump).values] {
+    for (size_t i = 0; i < 112; ++i)
+      if (Module_New_Module::ParV[i]->xValue() != values[i]) return false;
+    return true;
+  };
+}
 
+TEST_F(MidiJack, EditorAndInstrumentTalkOverJack) {
   auto instrument = MakeInstrument();
   ASSERT_TRUE(instrument->ok()) << instrument->error();
 
   // The saved port names, as a previous run left them.
-  Midi_Module::MIDI_IN_STRING = "synth out:MIDI-OUT";
-  Midi_Module::MIDI_OUT_STRING = "Synth In:midi-in";
-  Midi_Module::ReadWriteMidi("W");
-  Midi_Module::reset();
-
-  Midi_OSX_Module::SetBackendFactory(nullptr);
-  Midi_OSX_Module::Initialize_Midi_OSX();
-  ASSERT_TRUE(Midi_OSX_Module::ClientOK());
+  ASSERT_TRUE(openEditorPorts("synth out:MIDI-OUT"));
   EXPECT_EQ(Midi_OSX_Module::Backend()->apiName(), "Jack");
   for (int64_t i = 1; i <= Midi_Module::MIDIPORT_IN_COUNT; ++i)
     EXPECT_FALSE(RtMidiBackend::isOwnPort(Midi_Module::MIDIPORT_IN_NAME[static_cast<size_t>(i)]));
@@ -95,13 +93,7 @@ TEST(MidiJack, EditorAndInstrumentTalkOverJack) {
   EXPECT_EQ(Midi_Module::MIDI_IN_STRING, "Synth Out:midi-out");
 
   // A panel dump from the instrument is decoded into the edit buffer.
-  const auto expected = Rodo_UnPack_Module::Decode(instrument->panel);
-  auto panelLoaded = [&] {
-    for (int i = 0; i < 112; ++i)
-      if (Module_New_Module::ParV[static_cast<size_t>(i)]->xValue() != expected.values[static_cast<size_t>(i)])
-        return false;
-    return true;
-  };
+  const auto panelLoaded = holdsPanel(instrument->panel);
   auto requestPanel = [] { Midi_Duvedid_Module::Dump_Reqest(5, 0); };
   requestPanel();
   ASSERT_TRUE(pumpUntil(panelLoaded, requestPanel));
@@ -137,13 +129,7 @@ TEST(MidiJack, EditorAndInstrumentTalkOverJack) {
     canon.setDataStr(programData(7));
     canon.PackMe(canon.UnPackMe());
     instrument->panel = canon.getDataStr();
-    const auto peer = Rodo_UnPack_Module::Decode(instrument->panel);
-    auto peerLoaded = [&] {
-      for (int i = 0; i < 112; ++i)
-        if (Module_New_Module::ParV[static_cast<size_t>(i)]->xValue() != peer.values[static_cast<size_t>(i)])
-          return false;
-      return true;
-    };
+    const auto peerLoaded = holdsPanel(instrument->panel);
     QTest::mouseClick(w.PushButton1, Qt::LeftButton);
     ASSERT_TRUE(pumpUntil(peerLoaded, [&] { QTest::mouseClick(w.PushButton1, Qt::LeftButton); }));
     QTest::mouseClick(w.AddBT, Qt::LeftButton);
@@ -227,12 +213,7 @@ TEST(MidiJack, EditorAndInstrumentTalkOverJack) {
 // The MIDI set-up window and the V-Piano over JACK: the user picks the
 // instrument's ports by clicking them, the answer to the poll puts the window
 // on line, the choice is saved by name and found again at the next start.
-TEST(MidiJack, SetupWindowChoosesPortsByNameAndTheyAreFoundAgain) {
-  JackServer server;
-  if (!server.start()) GTEST_SKIP() << "no JACK server could be started here";
-  EditorPortsClosed closeEditorPorts;
-
-  zidtest::resetMidiState();
+TEST_F(MidiJack, SetupWindowChoosesPortsByNameAndTheyAreFoundAgain) {
   Rodo_Functions_Module::LoadStrings();
   A_____A.MidiVolume = 100;
   zidtest::ScriptedDialogs dialogs;
@@ -325,13 +306,7 @@ TEST(MidiJack, SetupWindowChoosesPortsByNameAndTheyAreFoundAgain) {
   ASSERT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
   EXPECT_EQ(Midi_Module::MIDIPORT_IN_NAME[static_cast<size_t>(Midi_Module::MIDI_IN_NUMBER + 1)], "Synth Out:midi-out");
   EXPECT_EQ(Midi_Module::MIDIPORT_OUT_NAME[static_cast<size_t>(Midi_Module::MIDI_OUT_NUMBER + 1)], "Synth In:midi-in");
-  const auto expected = Rodo_UnPack_Module::Decode(instrument->panel);
-  auto panelLoaded = [&] {
-    for (int i = 0; i < 112; ++i)
-      if (Module_New_Module::ParV[static_cast<size_t>(i)]->xValue() != expected.values[static_cast<size_t>(i)])
-        return false;
-    return true;
-  };
+  const auto panelLoaded = holdsPanel(instrument->panel);
   auto requestPanel = [] { Midi_Duvedid_Module::Dump_Reqest(5, 0); };
   instrument->clear();
   requestPanel();
@@ -346,20 +321,10 @@ TEST(MidiJack, SetupWindowChoosesPortsByNameAndTheyAreFoundAgain) {
   server.stop();
 }
 
-TEST(MidiJack, KnobMovesAfterATruncatedDumpArriveAtOnce) {
-  JackServer server;
-  if (!server.start()) GTEST_SKIP() << "no JACK server could be started here";
-  EditorPortsClosed closeEditorPorts;
-  zidtest::resetMidiState();
+TEST_F(MidiJack, KnobMovesAfterATruncatedDumpArriveAtOnce) {
   auto instrument = MakeInstrument();
   ASSERT_TRUE(instrument->ok()) << instrument->error();
-  Midi_Module::MIDI_IN_STRING = "Synth Out:midi-out";
-  Midi_Module::MIDI_OUT_STRING = "Synth In:midi-in";
-  Midi_Module::ReadWriteMidi("W");
-  Midi_Module::reset();
-  Midi_OSX_Module::SetBackendFactory(nullptr);
-  Midi_OSX_Module::Initialize_Midi_OSX();
-  ASSERT_TRUE(Midi_OSX_Module::ClientOK());
+  ASSERT_TRUE(openEditorPorts());
   ASSERT_GE(Midi_Module::MIDI_IN_NUMBER, 0);
 
   // The cable is pulled mid-dump: an F0 and 60 bytes, never an F7.

@@ -46,6 +46,8 @@ namespace {
 
 using namespace zidtest;
 
+class PhantomJack : public zidtest::JackTest {};
+
 std::string ghost(int seed) {
   std::mt19937 rng(static_cast<unsigned>(seed));
   std::string d(149, '\0');
@@ -56,23 +58,13 @@ std::string ghost(int seed) {
 
 }  // namespace
 
-TEST(PhantomJack, DumpBankToBankCArrivesWhole) {
-  JackServer server;
-  if (!server.start()) GTEST_SKIP() << "no JACK server could be started here";
-  EditorPortsClosed closeEditorPorts;
-  zidtest::resetMidiState();
+TEST_F(PhantomJack, DumpBankToBankCArrivesWhole) {
   Plv_Initial_Module::InitCat();
   zidtest::ScriptedDialogs dialogs;
   auto synth = MakeInstrument();
   ASSERT_TRUE(synth->ok()) << synth->error();
 
-  Midi_Module::MIDI_IN_STRING = "Synth Out:midi-out";
-  Midi_Module::MIDI_OUT_STRING = "Synth In:midi-in";
-  Midi_Module::ReadWriteMidi("W");
-  Midi_Module::reset();
-  Midi_OSX_Module::SetBackendFactory(nullptr);
-  Midi_OSX_Module::Initialize_Midi_OSX();
-  ASSERT_TRUE(Midi_OSX_Module::ClientOK());
+  ASSERT_TRUE(openEditorPorts());
   ASSERT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
   RODO_Midi_Module::InstallSeams();
 

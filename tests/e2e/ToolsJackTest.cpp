@@ -45,16 +45,17 @@
 #include "port/Midi_OSX_Module.h"
 #include "support/JackInstrument.h"
 #include "support/MidiState.h"
+#include "support/RecordingOut.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/tools/WriteSnd.h"
 
 namespace {
 
-using zidtest::EditorPortsClosed;
 using zidtest::Instrument;
-using zidtest::JackServer;
 using zidtest::MakeInstrument;
 using zidtest::pumpUntil;
+
+class ToolsJack : public zidtest::JackTest {};
 
 // Runs the event loop until no message has arrived for quietMs.
 void pumpUntilQuiet(Instrument& instrument, int quietMs = 400, int timeoutMs = 10000) {
@@ -73,17 +74,6 @@ void pumpUntilQuiet(Instrument& instrument, int quietMs = 400, int timeoutMs = 1
   }
 }
 
-std::string hexOf(const std::string& s) {
-  std::string out;
-  char buf[4];
-  for (unsigned char c : s) {
-    std::snprintf(buf, sizeof buf, "%02X ", c);
-    out += buf;
-  }
-  if (!out.empty()) out.pop_back();
-  return out;
-}
-
 std::string programData(int seed, const std::string& name, int64_t category) {
   std::array<int64_t, 112> values{};
   for (size_t i = 0; i < 112; ++i) {
@@ -96,12 +86,7 @@ std::string programData(int seed, const std::string& name, int64_t category) {
   return Rodo_Pack_Module::PanelDump(Rodo_Pack_Module::PackValues(values, codes, category));
 }
 
-TEST(ToolsJack, AWritePanelWriteAndAControllerMorphReachTheInstrument) {
-  JackServer server;
-  if (!server.start()) GTEST_SKIP() << "no JACK server could be started here";
-  EditorPortsClosed closeEditorPorts;
-
-  zidtest::resetMidiState();
+TEST_F(ToolsJack, AWritePanelWriteAndAControllerMorphReachTheInstrument) {
   Rodo_Functions_Module::LoadStrings();
   zidtest::ScriptedDialogs dialogs;
   A_____A.BITRES = 1;
@@ -118,13 +103,7 @@ TEST(ToolsJack, AWritePanelWriteAndAControllerMorphReachTheInstrument) {
 
   auto instrument = MakeInstrument();
   ASSERT_TRUE(instrument->ok()) << instrument->error();
-  Midi_Module::MIDI_IN_STRING = "Synth Out:midi-out";
-  Midi_Module::MIDI_OUT_STRING = "Synth In:midi-in";
-  Midi_Module::ReadWriteMidi("W");
-  Midi_Module::reset();
-  Midi_OSX_Module::SetBackendFactory(nullptr);
-  Midi_OSX_Module::Initialize_Midi_OSX();
-  ASSERT_TRUE(Midi_OSX_Module::ClientOK());
+  ASSERT_TRUE(zidtest::openEditorPorts());
   ASSERT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
   RODO_Midi_Module::InstallSeams();
 
@@ -154,13 +133,13 @@ TEST(ToolsJack, AWritePanelWriteAndAControllerMorphReachTheInstrument) {
   ASSERT_TRUE(pumpUntil([&] { return A_____A.RODO_PRG[2][9].get() != filedByWrite; }));
   pumpUntilQuiet(*instrument);
   std::vector<std::string> got;
-  for (const auto& m : instrument->received()) got.push_back(m.size() == 154 ? "write " + hexOf(m.substr(0, 6)) : hexOf(m));
+  for (const auto& m : instrument->received()) got.push_back(m.size() == 154 ? "write " + zidtest::hex(m.substr(0, 6)) : zidtest::hex(m));
   EXPECT_EQ(got, (std::vector<std::string>{"B0 00 00", "B0 20 02", "C0 09", "write F0 04 01 00 03 09", "B0 00 00",
                                            "B0 20 02", "C0 09", "B0 00 00", "B0 20 02", "C0 09",
                                            "F0 04 01 00 06 09 F7"}));
   // The instrument's answer files into C-010, byte for byte what was written.
   const std::string answered = A_____A.RODO_PRG[2][9]->getDataStr();
-  EXPECT_EQ(hexOf(answered.substr(5, 143)), hexOf(written.substr(5, 143)));
+  EXPECT_EQ(zidtest::hex(answered.substr(5, 143)), zidtest::hex(written.substr(5, 143)));
   EXPECT_EQ(Rodo_UnPack_Module::NameOf(answered), "Bass" + std::string(20, ' '));
 
   // A controller morph halfway to C-011: each knob's pair, read back as the

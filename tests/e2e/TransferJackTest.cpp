@@ -218,16 +218,6 @@ class Instrument {
   JackMidiOutput out_;
 };
 
-std::unique_ptr<Instrument> MakeInstrument() {
-  auto instrument = std::make_unique<Instrument>();
-  for (int attempt = 1; attempt < 10 && !instrument->ok(); ++attempt) {
-    instrument.reset();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    instrument = std::make_unique<Instrument>();
-  }
-  return instrument;
-}
-
 bool pumpUntil(const std::function<bool()>& done, int timeoutMs, const std::function<void()>& nudge = {}) {
   return zidtest::pumpUntil(done, nudge, timeoutMs);
 }
@@ -236,21 +226,20 @@ std::string Mine(int b, int n) {
   return Data143(b, n, 2);
 }
 
-class TransferJack : public ::testing::Test {
+class TransferJack : public zidtest::JackTest {
  protected:
-  zidtest::JackServer server;
-  std::unique_ptr<zidtest::EditorPortsClosed> editorPorts;
   std::unique_ptr<Instrument> synth;
 
+  // A short period (2.7 ms): a receive is a round trip per program.
+  int period() const override { return 128; }
+
   void SetUp() override {
-    // A short period (2.7 ms): a receive is a round trip per program.
-    if (!server.start(128)) GTEST_SKIP() << "no JACK server could be started here";
-    editorPorts = std::make_unique<zidtest::EditorPortsClosed>();
-    zidtest::resetMidiState();
+    JackTest::SetUp();
+    if (IsSkipped()) return;
     Plv_Initial_Module::InitCat();
     Rodo_Functions_Module::reset();
     Files_Hooks::reset();
-    synth = MakeInstrument();
+    synth = zidtest::MakeInstrument<Instrument>();
     ASSERT_TRUE(synth->ok()) << "the instrument's JACK ports could not be made";
     Midi_Module::MIDI_IN_STRING = "Synth Out:midi-out";
     Midi_Module::MIDI_OUT_STRING = "Synth In:midi-in";
@@ -275,7 +264,7 @@ class TransferJack : public ::testing::Test {
   void TearDown() override {
     TransferWindows::closeAll();
     TransferWindows::uninstall();
-    editorPorts.reset();  // the editor's ports close before the server stops
+    closeEditorPorts.reset();  // the editor's ports close before the server stops
     Midi_OSX_Module::KillMidi_OSX();
     synth.reset();
     server.stop();

@@ -20,6 +20,7 @@
 #include "port/MidiOutputQueue.h"
 #include "port/Midi_OSX_Module.h"
 #include "port/RtMidiBackend.h"
+#include "support/FakePort.h"
 #include "support/MidiState.h"
 #include "support/ScriptedDialogs.h"
 
@@ -49,9 +50,7 @@ class MidiPort : public ::testing::Test {
   }
 
   void TearDown() override {
-    Midi_OSX_Module::KillMidi_OSX();
-    Midi_OSX_Module::SetBackendFactory(nullptr);
-    std::filesystem::remove(Midi_Module::SettingsPath());
+    zidtest::closeFakePort();
     ParamSink::install(nullptr);
     MidiHooks.reset();
   }

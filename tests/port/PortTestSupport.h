@@ -2,9 +2,9 @@
 // A Qt event loop for the port tests, and a way to run it until a condition holds.
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
 #include <functional>
+
+#include "support/Pump.h"
 
 namespace porttest {
 
@@ -20,14 +20,7 @@ inline QCoreApplication& app() {
 // Runs the event loop until done() or the time is up; answers done().
 inline bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
   app();
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > timeoutMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QThread::msleep(1);
-  }
-  return true;
+  return zidtest::pumpUntil(done, timeoutMs);
 }
 
 // Runs the event loop for ms milliseconds.

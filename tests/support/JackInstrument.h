@@ -1,8 +1,9 @@
 #pragma once
 // End-to-end tests over real MIDI ports: a JACK server of the test's own in
 // dummy mode, a second JACK client playing the instrument (it answers panel and
-// program requests and records everything else), and helpers to pump the event
-// loop until something has arrived.
+// program requests and records everything else), the fixture every such test
+// starts from, the editor's ports opened by name, and (Pump.h) a way to run the
+// event loop until something has arrived.
 
 #include <fcntl.h>
 #include <jack/jack.h>
@@ -13,9 +14,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
+#include <gtest/gtest.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -26,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -33,11 +34,14 @@
 
 #include "model/core/ParamSink.h"
 #include "model/midi/Midi_Hooks.h"
+#include "model/midi/Midi_Module.h"
 #include "model/midi/Rodo_Sysex.h"
 #include "port/JackMidiInput.h"
 #include "port/JackMidiOutput.h"
 #include "port/MidiOutputQueue.h"
 #include "port/Midi_OSX_Module.h"
+#include "support/MidiState.h"
+#include "support/Pump.h"
 
 namespace zidtest {
 
@@ -293,34 +297,55 @@ struct EditorPortsClosed {
   }
 };
 
+// What every end-to-end test over JACK starts with: a server of its own (the
+// test is skipped only where there is no jackd), the editor's ports closed when
+// the test ends and before the server stops, and clean MIDI state. A fixture
+// that needs more derives from it and returns from its SetUp when this one
+// skipped the test.
+class JackTest : public ::testing::Test {
+ protected:
+  JackServer server;
+  std::optional<EditorPortsClosed> closeEditorPorts;
+
+  // Frames per JACK cycle, and per second (a port carries at most 4 bytes of
+  // MIDI a frame).
+  virtual int period() const { return 1024; }
+  virtual int rate() const { return 48000; }
+
+  void SetUp() override {
+    if (!server.start(period(), rate())) GTEST_SKIP() << "no JACK server could be started here";
+    closeEditorPorts.emplace();
+    resetMidiState();
+  }
+};
+
+// Opens the editor's MIDI over the server on the instrument's ports, named as a
+// previous run saved them: the names are written to the MIDI settings file and
+// forgotten, so that opening reads them back and connects them by name. False
+// when the editor's JACK client did not open.
+inline bool openEditorPorts(const std::string& input = "Synth Out:midi-out",
+                            const std::string& output = "Synth In:midi-in") {
+  Midi_Module::MIDI_IN_STRING = input;
+  Midi_Module::MIDI_OUT_STRING = output;
+  Midi_Module::ReadWriteMidi("W");
+  Midi_Module::reset();
+  Midi_OSX_Module::SetBackendFactory(nullptr);
+  Midi_OSX_Module::Initialize_Midi_OSX();
+  return Midi_OSX_Module::ClientOK();
+}
+
 // A JACK server that has just answered can still refuse a new client's ports
-// ("JACK error creating virtual port"): the instrument tries a few times.
-inline std::unique_ptr<Instrument> MakeInstrument() {
-  auto instrument = std::make_unique<Instrument>();
+// ("JACK error creating virtual port"): the instrument tries a few times. A
+// test may play it with an instrument class of its own that has ok().
+template <class T = Instrument>
+std::unique_ptr<T> MakeInstrument() {
+  auto instrument = std::make_unique<T>();
   for (int attempt = 1; attempt < 10 && !instrument->ok(); ++attempt) {
     instrument.reset();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    instrument = std::make_unique<Instrument>();
+    instrument = std::make_unique<T>();
   }
   return instrument;
-}
-
-// Runs the event loop until done() or the time is up; every 500 ms the nudge
-// (a request that may have left before the connection was made) is repeated.
-inline bool pumpUntil(const std::function<bool()>& done, const std::function<void()>& nudge = {}, int timeoutMs = 10000) {
-  QElapsedTimer t, sinceNudge;
-  t.start();
-  sinceNudge.start();
-  while (!done()) {
-    if (t.elapsed() > timeoutMs) return false;
-    if (nudge && sinceNudge.elapsed() > 500) {
-      nudge();
-      sinceNudge.restart();
-    }
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QThread::msleep(1);
-  }
-  return true;
 }
 
 // This process's resident memory in kilobytes (0 where it cannot be read).
@@ -333,6 +358,7 @@ inline long residentKb() {
   return resident * (::sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// The bytes of s in hexadecimal, each followed by a blank: "B0 03 4E ".
 inline std::string hexOf(const std::string& s) {
   std::string out;
   char buf[4];

@@ -12,11 +12,11 @@
 
 namespace zidtest {
 
-// build/screens, made when missing.
+// build/screens, made when missing (the test programs live in build/bin).
 inline QString screensDir() {
-  const QString dir = QCoreApplication::applicationDirPath() + "/../screens";
-  QDir().mkpath(dir);
-  return dir;
+  QDir d(QCoreApplication::applicationDirPath() + "/../screens");
+  d.mkpath(".");
+  return d.absolutePath();
 }
 
 // The widget rendered at its device pixel ratio into build/screens/<name>.

@@ -1,20 +1,10 @@
 #include "model/controls/EnvModel.h"
 
-#include <cmath>
-
+#include "model/controls/ControlMath.h"
 #include "model/core/Module_New_Module.h"
 #include "model/core/VdrVirClass.h"
 
-namespace {
-
-int truncToInt(double v) {
-  if (!std::isfinite(v)) return 0;
-  if (v > 1.0e9) return 1000000000;
-  if (v < -1.0e9) return -1000000000;
-  return static_cast<int>(v);
-}
-
-}  // namespace
+using ControlMath::truncToInt;
 
 void EnvModel::Initialize(int left, int top, int width, int height, int /*lines*/, bool hasBk, bool hasGrid) {
   Eleft = left;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/controls/ControlMath.h"
+
 namespace {
 
 template <size_t N>
@@ -10,14 +12,9 @@ void copyInto(std::array<int, N>& to, const std::vector<int>& from) {
   for (size_t i = 0; i < from.size() && i < N; ++i) to[i] = from[i];
 }
 
-int truncToInt(double v) {
-  if (!std::isfinite(v)) return 0;
-  if (v > 1.0e9) return 1000000000;
-  if (v < -1.0e9) return -1000000000;
-  return static_cast<int>(v);
-}
-
 }  // namespace
+
+using ControlMath::truncToInt;
 
 void VdrGridModel::Set_Style(int style) {
   Style = style;

@@ -1,37 +1,18 @@
 #pragma once
 // An on/off box drawn as a lit or unlit LED with an optional caption to its
-// right; every press flips it and raises Clicked.
+// right and nothing under them; every press flips it and raises Clicked, also
+// the second press of a double click.
 
-#include <QString>
-#include <QWidget>
-#include <cstdint>
+#include "ui/controls/LedCheckBase.h"
 
-class GF_CheckClass : public QWidget {
+class GF_CheckClass : public LedCheckBase {
   Q_OBJECT
  public:
-  bool Value = false;
-  int64_t GroupType = 0;
-  QString Caption;
-  uint32_t fcolor = 0x000000;
-  int64_t tSize = 11;
+  explicit GF_CheckClass(QWidget* parent = nullptr) : LedCheckBase(parent) { fcolor = 0x000000; }
 
-  explicit GF_CheckClass(QWidget* parent = nullptr) : QWidget(parent) {}
-
-  void Open();
-  virtual void SetValue(bool value);
-  void SetCaption(const QString& text);
-  void reDraw(bool erase = false);
-  void PaintMe(QPainter& g);
-
- signals:
-  void Clicked();
-  void OpenMe();
+  using LedCheckBase::SetCaption;
 
  protected:
-  void showEvent(QShowEvent* e) override;
-  void paintEvent(QPaintEvent* e) override;
-  void mousePressEvent(QMouseEvent* e) override;
-
- private:
-  bool opened_ = false;
+  // Taken as a press, as a plain widget takes it.
+  void mouseDoubleClickEvent(QMouseEvent* event) override { QWidget::mouseDoubleClickEvent(event); }
 };

@@ -3,39 +3,14 @@
 // lets the host's surface show through in the dark one. Hosts write Caption
 // directly (there is no SetCaption); a press flips it and raises Clicked.
 
-#include <QString>
-#include <QWidget>
+#include "ui/controls/LedCheckBase.h"
 
-class QPainter;
-
-class LedCheckClassLb : public QWidget {
+class LedCheckClassLb : public LedCheckBase {
   Q_OBJECT
 
  public:
   explicit LedCheckClassLb(QWidget* parent = nullptr);
 
-  bool Value = false;
-  int GroupType = 0;  // kept for the host
-  QString Caption;
-  unsigned fcolor = 0xFFFFFF;
-  int tSize = 11;
-
-  virtual void SetValue(bool value);
-
-  void PaintMe(QPainter& g);
-  void reDraw(bool erase);
-  void Open();
-
- signals:
-  void Clicked();
-  void OpenMe();
-
  protected:
-  void showEvent(QShowEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-
- private:
-  bool m_opened = false;
+  void paintBackground(QPainter& g) override;
 };

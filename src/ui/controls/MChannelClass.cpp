@@ -2,25 +2,17 @@
 
 #include <QCursor>
 #include <QFontDatabase>
-#include <QMouseEvent>
 #include <QPainter>
 #include <vector>
 
 #include "model/core/UserDialogs.h"
 #include "ui/controls/ControlFonts.h"
 
-MChannelClass::MChannelClass(QWidget* parent) : QWidget(parent) {}
+MChannelClass::MChannelClass(QWidget* parent) : LampControl(parent) {}
 
-void MChannelClass::Open() {
-  if (m_opened) return;
-  m_opened = true;
-  emit OpenMe();
+void MChannelClass::opened() {
+  LampControl::opened();  // OpenMe
   resize(110, 18);
-}
-
-void MChannelClass::showEvent(QShowEvent* event) {
-  Open();
-  QWidget::showEvent(event);
 }
 
 void MChannelClass::SetChannel(int channel) {
@@ -44,8 +36,6 @@ void MChannelClass::DrawArrDown(QPainter& g, int x, int y) {
   for (int i = 0; i <= 4; ++i) g.drawLine(x + i, y + i, x + 8 - i, y + i);
 }
 
-void MChannelClass::reDraw(bool /*erase*/) { update(); }
-
 void MChannelClass::Paintme(QPainter& g) {
   const int w = width(), h = height();
   g.fillRect(QRect(0, 0, w, h), QColor(Qt::black));
@@ -60,16 +50,3 @@ void MChannelClass::Paintme(QPainter& g) {
   g.setPen(QColor(0xC0C0C0));
   DrawArrDown(g, 96, 7);
 }
-
-void MChannelClass::paintEvent(QPaintEvent*) {
-  Open();
-  QPainter g(this);
-  Paintme(g);
-}
-
-void MChannelClass::mousePressEvent(QMouseEvent*) {
-  PopChan();  // nothing follows the click: the field has no drag or release handling
-}
-
-// The second press of a double click has come as a press already.
-void MChannelClass::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }

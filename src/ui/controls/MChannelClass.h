@@ -4,11 +4,10 @@
 // interface.
 
 #include <QString>
-#include <QWidget>
 
-class QPainter;
+#include "ui/controls/LampControl.h"
 
-class MChannelClass : public QWidget {
+class MChannelClass : public LampControl {
   Q_OBJECT
 
  public:
@@ -19,20 +18,14 @@ class MChannelClass : public QWidget {
   void SetChannel(int channel);
   void PopChan();
   void DrawArrDown(QPainter& g, int x, int y);
-  void reDraw(bool erase);
   void Paintme(QPainter& g);
-  void Open();
 
  signals:
-  void OpenMe();
   void Changed(int channel);
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-
- private:
-  bool m_opened = false;
+  void opened() override;
+  void paintControl(QPainter& g) override { Paintme(g); }
+  // Nothing follows the press: the field has no drag or release handling.
+  void pressed() override { PopChan(); }
 };

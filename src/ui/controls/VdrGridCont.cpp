@@ -172,7 +172,10 @@ void VdrGridCont::mouseReleaseEvent(QMouseEvent*) { m_tracking = false; }
 void VdrGridCont::wheelEvent(QWheelEvent* event) {
   const int dy = event->angleDelta().y();
   msX = qRound(event->position().x());
-  // One step per event; the Parts' deltaY is positive when the wheel turns away.
+  // One row per event, however far the wheel turned; a turn away from the user
+  // (a positive angle) is +1. The two zones scroll opposite ways: over the
+  // scroll strip (the right 20 pixels) a turn away scrolls one row back toward
+  // the first, over the rows it scrolls one row on.
   if (dy != 0) MouseWheel(dy > 0 ? 1 : -1);
   event->accept();
 }

@@ -1,10 +1,11 @@
 #pragma once
 // A bare LED switch of the MIDI set-up window: 20 × 20, the LED centred, no
-// caption. A press flips mValue and raises Clicked; SetValue raises nothing.
+// caption. A press flips mValue and raises Clicked; SetValue raises nothing,
+// and so does its opening.
 
-#include <QWidget>
+#include "ui/controls/LampControl.h"
 
-class msCheckClass : public QWidget {
+class msCheckClass : public LampControl {
   Q_OBJECT
 
  public:
@@ -13,18 +14,12 @@ class msCheckClass : public QWidget {
   bool mValue = false;
 
   virtual void SetValue(bool value);
-  void reDraw(bool erase);
-  void Open();
 
  signals:
   void Clicked();
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-
- private:
-  bool m_opened = false;
+  void opened() override;
+  void paintControl(QPainter& g) override;
+  void pressed() override;
 };

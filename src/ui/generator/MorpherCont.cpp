@@ -42,11 +42,7 @@ class GraphCanvas : public QWidget {
   std::function<void(QPainter&)> m_paint;
 };
 
-QString sourceCaption(int index) {
-  static const char* const banks[] = {"Bank A", "Bank B", "Bank C", "Bank D", "Bank E", "Bank F", "Bank G"};
-  if (index >= 0 && index <= 6) return banks[index];
-  return index == 11 ? "By Category" : QString();
-}
+QString sourceCaption(int index) { return index == 11 ? QStringLiteral("By Category") : GenControls::bankCaption(index); }
 
 QString trimmedName(const std::string& name) {
   const auto first = name.find_first_not_of(' ');
@@ -90,14 +86,9 @@ MorpherCont::MorpherCont(QWidget* parent) : QWidget(parent) {
   m_scr->GetCaption = [this] { return QString::number(m_scr->Value) + " %"; };
 
   auto makeSource = [this](bool a, int index, int x, int y, int w) {
-    GenButton* b = GenControls::makeButton(this);
-    b->setObjectName(a ? "BUT_A" : "BUT_B");
-    b->setGeometry(x, y, w, 18);
-    connect(b, &GenButton::OpenMe, b, [b, index] {
-      b->SetMe("", 9999, 203);
-      b->Caption = sourceCaption(index);
-    });
-    connect(b, &GenButton::Changed, this, [this, a, index] { listSource(a ? m_prgA : m_prgB, index); });
+    GenButton* b =
+        GenControls::makeSourceButton(this, a ? "BUT_A" : "BUT_B", QRect(x, y, w, 18), sourceCaption(index));
+    connect(b, &GenButton::Changed, this, [this, a, index] { GenControls::fillProgramList(*(a ? m_prgA : m_prgB), index); });
     (a ? m_butA : m_butB)[static_cast<size_t>(index)] = b;
   };
   for (bool a : {true, false}) {
@@ -107,12 +98,7 @@ MorpherCont::MorpherCont(QWidget* parent) : QWidget(parent) {
   }
 
   for (bool a : {true, false}) {
-    auto* grid = new VdrGridCont(this);
-    grid->setObjectName(a ? "PrGA" : "PrGB");
-    grid->setGeometry(a ? 10 : 407, 245, 210, 222);
-    grid->Style = 1;
-    grid->Open();  // the style first: a fill later sets every row
-    grid->GetCaption = [this, grid](int row, int column) { return listCaption(grid, row, column); };
+    VdrGridCont* grid = GenControls::makeProgramList(this, a ? "PrGA" : "PrGB", QRect(a ? 10 : 407, 245, 210, 222));
     grid->UserColumns[1] = true;  // the names
     connect(grid, &VdrGridCont::ValueChanged, this, [this, a](int) {
       if (a)
@@ -219,25 +205,6 @@ void MorpherCont::HideMe() {
 }
 
 // --- lists
-
-void MorpherCont::listSource(VdrGridCont* list, int index) {
-  if (index >= 0 && index <= 6)
-    NG::Populate_Bank(index, *list);
-  else if (index == 11)
-    NG::Populate_Cat_Menu(*list);
-  list->update();
-}
-
-QString MorpherCont::listCaption(VdrGridCont* list, int row, int column) const {
-  if (row < 0 || row >= static_cast<int>(list->BN.size()) || row >= static_cast<int>(list->PR.size())) return {};
-  if (column == 0)
-    return QString::fromStdString(NG::FormatPrg(list->BN[static_cast<size_t>(row)], list->PR[static_cast<size_t>(row)]));
-  if (column == 1) {
-    const auto p = NG::ProgramAt(*list, row);
-    return p ? ModelBridge::shownText(p->Name) : QString();
-  }
-  return {};
-}
 
 QString MorpherCont::pairLabel(VdrGridCont* list) const {
   const auto r = static_cast<size_t>(list->Row);

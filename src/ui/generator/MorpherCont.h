@@ -75,8 +75,6 @@ class MorpherCont : public QWidget {
 
  private:
   void PaintBKG(QPainter& g);
-  void listSource(VdrGridCont* list, int index);
-  QString listCaption(VdrGridCont* list, int row, int column) const;
   QString pairLabel(VdrGridCont* list) const;
 
   GenFilters_cont* m_gft = nullptr;

@@ -29,13 +29,10 @@ namespace NG = New_Generat_Module;
 
 namespace {
 
-const char* const kBankCaptions[] = {"Bank A", "Bank B", "Bank C", "Bank D", "Bank E", "Bank F", "Bank G"};
-
 QString sourceCaption(int index) {
-  if (index >= 0 && index <= 6) return kBankCaptions[index];
-  if (index == 11) return "Category";
-  if (index == 12) return "From Kids";
-  return {};
+  if (index == 11) return QStringLiteral("Category");
+  if (index == 12) return QStringLiteral("From Kids");
+  return GenControls::bankCaption(index);
 }
 
 // Child number k + 1 with at least two digits.
@@ -75,14 +72,10 @@ SndMutCont::SndMutCont(QWidget* parent) : QWidget(parent) {
   m_kidsLS->hide();
 
   auto makeSource = [this](bool mother, int index, int x, int y, int w) {
-    GenButton* b = GenControls::makeButton(this);
-    b->setObjectName(mother ? "BUT_M" : "BUT_D");
-    b->setGeometry(x, y, w, 18);
-    connect(b, &GenButton::OpenMe, b, [b, index] {
-      b->SetMe("", 9999, 203);
-      b->Caption = sourceCaption(index);
-    });
-    connect(b, &GenButton::Changed, this, [this, mother, index] { parentSource(mother ? m_prgM : m_prgD, index); });
+    GenButton* b = GenControls::makeSourceButton(this, mother ? "BUT_M" : "BUT_D", QRect(x, y, w, 18),
+                                                 sourceCaption(index));
+    connect(b, &GenButton::Changed, this,
+            [this, mother, index] { GenControls::fillProgramList(*(mother ? m_prgM : m_prgD), index); });
     (mother ? m_butM : m_butD)[static_cast<size_t>(index)] = b;
   };
   for (bool mother : {true, false}) {
@@ -118,12 +111,8 @@ SndMutCont::SndMutCont(QWidget* parent) : QWidget(parent) {
   connect(m_write, &GenButton::Changed, this, &SndMutCont::BUT_WRITE_Changed);
 
   for (bool mother : {true, false}) {
-    auto* grid = new VdrGridCont(this);
-    grid->setObjectName(mother ? "PrGM" : "PrGD");
-    grid->setGeometry(mother ? 4 : 248, 110, 210, 154);
-    grid->Style = 1;
-    grid->Open();  // the style first: a fill later sets every row
-    grid->GetCaption = [this, grid](int row, int column) { return parentCaption(grid, row, column); };
+    VdrGridCont* grid =
+        GenControls::makeProgramList(this, mother ? "PrGM" : "PrGD", QRect(mother ? 4 : 248, 110, 210, 154));
     connect(grid, &VdrGridCont::ValueChanged, this, [this, grid](int row) { parentSelected(grid, row); });
     (mother ? m_prgM : m_prgD) = grid;
   }
@@ -235,27 +224,6 @@ void SndMutCont::ResizeMe(int width, int height) {
 }
 
 // --- parents and breeding
-
-void SndMutCont::parentSource(VdrGridCont* list, int index) {
-  if (index >= 0 && index <= 6)
-    NG::Populate_Bank(index, *list);
-  else if (index == 11)
-    NG::Populate_Cat_Menu(*list);
-  else if (index == 12)
-    NG::Populate_FromKids(*list);
-  list->update();
-}
-
-QString SndMutCont::parentCaption(VdrGridCont* list, int row, int column) const {
-  if (row < 0 || row >= static_cast<int>(list->BN.size()) || row >= static_cast<int>(list->PR.size())) return {};
-  if (column == 0)
-    return QString::fromStdString(NG::FormatPrg(list->BN[static_cast<size_t>(row)], list->PR[static_cast<size_t>(row)]));
-  if (column == 1) {
-    const auto p = NG::ProgramAt(*list, row);
-    return p ? ModelBridge::shownText(p->Name) : QString();
-  }
-  return {};
-}
 
 void SndMutCont::parentSelected(VdrGridCont* list, int row) {
   const auto p = NG::ProgramAt(*list, row);

@@ -79,11 +79,8 @@ class SndMutCont : public QWidget {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
-  void parentSource(VdrGridCont* list, int index);
   void parentSelected(VdrGridCont* list, int row);
-  QString parentCaption(VdrGridCont* list, int row, int column) const;
   void audition(const std::shared_ptr<Rodo_Program>& program);
-  GenButton* makeSetButton(int index, int x, int y, int w, int h, VdrGridCont** list, bool mother);
 
   OffspringList* m_topList = nullptr;
   OffspringList* m_kids = nullptr;

@@ -38,39 +38,9 @@ void M_REC::ShowWindow(bool modal) {
   }
 }
 
-M_REC::M_REC() {
-  TransferSupport::SetUpDialog(this, 384, 89, "Receive Duvedid Bank");
-
-  StartCom = new QPushButton("Start", this);
-  StartCom->setGeometry(294, 62, 75, 17);
-  StartCom->setDefault(true);
-  StartCom->setAutoDefault(true);
-
-  HScroll1 = new QScrollBar(Qt::Horizontal, this);
-  HScroll1->setGeometry(15, 62, 120, 15);
-  HScroll1->setRange(0, 100);
-  HScroll1->setValue(1);
-  HScroll1->setSingleStep(1);
-  HScroll1->setPageStep(20);
-  HScroll1->setTracking(true);
-
-  Stat = new QLabel("-", this);
-  Stat->setGeometry(15, 27, 333, 15);
-  SSPanel1 = new QLabel("-", this);
-  SSPanel1->setGeometry(15, 46, 120, 15);
-
-  PBar = new QProgressBar(this);
-  PBar->setGeometry(15, 5, 354, 14);
-  PBar->setRange(0, 100);
-  PBar->setValue(0);
-  PBar->setTextVisible(false);
-
-  PushButton1 = new QPushButton("Cancel", this);
-  PushButton1->setGeometry(207, 62, 75, 17);
-  PushButton1->setAutoDefault(false);
-
-  Timer1 = new QTimer(this);
-  Timer1->setTimerType(Qt::PreciseTimer);
+M_REC::M_REC()
+    : TransferProgress({"Receive Duvedid Bank", {384, 89}, {15, 5, 354, 14}, {15, 27, 333, 15}, {15, 46, 120, 15},
+                        {15, 62, 120, 15}, {207, 62, 75, 17}, {294, 62, 75, 17}, 0, "-"}) {
   Timer1->setInterval(20);
   Timer1->start();
 
@@ -79,25 +49,11 @@ M_REC::M_REC() {
   // A lost answer costs the grace, not 5 % more.
   Watchdog->setTimerType(Qt::PreciseTimer);
 
-  connect(StartCom, &QPushButton::clicked, this, [this] { StartCom_Action(); });
-  connect(PushButton1, &QPushButton::clicked, this, [this] { close(); });
-  connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) { HScroll1_ValueChanged(v); });
-  connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Action(); });
   connect(Watchdog, &QTimer::timeout, this, [this] { TimedOut(); });
 }
 
 M_REC::~M_REC() {
   if (g_rec == this) g_rec = nullptr;
-}
-
-bool M_REC::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) Event_Activate();
-  return QDialog::event(e);
-}
-
-void M_REC::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  Event_Activate();
 }
 
 void M_REC::Event_Activate() {

@@ -7,18 +7,12 @@
 // does not come within the pause plus three seconds, its request goes out
 // again, twice at most; then the receive stops with a message.
 
-#include <QDialog>
 #include <cstdint>
 
 #include "model/transfer/ReceiveRules.h"
+#include "ui/transfer/TransferProgress.h"
 
-class QLabel;
-class QProgressBar;
-class QPushButton;
-class QScrollBar;
-class QTimer;
-
-class M_REC : public QDialog {
+class M_REC : public TransferProgress {
   Q_OBJECT
 
  public:
@@ -37,30 +31,21 @@ class M_REC : public QDialog {
   bool TakeAnswer(int64_t slot);
   void Finish();  // the receive is complete: closes the window
 
-  int64_t FireReq = 0, FireHH = 0, N_PBN = 0;
+  int64_t FireReq = 0, FireHH = 0;
 
-  QPushButton* StartCom = nullptr;
-  QPushButton* PushButton1 = nullptr;
-  QScrollBar* HScroll1 = nullptr;
-  QLabel* Stat = nullptr;
-  QLabel* SSPanel1 = nullptr;
-  QProgressBar* PBar = nullptr;
-  QTimer* Timer1 = nullptr;
   QTimer* Watchdog = nullptr;
 
   ~M_REC() override;
 
  protected:
-  bool event(QEvent* e) override;
-  void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void Event_Activate() override;
+  void HScroll1_ValueChanged(int v) override;
+  void StartCom_Action() override;
+  void Timer1_Action() override;
 
  private:
   M_REC();
-  void Event_Activate();
-  void HScroll1_ValueChanged(int v);
-  void StartCom_Action();
-  void Timer1_Action();
   void TimedOut();
   // The watchdog waits the pause and the grace for the awaited answer.
   void armWatchdog();

@@ -36,51 +36,14 @@ void M_TRN::ShowWindow() {
   g_trn->raise();
 }
 
-M_TRN::M_TRN() {
-  TransferSupport::SetUpDialog(this, 387, 88, "Transmit Duvedid Bank");
-
-  StartCom = new QPushButton("Start", this);
-  StartCom->setGeometry(298, 62, 75, 17);
-  StartCom->setDefault(true);
-  StartCom->setAutoDefault(true);
-
-  HScroll1 = new QScrollBar(Qt::Horizontal, this);
-  HScroll1->setGeometry(15, 62, 120, 17);
-  HScroll1->setRange(1, 100);
-  HScroll1->setValue(1);
-  HScroll1->setSingleStep(1);
-  HScroll1->setPageStep(20);
-  HScroll1->setTracking(true);
-
-  SSPanel1 = new QLabel("10 mS", this);
-  SSPanel1->setGeometry(13, 45, 122, 12);
-  Stat = new QLabel("-", this);
-  Stat->setGeometry(13, 28, 316, 15);
-
-  PBar = new QProgressBar(this);
-  PBar->setGeometry(14, 14, 348, 12);
-  PBar->setRange(0, 100);
-  PBar->setValue(0);
-  PBar->setTextVisible(false);
-
-  PushButton1 = new QPushButton("Cancel", this);
-  PushButton1->setGeometry(206, 62, 75, 17);
-  PushButton1->setAutoDefault(false);
-
-  Timer1 = new QTimer(this);
-  Timer1->setTimerType(Qt::PreciseTimer);
+M_TRN::M_TRN()
+    : TransferProgress({"Transmit Duvedid Bank", {387, 88}, {14, 14, 348, 12}, {13, 28, 316, 15}, {13, 45, 122, 12},
+                        {15, 62, 120, 17}, {206, 62, 75, 17}, {298, 62, 75, 17}, 1, "10 mS"}) {
   Timer1->setInterval(TR::kTransmitInitialPeriodMs);
 
   updateWait_ = new QTimer(this);
   updateWait_->setInterval(10);
 
-  connect(StartCom, &QPushButton::clicked, this, [this] { StartCom_Action(); });
-  connect(PushButton1, &QPushButton::clicked, this, [this] {
-    A_____A.Transmit_ON = false;
-    close();
-  });
-  connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) { HScroll1_ValueChanged(v); });
-  connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Action(); });
   connect(updateWait_, &QTimer::timeout, this, [this] {
     if (TransferSupport::LinkFailedSince(link_)) {
       updateWait_->stop();
@@ -99,14 +62,9 @@ M_TRN::~M_TRN() {
   if (g_trn == this) g_trn = nullptr;
 }
 
-bool M_TRN::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) Event_Activate();
-  return QDialog::event(e);
-}
-
-void M_TRN::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  Event_Activate();
+void M_TRN::PushButton1_Action() {
+  A_____A.Transmit_ON = false;
+  close();
 }
 
 void M_TRN::Event_Activate() {

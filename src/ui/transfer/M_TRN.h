@@ -8,18 +8,12 @@
 // the last program has left over a link that stood from Start to the end.
 // With update data pending it sends that data instead.
 
-#include <QDialog>
 #include <cstdint>
 
+#include "ui/transfer/TransferProgress.h"
 #include "ui/transfer/TransferSupport.h"
 
-class QLabel;
-class QProgressBar;
-class QPushButton;
-class QScrollBar;
-class QTimer;
-
-class M_TRN : public QDialog {
+class M_TRN : public TransferProgress {
   Q_OBJECT
 
  public:
@@ -29,29 +23,19 @@ class M_TRN : public QDialog {
 
   void ChangeCurBank(int64_t bank);
 
-  int64_t N_PBN = 0;
-
-  QPushButton* StartCom = nullptr;
-  QPushButton* PushButton1 = nullptr;
-  QScrollBar* HScroll1 = nullptr;
-  QLabel* Stat = nullptr;
-  QLabel* SSPanel1 = nullptr;
-  QProgressBar* PBar = nullptr;
-  QTimer* Timer1 = nullptr;
-
   ~M_TRN() override;
 
  protected:
-  bool event(QEvent* e) override;
-  void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void Event_Activate() override;
+  void HScroll1_ValueChanged(int v) override;
+  void StartCom_Action() override;
+  void Timer1_Action() override;
+  // Cancel also ends the transmit.
+  void PushButton1_Action() override;
 
  private:
   M_TRN();
-  void Event_Activate();
-  void HScroll1_ValueChanged(int v);
-  void StartCom_Action();
-  void Timer1_Action();
   void sendUpdate();
   void endBank();
   // A send failed: the transmit stops where it is and says so.

@@ -18,14 +18,12 @@
 #include "model/program/Rodo_UnPack_Module.h"
 #include "model/tools/Tools_Hooks.h"
 #include "support/MidiState.h"
+#include "support/RecordingOut.h"
 #include "support/ScriptedDialogs.h"
 
 namespace {
 
-struct Recorder : MidiOut {
-  std::vector<std::string> sent;
-  void Send(const std::string& bytes) override { sent.push_back(bytes); }
-};
+using zidtest::RecordingOut;
 
 std::shared_ptr<Rodo_Program> Prog(const std::string& name, int64_t cat) {
   auto p = std::make_shared<Rodo_Program>();
@@ -37,7 +35,7 @@ std::shared_ptr<Rodo_Program> Prog(const std::string& name, int64_t cat) {
 
 class BankWrite : public ::testing::Test {
  protected:
-  Recorder out;
+  RecordingOut out;
   zidtest::ScriptedDialogs dialogs;
   void SetUp() override {
     zidtest::resetMidiState();

@@ -192,7 +192,7 @@ TEST_F(BankLoader, BackupIsADeepCopyTakenAtOpening) {
   BankLoaderModel m;
   m.Event_Open();
   const std::string data = *A_____A.RODO_PRG[3][3]->DATA;
-  A_____A.RODO_PRG[3][3]->setDataStr(MakeData(999, "changed", 2));
+  A_____A.RODO_PRG[3][3]->setDataStr(seededProgramData(999, "changed", 2));
   EXPECT_EQ(*m.RODO_BCK[3][3]->DATA, data);
   EXPECT_NE(m.RODO_BCK[3][3], A_____A.RODO_PRG[3][3]);
 }

@@ -64,7 +64,7 @@ TEST_F(Clipboard, BankCopyKeepsOrderAndIsIndependentOfTheSource) {
   EXPECT_EQ(A_____A.COPY_RODO[0]->Cat, 3);
   EXPECT_EQ(*A_____A.COPY_RODO[1]->DATA, *bank[7]->DATA);
   const std::string before = *A_____A.COPY_RODO[0]->DATA;
-  bank[3]->setDataStr(MakeData(99, "changed", 1));
+  bank[3]->setDataStr(seededProgramData(99, "changed", 1));
   EXPECT_EQ(*A_____A.COPY_RODO[0]->DATA, before);
   Rodo_Functions_Module::PASTEPANELFUN();
   ASSERT_EQ(sent.size(), 1u);

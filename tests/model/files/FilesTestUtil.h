@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -23,31 +22,17 @@
 #include "model/program/Rodo_UnPack_Module.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
+#include "support/TestPrograms.h"
 
 namespace filestest {
 
 using Prog = std::shared_ptr<Rodo_Program>;
 
-// A 149-byte program data string in the panel form (or the bank form), with
-// data bytes from the seed, the name packed in and the category set.
-inline std::string MakeData(uint32_t seed, const std::string& name, int64_t cat, bool bankForm = false) {
-  std::mt19937 rng(seed);
-  std::string d(149, '\0');
-  if (bankForm) {
-    d[0] = 0x04, d[1] = 0x01, d[2] = 0x00, d[3] = 0x03, d[4] = static_cast<char>(seed & 0x7F);
-    d[148] = 0x00;
-  } else {
-    d[0] = static_cast<char>(0xF0), d[1] = 0x04, d[2] = 0x01, d[3] = 0x00, d[4] = 0x02;
-    d[148] = static_cast<char>(0xF7);
-  }
-  for (int i = 5; i < 148; ++i) d[i] = static_cast<char>(rng() & 0x7F);
-  d = Rodo_Pack_Module::PutName(d, name);
-  return Rodo_UnPack_Module::SetCategory(d, cat);
-}
+using zidtest::seededProgramData;
 
 inline Prog MakeProg(uint32_t seed, const std::string& name, int64_t cat = 0, bool bankForm = false) {
   auto p = std::make_shared<Rodo_Program>();
-  p->setDataStr(MakeData(seed, name, cat, bankForm));
+  p->setDataStr(seededProgramData(seed, name, cat, bankForm));
   p->Cat = cat;
   return p;
 }
@@ -71,7 +56,7 @@ inline void FillBanks(uint32_t seed = 1) {
 inline std::string MakeBlock(uint32_t seed, const std::string& nameTag = "") {
   std::string data, names;
   for (int p = 0; p < 128; ++p) {
-    data += MakeData(seed * 1000 + p, "Data " + std::to_string(seed) + "-" + std::to_string(p), p % 32);
+    data += seededProgramData(seed * 1000 + p, "Data " + std::to_string(seed) + "-" + std::to_string(p), p % 32);
     names += Plv_FileM_Module::NameStr("Field" + nameTag + std::to_string(seed) + "-" + std::to_string(p), 24);
   }
   return data + names;

@@ -19,7 +19,7 @@ class Librarian : public FilesTest {
  protected:
   // A 200-byte library record.
   static std::string Record(uint32_t seed, const std::string& name, unsigned char cat) {
-    return MakeData(seed, "inside " + name, cat) + "xxxxxyyyyyk" + Plv_FileM_Module::NameStr(name, 24) +
+    return seededProgramData(seed, "inside " + name, cat) + "xxxxxyyyyyk" + Plv_FileM_Module::NameStr(name, 24) +
            "nnnnnmmmmmjjjjj" + std::string(1, static_cast<char>(cat));
   }
 };

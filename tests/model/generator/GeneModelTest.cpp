@@ -16,35 +16,24 @@
 #include "model/program/Rodo_Pack_Module.h"
 #include "model/program/Rodo_Program.h"
 #include "model/program/Rodo_UnPack_Module.h"
+#include "support/TestPrograms.h"
+
+#include "GeneratorFixture.h"
 
 namespace {
 
 using Prog = std::shared_ptr<Rodo_Program>;
 using Module_New_Module::ParV;
 
-// A program of the default values with some changed, the given name and category.
-Prog Make(std::initializer_list<std::pair<int, int64_t>> changes, const std::string& name, int64_t cat) {
-  auto d = Rodo_UnPack_Module::Decode(Rodo_Program::DefaultData());
-  for (auto [p, v] : changes) d.values[static_cast<size_t>(p)] = v;
-  const std::string n = Rodo_Program::NameStr(name, 24);
-  for (int j = 0; j < 24; ++j) d.name[static_cast<size_t>(j)] = static_cast<unsigned char>(n[static_cast<size_t>(j)]);
-  auto p = std::make_shared<Rodo_Program>();
-  p->setDataStr(Rodo_Pack_Module::PanelDump(Rodo_Pack_Module::PackValues(d.values, d.name, cat)));
-  return p;
-}
+using zidtest::decodedOf;
+using zidtest::makeProgram;
 
-Rodo_UnPack_Module::Decoded Of(const Prog& p) { return Rodo_UnPack_Module::Decode(p->getDataStr()); }
-
-class GeneModelTest : public ::testing::Test {
+class GeneModelTest : public zidtest::GeneratorTest {
  protected:
   GeneModel m;
 
   void SetUp() override {
-    A_____A.reset();
-    Module_New_Module::reset();
-    Module_New_Module::ConstructParams();
-    Rodo_Functions_Module::LoadStrings();
-    A_____A.QHEAD = std::string("\xF0\x04\x01", 3);
+    GeneratorTest::SetUp();
     A_____A.Dev_ID = 5;
     A_____A.BITRES = 1;
     for (auto& bank : A_____A.RODO_PRG)
@@ -61,7 +50,7 @@ class GeneModelTest : public ::testing::Test {
   }
   void FillBank(int64_t bank) {
     for (int k = 0; k < 128; ++k)
-      A_____A.RODO_PRG[bank][k] = Make({{17, 300 * k}, {47, 2 + k % 6}}, "Prog " + std::to_string(k), k % 32);
+      A_____A.RODO_PRG[bank][k] = makeProgram({{17, 300 * k}, {47, 2 + k % 6}}, "Prog " + std::to_string(k), k % 32);
   }
 };
 
@@ -89,21 +78,21 @@ TEST(GeneModelRules, LabelsAndNumbers) {
 }
 
 TEST_F(GeneModelTest, MorphRunFromMotherTowardsFather) {
-  Parents(2, 0, Make({{32, 0}, {98, 10}, {94, 17}}, "Mother", 3), 2, 1, Make({{32, 65535}, {98, 0}, {94, 200}}, "Father", 9));
+  Parents(2, 0, makeProgram({{32, 0}, {98, 10}, {94, 17}}, "Mother", 3), 2, 1, makeProgram({{32, 65535}, {98, 0}, {94, 200}}, "Father", 9));
   ASSERT_EQ(m.Breed(GeneModel::Morph, RandomSource::instance()), GeneModel::Result::Done);
-  EXPECT_EQ(Of(m.Kid(0)).values[32], 0);
-  EXPECT_EQ(Of(m.Kid(127)).values[32], 65023);
-  EXPECT_EQ(Of(m.Kid(1)).values[98], 9);
-  EXPECT_EQ(Of(m.Kid(0)).values, Of(A_____A.RODO_PRG[2][0]).values) << "child 0 is the mother";
+  EXPECT_EQ(decodedOf(m.Kid(0)).values[32], 0);
+  EXPECT_EQ(decodedOf(m.Kid(127)).values[32], 65023);
+  EXPECT_EQ(decodedOf(m.Kid(1)).values[98], 9);
+  EXPECT_EQ(decodedOf(m.Kid(0)).values, decodedOf(A_____A.RODO_PRG[2][0]).values) << "child 0 is the mother";
 
-  Parents(2, 0, Make({{32, 65535}, {98, 0}}, "Mother", 3), 2, 1, Make({{32, 0}, {98, 10}}, "Father", 9));
+  Parents(2, 0, makeProgram({{32, 65535}, {98, 0}}, "Mother", 3), 2, 1, makeProgram({{32, 0}, {98, 10}}, "Father", 9));
   ASSERT_EQ(m.Breed(GeneModel::Morph, RandomSource::instance()), GeneModel::Result::Done);
-  EXPECT_EQ(Of(m.Kid(127)).values[32], 511);
-  EXPECT_EQ(Of(m.Kid(1)).values[98], 0);
+  EXPECT_EQ(decodedOf(m.Kid(127)).values[32], 511);
+  EXPECT_EQ(decodedOf(m.Kid(1)).values[98], 0);
 }
 
 TEST_F(GeneModelTest, EveryMethodMakesPanelDumpsAndLeavesTheEditBufferAlone) {
-  Parents(0, 3, Make({{94, 17}, {32, 100}}, "Mother", 3), 4, 9, Make({{94, 200}, {32, 60000}}, "Father", 9));
+  Parents(0, 3, makeProgram({{94, 17}, {32, 100}}, "Mother", 3), 4, 9, makeProgram({{94, 200}, {32, 60000}}, "Father", 9));
   for (int i = 0; i < 112; ++i) Module_New_Module::StoreParam(i, i, ParamOrigin::Program, false);
   A_____A.PresetName.fill(65);
   A_____A.CatBit = 21;
@@ -117,7 +106,7 @@ TEST_F(GeneModelTest, EveryMethodMakesPanelDumpsAndLeavesTheEditBufferAlone) {
       const std::string d = kid->getDataStr();
       EXPECT_EQ(d.substr(0, 5), std::string("\xF0\x04\x01\x05\x02", 5));
       EXPECT_EQ(static_cast<unsigned char>(d[148]), 0xF7);
-      const auto v = Of(kid);
+      const auto v = decodedOf(kid);
       EXPECT_EQ(v.values[94], 17) << "method " << method << " child " << k;
       EXPECT_EQ(v.category, 9);
       EXPECT_EQ(kid->Cat, 0);
@@ -131,14 +120,14 @@ TEST_F(GeneModelTest, EveryMethodMakesPanelDumpsAndLeavesTheEditBufferAlone) {
 }
 
 TEST_F(GeneModelTest, OneProgramAsBothParentsGivesItselfWithinRanges) {
-  const Prog p = Make({{47, 0}, {32, 4000}}, "Same Same", 4);
+  const Prog p = makeProgram({{47, 0}, {32, 4000}}, "Same Same", 4);
   Parents(1, 7, p, 1, 7, p);
-  const auto want = Of(p);
+  const auto want = decodedOf(p);
   for (int method : {GeneModel::Mix, GeneModel::Morph, GeneModel::Mutate}) {
     m.ExcFPar = {};
     ASSERT_EQ(m.Breed(method, RandomSource::instance()), GeneModel::Result::Done);
     for (int k : {0, 64, 127}) {
-      auto v = Of(m.Kid(k));
+      auto v = decodedOf(m.Kid(k));
       EXPECT_EQ(v.values[47], 2) << "pulled to the range, method " << method;
       v.values[47] = want.values[47];
       EXPECT_EQ(v.values, want.values);
@@ -146,16 +135,16 @@ TEST_F(GeneModelTest, OneProgramAsBothParentsGivesItselfWithinRanges) {
     }
     m.ExcFPar[47] = true;  // excluded: the mother's value, unclamped
     ASSERT_EQ(m.Breed(method, RandomSource::instance()), GeneModel::Result::Done);
-    EXPECT_EQ(Of(m.Kid(5)).values[47], 0);
+    EXPECT_EQ(decodedOf(m.Kid(5)).values[47], 0);
   }
 }
 
 TEST_F(GeneModelTest, RandomStaysInRangeAndTheNameGroupKeepsTheMothersName) {
-  Parents(0, 0, Make({}, "Mommy Name", 1), 0, 1, Make({}, "Daddy Name", 2));
+  Parents(0, 0, makeProgram({}, "Mommy Name", 1), 0, 1, makeProgram({}, "Daddy Name", 2));
   ASSERT_EQ(m.Breed(GeneModel::Random, RandomSource::instance()), GeneModel::Result::Done);
   std::set<std::string> names;
   for (int k = 0; k < 128; ++k) {
-    const auto v = Of(m.Kid(k));
+    const auto v = decodedOf(m.Kid(k));
     for (int p = 0; p < 112; ++p) {
       if (p == 73 || p == 94) continue;
       const auto def = Module_New_Module::ParamDefinition(p);
@@ -176,7 +165,7 @@ TEST_F(GeneModelTest, RandomStaysInRangeAndTheNameGroupKeepsTheMothersName) {
 }
 
 TEST_F(GeneModelTest, MixTakesEachCharacterFromEitherParent) {
-  Parents(0, 0, Make({}, "AAAAAAAAAAAAAAAAAAAAAAAA", 1), 0, 1, Make({}, "BBBBBBBBBBBBBBBBBBBBBBBB", 2));
+  Parents(0, 0, makeProgram({}, "AAAAAAAAAAAAAAAAAAAAAAAA", 1), 0, 1, makeProgram({}, "BBBBBBBBBBBBBBBBBBBBBBBB", 2));
   ASSERT_EQ(m.Breed(GeneModel::Mix, RandomSource::instance()), GeneModel::Result::Done);
   bool mixed = false;
   for (int k = 0; k < 128; ++k) {
@@ -188,7 +177,7 @@ TEST_F(GeneModelTest, MixTakesEachCharacterFromEitherParent) {
 }
 
 TEST_F(GeneModelTest, AParentWithoutDataChangesNothing) {
-  Parents(0, 0, Make({}, "Mother", 1), 0, 1, Make({}, "Father", 2));
+  Parents(0, 0, makeProgram({}, "Mother", 1), 0, 1, makeProgram({}, "Father", 2));
   ASSERT_EQ(m.Breed(GeneModel::Mix, RandomSource::instance()), GeneModel::Result::Done);
   const Prog before = m.Kid(3);
   A_____A.RODO_PRG[0][1] = std::make_shared<Rodo_Program>();  // the father
@@ -276,8 +265,8 @@ TEST_F(GeneModelTest, AdjustSetsOneValueAcrossTheMothersBank) {
   for (int i = 0; i < 112; ++i) Module_New_Module::StoreParam(i, 0, ParamOrigin::Program, false);
   ASSERT_EQ(m.Adjust(17, 1000, std::nullopt, 1), GeneModel::Result::Done);
   for (int k = 0; k < 128; ++k) {
-    auto v = Of(m.Kid(k));
-    const auto src = Of(A_____A.RODO_PRG[3][k]);
+    auto v = decodedOf(m.Kid(k));
+    const auto src = decodedOf(A_____A.RODO_PRG[3][k]);
     EXPECT_EQ(v.values[17], 1000);
     v.values[17] = src.values[17];
     EXPECT_EQ(v.values, src.values);
@@ -292,7 +281,7 @@ TEST_F(GeneModelTest, AdjustSetsOneValueAcrossTheMothersBank) {
     std::string want = A_____A.RODO_PRG[3][k]->Name;
     want[0] = 'Z';
     EXPECT_EQ(m.Kid(k)->Name, want);
-    EXPECT_EQ(Of(m.Kid(k)).values, Of(A_____A.RODO_PRG[3][k]).values);
+    EXPECT_EQ(decodedOf(m.Kid(k)).values, decodedOf(A_____A.RODO_PRG[3][k]).values);
   }
   // Name character 24, and an empty field: the names stay.
   ASSERT_EQ(m.Adjust(GeneModel::kItems - 1, 0, GeneModel::NameCode("!"), 1), GeneModel::Result::Done);
@@ -306,11 +295,11 @@ TEST_F(GeneModelTest, AdjustRefusesABankWithAnEmptyProgramOrAnEmptyFather) {
   m.GemBankM = 3, m.PRrow[0] = 0;
   m.GemBankD = 5, m.PRrow[1] = 0;  // bank F holds no data
   EXPECT_EQ(m.Adjust(17, 5, std::nullopt, 1), GeneModel::Result::NoData);
-  A_____A.RODO_PRG[5][0] = Make({}, "Father", 0);
+  A_____A.RODO_PRG[5][0] = makeProgram({}, "Father", 0);
   A_____A.RODO_PRG[3][100] = std::make_shared<Rodo_Program>();  // not the selected one
   EXPECT_EQ(m.Adjust(17, 5, std::nullopt, 1), GeneModel::Result::NoData);
   EXPECT_FALSE(m.HasKids());
-  A_____A.RODO_PRG[3][100] = Make({}, "Back", 0);
+  A_____A.RODO_PRG[3][100] = makeProgram({}, "Back", 0);
   EXPECT_EQ(m.Adjust(17, 5, std::nullopt, 1), GeneModel::Result::Done);
 }
 

@@ -22,6 +22,7 @@
 #include "model/midi/Rodo_Functions_Module.h"
 #include "model/program/Rodo_Program.h"
 #include "support/MidiState.h"
+#include "support/RecordingOut.h"
 
 namespace miditest {
 
@@ -31,21 +32,10 @@ inline std::string bytes(std::initializer_list<int> list) {
   return s;
 }
 
-inline std::string hex(const std::string& s) {
-  static const char* d = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : s) {
-    if (!out.empty()) out += ' ';
-    out += d[c >> 4];
-    out += d[c & 15];
-  }
-  return out;
-}
+using zidtest::hex;
 
-struct RecordingOut : MidiOut {
-  std::vector<std::string> sent;
+struct RecordingOut : zidtest::RecordingOut {
   std::vector<std::string> echoes;  // the sent messages handed over as echoes
-  void Send(const std::string& b) override { sent.push_back(b); }
   void SendEcho(const std::string& b) override {
     echoes.push_back(b);
     Send(b);

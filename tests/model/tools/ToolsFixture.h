@@ -19,24 +19,12 @@
 #include "model/program/Rodo_Program.h"
 #include "model/program/Rodo_UnPack_Module.h"
 #include "support/MidiState.h"
+#include "support/RecordingOut.h"
 
 namespace toolstest {
 
-struct RecordingOut : MidiOut {
-  std::vector<std::string> sent;
-  void Send(const std::string& b) override { sent.push_back(b); }
-};
-
-inline std::string hex(const std::string& s) {
-  static const char* d = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : s) {
-    if (!out.empty()) out += ' ';
-    out += d[c >> 4];
-    out += d[c & 15];
-  }
-  return out;
-}
+using zidtest::RecordingOut;
+using zidtest::hex;
 
 class ToolsTest : public ::testing::Test {
  protected:

@@ -30,7 +30,9 @@
 #include "model/tools/Tools_Hooks.h"
 #include "port/FakeMidiBackend.h"
 #include "port/Midi_OSX_Module.h"
+#include "support/FakePort.h"
 #include "support/MidiState.h"
+#include "support/Screens.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/banks/BankLists.h"
 #include "ui/banks/BankWindow_Hooks.h"
@@ -44,11 +46,7 @@ namespace banktest {
 
 using Prog = std::shared_ptr<Rodo_Program>;
 
-inline QString screensDir() {
-  QDir d(QCoreApplication::applicationDirPath() + "/../screens");
-  d.mkpath(".");
-  return d.absolutePath();
-}
+using zidtest::screensDir;
 
 // A valid program named name whose data carries category cat (its Cat stays 0).
 inline Prog MakeProg(const std::string& name, int64_t cat) {
@@ -135,9 +133,7 @@ class BankOps : public ::testing::Test {
   void TearDown() override {
     MBANK::release();
     std::filesystem::remove(Rodo_Lib_Module::LibraryFilePath());
-    Midi_OSX_Module::KillMidi_OSX();
-    Midi_OSX_Module::SetBackendFactory(nullptr);
-    std::filesystem::remove(Midi_Module::SettingsPath());
+    zidtest::closeFakePort();
     Rodo_Lib_Module::reset();
     MidiHooks.reset();
     ToolsHooks.reset();

@@ -20,6 +20,7 @@
 #include "model/core/A_____A.h"
 #include "model/core/ZZZZA.h"
 #include "model/files/Files_Hooks.h"
+#include "support/Screens.h"
 #include "ui/core/ModelBridge.h"
 #include "model/files/Rodo_Lib_Module.h"
 #include "model/midi/Midi_Hooks.h"
@@ -39,12 +40,6 @@
 #include "ui/resources/ResourcePath.h"
 
 namespace {
-
-QString ScreensDir() {
-  QDir d(QCoreApplication::applicationDirPath() + "/../screens");
-  d.mkpath(".");
-  return d.absolutePath();
-}
 
 std::shared_ptr<Rodo_Program> Named(const std::string& name) {
   auto p = std::make_shared<Rodo_Program>();
@@ -299,7 +294,7 @@ TEST_F(BankWindow, SplashOnTheEventLoop) {
   EXPECT_EQ(w->IntroPanel->geometry(), w->Canvas->rect());
   const QImage& pic = w->IntroPanel->Pic;
   ASSERT_FALSE(pic.isNull());
-  w->grab().save(ScreensDir() + "/bank-splash.png");
+  w->grab().save(zidtest::screensDir() + "/bank-splash.png");
   // Clicks only count.
   QTest::mouseClick(w->IntroPanel, Qt::LeftButton);
   QTest::mouseClick(w->IntroPanel, Qt::LeftButton);
@@ -348,13 +343,13 @@ TEST_F(BankWindow, Pictures) {
   Rodo_Lib_Module::Libra_DisplayCat(1);
   QApplication::processEvents();
   EXPECT_EQ(w->CatNu[1]->text(), "(8)");
-  w->grab().save(ScreensDir() + "/bank-window.png");
+  w->grab().save(zidtest::screensDir() + "/bank-window.png");
   for (QAction* a : w->Bar->actions()) {
     QMenu* m = a->menu();
     if (!m || m->title().isEmpty()) continue;
     m->popup(QPoint(0, 0));
     QApplication::processEvents();
-    m->grab().save(ScreensDir() + "/bank-menu-" + m->objectName() + ".png");
+    m->grab().save(zidtest::screensDir() + "/bank-menu-" + m->objectName() + ".png");
     m->close();
   }
   ZZZZA_Pic.reset();

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "model/core/A_____A.h"
+#include "support/Screens.h"
 #include "ui/resources/PictureGlobals.h"
 #include "ui/resources/Pictures.h"
 #include "ui/resources/ResourcePath.h"
@@ -37,14 +38,7 @@ inline void forgetPictures() {
   ResourcePath::setFolder(QString());
 }
 
-// build/screens, beside the build's bin folder.
-inline QString screensDir() {
-  QDir d(QStringLiteral(ZID_RESOURCES_DIR));
-  d.cdUp();
-  d.cdUp();
-  d.mkpath(QStringLiteral("screens"));
-  return d.filePath(QStringLiteral("screens"));
-}
+using zidtest::screensDir;
 
 // Pictures made on a screen of another pixel density carry it in their name.
 inline void saveScreen(const QImage& img, const QString& name) {

@@ -17,6 +17,7 @@
 #include "model/midi/Midi_Module.h"
 #include "port/FakeMidiBackend.h"
 #include "port/Midi_OSX_Module.h"
+#include "support/FakePort.h"
 #include "support/MidiState.h"
 #include "ui/controls/EnvClass.h"
 #include "ui/controls/ParamWiring.h"
@@ -78,12 +79,7 @@ TEST_F(EnvClassWidget, DraggingPointTwoUpSendsTheSustainToTheInstrumentAndRedraw
   Midi_Module::ReadWriteMidi("W");
   Midi_Module::reset();
   FakeMidiBackend* fake = nullptr;
-  Midi_OSX_Module::SetBackendFactory([&fake] {
-    auto f = std::make_unique<FakeMidiBackend>();
-    f->destinationNames = {"Synth:in"};
-    fake = f.get();
-    return f;
-  });
+  zidtest::useFakePort(fake, false);
   Midi_OSX_Module::Initialize_Midi_OSX();
   ASSERT_NE(fake, nullptr);
 
@@ -113,9 +109,7 @@ TEST_F(EnvClassWidget, DraggingPointTwoUpSendsTheSustainToTheInstrumentAndRedraw
   EXPECT_EQ(envF.ValueY[2], 60);
   EXPECT_NE(during, envF.SLF);  // the readout is gone from the picture
 
-  Midi_OSX_Module::KillMidi_OSX();
-  Midi_OSX_Module::SetBackendFactory(nullptr);
-  std::filesystem::remove(Midi_Module::SettingsPath());
+  zidtest::closeFakePort();
 }
 
 TEST_F(EnvClassWidget, RedrawHooksDoNothingOnceTheGraphIsGone) {

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "support/Screens.h"
+
 namespace indicatortest {
 
 // The widget painted onto a transparent picture at its own size (no window
@@ -23,9 +25,7 @@ inline QImage render(QWidget& w, qreal dpr = 1.0) {
 
 // build/screens/<name>.png (the test executables live in build/bin).
 inline QString screenPath(const QString& name) {
-  QDir dir(QCoreApplication::applicationDirPath() + QStringLiteral("/../screens"));
-  dir.mkpath(QStringLiteral("."));
-  return dir.filePath(name + QStringLiteral(".png"));
+  return zidtest::screensDir() + QLatin1Char('/') + name + QStringLiteral(".png");
 }
 
 inline QRgb rgbAt(const QImage& img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }

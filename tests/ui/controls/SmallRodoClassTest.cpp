@@ -18,6 +18,7 @@
 #include "model/midi/Midi_Module.h"
 #include "port/FakeMidiBackend.h"
 #include "port/Midi_OSX_Module.h"
+#include "support/FakePort.h"
 #include "support/MidiState.h"
 #include "ui/controls/ParamWiring.h"
 #include "ui/controls/SmallRodoClass.h"
@@ -184,12 +185,7 @@ TEST_F(SmallRodoTest, PressesFlipSwitchesStepRotariesAndStartKnobDrags) {
 
 TEST_F(SmallRodoTest, DraggingKnob17SendsToTheInstrumentAndShowsTheValueUntilRelease) {
   FakeMidiBackend* fake = nullptr;
-  Midi_OSX_Module::SetBackendFactory([&fake] {
-    auto f = std::make_unique<FakeMidiBackend>();
-    f->destinationNames = {"Synth:in"};
-    fake = f.get();
-    return f;
-  });
+  zidtest::useFakePort(fake, false);
   Midi_Module::MIDI_OUT_STRING = "Synth:in";
   Midi_Module::ReadWriteMidi("W");
   Midi_Module::reset();
@@ -228,9 +224,7 @@ TEST_F(SmallRodoTest, DraggingKnob17SendsToTheInstrumentAndShowsTheValueUntilRel
   EXPECT_EQ(region(panel.BUFF, QRect(257, 102, 100, 50)), blankLines);
   EXPECT_EQ(fake->sent().size(), 2u);
 
-  Midi_OSX_Module::KillMidi_OSX();
-  Midi_OSX_Module::SetBackendFactory(nullptr);
-  std::filesystem::remove(Midi_Module::SettingsPath());
+  zidtest::closeFakePort();
   ParamSink::install(nullptr);
 }
 

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <fstream>
-#include <random>
 
 #include "ModalDriver.h"
 #include "model/core/A_____A.h"
@@ -19,6 +18,7 @@
 #include "model/program/Rodo_Program.h"
 #include "model/program/Rodo_UnPack_Module.h"
 #include "support/TestEnv.h"
+#include "support/TestPrograms.h"
 #include "ui/files/PstLoader.h"
 
 using filesuitest::ModalDriver;
@@ -26,12 +26,7 @@ using filesuitest::ModalDriver;
 namespace {
 
 std::string Data(uint32_t seed, int64_t cat) {
-  std::mt19937 rng(seed);
-  std::string d(149, '\0');
-  d[0] = static_cast<char>(0xF0), d[1] = 4, d[2] = 1, d[4] = 2, d[148] = static_cast<char>(0xF7);
-  for (int i = 5; i < 148; ++i) d[i] = static_cast<char>(rng() & 0x7F);
-  d = Rodo_Pack_Module::PutName(d, "Data " + std::to_string(seed));
-  return Rodo_UnPack_Module::SetCategory(d, cat);
+  return zidtest::seededProgramData(seed, "Data " + std::to_string(seed), cat);
 }
 
 std::string Block(uint32_t seed) {

@@ -41,9 +41,11 @@
 #include "model/program/Rodo_UnPack_Module.h"
 #include "support/DragDrop.h"
 #include "support/MidiState.h"
+#include "support/RecordingOut.h"
 #include "support/ScriptedDialogs.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
+#include "support/TestPrograms.h"
 #include "model/phantom/Phantom_Hooks.h"
 #include "ui/banks/BankWindow_Hooks.h"
 #include "ui/core/WindowHooks.h"
@@ -63,33 +65,10 @@ namespace {
 using Prog = std::shared_ptr<Rodo_Program>;
 using zidtest::saveScreen;
 
-struct RecordingOut : MidiOut {
-  std::vector<std::string> sent;
-  void Send(const std::string& b) override { sent.push_back(b); }
-};
+using zidtest::RecordingOut;
 
-std::string Hex(const std::string& s) {
-  static const char* d = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : s) {
-    if (!out.empty()) out += ' ';
-    out += d[c >> 4];
-    out += d[c & 15];
-  }
-  return out;
-}
-
-Prog Make(std::initializer_list<std::pair<int, int64_t>> changes, const std::string& name, int64_t cat) {
-  auto d = Rodo_UnPack_Module::Decode(Rodo_Program::DefaultData());
-  for (auto [p, v] : changes) d.values[static_cast<size_t>(p)] = v;
-  const std::string n = Rodo_Program::NameStr(name, 24);
-  for (int j = 0; j < 24; ++j) d.name[static_cast<size_t>(j)] = static_cast<unsigned char>(n[static_cast<size_t>(j)]);
-  auto p = std::make_shared<Rodo_Program>();
-  p->setDataStr(Rodo_Pack_Module::PanelDump(Rodo_Pack_Module::PackValues(d.values, d.name, cat)));
-  return p;
-}
-
-Rodo_UnPack_Module::Decoded Of(const Prog& p) { return Rodo_UnPack_Module::Decode(p->getDataStr()); }
+using zidtest::decodedOf;
+using zidtest::makeProgram;
 
 class GeneWindowTest : public ::testing::Test {
  protected:
@@ -124,7 +103,7 @@ class GeneWindowTest : public ::testing::Test {
     };
     for (int b = 0; b < 7; ++b)
       for (int k = 0; k < 128; ++k)
-        A_____A.RODO_PRG[b][k] = Make({{17, 500 * k + b}, {32, 1000 * b}}, std::string(1, char('A' + b)) + " Prog " + std::to_string(k + 1), (b + k) % 32);
+        A_____A.RODO_PRG[b][k] = makeProgram({{17, 500 * k + b}, {32, 1000 * b}}, std::string(1, char('A' + b)) + " Prog " + std::to_string(k + 1), (b + k) % 32);
     TopOffspringModel::instance().sync();
     RandomSource::instance().seed(2024);
   }
@@ -329,7 +308,7 @@ TEST_F(GeneWindowTest, BreedingListsTheChildrenAndSendsNothing) {
   EXPECT_EQ(w->Kids->text(127, 0), "128");
   EXPECT_TRUE(out.sent.empty());
   for (int i = 0; i < 112; ++i) EXPECT_EQ(Module_New_Module::ParV[i]->xValue(), 3);
-  EXPECT_EQ(Of(w->Model.Kid(64)).values[17], (500 * 0 + 2) + (500 * 1 - 500 * 0) * 64 / 128);
+  EXPECT_EQ(decodedOf(w->Model.Kid(64)).values[17], (500 * 0 + 2) + (500 * 1 - 500 * 0) * 64 / 128);
   EXPECT_TRUE(w->BevelButton2->isVisible());
   EXPECT_FALSE(w->PBar->isVisible());
   EXPECT_EQ(w->Kids->height(), 282);
@@ -606,7 +585,7 @@ TEST_F(GeneWindowTest, ExclusionGroupsMarkRowsAndListThemOnTheClipboard) {
   clickNumber(w->PrList[0], 11);
   clickNumber(w->PrList[1], 50);
   breed(GeneModel::Random);
-  for (int k : {0, 127}) EXPECT_EQ(Of(w->Model.Kid(k)).values[17], 5000);
+  for (int k : {0, 127}) EXPECT_EQ(decodedOf(w->Model.Kid(k)).values[17], 5000);
 }
 
 TEST_F(GeneWindowTest, AdjustmentSetsOneParameterAcrossTheMothersBank) {
@@ -619,7 +598,7 @@ TEST_F(GeneWindowTest, AdjustmentSetsOneParameterAcrossTheMothersBank) {
   EXPECT_EQ(w->AdjField->text(), "");
   clickWidget(w->PushButton2);
   ASSERT_EQ(w->Kids->rows(), 128);
-  for (int k : {0, 127}) EXPECT_EQ(Of(w->Model.Kid(k)).values[16], 51200);
+  for (int k : {0, 127}) EXPECT_EQ(decodedOf(w->Model.Kid(k)).values[16], 51200);
 
   // Parameter 17 in steps of 256: typed positions move the slider, Return rewrites.
   A_____A.BITRES = 256;
@@ -634,7 +613,7 @@ TEST_F(GeneWindowTest, AdjustmentSetsOneParameterAcrossTheMothersBank) {
   EXPECT_EQ(w->AdjField->text(), "100");
   EXPECT_TRUE(viewsShown.empty()) << "Return in the field does not press Edit";
   clickWidget(w->PushButton2);
-  EXPECT_EQ(Of(w->Model.Kid(9)).values[17], 25600);
+  EXPECT_EQ(decodedOf(w->Model.Kid(9)).values[17], 25600);
 
   // One step at a time: "1000" typed stores 1000.
   A_____A.BITRES = 1;
@@ -648,17 +627,17 @@ TEST_F(GeneWindowTest, AdjustmentSetsOneParameterAcrossTheMothersBank) {
   clickWidget(w->PushButton2);
   EXPECT_EQ(w->AdjField->text(), "1000");
   for (int k : {0, 55}) {
-    auto v = Of(w->Model.Kid(k));
+    auto v = decodedOf(w->Model.Kid(k));
     EXPECT_EQ(v.values[17], 1000);
-    v.values[17] = Of(A_____A.RODO_PRG[1][k]).values[17];
-    EXPECT_EQ(v.values, Of(A_____A.RODO_PRG[1][k]).values);
+    v.values[17] = decodedOf(A_____A.RODO_PRG[1][k]).values[17];
+    EXPECT_EQ(v.values, decodedOf(A_____A.RODO_PRG[1][k]).values);
   }
 
   // A range made in one-step mode keeps the stored value in range.
   w->AdjSlid->setValue(65535);
   A_____A.BITRES = 256;
   clickWidget(w->PushButton2);
-  EXPECT_EQ(Of(w->Model.Kid(3)).values[17], 65535);
+  EXPECT_EQ(decodedOf(w->Model.Kid(3)).values[17], 65535);
   A_____A.BITRES = 1;
 
   // Centred parameter 21 shows 0 at its middle.
@@ -739,7 +718,7 @@ TEST_F(GeneWindowTest, MenuBarKeysAndClosing) {
   w->Canvas->setFocus();
   QTest::keyClick(w->Canvas, Qt::Key_Z, {}, 10);
   ASSERT_FALSE(out.sent.empty());
-  EXPECT_EQ(Hex(out.sent[0]), "90 3C 64");
+  EXPECT_EQ(zidtest::hex(out.sent[0]), "90 3C 64");
   EXPECT_EQ(w->Stat2->text(), "Play Chn: 1 Key: C3 Vel: 100");
 
   // Ctrl+S with an empty list, then Ctrl+W hides; a new show finds every state.

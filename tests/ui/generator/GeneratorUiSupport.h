@@ -24,7 +24,9 @@
 #include "model/midi/Midi_Module.h"
 #include "port/FakeMidiBackend.h"
 #include "port/Midi_OSX_Module.h"
+#include "support/FakePort.h"
 #include "support/MidiState.h"
+#include "support/Screens.h"
 #include "ui/resources/Pictures.h"
 
 namespace gentest {
@@ -42,20 +44,13 @@ class WithFakeMidi : public ::testing::Test {
     Midi_Module::MIDI_OUT_STRING = "Synth:in";
     Midi_Module::ReadWriteMidi("W");
     Midi_Module::reset();
-    Midi_OSX_Module::SetBackendFactory([this] {
-      auto f = std::make_unique<FakeMidiBackend>();
-      f->destinationNames = {"Synth:in"};
-      fake = f.get();
-      return f;
-    });
+    zidtest::useFakePort(fake, false);
     Midi_OSX_Module::Initialize_Midi_OSX();
     ASSERT_NE(fake, nullptr);
     fake->clearSent();
   }
   void TearDown() override {
-    Midi_OSX_Module::KillMidi_OSX();
-    Midi_OSX_Module::SetBackendFactory(nullptr);
-    std::filesystem::remove(Midi_Module::SettingsPath());
+    zidtest::closeFakePort();
     ParamSink::install(nullptr);
     MidiHooks.reset();
   }
@@ -96,11 +91,7 @@ inline void wheel(QWidget* w, int dx, int dy) {
   QApplication::sendEvent(w, &e);
 }
 
-inline std::string screensDir() {
-  const std::string dir = std::string(ZID_RESOURCES_DIR) + "/../../screens";
-  std::filesystem::create_directories(dir);
-  return dir;
-}
+inline std::string screensDir() { return zidtest::screensDir().toStdString(); }
 
 // The widget rendered at the device pixel ratio over the parameter background.
 inline QImage renderOnBack(QWidget* w, const std::string& name) {

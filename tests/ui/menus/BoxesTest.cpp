@@ -18,6 +18,7 @@
 #include "model/core/ZZZZA.h"
 #include "model/files/Plv_Initial_Module.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Screens.h"
 #include "ui/files/QtUserDialogs.h"
 #include "ui/menus/MessageBoxes.h"
 #include "ui/resources/PictureGlobals.h"
@@ -25,12 +26,6 @@
 #include "ui/resources/ResourcePath.h"
 
 namespace {
-
-QString ScreensDir() {
-  QDir d(QCoreApplication::applicationDirPath() + "/../screens");
-  d.mkpath(".");
-  return d.absolutePath();
-}
 
 // Runs step on the modal box once it is shown.
 void WhenModal(std::function<void(Mes_Q*)> step) {
@@ -69,7 +64,7 @@ TEST_F(Boxes, QuestionAnswersAndTheStateWhileOpen) {
     EXPECT_EQ(box->windowTitle(), "Quentara");
     EXPECT_EQ(box->size(), QSize(327, 88));
     EXPECT_FALSE(box->windowFlags() & Qt::WindowCloseButtonHint);
-    box->grab().save(ScreensDir() + "/box-Mes_Q.png");
+    box->grab().save(zidtest::screensDir() + "/box-Mes_Q.png");
     QTest::mouseClick(box->cmdOK[1], Qt::LeftButton);
   });
   Plv_Initial_Module::MqBOX("Write -Warm Pad-  to\r001 Old Name\r in the Duvedid Bank?");
@@ -126,7 +121,7 @@ TEST_F(Boxes, MOKBoxHidesButtonsInTheirPlaces) {
     EXPECT_EQ(box->cmdOK[0]->geometry(), QRect(43, 59, 75, 20));
     EXPECT_EQ(box->cmdOK[1]->geometry(), QRect(217, 59, 75, 20));
     EXPECT_EQ(box->Label->text(), "Write/Replace Program: \nA: 001  Pad\n in the Bank A ?");
-    box->grab().save(ScreensDir() + "/box-MesQ.png");
+    box->grab().save(zidtest::screensDir() + "/box-MesQ.png");
     QTest::mouseClick(box->cmdOK[0], Qt::LeftButton);
   });
   A_____A.OKselect = 1;
@@ -150,7 +145,7 @@ TEST_F(Boxes, NoteReturnsAtOnceAndStaysOne) {
   EXPECT_EQ(first->cmdOK->text(), "OK");
   EXPECT_TRUE(first->cmdOK->isDefault());
   Plv_Initial_Module::MxBOX("Nothing in the Library!");
-  first->grab().save(ScreensDir() + "/box-MesX.png");
+  first->grab().save(zidtest::screensDir() + "/box-MesX.png");
   QTest::mouseClick(first->cmdOK, Qt::LeftButton);
   QTest::qWait(20);
   EXPECT_EQ(MesX::current(), nullptr);

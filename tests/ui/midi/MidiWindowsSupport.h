@@ -6,8 +6,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QThread>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -21,7 +19,10 @@
 #include "model/midi/Midi_Module.h"
 #include "port/FakeMidiBackend.h"
 #include "port/Midi_OSX_Module.h"
+#include "support/FakePort.h"
 #include "support/MidiState.h"
+#include "support/Pump.h"
+#include "support/Screens.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/core/NoteKeys.h"
 #include "ui/midi/MIDI_IO.h"
@@ -31,23 +32,10 @@
 
 namespace miditest {
 
-inline QString screensDir() {
-  QDir d(QStringLiteral(ZID_RESOURCES_DIR));
-  d.cdUp();
-  d.cdUp();
-  d.mkpath(QStringLiteral("screens"));
-  return d.filePath(QStringLiteral("screens"));
-}
+using zidtest::screensDir;
 
 inline bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 3000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > timeoutMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QThread::msleep(1);
-  }
-  return true;
+  return zidtest::pumpUntil(done, timeoutMs);
 }
 
 inline std::string bytes(std::initializer_list<int> b) {
@@ -101,9 +89,7 @@ class MidiWindowTest : public ::testing::Test {
   void TearDown() override {
     MIDI_IO::release();
     VPiano::release();
-    Midi_OSX_Module::KillMidi_OSX();
-    Midi_OSX_Module::SetBackendFactory(nullptr);
-    std::filesystem::remove(Midi_Module::SettingsPath());
+    zidtest::closeFakePort();
     UserDialogs::current().reset();
     MidiHooks.reset();
     NoteKeys::clear();

@@ -22,7 +22,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
@@ -40,8 +39,10 @@
 #include "model/program/Rodo_UnPack_Module.h"
 #include "support/Screens.h"
 #include "support/MidiState.h"
+#include "support/RecordingOut.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
+#include "support/TestPrograms.h"
 #include "ui/core/Additions_Module.h"
 #include "ui/core/ModelBridge.h"
 #include "ui/core/WindowHooks.h"
@@ -55,19 +56,7 @@ namespace PM = Phantom_Module;
 
 namespace {
 
-struct RecordingOut : MidiOut {
-  std::vector<std::string> sent;
-  void Send(const std::string& b) override { sent.push_back(b); }
-};
-
-std::string Data(uint32_t seed, const std::string& name, int64_t cat) {
-  std::mt19937 rng(seed);
-  std::string d(149, '\0');
-  d[0] = static_cast<char>(0xF0), d[1] = 4, d[2] = 1, d[4] = 2, d[148] = static_cast<char>(0xF7);
-  for (int i = 5; i < 148; ++i) d[i] = static_cast<char>(rng() & 0x7F);
-  d = Rodo_Pack_Module::PutName(d, name);
-  return Rodo_UnPack_Module::SetCategory(d, cat);
-}
+using zidtest::RecordingOut;
 
 // A bank file whose slots 0-9 and 20-39 hold programs, the rest the default program.
 std::string Block() {
@@ -75,7 +64,7 @@ std::string Block() {
   for (int p = 0; p < 128; ++p) {
     const bool own = p < 10 || (p >= 20 && p < 40);
     const std::string name = own ? "Phantom " + std::to_string(p + 1) : "Init Program";
-    data += own ? Data(4000 + p, name, p % 32) : Rodo_Program::DefaultData();
+    data += own ? zidtest::seededProgramData(4000 + p, name, p % 32) : Rodo_Program::DefaultData();
     names += Plv_FileM_Module::NameStr(name, 24);
   }
   return data + names;
@@ -88,17 +77,6 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
 
 using zidtest::saveScreen;
 using zidtest::screensDir;
-
-std::string hexOf(const std::string& s) {
-  static const char* d = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : s) {
-    if (!out.empty()) out += ' ';
-    out += d[c >> 4];
-    out += d[c & 15];
-  }
-  return out;
-}
 
 class PhanSndTest : public ::testing::Test {
  protected:
@@ -158,7 +136,7 @@ class PhanSndTest : public ::testing::Test {
   QAction* action(const QString& name, int index = -1) { return w->Bar->item(name, index); }
   std::vector<std::string> sentHex() const {
     std::vector<std::string> r;
-    for (const auto& s : out.sent) r.push_back(hexOf(s));
+    for (const auto& s : out.sent) r.push_back(zidtest::hex(s));
     return r;
   }
   static std::vector<std::string> silence() {
@@ -316,7 +294,7 @@ TEST_F(PhanSndTest, ProgramAndSendClicks) {
   click(w->LPrGrid, 4, 3);
   ASSERT_EQ(out.sent.size(), 17u);
   EXPECT_EQ(out.sent[0].size(), 149u);
-  EXPECT_EQ(hexOf(out.sent[0].substr(0, 5)), "F0 04 01 00 02");
+  EXPECT_EQ(zidtest::hex(out.sent[0].substr(0, 5)), "F0 04 01 00 02");
   EXPECT_EQ(out.sent[0].substr(5, 143), PM::PHANP[0][4]->getDataStr().substr(5, 143));
   const auto sent = sentHex();
   EXPECT_EQ(std::vector<std::string>(sent.begin() + 1, sent.end()), silence());

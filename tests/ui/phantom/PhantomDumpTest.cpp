@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
-#include <random>
 
 #include "model/core/A_____A.h"
 #include "model/core/ZZZZA.h"
@@ -27,9 +26,11 @@
 #include "model/program/Rodo_UnPack_Module.h"
 #include "port/FakeMidiBackend.h"
 #include "port/Midi_OSX_Module.h"
+#include "support/FakePort.h"
 #include "support/MidiState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
+#include "support/TestPrograms.h"
 #include "ui/core/ModelBridge.h"
 #include "ui/menus/PhanBar.h"
 #include "ui/phantom/PhanSnd.h"
@@ -39,14 +40,6 @@
 namespace PM = Phantom_Module;
 
 namespace {
-
-std::string Stored(uint32_t seed, const std::string& name) {
-  std::mt19937 rng(seed);
-  std::string d(149, '\0');
-  d[0] = static_cast<char>(0xF0), d[1] = 4, d[2] = 1, d[4] = 2, d[148] = static_cast<char>(0xF7);
-  for (int i = 5; i < 148; ++i) d[i] = static_cast<char>(rng() & 0x7F);
-  return Rodo_UnPack_Module::SetCategory(Rodo_Pack_Module::PutName(d, name), 5);
-}
 
 bool IsBankSelect(const std::string& m) {
   return m.size() == 3 && (static_cast<unsigned char>(m[0]) & 0xF0) == 0xB0 && m[1] == 0x20;
@@ -67,18 +60,8 @@ class PhantomDumpTest : public ::testing::Test {
     PhantomHooks.reset();
     PM::reset();
     ModelBridge::installForwarders();
-    std::filesystem::remove(Midi_Module::SettingsPath());
     std::filesystem::remove(PM::ListFilePath());
-    Midi_OSX_Module::SetBackendFactory([this] {
-      auto f = std::make_unique<FakeMidiBackend>();
-      f->destinationNames = {"Synth:in"};
-      f->sourceNames = {"Synth:out"};
-      port = f.get();
-      return f;
-    });
-    Midi_Module::MIDI_OUT_STRING = "Synth:in";
-    Midi_Module::MIDI_IN_STRING = "Synth:out";
-    Midi_OSX_Module::Initialize_Midi_OSX();
+    zidtest::openFakePort(port);
     Midi_OSX_Module::SetPace(1e6);
     RODO_Midi_Module::InstallSeams();
     TransferWindows::install();  // the store opens the transmit window through its hook
@@ -87,9 +70,7 @@ class PhantomDumpTest : public ::testing::Test {
     PhanSnd::release();
     TransferWindows::closeAll();
     TransferWindows::uninstall();
-    Midi_OSX_Module::KillMidi_OSX();
-    Midi_OSX_Module::SetBackendFactory(nullptr);
-    std::filesystem::remove(Midi_Module::SettingsPath());
+    zidtest::closeFakePort();
     PhantomHooks.reset();
     Files_Hooks::reset();
     PM::reset();
@@ -105,7 +86,7 @@ TEST_F(PhantomDumpTest, DumpBankToBankCSendsExactlyTheProgramsTheBankHolds) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   for (int s = 0; s < 10; ++s) {
     PM::PHANP[0][s] = std::make_shared<Rodo_Program>();
-    PM::PHANP[0][s]->setDataStr(Stored(300 + s, "Ghost " + std::to_string(s)));
+    PM::PHANP[0][s]->setDataStr(zidtest::seededProgramData(300 + s, "Ghost " + std::to_string(s), 5));
   }
   A_____A.Cur_PBN = 0;
   port->clearSent();

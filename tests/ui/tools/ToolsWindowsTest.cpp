@@ -21,6 +21,7 @@
 #include "model/tools/Tools_Hooks.h"
 #include "support/Screens.h"
 #include "support/MidiState.h"
+#include "support/RecordingOut.h"
 #include "support/ScriptedDialogs.h"
 #include "model/files/Files_Hooks.h"
 #include "ui/tools/RenWin.h"
@@ -31,10 +32,7 @@
 
 namespace {
 
-struct RecordingOut : MidiOut {
-  std::vector<std::string> sent;
-  void Send(const std::string& b) override { sent.push_back(b); }
-};
+using zidtest::RecordingOut;
 
 using zidtest::saveScreen;
 using zidtest::screensDir;
@@ -383,17 +381,6 @@ TEST_F(ToolsWindows, BankSelectClicksCallProgramsUpAndButtonsSwitchTheBank) {
   EXPECT_EQ(calls, (std::vector<std::string>{"select 11", "bank 4", "displayAll", "select 11"}));
 }
 
-std::string hexOf(const std::string& s) {
-  static const char* d = "0123456789ABCDEF";
-  std::string r;
-  for (unsigned char c : s) {
-    if (!r.empty()) r += ' ';
-    r += d[c >> 4];
-    r += d[c & 15];
-  }
-  return r;
-}
-
 TEST_F(ToolsWindows, AWritePanelOkSendsTheWriteBetweenTwoSelectionsAndCallsTheSlotUp) {
   A_____A.Cur_PBN = 0;
   A_____A.Midi_CH = 0;
@@ -428,7 +415,7 @@ TEST_F(ToolsWindows, AWritePanelOkSendsTheWriteBetweenTwoSelectionsAndCallsTheSl
   QTest::keyClick(w->okButton(), Qt::Key_Return);
 
   std::vector<std::string> sent;
-  for (const auto& m : out.sent) sent.push_back(hexOf(m));
+  for (const auto& m : out.sent) sent.push_back(zidtest::hex(m));
   ASSERT_EQ(sent.size(), 7u);
   EXPECT_EQ(sent[0], "B0 00 00");
   EXPECT_EQ(sent[1], "B0 20 02");

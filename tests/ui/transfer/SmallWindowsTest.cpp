@@ -25,6 +25,7 @@
 #include "model/midi/RODO_Midi_Module.h"
 #include "model/program/Rodo_Program.h"
 #include "support/MidiState.h"
+#include "support/RecordingOut.h"
 #include "support/Screens.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
@@ -44,14 +45,11 @@ namespace {
 
 using zidtest::saveScreen;
 
-struct Recorder : MidiOut {
-  std::vector<std::string> sent;
-  void Send(const std::string& bytes) override { sent.push_back(bytes); }
-};
+using zidtest::RecordingOut;
 
 class SmallWindowsTest : public ::testing::Test {
  protected:
-  Recorder out;
+  RecordingOut out;
 
   void SetUp() override {
     zidtest::resetMidiState();

@@ -9,7 +9,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QElapsedTimer>
 #include <QTest>
 #include <filesystem>
 
@@ -27,7 +26,9 @@
 #include "model/transfer/Transfer_Rules.h"
 #include "port/FakeMidiBackend.h"
 #include "port/Midi_OSX_Module.h"
+#include "support/FakePort.h"
 #include "support/MidiState.h"
+#include "support/Pump.h"
 #include "support/Screens.h"
 #include "ui/transfer/M_REC.h"
 #include "ui/transfer/M_TRN.h"
@@ -58,17 +59,7 @@ class TransferLink : public ::testing::Test {
     Rodo_Functions_Module::reset();
     Files_Hooks::reset();
     Phantom_Module::reset();
-    std::filesystem::remove(Midi_Module::SettingsPath());
-    Midi_OSX_Module::SetBackendFactory([this] {
-      auto f = std::make_unique<FakeMidiBackend>();
-      f->destinationNames = {"Synth:in"};
-      f->sourceNames = {"Synth:out"};
-      port = f.get();
-      return f;
-    });
-    Midi_Module::MIDI_OUT_STRING = "Synth:in";
-    Midi_Module::MIDI_IN_STRING = "Synth:out";
-    Midi_OSX_Module::Initialize_Midi_OSX();
+    zidtest::openFakePort(port);
     Midi_OSX_Module::SetPace(1e6);
     RODO_Midi_Module::InstallSeams();
     TransferWindows::install();
@@ -82,9 +73,7 @@ class TransferLink : public ::testing::Test {
   void TearDown() override {
     TransferWindows::closeAll();
     TransferWindows::uninstall();
-    Midi_OSX_Module::KillMidi_OSX();
-    Midi_OSX_Module::SetBackendFactory(nullptr);
-    std::filesystem::remove(Midi_Module::SettingsPath());
+    zidtest::closeFakePort();
     Files_Hooks::reset();
     MidiHooks.reset();
     RodoProgramHooks = {};
@@ -104,16 +93,12 @@ class TransferLink : public ::testing::Test {
   }
   template <typename F>
   bool runUntil(F done, int timeoutMs) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < timeoutMs) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-      pump();
-      if (done()) return true;
-      QTest::qWait(1);
-    }
-    pump();
-    return done();
+    return zidtest::pumpUntil(
+        [&] {
+          pump();
+          return done();
+        },
+        timeoutMs);
   }
   void run(int ms) { runUntil([] { return false; }, ms); }
 

@@ -15,7 +15,6 @@
 #include <deque>
 #include <filesystem>
 #include <map>
-#include <random>
 
 #include "model/core/A_____A.h"
 #include "model/core/ZZZZA.h"
@@ -35,24 +34,17 @@
 #include "port/FakeMidiBackend.h"
 #include "port/MidiOutputQueue.h"
 #include "port/Midi_OSX_Module.h"
+#include "support/FakePort.h"
+#include "support/Pump.h"
 #include "support/Screens.h"
 #include "support/MidiState.h"
+#include "support/TestPrograms.h"
 #include "ui/transfer/M_REC.h"
 #include "ui/transfer/M_TRN.h"
 #include "ui/transfer/M_UP.h"
 #include "ui/transfer/TransferWindows.h"
 
 namespace {
-
-// A stored program data string (149 bytes) with its own name and category.
-std::string Stored(uint32_t seed, const std::string& name, int64_t cat) {
-  std::mt19937 rng(seed);
-  std::string d(149, '\0');
-  d[0] = static_cast<char>(0xF0), d[1] = 4, d[2] = 1, d[4] = 2, d[148] = static_cast<char>(0xF7);
-  for (int i = 5; i < 148; ++i) d[i] = static_cast<char>(rng() & 0x7F);
-  d = Rodo_Pack_Module::PutName(d, name);
-  return Rodo_UnPack_Module::SetCategory(d, cat);
-}
 
 std::shared_ptr<Rodo_Program> Program(const std::string& stored) {
   auto p = std::make_shared<Rodo_Program>();
@@ -106,7 +98,7 @@ struct FakeInstrument {
   FakeInstrument() {
     for (int b = 0; b < 7; ++b)
       for (int n = 0; n < 128; ++n)
-        mem[b][n] = Rodo_Sysex::Data143(Stored(1000 * b + n, "Synth " + std::to_string(b) + "-" + std::to_string(n), n % 32));
+        mem[b][n] = Rodo_Sysex::Data143(zidtest::seededProgramData(1000 * b + n, "Synth " + std::to_string(b) + "-" + std::to_string(n), n % 32));
   }
   static std::string Name(int b, int n) { return "Synth " + std::to_string(b) + "-" + std::to_string(n); }
 
@@ -164,16 +156,12 @@ struct FakeInstrument {
   // Lets the editor run until done() or timeoutMs, answering as it goes.
   template <typename F>
   bool runUntil(F done, int timeoutMs) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < timeoutMs) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-      pump();
-      if (done()) return true;
-      QTest::qWait(1);
-    }
-    pump();
-    return done();
+    return zidtest::pumpUntil(
+        [&] {
+          pump();
+          return done();
+        },
+        timeoutMs);
   }
   std::vector<std::string> writes() const {
     std::vector<std::string> w;
@@ -198,17 +186,7 @@ class TransferWindowsTest : public ::testing::Test {
     Files_Hooks::reset();
     PhantomHooks.reset();
     Phantom_Module::reset();
-    std::filesystem::remove(Midi_Module::SettingsPath());
-    Midi_OSX_Module::SetBackendFactory([this] {
-      auto f = std::make_unique<FakeMidiBackend>();
-      f->destinationNames = {"Synth:in"};
-      f->sourceNames = {"Synth:out"};
-      port = f.get();
-      return f;
-    });
-    Midi_Module::MIDI_OUT_STRING = "Synth:in";
-    Midi_Module::MIDI_IN_STRING = "Synth:out";
-    Midi_OSX_Module::Initialize_Midi_OSX();
+    zidtest::openFakePort(port);
     Midi_OSX_Module::SetPace(1e6);
     synth.port = port;
     RODO_Midi_Module::InstallSeams();
@@ -218,14 +196,12 @@ class TransferWindowsTest : public ::testing::Test {
     };
     Files_Hooks::hooks().BankDisplayAll = [this] { ++displayAll; };
     for (int b = 0; b < 7; ++b)
-      for (int n = 0; n < 128; ++n) A_____A.RODO_PRG[b][n] = Program(Stored(50000 + 1000 * b + n, "Mine " + std::to_string(b) + "-" + std::to_string(n), 1));
+      for (int n = 0; n < 128; ++n) A_____A.RODO_PRG[b][n] = Program(zidtest::seededProgramData(50000 + 1000 * b + n, "Mine " + std::to_string(b) + "-" + std::to_string(n), 1));
   }
   void TearDown() override {
     TransferWindows::closeAll();
     TransferWindows::uninstall();
-    Midi_OSX_Module::KillMidi_OSX();
-    Midi_OSX_Module::SetBackendFactory(nullptr);
-    std::filesystem::remove(Midi_Module::SettingsPath());
+    zidtest::closeFakePort();
     Files_Hooks::reset();
     MidiHooks.reset();
     RodoProgramHooks = {};
@@ -578,7 +554,7 @@ TEST_F(TransferWindowsTest, TransmitAtCableSpeedCountsWhatLeftAndCancelsCleanly)
 TEST_F(TransferWindowsTest, PhantomDumpSkipsEmptySlotsAndRefreshesTheGrid) {
   Phantom_Module::PhantomBank = 2;
   for (int n = 0; n < 128; ++n)
-    Phantom_Module::PHANP[2][n] = n < 10 ? Program(Stored(9000 + n, "Ghost " + std::to_string(n), 3)) : std::make_shared<Rodo_Program>();
+    Phantom_Module::PHANP[2][n] = n < 10 ? Program(zidtest::seededProgramData(9000 + n, "Ghost " + std::to_string(n), 3)) : std::make_shared<Rodo_Program>();
   A_____A.Cur_PBN = 0;
   auto before = A_____A.RODO_PRG[2];
   Phantom_Module::DumpPhantomBank(2, 2);

@@ -17,6 +17,7 @@
 #include "model/midi/MidiOut.h"
 #include "model/midi/Rodo_Functions_Module.h"
 #include "support/MidiState.h"
+#include "support/RecordingOut.h"
 #include "support/Screens.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/resources/ResourceFiles.h"
@@ -28,14 +29,11 @@ namespace {
 
 using zidtest::saveScreen;
 
-struct Recorder : MidiOut {
-  std::vector<std::string> sent;
-  void Send(const std::string& bytes) override { sent.push_back(bytes); }
-};
+using zidtest::RecordingOut;
 
 class UpdateChooserTest : public ::testing::Test {
  protected:
-  Recorder out;
+  RecordingOut out;
 
   void SetUp() override {
     zidtest::resetMidiState();

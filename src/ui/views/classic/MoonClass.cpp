@@ -98,7 +98,7 @@ void MoonClass::Initialize() {
   mLCDwidth = FrontPanel::kLcdWidth;
   mLCDHeight = FrontPanel::kLcdHeight;
   for (const FrontPanel::Control& c : FrontPanel::kControls) {
-    auto cnt = std::make_unique<Cnt>();
+    auto cnt = std::make_unique<MoonCnt>();
     cnt->CntType = c.cntType;
     cnt->Max = c.max;
     cnt->Visible = true;
@@ -119,7 +119,7 @@ void MoonClass::LoadScale() {
 void MoonClass::ParCLTWH() {
   for (int i = FrontPanel::kFirst; i <= FrontPanel::kLast; ++i) {
     const FrontPanel::Rect r = FrontPanel::controlRect(i, ScaleD);
-    Cnt& c = *ParC[static_cast<size_t>(i)];
+    MoonCnt& c = *ParC[static_cast<size_t>(i)];
     c.Left = r.left;
     c.Top = r.top;
     c.Width = r.width;
@@ -132,7 +132,7 @@ void MoonClass::ParCLTWH() {
 void MoonClass::SetValue(int64_t index, int64_t value, bool refresh) {
   const FrontPanel::Control* def = FrontPanel::find(index);
   if (!def) return;
-  Cnt& c = *ParC[static_cast<size_t>(index)];
+  MoonCnt& c = *ParC[static_cast<size_t>(index)];
   c.Value = value;
   if (c.Value == c.mValue) return;
   if (FrontPanel::isSwitchType(c.CntType)) {
@@ -149,29 +149,37 @@ void MoonClass::SetValue(int64_t index, int64_t value, bool refresh) {
   }
 }
 
-void MoonClass::SetValueKB(int64_t index, int64_t value, bool refresh) {
-  if (!FrontPanel::find(index)) return;
-  Cnt& c = *ParC[static_cast<size_t>(index)];
+MoonCnt* MoonClass::storeKnobValue(int64_t index, int64_t value) {
+  if (!FrontPanel::find(index)) return nullptr;
+  MoonCnt& c = *ParC[static_cast<size_t>(index)];
   c.Value = value;
-  if (c.Value == c.mValue) return;
-  if (!FrontPanel::isKnobType(c.CntType)) return;
+  if (c.Value == c.mValue) return nullptr;
+  if (!FrontPanel::isKnobType(c.CntType)) return nullptr;
   c.mValue = c.Value;
-  c.Caption = FrontPanel::knobLabel(index, c.Value);
-  c.KnobIndex = FrontPanel::knobFrame(c.CntType, c.Value);
+  return &c;
+}
+
+void MoonClass::drawKnobFace(const MoonCnt& c, bool refresh) {
   const QImage& pic = c.CntType == FrontPanel::kTypeBigKnob ? KnobBIG[static_cast<size_t>(c.KnobIndex)]
                                                              : KnobSm[static_cast<size_t>(c.KnobIndex)];
   drawPicture(pic, c.Left, c.Top);
   if (refresh) reDrawRect(c.Left, c.Top, logicalWidth(pic), logicalHeight(pic), false);
+}
+
+void MoonClass::SetValueKB(int64_t index, int64_t value, bool refresh) {
+  MoonCnt* knob = storeKnobValue(index, value);
+  if (!knob) return;
+  MoonCnt& c = *knob;
+  c.Caption = FrontPanel::knobLabel(index, c.Value);
+  c.KnobIndex = FrontPanel::knobFrame(c.CntType, c.Value);
+  drawKnobFace(c, refresh);
   if (A_____A.PaintLabelON) PaintLabel(index, refresh);
 }
 
 void MoonClass::SetValueCN(int64_t index, int64_t value, bool refresh) {
-  if (!FrontPanel::find(index)) return;
-  Cnt& c = *ParC[static_cast<size_t>(index)];
-  c.Value = value;
-  if (c.Value == c.mValue) return;
-  if (!FrontPanel::isKnobType(c.CntType)) return;
-  c.mValue = c.Value;
+  MoonCnt* knob = storeKnobValue(index, value);
+  if (!knob) return;
+  MoonCnt& c = *knob;
   const std::string oldCaption = c.Caption;
   c.Caption = FrontPanel::knobLabel(index, c.Value);
   const int64_t frame = FrontPanel::knobFrameUnclamped(c.CntType, c.Value);
@@ -180,17 +188,14 @@ void MoonClass::SetValueCN(int64_t index, int64_t value, bool refresh) {
   const bool labelChanged = A_____A.PaintLabelON && oldCaption != c.Caption;
   if (frame != c.KnobIndex || labelChanged) {
     c.KnobIndex = FrontPanel::knobFrame(c.CntType, c.Value);
-    const QImage& pic = c.CntType == FrontPanel::kTypeBigKnob ? KnobBIG[static_cast<size_t>(c.KnobIndex)]
-                                                               : KnobSm[static_cast<size_t>(c.KnobIndex)];
-    drawPicture(pic, c.Left, c.Top);
-    if (refresh) reDrawRect(c.Left, c.Top, logicalWidth(pic), logicalHeight(pic), false);
+    drawKnobFace(c, refresh);
   }
   if (A_____A.PaintLabelON) PaintLabel(index, refresh);
 }
 
 void MoonClass::Increment(int64_t index, int64_t step) {
   if (!FrontPanel::find(index)) return;
-  Cnt& c = *ParC[static_cast<size_t>(index)];
+  MoonCnt& c = *ParC[static_cast<size_t>(index)];
   const int64_t v = c.Value + step;
   if (v < c.Min || v > c.Max) return;
   if (v == c.mValue) return;
@@ -274,7 +279,7 @@ void MoonClass::ScaleDown() {
   if (w < 4) {
     // Too narrow to show anything: no control can be found either.
     for (int i = FrontPanel::kFirst; i <= FrontPanel::kLast; ++i) {
-      Cnt& c = *ParC[static_cast<size_t>(i)];
+      MoonCnt& c = *ParC[static_cast<size_t>(i)];
       c.Left = c.Top = c.Width = c.Height = 0;
     }
     TCWidth = TCHeight = 0;
@@ -356,7 +361,7 @@ void MoonClass::drawPicture(const QImage& pic, int64_t left, int64_t top) {
 
 void MoonClass::PaintKnob(int64_t index, bool refresh) {
   if (!FrontPanel::find(index)) return;
-  Cnt& c = *ParC[static_cast<size_t>(index)];
+  MoonCnt& c = *ParC[static_cast<size_t>(index)];
   const int64_t v = c.Value - c.Min;
   const QImage* pic = nullptr;
   if (FrontPanel::isKnobType(c.CntType)) {
@@ -376,7 +381,7 @@ void MoonClass::PaintKnob(int64_t index, bool refresh) {
 
 void MoonClass::PaintSwitch(int64_t index, bool refresh) {
   if (index < 56 || index > 66) return;
-  const Cnt& c = *ParC[static_cast<size_t>(index)];
+  const MoonCnt& c = *ParC[static_cast<size_t>(index)];
   const std::array<QImage, 2>* set = nullptr;
   if (index <= 57)
     set = &SwitchRedOFFON;
@@ -398,7 +403,7 @@ void MoonClass::PaintSwitch(int64_t index, bool refresh) {
 
 void MoonClass::PaintLabel(int64_t index, bool) {
   if (!FrontPanel::find(index)) return;
-  const Cnt& c = *ParC[static_cast<size_t>(index)];
+  const MoonCnt& c = *ParC[static_cast<size_t>(index)];
   QPainter p(&BUFF);
   p.setPen(QColor(0, 0, 0));
   p.setFont(arial(static_cast<double>(Labelsize), BUFF.logicalDpiY()));
@@ -467,7 +472,7 @@ void MoonClass::paintEvent(QPaintEvent* event) {
 
 float MoonClass::FindContIndex(int64_t x, int64_t y) const {
   for (int i = FrontPanel::kFirst; i <= FrontPanel::kLast; ++i) {
-    const Cnt& c = *ParC[static_cast<size_t>(i)];
+    const MoonCnt& c = *ParC[static_cast<size_t>(i)];
     if (FrontPanel::strictlyInside({c.Left, c.Top, c.Width, c.Height}, x, y)) return static_cast<float>(i);
   }
   return -1;
@@ -497,7 +502,7 @@ bool MoonClass::Event_MouseDown(int64_t x, int64_t y, bool contextual) {
     const int64_t i = static_cast<int64_t>(FindContIndex(x, y));
     if (i >= 0) {
       CurPar = i;
-      const Cnt& c = *ParC[static_cast<size_t>(i)];
+      const MoonCnt& c = *ParC[static_cast<size_t>(i)];
       if (FrontPanel::isKnobType(c.CntType) || c.CntType == FrontPanel::kTypeRotary) return true;
       if (c.CntType >= 7 && c.CntType <= 12) Increment(i, c.Value > 0 ? -1 : 1);
     }
@@ -525,7 +530,7 @@ void MoonClass::Event_MouseDrag(int64_t x, int64_t y) {
     return;
   }
   if (!FrontPanel::find(CurPar)) return;
-  Cnt& c = *ParC[static_cast<size_t>(CurPar)];
+  MoonCnt& c = *ParC[static_cast<size_t>(CurPar)];
   const bool knob = FrontPanel::isKnobType(c.CntType);
   if (!knob && c.CntType != FrontPanel::kTypeRotary) return;
   const int64_t dx = x - c.Left, dy = y - c.Top, r = c.Width / 2;
@@ -576,7 +581,7 @@ bool MoonClass::Event_MouseWheel(int64_t, int64_t, int64_t, int64_t deltaY) {
   const int64_t i = static_cast<int64_t>(FindContIndex(msX, msY));
   if (i < 0) return false;
   CurPar = i;
-  const Cnt& c = *ParC[static_cast<size_t>(i)];
+  const MoonCnt& c = *ParC[static_cast<size_t>(i)];
   int64_t step = 1;
   if (FrontPanel::isKnobType(c.CntType)) {
     if (A_____A.BITRES == 1)

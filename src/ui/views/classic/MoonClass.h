@@ -18,6 +18,7 @@
 #include <string>
 
 #include "model/views/classic/FrontPanelRules.h"
+#include "model/views/classic/MoonCnt.h"
 
 class QLabel;
 
@@ -25,26 +26,11 @@ class MoonClass : public QWidget {
   Q_OBJECT
 
  public:
-  // The record of one control (the fields of the front-panel control record that
-  // the canvas uses).
-  struct Cnt {
-    int64_t Value = 0;
-    int64_t Min = 0;
-    int64_t Max = 0;
-    std::string Caption;
-    float Range = 0;
-    int64_t CntType = 0;
-    int64_t KnobIndex = 0;
-    int64_t mValue = 0;
-    int64_t Left = 0, Top = 0, Width = 0, Height = 0;
-    bool Visible = false;
-  };
-
   explicit MoonClass(QWidget* parent = nullptr);
   ~MoonClass() override;
 
   // The control table: entries 17 to 66 hold the controls, every other entry is empty.
-  std::array<std::unique_ptr<Cnt>, 100> ParC;
+  std::array<std::unique_ptr<MoonCnt>, 100> ParC;
   // Native left and top of each control on the skin.
   std::array<int64_t, 257> ConL{}, conT{};
 
@@ -133,6 +119,11 @@ class MoonClass : public QWidget {
   void buildPictures();
   void paintControls();
   void drawPicture(const QImage& pic, int64_t left, int64_t top);
+  // Stores value in the control's record; the record when it is a knob whose
+  // value is new (to be painted), else nullptr.
+  MoonCnt* storeKnobValue(int64_t index, int64_t value);
+  // Draws a knob's face for its KnobIndex; shows it at once when refresh.
+  void drawKnobFace(const MoonCnt& c, bool refresh);
   void setReadout(const std::string& text);
   static bool isContextual(const QMouseEvent* event);
 

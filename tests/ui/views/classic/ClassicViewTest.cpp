@@ -22,6 +22,7 @@
 #include "port/FakeMidiBackend.h"
 #include "port/MidiOutputQueue.h"
 #include "port/Midi_OSX_Module.h"
+#include "support/FakePort.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
 #include "ui/core/ModelBridge.h"
@@ -51,17 +52,7 @@ class ClassicView : public ::testing::Test {
   void SetUp() override {
     frontpaneltest::resetState();
     ModelBridge::install();
-    std::filesystem::remove(Midi_Module::SettingsPath());
-    Midi_OSX_Module::SetBackendFactory([this] {
-      auto f = std::make_unique<FakeMidiBackend>();
-      f->destinationNames = {"Synth:in"};
-      f->sourceNames = {"Synth:out"};
-      fake = f.get();
-      return f;
-    });
-    Midi_Module::MIDI_OUT_STRING = "Synth:in";
-    Midi_Module::MIDI_IN_STRING = "Synth:out";
-    Midi_OSX_Module::Initialize_Midi_OSX();
+    zidtest::openFakePort(fake);
     if (MidiOutputQueue* q = Midi_OSX_Module::Output()) q->setPace(1e7, 1e6);
     ClassicViewHooks.screenWidth = [this] { return screen; };
   }
@@ -69,9 +60,7 @@ class ClassicView : public ::testing::Test {
     closeWindow();
     ClassicViewHooks.reset();
     BankWindowHooks.reset();
-    Midi_OSX_Module::KillMidi_OSX();
-    Midi_OSX_Module::SetBackendFactory(nullptr);
-    std::filesystem::remove(Midi_Module::SettingsPath());
+    zidtest::closeFakePort();
     ResourcePath::setFolder(QString());
     A_____A.reset();
   }

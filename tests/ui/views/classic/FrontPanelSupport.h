@@ -18,6 +18,7 @@
 #include "model/midi/RODO_Midi_Module.h"
 #include "model/program/Rodo_UnPack_Module.h"
 #include "support/MidiState.h"
+#include "support/Screens.h"
 #include "ui/resources/Pictures.h"
 #include "ui/resources/ResourceFiles.h"
 #include "ui/resources/ResourcePath.h"
@@ -25,13 +26,7 @@
 
 namespace frontpaneltest {
 
-inline QString screensDir() {
-  QDir d(QStringLiteral(ZID_RESOURCES_DIR));
-  d.cdUp();
-  d.cdUp();
-  d.mkpath(QStringLiteral("screens"));
-  return d.filePath(QStringLiteral("screens"));
-}
+using zidtest::screensDir;
 
 struct Host {
   std::unique_ptr<QWidget> window;
@@ -79,7 +74,7 @@ inline void showFactoryProgram(MoonClass& panel, int p) {
   A_____A.CatBit = category;
   for (int i = FrontPanel::kFirst; i <= FrontPanel::kLast; ++i) {
     const auto v = static_cast<int64_t>(values[static_cast<size_t>(i)]);
-    const MoonClass::Cnt& c = *panel.ParC[static_cast<size_t>(i)];
+    const MoonCnt& c = *panel.ParC[static_cast<size_t>(i)];
     int64_t shown = v;
     if (c.CntType == FrontPanel::kTypeRotary) shown = (c.Max == 3 ? 3 : 7) - v;
     else if (FrontPanel::isSwitchType(c.CntType)) shown = 1 - v;

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "FrontPanelSupport.h"
+#include "support/FakePort.h"
 #include "support/TestEnv.h"
 #include "model/midi/Midi_Module.h"
 #include "port/FakeMidiBackend.h"
@@ -26,19 +27,12 @@ class MoonClassTest : public ::testing::Test {
   void SetUp() override {
     frontpaneltest::resetState();
     std::filesystem::remove(Midi_Module::SettingsPath());
-    Midi_OSX_Module::SetBackendFactory([this] {
-      auto f = std::make_unique<FakeMidiBackend>();
-      f->destinationNames = {"Synth:in"};
-      fake = f.get();
-      return f;
-    });
+    zidtest::useFakePort(fake, false);
     Midi_Module::MIDI_OUT_STRING = "Synth:in";
     Midi_OSX_Module::Initialize_Midi_OSX();
   }
   void TearDown() override {
-    Midi_OSX_Module::KillMidi_OSX();
-    Midi_OSX_Module::SetBackendFactory(nullptr);
-    std::filesystem::remove(Midi_Module::SettingsPath());
+    zidtest::closeFakePort();
     ResourcePath::setFolder(QString());
     A_____A.reset();
   }

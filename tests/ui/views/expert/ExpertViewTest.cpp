@@ -31,6 +31,7 @@
 #include "port/FakeMidiBackend.h"
 #include "port/MidiOutputQueue.h"
 #include "port/Midi_OSX_Module.h"
+#include "support/FakePort.h"
 #include "support/MidiState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/Screens.h"
@@ -77,13 +78,7 @@ class ExpertView : public ::testing::Test {
     ModelBridge::installForwarders();
     dialogs.install();
     std::filesystem::remove(Midi_Module::SettingsPath());
-    Midi_OSX_Module::SetBackendFactory([this] {
-      auto f = std::make_unique<FakeMidiBackend>();
-      f->destinationNames = {"Synth:in"};
-      f->sourceNames = {"Synth:out"};
-      fake = f.get();
-      return f;
-    });
+    zidtest::useFakePort(fake);
     Midi_Module::MIDI_OUT_STRING = "Synth:in";
     Midi_Module::MIDI_IN_STRING = "Synth:out";
     Midi_Module::ReadWriteMidi("W");
@@ -93,9 +88,7 @@ class ExpertView : public ::testing::Test {
   void TearDown() override {
     closeWindow();
     BankWindowHooks.reset();
-    Midi_OSX_Module::KillMidi_OSX();
-    Midi_OSX_Module::SetBackendFactory(nullptr);
-    std::filesystem::remove(Midi_Module::SettingsPath());
+    zidtest::closeFakePort();
     ResourcePath::setFolder(QString());
     A_____A.reset();
   }

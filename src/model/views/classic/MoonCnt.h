@@ -1,27 +1,29 @@
 #pragma once
 // The state of one knob, rotary selector or switch of the Classic view's drawn
-// front panel. A plain record: the panel reads and writes its fields.
+// front panel (MoonClass keeps one in ParC for each of the controls 17 to 66).
+// A plain record: the panel reads and writes its fields. Left, Top, Width and
+// Height are the control's rectangle in canvas pixels.
 
-#include <QImage>
-#include <QString>
 #include <cstdint>
+#include <string>
+
+#include "model/views/classic/FrontPanelLayout.h"
 
 struct MoonCnt {
   int64_t Value = 0;
   int64_t Min = 0;
   int64_t Max = 0;
-  QString Caption;
+  std::string Caption;  // a knob's value label, a selector's position number
   int64_t Param = 0;
-  float Range = 0.0f;
+  float Range = 0.0f;  // the span a knob drag maps onto
   int64_t ValueLabWidth = 0;
-  QString ValueLabel;
-  int64_t CntType = 0;
+  std::string ValueLabel;
+  int64_t CntType = 0;  // FrontPanel's kind codes
   int64_t ValueLabIndex = 0;
   int64_t SliderZone = 0;
   int64_t offset = 0;
-  QImage PicLab;
-  int64_t KnobIndex = 0;
-  int64_t mValue = 0;
+  int64_t KnobIndex = 0;  // the film-strip frame shown
+  int64_t mValue = 0;     // the value last painted
   int64_t LabWidth = 0;
   int64_t Left = 0, Top = 0, Width = 0, Height = 0;
   bool Visible = false;
@@ -31,10 +33,10 @@ struct MoonCnt {
   void SetMinMax(int64_t min, int64_t max) {
     Min = min;
     Max = max;
-    if (CntType == 1 || (CntType >= 7 && CntType <= 12)) {
+    if (FrontPanel::isSwitchType(CntType)) {
       Min = 0;
       Max = 1;
-    } else if (CntType == 3 || CntType == 5 || CntType == 6) {
+    } else if (FrontPanel::isKnobType(CntType) || CntType == FrontPanel::kTypeRotary) {
       Range = static_cast<float>(Max - Min);
     }
   }

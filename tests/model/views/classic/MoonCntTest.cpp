@@ -1,7 +1,7 @@
 // The front panel's control record.
 #include <gtest/gtest.h>
 
-#include "ui/controls/MoonCnt.h"
+#include "model/views/classic/MoonCnt.h"
 
 namespace {
 
