@@ -3,10 +3,10 @@
 // the event loop until the user quits.
 #include "model/core/UserDialogs.h"
 #include "ui/banks/MBANK.h"
-#include "ui/core/App.h"
-#include "ui/core/FileTypes.h"
+#include "ui/app/App.h"
+#include "ui/app/FileTypes.h"
 #include "ui/core/ModelBridge.h"
-#include "ui/core/ZidApplication.h"
+#include "ui/app/ZidApplication.h"
 
 int main(int argc, char** argv) {
   ZidApplication qapp(argc, argv);

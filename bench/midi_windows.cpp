@@ -20,7 +20,7 @@
 #include "port/FakeMidiBackend.h"
 #include "port/Midi_OSX_Module.h"
 #include "ui/banks/MBANK.h"
-#include "ui/midi/GrandPiano_Class.h"
+#include "ui/controls/GrandPiano_Class.h"
 #include "ui/midi/MIDI_IO.h"
 #include "ui/midi/VPiano.h"
 #include "ui/resources/ResourcePath.h"

@@ -49,7 +49,7 @@
 #include "support/MidiState.h"
 #include "support/ScriptedDialogs.h"
 #include "model/core/Rodo_Functions_Module.h"
-#include "ui/midi/GrandPiano_Class.h"
+#include "ui/controls/GrandPiano_Class.h"
 #include "ui/midi/MIDI_IO.h"
 #include "ui/midi/VPiano.h"
 #include <QLabel>

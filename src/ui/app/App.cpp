@@ -1,4 +1,4 @@
-#include "ui/core/App.h"
+#include "ui/app/App.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -15,9 +15,9 @@
 #include "model/core/PreferenceFiles.h"
 #include "ui/banks/MBANK.h"
 #include "ui/core/Additions_Module.h"
-#include "ui/core/MenuBarApp.h"
-#include "ui/core/WindowHooks.h"
-#include "ui/core/app_module.h"
+#include "ui/app/MenuBarApp.h"
+#include "ui/app/WindowHooks.h"
+#include "ui/app/app_module.h"
 #include "ui/phantom/QtSpeaker.h"
 #include "ui/views/classic/MoonLG.h"
 

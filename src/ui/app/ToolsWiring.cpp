@@ -1,8 +1,8 @@
-#include "ui/tools/ToolsWiring.h"
+#include "ui/app/ToolsWiring.h"
 
 
 #include "ui/banks/BankLists.h"
-#include "ui/banks/BankWindow_Hooks.h"
+#include "ui/core/BankWindow_Hooks.h"
 #include "ui/banks/MBANK.h"
 #include "ui/tools/RenWin.h"
 #include "ui/tools/WriteSnd.h"

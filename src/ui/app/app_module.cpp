@@ -1,4 +1,4 @@
-#include "ui/core/app_module.h"
+#include "ui/app/app_module.h"
 
 #include <exception>
 #include <filesystem>

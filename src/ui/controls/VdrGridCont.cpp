@@ -7,7 +7,7 @@
 #include <QWheelEvent>
 
 #include "ui/controls/ControlFonts.h"
-#include "ui/core/App.h"
+#include "ui/app/App.h"
 #include "ui/resources/Pictures.h"
 
 VdrGridCont::VdrGridCont(QWidget* parent) : QWidget(parent) {

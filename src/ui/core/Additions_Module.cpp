@@ -11,7 +11,7 @@
 #include "model/core/UserDialogs.h"
 #include "model/phantom/Phantom_Module.h"
 #include "ui/phantom/PhanSnd.h"
-#include "ui/core/app_module.h"
+#include "ui/app/app_module.h"
 
 namespace Additions_Module {
 

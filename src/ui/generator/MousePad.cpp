@@ -9,7 +9,7 @@
 #include "model/core/PreferenceFiles.h"
 #include "model/generator/GenConstModule.h"
 #include "model/midi/Midi_Duvedid_Module.h"
-#include "ui/core/App.h"
+#include "ui/app/App.h"
 #include "ui/core/Module_New_Module.h"
 #include "ui/generator/PadControl.h"
 

@@ -10,7 +10,7 @@
 
 #include "model/core/Module_New_Module.h"
 #include "model/generator/GeneratParClass.h"
-#include "ui/core/App.h"
+#include "ui/app/App.h"
 #include "ui/core/NoteKeys.h"
 #include "ui/generator/GenFilters_cont.h"
 #include "ui/generator/MorpherCont.h"

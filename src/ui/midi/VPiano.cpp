@@ -9,7 +9,7 @@
 #include "model/core/Module_New_Module.h"
 #include "model/core/UserDialogs.h"
 #include "model/midi/Midi_Module.h"
-#include "ui/midi/GrandPiano_Class.h"
+#include "ui/controls/GrandPiano_Class.h"
 #include "ui/midi/MidiControls.h"
 #include "ui/resources/Pictures.h"
 

@@ -27,7 +27,7 @@
 #include "model/phantom/Phantom_Module.h"
 #include "model/program/Rodo_Program.h"
 #include "model/program/Rodo_UnPack_Module.h"
-#include "ui/core/App.h"
+#include "ui/app/App.h"
 #include "ui/core/ModelBridge.h"
 #include "ui/core/NoteKeys.h"
 #include "ui/resources/ImageOps.h"

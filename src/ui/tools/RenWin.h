@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/tools/NameBlock.h"
+#include "ui/controls/NameBlock.h"
 
 class RenWin : public QDialog {
   Q_OBJECT

@@ -10,7 +10,7 @@
 #include "model/core/UserDialogs.h"
 #include "model/files/CUB_Patch_scrip.h"
 #include "model/program/Rodo_Program.h"
-#include "ui/core/App.h"
+#include "ui/app/App.h"
 
 QString RavevUzur::documentsFolder;
 

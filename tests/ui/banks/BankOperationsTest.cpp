@@ -12,17 +12,17 @@
 
 #include "model/files/Plv_FileM_Module.h"
 #include "ui/banks/CatLabel.h"
-#include "ui/banks/HelpOnLine.h"
-#include "ui/banks/ProgramDrag.h"
+#include "ui/core/HelpOnLine.h"
+#include "ui/core/ProgramDrag.h"
 #include "ui/tools/SPA.h"
-#include "ui/tools/ToolsWiring.h"
+#include "ui/app/ToolsWiring.h"
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <functional>
 #include "support/TestEnv.h"
 #include "ui/menus/MenuBank.h"
 #include "model/phantom/Phantom_Hooks.h"
-#include "ui/core/WindowHooks.h"
+#include "ui/app/WindowHooks.h"
 #include "ui/generator/Gene.h"
 #include "ui/transfer/TransferWindows.h"
 #include "ui/views/classic/ClassicView_Hooks.h"

@@ -6,7 +6,7 @@
 
 #include "GenWindowSupport.h"
 #include "support/DragDrop.h"
-#include "ui/banks/ProgramDrag.h"
+#include "ui/core/ProgramDrag.h"
 #include "model/generator/GeneratParClass.h"
 #include "ui/controls/ArrowButton.h"
 #include "ui/core/ModelBridge.h"

@@ -13,7 +13,7 @@
 #include "model/files/Plv_FileM_Module.h"
 #include "support/TestEnv.h"
 #include "ui/banks/MBANK.h"
-#include "ui/midi/GrandPiano_Class.h"
+#include "ui/controls/GrandPiano_Class.h"
 #include "ui/midi/MidiControls.h"
 #include "ui/midi/Rodo_Updater_Module.h"
 
