@@ -38,7 +38,6 @@
 #include "support/ScriptedDialogs.h"
 #include "ui/core/BankWindow_Hooks.h"
 #include "support/JackInstrument.h"
-#include "ui/core/ModelBridge.h"
 #include "ui/app/WindowHooks.h"
 #include "ui/resources/ResourceFiles.h"
 #include "ui/views/classic/AdvCont.h"
@@ -86,7 +85,7 @@ TEST(ClassicJack, TheViewShowsThePeerAndTheUsersEditsReachIt) {
   if (!server.start()) GTEST_SKIP() << "no JACK server could be started here";
   EditorPortsClosed closeEditorPorts;
   frontpaneltest::resetState();
-  ModelBridge::install();
+  WindowHooks::InstallModelSeams();
   WindowHooks::InstallAll();
   ClassicViewHooks.screenWidth = [] { return 1920; };
 

@@ -24,6 +24,7 @@
 #include "model/core/ZZZZA.h"
 #include "model/files/Files_Hooks.h"
 #include "model/midi/Midi_Hooks.h"
+#include "model/files/Plv_Initial_Module.h"
 #include "model/files/Rodo_Lib_Module.h"
 #include "model/tools/Tools_Hooks.h"
 #include "model/program/Rodo_Program.h"
@@ -33,15 +34,12 @@
 #include "ui/banks/IntroCon.h"
 #include "ui/core/ProgramDrag.h"
 #include "ui/controls/ControlFonts.h"
-#include "ui/app/App.h"
+#include "ui/core/AppBase.h"
 #include "ui/core/ModelBridge.h"
 #include "ui/core/NoteKeys.h"
-#include "ui/app/app_module.h"
 #include "ui/menus/MenuBank.h"
 #include "ui/resources/ImageOps.h"
 #include "ui/resources/Pictures.h"
-
-BankWindow_Hooks_Set BankWindowHooks;
 
 namespace {
 
@@ -157,7 +155,7 @@ void MBANK::Layout() {
   setMenuBar(Bar);
   FileMenu = Bar->menu("FileMenu");
   // Linux has no application menu: "Quit" stays last in "&Bank".
-  if (App* app = App::instance()) FileMenu->addAction(app->quitAction());
+  if (AppBase* app = AppBase::instance()) FileMenu->addAction(app->quitAction());
   mnuPaste = Bar->item("mnuPaste");
   mnuLPaste = Bar->item("mnuLPaste");
   EditingViewClassic = Bar->item("EditingViewClassic");
@@ -541,11 +539,11 @@ void MBANK::Event_Open() {
   EditingViewExpert->setChecked(!A_____A.Edit_Clasic);
   UpdateHookItems();
 
-  app_module::SetDefaultCategoryNames();
+  Plv_Initial_Module::SetDefaultCategoryNames();
   for (int i = 0; i < 32; ++i) ShowCatName(i, Latin1(A_____A.CatLabel[static_cast<size_t>(i)]));
   ShowCatName(0, kLibraryCaption);
   Rodo_Bank_Module::Bank_DisplayAll();
-  app_module::LoadLibrarian();
+  Rodo_Lib_Module::LoadLibrarian();
   ResizeMe();
   TimerIntr->start();
 }
@@ -594,7 +592,7 @@ bool MBANK::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MBANK::closeEvent(QCloseEvent* event) {
-  App* app = App::instance();
+  AppBase* app = AppBase::instance();
   if (!app || app->isQuitting()) {
     event->accept();
     return;

@@ -47,7 +47,6 @@
 #include "ui/core/NoteKeys.h"
 #include "ui/resources/FactoryBanks.h"
 #include "ui/menus/MenuBank.h"
-#include "ui/tools/RenWin.h"
 
 namespace {
 
@@ -627,7 +626,7 @@ void MBANK::RenameB() {
     });
     return;
   }
-  RenWin::ShowMe("MBANKB", name, index, this, apply);
+  if (BankWindowHooks.showRename) BankWindowHooks.showRename("MBANKB", name, index, this, apply);
 }
 
 void MBANK::RenameL() {
@@ -644,7 +643,7 @@ void MBANK::RenameL() {
     BankWindowHooks.renameDialog(name, [apply](const std::string& n) { apply(n, A_____A.Cur_Cat); });
     return;
   }
-  RenWin::ShowMe("MBANKL", name, index, this, apply);
+  if (BankWindowHooks.showRename) BankWindowHooks.showRename("MBANKL", name, index, this, apply);
 }
 
 void MBANK::RenamePanel(const std::string& name, int64_t kind, int64_t index, int64_t category,

@@ -34,7 +34,7 @@
 #include "model/program/Rodo_Program.h"
 #include "ui/core/BankWindow_Hooks.h"
 #include "ui/controls/ControlFonts.h"
-#include "ui/app/App.h"
+#include "ui/core/AppBase.h"
 #include "ui/core/NoteKeys.h"
 #include "ui/core/ProgramDrag.h"
 #include "ui/generator/TopOffspringModel.h"
@@ -897,7 +897,7 @@ bool Gene::event(QEvent* e) {
 }
 
 void Gene::closeEvent(QCloseEvent* e) {
-  const bool quitting = App::instance() && App::instance()->isQuitting();
+  const bool quitting = AppBase::instance() && AppBase::instance()->isQuitting();
   if (quitting) {
     e->accept();
     return;

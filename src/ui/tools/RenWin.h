@@ -28,8 +28,6 @@ class RenWin : public QDialog {
                         Apply apply = {});
   // The open dialog, or nullptr.
   static RenWin* instance();
-  // Installs the phantom window's rename hook.
-  static void InstallHooks();
 
   NameBlock* block() const { return m_block; }
   QPushButton* okButton() const { return m_ok; }

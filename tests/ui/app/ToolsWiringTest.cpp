@@ -27,7 +27,6 @@
 #include "ui/app/ToolsWiring.h"
 #include "ui/tools/WriteSnd.h"
 #include "ui/tools/uBank.h"
-#include "ui/transfer/TransferWindows.h"
 #include "ui/views/classic/ClassicView_Hooks.h"
 
 namespace {
@@ -63,7 +62,7 @@ class ToolsWiringTest : public ::testing::Test {
     if (SPA::instance()) delete SPA::instance();
     if (uBank::instance()) delete uBank::instance();
     MBANK::release();
-    TransferWindows::uninstall();
+    WindowHooks::UninstallAll();
     BankWindowHooks.reset();
     ClassicViewHooks.reset();
     MidiHooks.reset();

@@ -24,7 +24,6 @@
 #include "model/phantom/Phantom_Hooks.h"
 #include "ui/app/WindowHooks.h"
 #include "ui/generator/Gene.h"
-#include "ui/transfer/TransferWindows.h"
 #include "ui/views/classic/ClassicView_Hooks.h"
 #include "ui/views/classic/MoonLG.h"
 #include "ui/views/expert/MMAIN.h"
@@ -500,7 +499,7 @@ TEST_F(BankOps, TheAdjustmentTakesTheRowsTheGridShowsSelected) {
     ~Cleanup() {
       if (SPA* s = SPA::instance()) s->close();
       QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      TransferWindows::uninstall();
+      WindowHooks::UninstallAll();
       ClassicViewHooks.reset();
       PhantomHooks.showRename = nullptr;
       Gene::closeSmallPanel = nullptr;
@@ -595,7 +594,7 @@ TEST_F(BankOps, ChoosingAViewClosesTheOtherViewsWindow) {
       for (QWidget* v : {static_cast<QWidget*>(MoonLG::exists()), static_cast<QWidget*>(MMAIN::exists())})
         if (v) v->close();
       QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      TransferWindows::uninstall();
+      WindowHooks::UninstallAll();
       ClassicViewHooks.reset();
       PhantomHooks.showRename = nullptr;
       Gene::closeSmallPanel = nullptr;

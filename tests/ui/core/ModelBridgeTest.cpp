@@ -11,13 +11,14 @@
 #include "model/core/UserDialogs.h"
 #include "model/files/Files_Hooks.h"
 #include "model/midi/Midi_Hooks.h"
+#include "ui/app/WindowHooks.h"
 #include "ui/banks/MBANK.h"
 #include "ui/core/ModelBridge.h"
 
 namespace {
 
 struct ModelBridgeTest : ::testing::Test {
-  void SetUp() override { ModelBridge::install(); }
+  void SetUp() override { WindowHooks::InstallModelSeams(); }
   void TearDown() override {
     MidiHooks.reset();
     Files_Hooks::reset();
@@ -88,9 +89,7 @@ TEST_F(ModelBridgeTest, EveryHookThatOnlyTellsIsFilledAndTheDialogsAreQts) {
                       bool(m.bankGridSetRow), bool(m.expertDisplayRodo), bool(m.expertDisplayControl),
                       bool(m.expertAutoPanel), bool(m.smallPanelShowRodo), bool(m.smallPanelDisplayControl),
                       bool(m.classicDisplayRodo), bool(m.classicDisplayControl), bool(m.classicDrawEnvF),
-                      bool(m.classicDrawEnvV), bool(m.setOnLine), bool(m.startNoteTimer), bool(m.stopNoteTimer),
-                      bool(m.recSetStatus), bool(m.recSetProgress), bool(m.recFireReq), bool(m.recClose),
-                      bool(m.showStatus), bool(m.parTalk)})
+                      bool(m.classicDrawEnvV), bool(m.showStatus), bool(m.parTalk)})
     EXPECT_TRUE(filled);
   // Hooks whose presence changes what the model does stay empty until a window answers.
   EXPECT_FALSE(m.recNPBN);

@@ -46,7 +46,6 @@
 #include "model/phantom/Phantom_Hooks.h"
 #include "ui/core/BankWindow_Hooks.h"
 #include "ui/app/WindowHooks.h"
-#include "ui/transfer/TransferWindows.h"
 #include "ui/menus/MenuEdit.h"
 #include "ui/views/classic/ClassicView_Hooks.h"
 #include "ui/views/classic/MoonLG.h"
@@ -774,7 +773,7 @@ TEST_F(GeneWindowTest, TheGeneticsCommandHidesTheEditingViews) {
       for (QWidget* v : {static_cast<QWidget*>(MoonLG::exists()), static_cast<QWidget*>(MMAIN::exists())})
         if (v) v->close();
       QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      TransferWindows::uninstall();
+      WindowHooks::UninstallAll();
       ClassicViewHooks.reset();
       PhantomHooks.showRename = nullptr;
     }

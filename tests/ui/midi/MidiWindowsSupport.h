@@ -23,6 +23,7 @@
 #include "port/Midi_OSX_Module.h"
 #include "support/MidiState.h"
 #include "support/ScriptedDialogs.h"
+#include "ui/app/WindowHooks.h"
 #include "ui/core/NoteKeys.h"
 #include "ui/midi/MIDI_IO.h"
 #include "ui/midi/VPiano.h"
@@ -72,7 +73,7 @@ class MidiWindowTest : public ::testing::Test {
     std::filesystem::remove(Midi_Module::SettingsPath());
     dialogs.install();
     NoteKeys::clear();
-    MidiWindows::InstallHooks();
+    WindowHooks::InstallAll();
   }
 
   // Opens the fake connection with the given ports saved.

@@ -11,6 +11,7 @@
 
 #include "MidiWindowsSupport.h"
 #include "model/files/Plv_FileM_Module.h"
+#include "model/midi/JOY.h"
 #include "support/TestEnv.h"
 #include "ui/banks/MBANK.h"
 #include "ui/controls/GrandPiano_Class.h"

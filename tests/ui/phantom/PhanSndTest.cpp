@@ -42,7 +42,7 @@
 #include "support/MidiState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
-#include "ui/core/Additions_Module.h"
+#include "ui/app/Additions_Module.h"
 #include "ui/core/ModelBridge.h"
 #include "ui/app/WindowHooks.h"
 #include "ui/app/app_module.h"

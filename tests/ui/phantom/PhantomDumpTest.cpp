@@ -30,6 +30,7 @@
 #include "support/MidiState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
+#include "ui/app/WindowHooks.h"
 #include "ui/core/ModelBridge.h"
 #include "ui/menus/PhanBar.h"
 #include "ui/phantom/PhanSnd.h"
@@ -81,12 +82,12 @@ class PhantomDumpTest : public ::testing::Test {
     Midi_OSX_Module::Initialize_Midi_OSX();
     Midi_OSX_Module::SetPace(1e6);
     RODO_Midi_Module::InstallSeams();
-    TransferWindows::install();  // the store opens the transmit window through its hook
+    WindowHooks::InstallAll();  // the store opens the transmit window through its hook
   }
   void TearDown() override {
     PhanSnd::release();
     TransferWindows::closeAll();
-    TransferWindows::uninstall();
+    WindowHooks::UninstallAll();
     Midi_OSX_Module::KillMidi_OSX();
     Midi_OSX_Module::SetBackendFactory(nullptr);
     std::filesystem::remove(Midi_Module::SettingsPath());

@@ -38,7 +38,7 @@
 #include "ui/transfer/RenWinE.h"
 #include "ui/transfer/SmRodo.h"
 #include "ui/transfer/StatWin.h"
-#include "ui/transfer/TransferWindows.h"
+#include "ui/app/WindowHooks.h"
 
 namespace {
 
@@ -59,8 +59,7 @@ class SmallWindowsTest : public ::testing::Test {
     A_____A.octave = 60;
     A_____A.MidiVolume = 100;
     ModelBridge::installForwarders();
-    TransferWindows::install();
-    NoteKeys::install();
+    WindowHooks::InstallAll();
     Midi_Module::SetOutput(&out);
     QCoreApplication::setApplicationVersion("5.2.0");
   }
@@ -72,7 +71,7 @@ class SmallWindowsTest : public ::testing::Test {
     RavevUzur::Destroy();
     NoteKeys::clear();
     Midi_Module::SetOutput(nullptr);
-    TransferWindows::uninstall();
+    WindowHooks::UninstallAll();
     MidiHooks.reset();
     A_____A.reset();
   }

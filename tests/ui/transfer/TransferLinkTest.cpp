@@ -29,6 +29,7 @@
 #include "port/Midi_OSX_Module.h"
 #include "support/MidiState.h"
 #include "support/Screens.h"
+#include "ui/app/WindowHooks.h"
 #include "ui/transfer/M_REC.h"
 #include "ui/transfer/M_TRN.h"
 #include "ui/transfer/M_UP.h"
@@ -71,7 +72,7 @@ class TransferLink : public ::testing::Test {
     Midi_OSX_Module::Initialize_Midi_OSX();
     Midi_OSX_Module::SetPace(1e6);
     RODO_Midi_Module::InstallSeams();
-    TransferWindows::install();
+    WindowHooks::InstallAll();
     for (int b = 0; b < 7; ++b)
       for (int n = 0; n < 128; ++n) {
         auto p = std::make_shared<Rodo_Program>();
@@ -81,7 +82,7 @@ class TransferLink : public ::testing::Test {
   }
   void TearDown() override {
     TransferWindows::closeAll();
-    TransferWindows::uninstall();
+    WindowHooks::UninstallAll();
     Midi_OSX_Module::KillMidi_OSX();
     Midi_OSX_Module::SetBackendFactory(nullptr);
     std::filesystem::remove(Midi_Module::SettingsPath());

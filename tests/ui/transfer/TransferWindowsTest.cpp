@@ -37,6 +37,7 @@
 #include "port/Midi_OSX_Module.h"
 #include "support/Screens.h"
 #include "support/MidiState.h"
+#include "ui/app/WindowHooks.h"
 #include "ui/transfer/M_REC.h"
 #include "ui/transfer/M_TRN.h"
 #include "ui/transfer/M_UP.h"
@@ -212,7 +213,7 @@ class TransferWindowsTest : public ::testing::Test {
     Midi_OSX_Module::SetPace(1e6);
     synth.port = port;
     RODO_Midi_Module::InstallSeams();
-    TransferWindows::install();
+    WindowHooks::InstallAll();
     MidiHooks.bankGridSetRow = [this](int64_t, const std::string&, const std::string&) {
       gridRows.push_back(A_____A.Cur_PBN);
     };
@@ -222,7 +223,7 @@ class TransferWindowsTest : public ::testing::Test {
   }
   void TearDown() override {
     TransferWindows::closeAll();
-    TransferWindows::uninstall();
+    WindowHooks::UninstallAll();
     Midi_OSX_Module::KillMidi_OSX();
     Midi_OSX_Module::SetBackendFactory(nullptr);
     std::filesystem::remove(Midi_Module::SettingsPath());

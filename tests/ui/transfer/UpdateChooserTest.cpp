@@ -19,6 +19,7 @@
 #include "support/MidiState.h"
 #include "support/Screens.h"
 #include "support/ScriptedDialogs.h"
+#include "ui/app/WindowHooks.h"
 #include "ui/resources/ResourceFiles.h"
 #include "ui/transfer/M_UP.h"
 #include "ui/transfer/OS_Firmware340.h"
@@ -40,7 +41,7 @@ class UpdateChooserTest : public ::testing::Test {
   void SetUp() override {
     zidtest::resetMidiState();
     Rodo_Functions_Module::reset();
-    TransferWindows::install();
+    WindowHooks::InstallAll();
     Midi_Module::SetOutput(&out);
   }
   void TearDown() override {
@@ -48,7 +49,7 @@ class UpdateChooserTest : public ::testing::Test {
     for (const char* tag : {"KBD", "RME"}) delete OS_FirmwareEdition::current(tag);
     TransferWindows::closeAll();
     Midi_Module::SetOutput(nullptr);
-    TransferWindows::uninstall();
+    WindowHooks::UninstallAll();
     MidiHooks.reset();
     A_____A.reset();
   }

@@ -476,7 +476,7 @@ bool MoonLG::_OptionsVPiano_Action() { return run(BankWindowHooks.showVPiano); }
 bool MoonLG::_FileAbout_Action() { return run(BankWindowHooks.showAbout); }
 bool MoonLG::_FileShowBanks_Action() { return run(ClassicViewHooks.showBankSelect); }
 bool MoonLG::_OptionsDisplaySettings_Action() {
-  BandC::ShowFor(this);
+  connect(BandC::ShowFor(this, MoonC), &BandC::canvasResized, this, &MoonLG::canvasResized, Qt::UniqueConnection);
   return true;
 }
 bool MoonLG::_FilePhantomPresetBanks_Action() { return run(BankWindowHooks.showPhantomBanks); }

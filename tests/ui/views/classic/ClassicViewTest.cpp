@@ -24,7 +24,7 @@
 #include "port/Midi_OSX_Module.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
-#include "ui/core/ModelBridge.h"
+#include "ui/app/WindowHooks.h"
 #include "model/program/Rodo_Pack_Module.h"
 #include "model/program/Rodo_UnPack_Module.h"
 #include "model/views/classic/ClassicRules.h"
@@ -50,7 +50,7 @@ class ClassicView : public ::testing::Test {
 
   void SetUp() override {
     frontpaneltest::resetState();
-    ModelBridge::install();
+    WindowHooks::InstallModelSeams();
     std::filesystem::remove(Midi_Module::SettingsPath());
     Midi_OSX_Module::SetBackendFactory([this] {
       auto f = std::make_unique<FakeMidiBackend>();

@@ -47,7 +47,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ui/tools/WriteSnd.h"
 #include "ui/transfer/RenWinE.h"
+#include "ui/transfer/SmRodo.h"
 #include "ui/views/expert/ExpertControls.h"
 #include "ui/views/expert/MMAIN.h"
 
@@ -91,7 +93,7 @@ class ExpertView : public ::testing::Test {
   }
   void TearDown() override {
     closeWindow();
-    BankWindowHooks.reset();
+    WindowHooks::UninstallAll();
     Midi_OSX_Module::KillMidi_OSX();
     Midi_OSX_Module::SetBackendFactory(nullptr);
     std::filesystem::remove(Midi_Module::SettingsPath());
@@ -613,6 +615,7 @@ TEST_F(ExpertView, PerformanceStrip) {
 }
 
 TEST_F(ExpertView, RenameCategoryAndSections) {
+  WindowHooks::InstallAll();  // the name halves open the name box through the start-up's hook
   MMAIN* w = openSettled();
   clearSent();
   w->RenamePanel("A name that is much longer than twenty-four");
@@ -708,6 +711,36 @@ TEST_F(ExpertView, ResolutionMenuRedrawsAndMovesTheMark) {
   // Items whose window this build lacks are unavailable.
   EXPECT_FALSE(w->Menu->item("EditAdvanced")->isEnabled());
   EXPECT_TRUE(w->Menu->item("EditCopy")->isEnabled());
+}
+
+// The view opens the Write Panel, the small panel and the name box through the
+// hooks the start-up fills; without them its items do nothing.
+TEST_F(ExpertView, WriteShowRodoAndTheNameBoxOpenThroughTheStartUpsHooks) {
+  struct Cleanup {
+    ~Cleanup() {
+      delete WriteSnd::instance();
+      delete SmRodo::current();
+      delete RenWinE::current();
+    }
+  } cleanup;
+  MMAIN* w = openSettled();
+  w->Menu->item("EditWrite")->trigger();
+  w->Menu->item("OptionsShowRodo")->trigger();
+  QTest::mouseClick(w->CurPName.at(1), Qt::LeftButton);
+  EXPECT_EQ(WriteSnd::instance(), nullptr);
+  EXPECT_EQ(SmRodo::current(), nullptr);
+  EXPECT_EQ(RenWinE::current(), nullptr);
+
+  WindowHooks::InstallAll();
+  w->Menu->item("EditWrite")->trigger();
+  ASSERT_NE(WriteSnd::instance(), nullptr);
+  EXPECT_EQ(WriteSnd::instance()->parentWidget(), w);
+  w->Menu->item("OptionsShowRodo")->trigger();
+  ASSERT_NE(SmRodo::current(), nullptr);
+  EXPECT_TRUE(SmRodo::current()->isVisible());
+  QTest::mouseClick(w->CurPName.at(1), Qt::LeftButton);
+  ASSERT_NE(RenWinE::current(), nullptr);
+  EXPECT_EQ(RenWinE::current()->RenType, "MMAIN");
 }
 
 TEST_F(ExpertView, LifeCycle) {
