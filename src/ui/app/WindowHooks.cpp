@@ -13,8 +13,10 @@
 #include "model/midi/RODO_Midi_Module.h"
 #include "model/phantom/Phantom_Hooks.h"
 #include "model/phantom/Phantom_Module.h"
+#include "model/tools/Tools_Hooks.h"
 #include "model/views/classic/ParLabel.h"
 #include "ui/app/ToolsWiring.h"
+#include "ui/banks/BankLists.h"
 #include "ui/banks/MBANK.h"
 #include "ui/core/BankWindow_Hooks.h"
 #include "ui/core/ModelBridge.h"
@@ -193,10 +195,33 @@ void installOpeners() {
   c.showAbout = [] { About::ShowModal(); };
 }
 
+// What the model asks of the window open now. Each answer looks for its
+// window at the call, so it holds before the window is built and after it is
+// gone: with no window, nothing is running or shown and nothing is selected.
+void installWindowAnswers() {
+  MidiHooks.parMidiTimerRunning = [] {
+    return MBANK::exists() && MBANK::createUnopened()->PArMIDITimer->isActive();
+  };
+  MidiHooks.classicAdvPanelVisible = [] {
+    const MoonLG* w = MoonLG::exists();
+    return w != nullptr && w->advancedOpen();
+  };
+  // The bank window's captions follow when it exists; the bank changes either way.
+  ToolsHooks.changeCurrentBank = [](int64_t bank) { MBANK::Change_Current_Bank(bank); };
+  ToolsHooks.changeBankSelection = [](int64_t slot) {
+    if (!MBANK::exists()) return;
+    MBANK* w = MBANK::createUnopened();
+    const int row = w->PrGrid->viewRowOfKey(slot);
+    w->PrGrid->selectViewRows({row});
+    w->Change_BankSelection(row);
+  };
+}
+
 }  // namespace
 
 void InstallModelSeams() {
   ModelBridge::installForwarders();
+  installWindowAnswers();
   QtUserDialogs::fill(UserDialogs::current());
   Files_Hooks::hooks().RunBankLoader = [](BankLoaderModel& model) {
     PstLoader window(model, QApplication::activeWindow());

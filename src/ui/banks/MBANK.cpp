@@ -23,10 +23,8 @@
 #include "model/core/UserDialogs.h"
 #include "model/core/ZZZZA.h"
 #include "model/files/Files_Hooks.h"
-#include "model/midi/Midi_Hooks.h"
 #include "model/files/Plv_Initial_Module.h"
 #include "model/files/Rodo_Lib_Module.h"
-#include "model/tools/Tools_Hooks.h"
 #include "model/program/Rodo_Program.h"
 #include "ui/banks/BankLists.h"
 #include "ui/core/BankWindow_Hooks.h"
@@ -421,19 +419,9 @@ void MBANK::InstallHooks() {
     mnuLPaste->setEnabled(true);
   });
   connect(&bridge, &ModelBridge::startParMidiTimer, this, [this] { PArMIDITimer->start(); });
-  ModelBridge::answer(this, MidiHooks, &Midi_Hooks_Set::parMidiTimerRunning,
-                      std::function<bool()>([this] { return PArMIDITimer->isActive(); }));
   connect(&bridge, &ModelBridge::bankDisplayItem, this, [this](qint64 slot) { PrGridModel->displayItem(slot); });
   connect(&bridge, &ModelBridge::bankGridSetRow, this,
           [this](qint64 row, const std::string&, const std::string&) { PrGridModel->displayItem(row); });
-  ModelBridge::answer(this, ToolsHooks, &Tools_Hooks_Set::changeCurrentBank,
-                      std::function<void(int64_t)>([](int64_t bank) { Change_Current_Bank(bank); }));
-  ModelBridge::answer(this, ToolsHooks, &Tools_Hooks_Set::changeBankSelection,
-                      std::function<void(int64_t)>([this](int64_t slot) {
-                        const int row = PrGrid->viewRowOfKey(slot);
-                        PrGrid->selectViewRows({row});
-                        Change_BankSelection(row);
-                      }));
 
   // The lists as drag sources and drop targets.
   PrGrid->dragRow = [this](int64_t) -> std::optional<QString> {

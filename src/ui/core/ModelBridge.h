@@ -11,12 +11,9 @@
 //   connect(&ModelBridge::instance(), &ModelBridge::paramChanged, this,
 //           [this](int index, int origin) { ... });
 //
-// A hook that asks the window now open for an answer (recNPBN, isKeyDown, ...)
-// is the installer's, which asks that window through its static accessor. The
-// few that a window answers only while it lives (parMidiTimerRunning,
-// classicAdvPanelVisible, changeCurrentBank, changeBankSelection) have one
-// answerer: the window sets it with answer(), and it is emptied again when that
-// window is destroyed.
+// A hook that asks the window now open for an answer (recNPBN, isKeyDown,
+// parMidiTimerRunning, ...) is the installer's, which asks that window through
+// its static accessor at the call; no window fills a hook itself.
 
 #include <QObject>
 #include <QPointer>
@@ -43,20 +40,6 @@ class ModelBridge : public QObject {
   // the file system are UTF-8, program names Latin-1 (a byte a character). A
   // text that is valid UTF-8 is read as UTF-8, any other as Latin-1.
   static QString shownText(const std::string& text);
-
-  // Sets the answering hook set.*member to fn for as long as owner lives.
-  // A later answer() for the same hook replaces it; the owner's destruction
-  // then empties the hook only if it is still the owner's.
-  template <class Set, class Fn>
-  static void answer(QObject* owner, Set& set, std::function<Fn> Set::*member, std::function<Fn> fn) {
-    auto token = std::make_shared<int>(0);
-    set.*member = [token, fn = std::move(fn)](auto&&... args) { return fn(std::forward<decltype(args)>(args)...); };
-    auto held = std::weak_ptr<int>(token);
-    QObject::connect(owner, &QObject::destroyed, &instance(), [&set, member, held] {
-      // The hook's own copy of the token keeps it alive while this answer is installed.
-      if (!held.expired()) set.*member = nullptr;
-    });
-  }
 
  signals:
   // --- parameters: index 0-199 or -1 (a whole program), origin a ParamOrigin

@@ -160,15 +160,13 @@ std::set<std::string> filledBy(const std::function<void()>& install) {
 
 // Each hook has one installer: a hook filled by two would keep only the last
 // one's answer, whatever the other promised. Between them the two fill every
-// hook but the few a window answers itself while it lives and the seams that
-// only tests fill (the bank window's rename box, the Classic view's screen width).
+// hook but the seams that only tests fill (the Top Offspring row count, the
+// bank window's rename box, the Classic view's screen width).
 TEST(WindowHooks, EachHookIsFilledByOneInstallerOnly) {
   const std::set<std::string> seams = filledBy(WindowHooks::InstallModelSeams);
   const std::set<std::string> windows = filledBy(WindowHooks::InstallAll);
   for (const std::string& name : seams) EXPECT_EQ(windows.count(name), 0u) << name << " is filled twice";
-  const std::set<std::string> unfilled = {"parMidiTimerRunning", "classicAdvPanelVisible", "GeneTopListRows",
-                                          "changeCurrentBank",   "changeBankSelection",    "renameDialog",
-                                          "screenWidth"};
+  const std::set<std::string> unfilled = {"GeneTopListRows", "renameDialog", "screenWidth"};
   for (const auto& [name, isFilled] : everyHook()) {
     const bool filled = seams.count(name) > 0 || windows.count(name) > 0;
     EXPECT_EQ(filled, unfilled.count(name) == 0) << name;

@@ -119,7 +119,7 @@ BandC::BandC(QMainWindow* window, MoonClass* canvas)
 
 void BandC::Updatemoonc() {
   canvas_->Resize(static_cast<int64_t>(SC));
-  emit canvasResized();
+  emit canvasWidthChanged();
 }
 
 void BandC::ComboBox1_Change() {
@@ -160,7 +160,7 @@ void BandC::PushButton1_Action() {
   canvas_->Custom = CustomAtOpening;
   canvas_->Resize(opening);
   canvas_->Paint_SKIN();
-  emit canvasResized();
+  emit canvasWidthChanged();
   close();
 }
 

@@ -4,7 +4,7 @@
 // the slider), the knobs' value labels, full screen and the window's menu bar.
 // A zoom choice acts at once; Apply and OK apply it again; Cancel gives the
 // panel back the width it had when the dialog opened. The dialog works on the
-// view's window and canvas and tells the view by canvasResized when it has
+// view's window and canvas and tells the view by canvasWidthChanged when it has
 // given the canvas a new width.
 
 #include <QWidget>
@@ -58,7 +58,7 @@ class BandC : public QWidget {
 
  signals:
   // The canvas has a new width (the view lays itself out again).
-  void canvasResized();
+  void canvasWidthChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

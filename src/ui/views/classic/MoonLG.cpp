@@ -218,8 +218,6 @@ void MoonLG::installHooks() {
   connect(&bridge, &ModelBridge::flashKbd, MoonBarC->M_INDI, &MIDIIndicator::Trigger_KBD);
   connect(&bridge, &ModelBridge::classicDrawEnvF, AdvC->EnvF, [this](qint64 i) { AdvC->EnvF->DrawEnvSnd(static_cast<int>(i)); });
   connect(&bridge, &ModelBridge::classicDrawEnvV, AdvC->EnvV, [this](qint64 i) { AdvC->EnvV->DrawEnvSnd(static_cast<int>(i)); });
-  ModelBridge::answer(this, MidiHooks, &Midi_Hooks_Set::classicAdvPanelVisible,
-                      std::function<bool()>([this] { return advancedOpen(); }));
 }
 
 bool MoonLG::advancedOpen() const { return AdvC->isVisible(); }
@@ -476,7 +474,7 @@ bool MoonLG::_OptionsVPiano_Action() { return run(BankWindowHooks.showVPiano); }
 bool MoonLG::_FileAbout_Action() { return run(BankWindowHooks.showAbout); }
 bool MoonLG::_FileShowBanks_Action() { return run(ClassicViewHooks.showBankSelect); }
 bool MoonLG::_OptionsDisplaySettings_Action() {
-  connect(BandC::ShowFor(this, MoonC), &BandC::canvasResized, this, &MoonLG::canvasResized, Qt::UniqueConnection);
+  connect(BandC::ShowFor(this, MoonC), &BandC::canvasWidthChanged, this, &MoonLG::canvasResized, Qt::UniqueConnection);
   return true;
 }
 bool MoonLG::_FilePhantomPresetBanks_Action() { return run(BankWindowHooks.showPhantomBanks); }

@@ -426,7 +426,7 @@ TEST_F(ClassicView, ClosingClearsBothFlagsAndLaterDumpsDoNotReopen) {
   EXPECT_EQ(MoonLG::exists(), nullptr);
   EXPECT_FALSE(A_____A.EDIT_LG_ON);
   EXPECT_FALSE(A_____A.EDIT_QW_ON);
-  EXPECT_FALSE(MidiHooks.classicAdvPanelVisible);
+  EXPECT_FALSE(MidiHooks.classicAdvPanelVisible());
   RODO_Midi_Module::ChangeParam(61, 0, true);
   EXPECT_EQ(MoonLG::exists(), nullptr);
 }
