@@ -2,15 +2,15 @@
 // its menu bar and handlers, the start-up sequence, the default window, then
 // the event loop until the user quits.
 #include "model/core/UserDialogs.h"
+#include "ui/app/App.h"
+#include "ui/app/FileTypes.h"
+#include "ui/app/WindowHooks.h"
+#include "ui/app/ZidApplication.h"
 #include "ui/banks/MBANK.h"
-#include "ui/core/App.h"
-#include "ui/core/FileTypes.h"
-#include "ui/core/ModelBridge.h"
-#include "ui/core/ZidApplication.h"
 
 int main(int argc, char** argv) {
   ZidApplication qapp(argc, argv);
-  ModelBridge::install();
+  WindowHooks::InstallModelSeams();
   _InitFileTypes();
   App app;
   try {

@@ -13,7 +13,7 @@
 
 #include <stdlib.h>
 
-#include "MidiState.h"
+#include "support/MidiState.h"
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
 #include "model/core/Rodo_Functions_Module.h"
@@ -23,7 +23,7 @@
 #include "port/FakeMidiBackend.h"
 #include "port/MidiOutputQueue.h"
 #include "port/Midi_OSX_Module.h"
-#include "ui/core/ModelBridge.h"
+#include "ui/app/WindowHooks.h"
 #include "ui/resources/ResourcePath.h"
 #include "ui/views/classic/AdvCont.h"
 #include "ui/views/classic/ClassicView_Hooks.h"
@@ -44,7 +44,7 @@ MoonLG* openWindow() {
   Plv_Initial_Module::InitCat();
   A_____A.BITRES = 1;
   ResourcePath::setFolder(QStringLiteral(ZID_RESOURCES_DIR));
-  ModelBridge::install();
+  WindowHooks::InstallModelSeams();
   std::filesystem::remove(Midi_Module::SettingsPath());
   Midi_OSX_Module::SetBackendFactory([] {
     auto f = std::make_unique<FakeMidiBackend>();

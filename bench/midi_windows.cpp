@@ -18,8 +18,9 @@
 #include "model/midi/Midi_Module.h"
 #include "port/FakeMidiBackend.h"
 #include "port/Midi_OSX_Module.h"
+#include "ui/app/WindowHooks.h"
 #include "ui/banks/MBANK.h"
-#include "ui/midi/GrandPiano_Class.h"
+#include "ui/controls/GrandPiano_Class.h"
 #include "ui/midi/MIDI_IO.h"
 #include "ui/midi/VPiano.h"
 #include "ui/resources/ResourcePath.h"
@@ -132,7 +133,7 @@ int main(int argc, char** argv) {
         Rodo_Functions_Module::LoadStrings();
         A_____A.MidiVolume = 100;
         A_____A.octave = 60;
-        MidiWindows::InstallHooks();
+        WindowHooks::InstallAll();
       },
       [] { Midi_OSX_Module::KillMidi_OSX(); });
 }

@@ -24,9 +24,9 @@
 #include "model/files/Rodo_Lib_Module.h"
 #include "model/program/Rodo_Program.h"
 #include "ui/banks/MBANK.h"
-#include "ui/core/App.h"
-#include "ui/core/FileTypes.h"
-#include "ui/core/ZidApplication.h"
+#include "ui/app/App.h"
+#include "ui/app/FileTypes.h"
+#include "ui/app/ZidApplication.h"
 #include "ui/resources/ResourcePath.h"
 #include "support/TestEnv.h"
 

@@ -39,6 +39,7 @@
 #include "port/MidiOutputQueue.h"
 #include "port/Midi_OSX_Module.h"
 #include "support/MidiState.h"
+#include "ui/app/WindowHooks.h"
 #include "ui/resources/ResourcePath.h"
 #include "ui/transfer/M_REC.h"
 #include "ui/transfer/M_TRN.h"
@@ -115,7 +116,7 @@ void openFake() {
   Midi_OSX_Module::Initialize_Midi_OSX();
   Midi_OSX_Module::SetPace(kWire);
   RODO_Midi_Module::InstallSeams();
-  TransferWindows::install();
+  WindowHooks::InstallAll();
   for (int b = 0; b < 7; ++b)
     for (int n = 0; n < 128; ++n) {
       auto p = std::make_shared<Rodo_Program>();
@@ -242,7 +243,7 @@ int main(int argc, char** argv) {
   return zidbench::RunWindowBenchmarks(
       argc, argv, [] { ResourcePath::setFolder(QStringLiteral(ZID_RESOURCES_DIR)); },
       [] {
-        TransferWindows::uninstall();
+        WindowHooks::UninstallAll();
         Midi_OSX_Module::KillMidi_OSX();
         Midi_OSX_Module::SetBackendFactory(nullptr);
       });

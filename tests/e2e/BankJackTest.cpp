@@ -35,9 +35,9 @@
 #include "support/MidiState.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/banks/BankLists.h"
-#include "ui/banks/BankWindow_Hooks.h"
+#include "ui/core/BankWindow_Hooks.h"
 #include "ui/banks/MBANK.h"
-#include "ui/core/App.h"
+#include "ui/app/App.h"
 #include "ui/core/ModelBridge.h"
 #include "ui/resources/ResourcePath.h"
 

@@ -36,10 +36,9 @@
 #include "model/program/Rodo_UnPack_Module.h"
 #include "port/Midi_OSX_Module.h"
 #include "support/ScriptedDialogs.h"
-#include "ui/banks/BankWindow_Hooks.h"
+#include "ui/core/BankWindow_Hooks.h"
 #include "support/JackInstrument.h"
-#include "ui/core/ModelBridge.h"
-#include "ui/core/WindowHooks.h"
+#include "ui/app/WindowHooks.h"
 #include "ui/resources/ResourceFiles.h"
 #include "ui/views/classic/AdvCont.h"
 #include "ui/views/classic/BarMainClass.h"
@@ -85,7 +84,7 @@ bool lastDump(Instrument& instrument, Rodo_UnPack_Module::Decoded& out) {
 
 TEST_F(ClassicJack, TheViewShowsThePeerAndTheUsersEditsReachIt) {
   frontpaneltest::resetState();
-  ModelBridge::install();
+  WindowHooks::InstallModelSeams();
   WindowHooks::InstallAll();
   ClassicViewHooks.screenWidth = [] { return 1920; };
 

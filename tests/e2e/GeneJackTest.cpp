@@ -21,7 +21,7 @@
 #include "ui/generator/Gene.h"
 #include "ui/generator/MenuGen.h"
 #include "ui/transfer/M_TRN.h"
-#include "ui/transfer/TransferWindows.h"
+#include "ui/app/WindowHooks.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST_F(GeneJack, AChildAndTheReplacedBankReachTheInstrument) {
   ASSERT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
   Midi_OSX_Module::SetPace(10000);
   RODO_Midi_Module::InstallSeams();
-  TransferWindows::install();
+  WindowHooks::InstallAll();
   zidtest::ScriptedDialogs dialogs;
 
   for (int b = 0; b < 7; ++b)

@@ -49,7 +49,8 @@
 #include "support/MidiState.h"
 #include "support/ScriptedDialogs.h"
 #include "model/core/Rodo_Functions_Module.h"
-#include "ui/midi/GrandPiano_Class.h"
+#include "ui/app/WindowHooks.h"
+#include "ui/controls/GrandPiano_Class.h"
 #include "ui/midi/MIDI_IO.h"
 #include "ui/midi/VPiano.h"
 #include <QLabel>
@@ -225,7 +226,7 @@ TEST_F(MidiJack, SetupWindowChoosesPortsByNameAndTheyAreFoundAgain) {
   Midi_OSX_Module::SetBackendFactory(nullptr);
   Midi_OSX_Module::Initialize_Midi_OSX();
   ASSERT_TRUE(Midi_OSX_Module::ClientOK());
-  MidiWindows::InstallHooks();
+  WindowHooks::InstallAll();
 
   Midi_Module::Show_Midi_Setup();
   MIDI_IO* w = MIDI_IO::existing();

@@ -36,6 +36,7 @@
 #include "support/JackInstrument.h"
 #include "support/MidiState.h"
 #include "support/ScriptedDialogs.h"
+#include "ui/app/WindowHooks.h"
 #include "ui/core/ModelBridge.h"
 #include "ui/menus/PhanBar.h"
 #include "ui/phantom/PhanSnd.h"
@@ -71,7 +72,7 @@ TEST_F(PhantomJack, DumpBankToBankCArrivesWhole) {
   Phantom_Module::reset();
   PhantomHooks.reset();
   ModelBridge::installForwarders();
-  TransferWindows::install();
+  WindowHooks::InstallAll();
   std::filesystem::remove(Phantom_Module::ListFilePath());
   PhanSnd& w = PhanSnd::instance();
   w.show();
@@ -116,7 +117,7 @@ TEST_F(PhantomJack, DumpBankToBankCArrivesWhole) {
   }
 
   TransferWindows::closeAll();
-  TransferWindows::uninstall();
+  WindowHooks::UninstallAll();
   PhanSnd::release();
   Phantom_Module::reset();
   PhantomHooks.reset();

@@ -34,8 +34,8 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
 #include "ui/banks/MBANK.h"
-#include "ui/core/App.h"
-#include "ui/core/FileTypes.h"
+#include "ui/app/App.h"
+#include "ui/app/FileTypes.h"
 #include "ui/resources/PictureGlobals.h"
 #include "ui/resources/ResourcePath.h"
 

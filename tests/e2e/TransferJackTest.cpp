@@ -45,6 +45,7 @@
 #include "port/RtMidiBackend.h"
 #include "support/JackInstrument.h"
 #include "support/MidiState.h"
+#include "ui/app/WindowHooks.h"
 #include "ui/transfer/M_REC.h"
 #include "ui/transfer/M_TRN.h"
 #include "ui/transfer/TransferWindows.h"
@@ -247,7 +248,7 @@ class TransferJack : public zidtest::JackTest {
     Midi_OSX_Module::Initialize_Midi_OSX();
     ASSERT_TRUE(Midi_OSX_Module::ClientOK());
     RODO_Midi_Module::InstallSeams();
-    TransferWindows::install();
+    WindowHooks::InstallAll();
     for (int b = 0; b < 7; ++b)
       for (int n = 0; n < 128; ++n) {
         auto p = std::make_shared<Rodo_Program>();
@@ -263,7 +264,7 @@ class TransferJack : public zidtest::JackTest {
   }
   void TearDown() override {
     TransferWindows::closeAll();
-    TransferWindows::uninstall();
+    WindowHooks::UninstallAll();
     closeEditorPorts.reset();  // the editor's ports close before the server stops
     Midi_OSX_Module::KillMidi_OSX();
     synth.reset();

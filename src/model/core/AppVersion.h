@@ -13,5 +13,11 @@ inline constexpr int64_t Stage = 3;
 // The text the About box and the splash panel show.
 inline constexpr const char* ShortVersion = "5.2.0";
 inline constexpr const char* CompanyName = "Quentara Software";
+// The credit lines the splash panel and the About box show.
+inline constexpr const char* Credits[3] = {
+    "Editor and librarian for the Zidedav",
+    "Sound design tools: genetics and morphing",
+    "Thank you for making music with us",
+};
 
 }  // namespace AppVersion

@@ -17,6 +17,10 @@ void InitCat() {
   for (size_t i = 0; i < kNames.size(); ++i) A_____A.CatLabel[i] = kNames[i];
 }
 
+void SetDefaultCategoryNames() {
+  if (A_____A.CatLabel[0].empty()) InitCat();
+}
+
 namespace {
 
 // The clicked answer, or 0 when the box ended without one.

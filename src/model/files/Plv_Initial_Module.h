@@ -8,6 +8,8 @@ namespace Plv_Initial_Module {
 
 // Sets A_____A.CatLabel 0-31 to the default category names.
 void InitCat();
+// InitCat when the settings gave no category names (at the bank window's opening).
+void SetDefaultCategoryNames();
 
 // The boxes. The answer of a question is left in A_____A.OKselect: 0 Cancel,
 // 1 OK, 2 NO. A box that ends without a click (closed by the window manager,

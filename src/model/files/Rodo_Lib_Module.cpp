@@ -6,6 +6,7 @@
 #include "model/core/A_____A.h"
 #include "model/core/Additions_Module.h"
 #include "model/core/UserDialogs.h"
+#include "model/core/ZZZZA.h"
 #include "model/files/BankBlock.h"
 #include "model/files/Files_Hooks.h"
 #include "model/files/Plv_FileM_Module.h"
@@ -163,6 +164,11 @@ std::string String_ProgramRange(int64_t b1, int64_t p1, int64_t b2, int64_t p2) 
 std::string LibraryFilePath() {
   const std::string prefs = Additions_Module::Path_EditorPref();
   return prefs.empty() ? std::string() : prefs + "rzdlib.ini";
+}
+
+void LoadLibrarian() {
+  const std::string path = LibraryFilePath();
+  if (!path.empty()) ZZZZA.Load_RodoLib_File(path, false);
 }
 
 void reset() {

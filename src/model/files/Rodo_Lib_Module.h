@@ -62,6 +62,8 @@ std::string String_ProgramRange(int64_t b1, int64_t p1, int64_t b2, int64_t p2);
 
 // The librarian file "rzdlib.ini" in the preferences folder; "" without one.
 std::string LibraryFilePath();
+// Loads that file into the store (at the bank window's opening); nothing without a folder.
+void LoadLibrarian();
 
 // Empties the store and its counters (tests).
 void reset();

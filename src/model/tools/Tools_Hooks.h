@@ -1,6 +1,7 @@
 #pragma once
-// What the program tools ask of the bank window. The bank window fills these
-// when it is built; an empty hook falls back as each entry says.
+// What the program tools ask of the bank window. The start-up's installer
+// fills these, reaching the bank window when it exists; an empty hook falls
+// back as each entry says.
 
 #include <cstdint>
 #include <functional>

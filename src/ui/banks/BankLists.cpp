@@ -12,7 +12,7 @@
 #include "model/core/A_____A.h"
 #include "model/files/Rodo_Lib_Module.h"
 #include "model/program/Rodo_Program.h"
-#include "ui/banks/ProgramDrag.h"
+#include "ui/core/ProgramDrag.h"
 #include "ui/resources/ImageOps.h"
 
 namespace {

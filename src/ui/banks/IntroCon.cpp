@@ -7,16 +7,11 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include "model/core/AppVersion.h"
 #include "ui/banks/MBANK.h"
 #include "ui/controls/ControlFonts.h"
 #include "ui/resources/ImageOps.h"
 #include "ui/resources/Pictures.h"
-
-const char* const IntroCon::kCredits[3] = {
-    "Editor and librarian for the Zidedav",
-    "Sound design tools: genetics and morphing",
-    "Thank you for making music with us",
-};
 
 IntroCon::IntroCon(QWidget* parent) : QWidget(parent) {
   setObjectName("IntroPanel");
@@ -57,7 +52,7 @@ bool IntroCon::InitSplash() {
   // Within the picture, a pixel or two smaller when a line would run off it.
   ControlFonts::DrawLine(g, QPointF(40, 62), VersionLine(), out.width() - 40 - 10);
   for (int i = 0; i < 3; ++i)
-    ControlFonts::DrawLine(g, QPointF(82, 190 + 20 * i), QString::fromLatin1(kCredits[i]), out.width() - 82 - 10);
+    ControlFonts::DrawLine(g, QPointF(82, 190 + 20 * i), QString::fromLatin1(AppVersion::Credits[i]), out.width() - 82 - 10);
   g.end();
   Pic = out;
   return true;

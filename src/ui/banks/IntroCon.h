@@ -37,8 +37,6 @@ class IntroCon : public QWidget {
 
   // "Version. " and the application's version.
   static QString VersionLine();
-  // The credit lines written on the splash.
-  static const char* const kCredits[3];
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

@@ -26,21 +26,21 @@
 #include "model/files/Files_Hooks.h"
 #include "model/midi/Midi_Hooks.h"
 #include "model/tools/Tools_Hooks.h"
+#include "model/files/Plv_Initial_Module.h"
+#include "model/files/Rodo_Lib_Module.h"
+#include "model/program/Rodo_Program.h"
 #include "ui/banks/BankLists.h"
-#include "ui/banks/BankWindow_Hooks.h"
+#include "ui/core/BankWindow_Hooks.h"
 #include "ui/banks/CatLabel.h"
 #include "ui/banks/IntroCon.h"
-#include "ui/banks/ProgramDrag.h"
+#include "ui/core/ProgramDrag.h"
 #include "ui/controls/ControlFonts.h"
-#include "ui/core/App.h"
+#include "ui/core/AppBase.h"
 #include "ui/core/ModelBridge.h"
 #include "ui/core/NoteKeys.h"
-#include "ui/core/app_module.h"
 #include "ui/menus/MenuBank.h"
 #include "ui/resources/ImageOps.h"
 #include "ui/resources/Pictures.h"
-
-BankWindow_Hooks_Set BankWindowHooks;
 
 namespace {
 
@@ -164,7 +164,7 @@ void MBANK::Layout() {
   setMenuBar(Bar);
   FileMenu = Bar->menu("FileMenu");
   // Linux has no application menu: "Quit" stays last in "&Bank".
-  if (App* app = App::instance()) FileMenu->addAction(app->quitAction());
+  if (AppBase* app = AppBase::instance()) FileMenu->addAction(app->quitAction());
   mnuPaste = Bar->item("mnuPaste");
   mnuLPaste = Bar->item("mnuLPaste");
   EditingViewClassic = Bar->item("EditingViewClassic");
@@ -431,19 +431,9 @@ void MBANK::InstallHooks() {
     mnuLPaste->setEnabled(true);
   });
   connect(&bridge, &ModelBridge::startParMidiTimer, this, [this] { PArMIDITimer->start(); });
-  ModelBridge::answer(this, MidiHooks, &Midi_Hooks_Set::parMidiTimerRunning,
-                      std::function<bool()>([this] { return PArMIDITimer->isActive(); }));
   connect(&bridge, &ModelBridge::bankDisplayItem, this, [this](qint64 slot) { PrGridModel->displayItem(slot); });
   connect(&bridge, &ModelBridge::bankGridSetRow, this,
           [this](qint64 row, const std::string&, const std::string&) { PrGridModel->displayItem(row); });
-  ModelBridge::answer(this, ToolsHooks, &Tools_Hooks_Set::changeCurrentBank,
-                      std::function<void(int64_t)>([](int64_t bank) { newClassModule::Change_Current_Bank(bank); }));
-  ModelBridge::answer(this, ToolsHooks, &Tools_Hooks_Set::changeBankSelection,
-                      std::function<void(int64_t)>([this](int64_t slot) {
-                        const int row = PrGrid->viewRowOfKey(slot);
-                        PrGrid->selectViewRows({row});
-                        Change_BankSelection(row);
-                      }));
 
   // The lists as drag sources and drop targets.
   PrGrid->dragRow = [this](int64_t) -> std::optional<QString> {
@@ -537,11 +527,11 @@ void MBANK::Event_Open() {
   EditingViewExpert->setChecked(!A_____A.Edit_Clasic);
   UpdateHookItems();
 
-  app_module::SetDefaultCategoryNames();
+  Plv_Initial_Module::SetDefaultCategoryNames();
   for (int i = 0; i < 32; ++i) ShowCatName(i, Latin1(A_____A.CatLabel[static_cast<size_t>(i)]));
   ShowCatName(0, kLibraryCaption);
   Rodo_Bank_Module::Bank_DisplayAll();
-  app_module::LoadLibrarian();
+  Rodo_Lib_Module::LoadLibrarian();
   ResizeMe();
   TimerIntr->start();
 }
@@ -590,7 +580,7 @@ bool MBANK::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MBANK::closeEvent(QCloseEvent* event) {
-  App* app = App::instance();
+  AppBase* app = AppBase::instance();
   if (!app || app->isQuitting()) {
     event->accept();
     return;

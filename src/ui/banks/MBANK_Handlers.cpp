@@ -30,15 +30,15 @@
 #include "model/midi/Rodo_Edit_Module.h"
 #include "model/midi/Rodo_Functions_Module.h"
 #include "ui/banks/BankLists.h"
-#include "ui/banks/BankWindow_Hooks.h"
+#include "ui/core/BankWindow_Hooks.h"
 #include "ui/banks/CatLabel.h"
-#include "ui/banks/HelpOnLine.h"
+#include "ui/core/HelpOnLine.h"
 #include "ui/banks/IntroCon.h"
 #include "ui/banks/MBANK.h"
+#include "ui/core/ProgramDrag.h"
 #include "ui/core/NoteKeys.h"
-#include "ui/files/FactoryBanks.h"
+#include "ui/resources/FactoryBanks.h"
 #include "ui/menus/MenuBank.h"
-#include "ui/tools/RenWin.h"
 
 namespace {
 
@@ -304,7 +304,7 @@ void MBANK::RenameB() {
         name, [apply, record](const std::string& n) { apply(n, BankWindowModel::RenameStartCategory(record)); });
     return;
   }
-  RenWin::ShowMe("MBANKB", name, index, this, apply);
+  if (BankWindowHooks.showRename) BankWindowHooks.showRename("MBANKB", name, index, this, apply);
 }
 
 void MBANK::RenameL() {
@@ -321,7 +321,7 @@ void MBANK::RenameL() {
     BankWindowHooks.renameDialog(name, [apply](const std::string& n) { apply(n, A_____A.Cur_Cat); });
     return;
   }
-  RenWin::ShowMe("MBANKL", name, index, this, apply);
+  if (BankWindowHooks.showRename) BankWindowHooks.showRename("MBANKL", name, index, this, apply);
 }
 
 // --- library menus

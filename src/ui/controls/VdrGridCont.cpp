@@ -7,7 +7,7 @@
 #include <QWheelEvent>
 
 #include "ui/controls/ControlFonts.h"
-#include "ui/core/App.h"
+#include "ui/core/AppBase.h"
 #include "ui/resources/Pictures.h"
 
 VdrGridCont::VdrGridCont(QWidget* parent) : QWidget(parent) {
@@ -31,7 +31,7 @@ void VdrGridCont::showEvent(QShowEvent* event) {
 void VdrGridCont::reDraw(bool /*erase*/) { update(); }
 
 bool VdrGridCont::isDoubleClick(int x, int y) {
-  App* app = App::instance();
+  AppBase* app = AppBase::instance();
   return app != nullptr && app->is_DoubleClick(x, y);
 }
 

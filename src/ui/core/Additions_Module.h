@@ -1,6 +1,6 @@
 #pragma once
-// The application's quit confirmation and the colour scheme of the program
-// lists. The path functions of the same module are in model/core.
+// The colour scheme of the program lists. The path functions of the same
+// module are in model/core, the quit confirmation in ui/app.
 
 #include <cstdint>
 
@@ -10,14 +10,6 @@ class QPainter;
 class QRect;
 
 namespace Additions_Module {
-
-// Asks "Are you sure you want to exit?". Any answer but Yes: nothing is written
-// and true is returned (stay). Yes: the librarian, the settings, the editor
-// data and the MIDI settings are saved in that order, each on its own; when any
-// of them failed the user sees all the failures together and chooses between
-// quitting anyway and staying. Returns false when the quit proceeds (MIDI is
-// closed then), true when the user stays.
-bool QuitApp();
 
 // True while the system shows its dark appearance (asked at every call).
 bool isDarkAppearance();

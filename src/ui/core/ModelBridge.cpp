@@ -4,12 +4,9 @@
 
 #include "model/core/Param_Hooks.h"
 #include "model/core/Speech_Module.h"
-#include "model/core/UserDialogs.h"
 #include "model/files/Files_Hooks.h"
 #include "model/midi/Midi_Hooks.h"
 #include "model/phantom/Phantom_Hooks.h"
-#include "ui/files/PstLoader.h"
-#include "ui/files/QtUserDialogs.h"
 
 ModelBridge& ModelBridge::instance() {
   static ModelBridge* bridge = new ModelBridge();  // lives as long as the process
@@ -21,12 +18,6 @@ QString ModelBridge::shownText(const std::string& text) {
   QString s = utf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
   if (!utf8.hasError()) return s;
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-void ModelBridge::install() {
-  installForwarders();
-  QtUserDialogs::fill(UserDialogs::current());
-  PstLoader::install();
 }
 
 void ModelBridge::installForwarders() {
@@ -56,13 +47,6 @@ void ModelBridge::installForwarders() {
   m.classicDisplayControl = [b](int64_t i) { emit b->classicDisplayControl(i); };
   m.classicDrawEnvF = [b](int64_t i) { emit b->classicDrawEnvF(i); };
   m.classicDrawEnvV = [b](int64_t i) { emit b->classicDrawEnvV(i); };
-  m.setOnLine = [b] { emit b->setOnLine(); };
-  m.startNoteTimer = [b] { emit b->startNoteTimer(); };
-  m.stopNoteTimer = [b] { emit b->stopNoteTimer(); };
-  m.recSetStatus = [b](const std::string& t) { emit b->recSetStatus(t); };
-  m.recSetProgress = [b](int64_t v) { emit b->recSetProgress(v); };
-  m.recFireReq = [b](int64_t r, int64_t hh, int64_t ll) { emit b->recFireReq(r, hh, ll); };
-  m.recClose = [b] { emit b->recClose(); };
   m.showStatus = [b](const std::string& t) { emit b->showStatus(t); };
   m.parTalk = [b](int64_t i) { emit b->parTalk(i); };
 

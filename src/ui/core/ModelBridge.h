@@ -2,19 +2,18 @@
 // The one way from the model to the windows. The model calls the windows only
 // through its hook sets (MidiHooks, Files_Hooks::hooks(), ParamHooks,
 // UserDialogs::current(), PhantomHooks, Speech_Module::hooks(), ParamSink and
-// RodoProgramHooks, the last two wired by the model itself). ModelBridge::install() fills them all, once, here: each
-// hook that only tells becomes a signal of this object, named after the hook,
-// and windows connect to those signals with themselves as context, so a window
-// that closes is cut off by Qt:
+// RodoProgramHooks, the last two wired by the model itself), all filled once at
+// start-up by the installer of ui/app (WindowHooks). Each hook that only tells
+// every window becomes a signal of this object, named after the hook
+// (installForwarders), and windows connect to those signals with themselves as
+// context, so a window that closes is cut off by Qt:
 //
 //   connect(&ModelBridge::instance(), &ModelBridge::paramChanged, this,
 //           [this](int index, int origin) { ... });
 //
-// A hook that asks a window for an answer (parMidiTimerRunning,
-// classicAdvPanelVisible, isKeyDown, recNPBN, recChangeCurBank,
-// GeneTopListRows, RunBankLoader, LoadPhantomBank, SavePhantomBank) has one
-// answerer: the window sets it with answer(), and it is emptied again when that
-// window is destroyed.
+// A hook that asks the window now open for an answer (recNPBN, isKeyDown,
+// parMidiTimerRunning, ...) is the installer's, which asks that window through
+// its static accessor at the call; no window fills a hook itself.
 
 #include <QObject>
 #include <QPointer>
@@ -32,31 +31,15 @@ class ModelBridge : public QObject {
  public:
   static ModelBridge& instance();
 
-  // Fills every hook set of the model with forwarders to this object and the
-  // Qt dialogs. Called once at start-up (again after a test emptied the sets).
-  static void install();
-  // Only the forwarders of the hook sets to this object's signals, leaving the
-  // dialogs as they are (tests with scripted dialogs).
+  // Fills the hooks that only tell with forwarders to this object's signals.
+  // Called once at start-up by the installer (again after a test emptied the
+  // sets); the hooks that reach one window or open one are the installer's.
   static void installForwarders();
 
   // A model text made for the screen. The model's texts are bytes: paths from
   // the file system are UTF-8, program names Latin-1 (a byte a character). A
   // text that is valid UTF-8 is read as UTF-8, any other as Latin-1.
   static QString shownText(const std::string& text);
-
-  // Sets the answering hook set.*member to fn for as long as owner lives.
-  // A later answer() for the same hook replaces it; the owner's destruction
-  // then empties the hook only if it is still the owner's.
-  template <class Set, class Fn>
-  static void answer(QObject* owner, Set& set, std::function<Fn> Set::*member, std::function<Fn> fn) {
-    auto token = std::make_shared<int>(0);
-    set.*member = [token, fn = std::move(fn)](auto&&... args) { return fn(std::forward<decltype(args)>(args)...); };
-    auto held = std::weak_ptr<int>(token);
-    QObject::connect(owner, &QObject::destroyed, &instance(), [&set, member, held] {
-      // The hook's own copy of the token keeps it alive while this answer is installed.
-      if (!held.expired()) set.*member = nullptr;
-    });
-  }
 
  signals:
   // --- parameters: index 0-199, -1 (a whole program) or -2 (the category), origin a ParamOrigin
@@ -80,13 +63,6 @@ class ModelBridge : public QObject {
   void classicDisplayControl(qint64 index);
   void classicDrawEnvF(qint64 index);
   void classicDrawEnvV(qint64 index);
-  void setOnLine();
-  void startNoteTimer();
-  void stopNoteTimer();
-  void recSetStatus(const std::string& text);
-  void recSetProgress(qint64 value);
-  void recFireReq(qint64 request, qint64 hh, qint64 ll);
-  void recClose();
   void showStatus(const std::string& text);
   void parTalk(qint64 index);
 
@@ -101,13 +77,13 @@ class ModelBridge : public QObject {
   void updateCaptions();
 
   // --- PhantomHooks (the window-opening hooks showTransmit and showRename are
-  // filled by WindowHooks)
+  // the installer's)
   void phantomBankRowChanged(qint64 bank);
   void phantomGridRowChanged(qint64 slot);
   void phantomSelectBankRow(qint64 bank);
   void phantomSetGridVisible(bool visible);
 
-  // --- Speech_Module::hooks() (ParLabel is the model's own, filled by QtSpeaker::install)
+  // --- Speech_Module::hooks() (ParLabel is the model's own, filled by the installer)
   void startSpeakTimer();
 
  private:

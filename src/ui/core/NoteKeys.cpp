@@ -7,7 +7,6 @@
 #include <bitset>
 
 #include "model/midi/Midi_Duvedid_Module.h"
-#include "model/midi/Midi_Hooks.h"
 
 namespace NoteKeys {
 namespace {
@@ -99,7 +98,6 @@ int64_t keyCode(const QKeyEvent* event) {
 }
 
 void install() {
-  MidiHooks.isKeyDown = [](int64_t code) { return isKeyDown(code); };
   if (g_watch || !qApp) return;
   g_watch = new ReleaseWatch(qApp);
   qApp->installEventFilter(g_watch);

@@ -16,8 +16,8 @@ namespace NoteKeys {
 // key), or -1 for a key outside codes 0-50.
 int64_t keyCode(const QKeyEvent* event);
 
-// Installs the release watch on the application and the note player's key-state
-// hook. Idempotent.
+// Installs the release watch on the application (the start-up's installer
+// does, with the note player's key-state hook). Idempotent.
 void install();
 
 // The call every playing window makes from keyPressEvent: records the key as

@@ -10,7 +10,6 @@
 #include <QTableWidget>
 #include <algorithm>
 
-#include "model/files/Files_Hooks.h"
 
 namespace {
 
@@ -196,11 +195,4 @@ void PstLoader::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
-}
-
-void PstLoader::install() {
-  Files_Hooks::hooks().RunBankLoader = [](BankLoaderModel& model) {
-    PstLoader window(model, QApplication::activeWindow());
-    window.exec();
-  };
 }

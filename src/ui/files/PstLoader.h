@@ -18,9 +18,6 @@ class PstLoader : public QDialog {
  public:
   explicit PstLoader(BankLoaderModel& model, QWidget* parent = nullptr);
 
-  // Installs the window as the one ZZZZA.Load_Rodo_Loader_File shows.
-  static void install();
-
   // Refills the list with the shown loaded bank; clears the selection.
   void Bank_Disp();
 

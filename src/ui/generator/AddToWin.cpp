@@ -10,7 +10,7 @@
 #include "model/files/Rodo_Lib_Module.h"
 #include "model/program/Rodo_Program.h"
 #include "ui/core/Module_New_Module.h"
-#include "ui/tools/NameBlock.h"
+#include "ui/controls/NameBlock.h"
 
 namespace {
 

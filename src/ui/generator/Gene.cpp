@@ -32,11 +32,11 @@
 #include "model/files/Plv_Initial_Module.h"
 #include "model/midi/Rodo_Functions_Module.h"
 #include "model/program/Rodo_Program.h"
-#include "ui/banks/BankWindow_Hooks.h"
+#include "ui/core/BankWindow_Hooks.h"
 #include "ui/controls/ControlFonts.h"
-#include "ui/core/App.h"
+#include "ui/core/AppBase.h"
 #include "ui/core/NoteKeys.h"
-#include "ui/banks/ProgramDrag.h"
+#include "ui/core/ProgramDrag.h"
 #include "ui/generator/TopOffspringModel.h"
 #include "ui/generator/MenuGen.h"
 
@@ -888,7 +888,7 @@ bool Gene::event(QEvent* e) {
 }
 
 void Gene::closeEvent(QCloseEvent* e) {
-  const bool quitting = App::instance() && App::instance()->isQuitting();
+  const bool quitting = AppBase::instance() && AppBase::instance()->isQuitting();
   if (quitting) {
     e->accept();
     return;

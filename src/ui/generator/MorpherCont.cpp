@@ -12,12 +12,12 @@
 #include "model/program/Rodo_Program.h"
 #include "ui/controls/ControlFonts.h"
 #include "ui/controls/VdrGridCont.h"
+#include "ui/core/BankWindow_Hooks.h"
 #include "ui/core/ModelBridge.h"
 #include "ui/generator/AddToWin.h"
 #include "ui/generator/GenFilters_cont.h"
 #include "ui/generator/MorphGraph.h"
 #include "ui/generator/PadControl.h"
-#include "ui/tools/WriteSnd.h"
 
 namespace NG = New_Generat_Module;
 
@@ -299,7 +299,7 @@ void MorpherCont::BUT_ADD1_Changed() {
 }
 
 void MorpherCont::BUT_WRITE1_Changed() {
-  if (NG::EVL_EDIT && NG::EVL_EDIT->OK()) WriteSnd::WriteProgram(NG::EVL_EDIT);
+  if (NG::EVL_EDIT && NG::EVL_EDIT->OK() && BankWindowHooks.writeProgram) BankWindowHooks.writeProgram(NG::EVL_EDIT);
 }
 
 // --- painting and keys

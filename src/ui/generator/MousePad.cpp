@@ -9,7 +9,7 @@
 #include "model/core/PreferenceFiles.h"
 #include "model/generator/GenConstModule.h"
 #include "model/midi/Midi_Duvedid_Module.h"
-#include "ui/core/App.h"
+#include "ui/core/AppBase.h"
 #include "ui/core/Module_New_Module.h"
 #include "ui/generator/PadControl.h"
 
@@ -89,7 +89,7 @@ void MousePad::Event_Close() {
 }
 
 void MousePad::closeEvent(QCloseEvent* e) {
-  const bool quitting = App::instance() && App::instance()->isQuitting();
+  const bool quitting = AppBase::instance() && AppBase::instance()->isQuitting();
   if (Event_CancelClose(quitting)) {
     e->ignore();
     return;

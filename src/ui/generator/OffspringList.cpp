@@ -11,7 +11,7 @@
 #include <QStyledItemDelegate>
 
 #include "ui/core/Additions_Module.h"
-#include "ui/banks/ProgramDrag.h"
+#include "ui/core/ProgramDrag.h"
 
 namespace {
 

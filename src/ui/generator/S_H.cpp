@@ -69,7 +69,6 @@ S_H::S_H() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
   setFixedSize(528, 213);
   setModal(true);
   setFocusPolicy(Qt::StrongFocus);
-  NoteKeys::install();
 
   m_cancel = new QPushButton("Cancel", this);
   m_cancel->setObjectName("Command2");

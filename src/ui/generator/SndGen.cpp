@@ -10,7 +10,7 @@
 
 #include "model/core/Module_New_Module.h"
 #include "model/generator/GeneratParClass.h"
-#include "ui/core/App.h"
+#include "ui/core/AppBase.h"
 #include "ui/core/NoteKeys.h"
 #include "ui/generator/GenFilters_cont.h"
 #include "ui/generator/MorpherCont.h"
@@ -64,7 +64,6 @@ SndGen::SndGen()
   setMaximumSize(32000, 32000);
   resize(1113, 620);
   setFocusPolicy(Qt::StrongFocus);
-  NoteKeys::install();
 
   m_gen = new SndMutCont(this);
   m_gen->setObjectName("SndMut");
@@ -148,7 +147,7 @@ void SndGen::keyPressEvent(QKeyEvent* e) {
 }
 
 void SndGen::closeEvent(QCloseEvent* e) {
-  const bool quitting = App::instance() && App::instance()->isQuitting();
+  const bool quitting = AppBase::instance() && AppBase::instance()->isQuitting();
   if (!quitting) {
     hide();
     e->ignore();

@@ -17,13 +17,13 @@
 #include "ui/controls/ControlFonts.h"
 #include "ui/controls/LedCheckClass.h"
 #include "ui/controls/VdrGridCont.h"
+#include "ui/core/BankWindow_Hooks.h"
 #include "ui/core/ModelBridge.h"
 #include "ui/generator/AddToWin.h"
 #include "ui/generator/GenFilters_cont.h"
 #include "ui/generator/OffspringList.h"
 #include "ui/generator/PadControl.h"
 #include "ui/generator/TopOffspringModel.h"
-#include "ui/tools/WriteSnd.h"
 
 namespace NG = New_Generat_Module;
 
@@ -340,7 +340,7 @@ void SndMutCont::BUT_ADD_Changed() {
 }
 
 void SndMutCont::BUT_WRITE_Changed() {
-  if (NG::EVL_EDIT && NG::EVL_EDIT->OK()) WriteSnd::WriteProgram(NG::EVL_EDIT);
+  if (NG::EVL_EDIT && NG::EVL_EDIT->OK() && BankWindowHooks.writeProgram) BankWindowHooks.writeProgram(NG::EVL_EDIT);
 }
 
 // --- painting and keys

@@ -14,11 +14,9 @@
 #include "model/core/A_____A.h"
 #include "model/core/GonotGuard.h"
 #include "model/midi/Midi_Duvedid_Module.h"
-#include "model/midi/Midi_Hooks.h"
 #include "model/midi/Midi_Module.h"
 #include "port/MidiBackend.h"
 #include "port/Midi_OSX_Module.h"
-#include "ui/core/NoteKeys.h"
 #include "ui/midi/MidiControls.h"
 #include "ui/midi/Rodo_Updater_Module.h"
 #include "ui/midi/VPiano.h"
@@ -486,33 +484,3 @@ void MIDI_IO::closeEvent(QCloseEvent* e) {
   Midi_Module::Win_MIDI_IO = 0;
   e->accept();
 }
-
-namespace MidiWindows {
-
-void InstallHooks() {
-  NoteKeys::install();
-  MidiHooks.setOnLine = [] {
-    if (MIDI_IO* w = MIDI_IO::existing()) w->SetOnLine();
-  };
-  // The poll's callers are all in the window: a closed window is not made again.
-  MidiHooks.setOffLine = [] {
-    if (MIDI_IO* w = MIDI_IO::existing()) w->SetOffLine();
-  };
-  // The port layer put its connections right by itself: a shown window lists
-  // the ports again, shows the rows really connected, and polls.
-  MidiHooks.portsChanged = [] {
-    if (MIDI_IO* w = MIDI_IO::existing(); w != nullptr && w->isVisible()) w->DisplayDevices();
-  };
-  MidiHooks.showMidiSetup = [] {
-    MIDI_IO* w = MIDI_IO::instance();
-    w->show();
-    w->raise();
-    w->activateWindow();
-  };
-  MidiHooks.startNoteTimer = [] { MIDI_IO::instance()->TimerNote->start(); };
-  MidiHooks.stopNoteTimer = [] {
-    if (MIDI_IO* w = MIDI_IO::existing()) w->TimerNote->stop();
-  };
-}
-
-}  // namespace MidiWindows

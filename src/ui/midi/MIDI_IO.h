@@ -86,10 +86,3 @@ class MIDI_IO : public QDialog {
   static int selectedRow(QTreeWidget* list);
   static void selectRow(QTreeWidget* list, int row);
 };
-
-namespace MidiWindows {
-// Installs what the MIDI layer asks of the MIDI windows (on-line state, the
-// poll's off-line state, showing the set-up window, the release timer of the
-// note player) and the computer keyboard's release watch.
-void InstallHooks();
-}  // namespace MidiWindows

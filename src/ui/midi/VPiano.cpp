@@ -8,8 +8,9 @@
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
 #include "model/core/UserDialogs.h"
+#include "model/midi/JOY.h"
 #include "model/midi/Midi_Module.h"
-#include "ui/midi/GrandPiano_Class.h"
+#include "ui/controls/GrandPiano_Class.h"
 #include "ui/midi/MidiControls.h"
 #include "ui/resources/Pictures.h"
 
@@ -36,13 +37,6 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QRect& at, int px, co
   return l;
 }
 }  // namespace
-
-namespace JOY {
-void FirePiano(int64_t note, int64_t velocity) {
-  if (note > 127 || note < 0) return;
-  Midi_Module::Send_CC(true, 0x90 + channel(), note, velocity);
-}
-}  // namespace JOY
 
 VPiano* VPiano::instance() {
   if (!g_instance) g_instance = new VPiano();

@@ -44,8 +44,3 @@ class VPiano : public QWidget {
   void midibox_MouseDown();
   void LabVol_MouseDown();
 };
-
-namespace JOY {
-// Note on for one note on the global channel; nothing for a note above 127.
-void FirePiano(int64_t note, int64_t velocity);
-}  // namespace JOY

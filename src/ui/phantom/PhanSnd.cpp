@@ -27,7 +27,7 @@
 #include "model/phantom/Phantom_Module.h"
 #include "model/program/Rodo_Program.h"
 #include "model/program/Rodo_UnPack_Module.h"
-#include "ui/core/App.h"
+#include "ui/core/AppBase.h"
 #include "ui/core/ModelBridge.h"
 #include "ui/core/NoteKeys.h"
 #include "ui/resources/ImageOps.h"
@@ -321,7 +321,6 @@ void PhanSnd::Layout() {
 }
 
 void PhanSnd::connectBridge() {
-  PM::InstallFileHooks();  // the bank files of the Save and Open dialogs
   ModelBridge& b = ModelBridge::instance();
   connect(&b, &ModelBridge::phantomBankRowChanged, this, [this](qint64 bank) { showBankRow(bank); });
   connect(&b, &ModelBridge::phantomGridRowChanged, this, [this](qint64 slot) { showGridRow(slot); });
@@ -629,7 +628,7 @@ bool PhanSnd::Event_CancelClose(bool quitting) {
 void PhanSnd::Event_Close() { PM::ReadWritePHAN("W"); }
 
 void PhanSnd::closeEvent(QCloseEvent* event) {
-  const bool quitting = App::instance() && App::instance()->isQuitting();
+  const bool quitting = AppBase::instance() && AppBase::instance()->isQuitting();
   if (Event_CancelClose(quitting)) {
     event->ignore();
     return;

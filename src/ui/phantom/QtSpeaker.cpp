@@ -7,7 +7,6 @@
 
 #include "model/core/Speech_Module.h"
 #include "model/core/UserDialogs.h"
-#include "model/views/classic/ParLabel.h"
 #include "ui/core/ModelBridge.h"
 
 namespace {
@@ -90,12 +89,9 @@ void QtSpeaker::install() {
     QObject::connect(g_timer, &QTimer::timeout, [] { Speech_Module::SpeakTmr_Action(); });
     QObject::connect(&ModelBridge::instance(), &ModelBridge::startSpeakTimer, g_timer, [] { g_timer->start(); });
   }
-  // The spoken value of a parameter is the text the editing views show for it.
-  Speech_Module::hooks().ParLabel = [](int64_t index) { return Rodo_Edit_Module::ParLabel(index); };
 }
 
 void QtSpeaker::uninstall() {
-  Speech_Module::hooks().ParLabel = nullptr;
   if (Speech_Module::CurrentSpeaker() == g_speaker) Speech_Module::SetSpeaker(nullptr);
   delete g_timer;
   g_timer = nullptr;

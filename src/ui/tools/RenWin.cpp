@@ -4,7 +4,6 @@
 #include <QPainter>
 
 #include "model/core/A_____A.h"
-#include "model/phantom/Phantom_Hooks.h"
 #include "model/phantom/Phantom_Module.h"
 #include "model/program/Rodo_Program.h"
 #include "model/tools/RenameRules.h"
@@ -78,10 +77,6 @@ RenWin* RenWin::ShowMe(const std::string& tag, const std::string& name, int64_t 
     w->open();
   }
   return w;
-}
-
-void RenWin::InstallHooks() {
-  PhantomHooks.showRename = [](const std::string& name) { ShowMe("MPHAN", name, 0, nullptr); };
 }
 
 void RenWin::accepted() {

@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/tools/NameBlock.h"
+#include "ui/controls/NameBlock.h"
 
 class RenWin : public QDialog {
   Q_OBJECT
@@ -28,8 +28,6 @@ class RenWin : public QDialog {
                         Apply apply = {});
   // The open dialog, or nullptr.
   static RenWin* instance();
-  // Installs the phantom window's rename hook.
-  static void InstallHooks();
 
   NameBlock* block() const { return m_block; }
   QPushButton* okButton() const { return m_ok; }

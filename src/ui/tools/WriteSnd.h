@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "ui/tools/NameBlock.h"
+#include "ui/controls/NameBlock.h"
 
 class Rodo_Program;
 

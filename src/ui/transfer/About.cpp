@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "ui/banks/IntroCon.h"
+#include "model/core/AppVersion.h"
 #include "ui/resources/ImageOps.h"
 #include "ui/resources/Pictures.h"
 
@@ -64,9 +64,9 @@ About::About() {
   }
   setFixedSize(kWidth, kHeight);
 
-  Label2 = Line(this, QString::fromLatin1(IntroCon::kCredits[1]), 11, 209, 278, 18, QColor(0xFF, 0xFF, 0x00), "Verdana");
-  Label1 = Line(this, QString::fromLatin1(IntroCon::kCredits[0]), 9, 194, 278, 16, QColor(0xFF, 0xFF, 0x00), "Verdana");
-  Label5 = Line(this, QString::fromLatin1(IntroCon::kCredits[2]), 358, 223, 220, 16, Qt::white, QString());
+  Label2 = Line(this, QString::fromLatin1(AppVersion::Credits[1]), 11, 209, 278, 18, QColor(0xFF, 0xFF, 0x00), "Verdana");
+  Label1 = Line(this, QString::fromLatin1(AppVersion::Credits[0]), 9, 194, 278, 16, QColor(0xFF, 0xFF, 0x00), "Verdana");
+  Label5 = Line(this, QString::fromLatin1(AppVersion::Credits[2]), 358, 223, 220, 16, Qt::white, QString());
   Labver = Line(this, "Label:", 217, 223, 215, 17, QColor(0x00, 0xFF, 0x00), QString());
 
   Timer1 = new QTimer(this);

@@ -11,7 +11,7 @@
 #include "model/core/UserDialogs.h"
 #include "model/files/CUB_Patch_scrip.h"
 #include "model/program/Rodo_Program.h"
-#include "ui/core/App.h"
+#include "ui/core/AppBase.h"
 
 QString RavevUzur::documentsFolder;
 
@@ -156,7 +156,7 @@ void RavevUzur::Display_Print() {
 }
 
 void RavevUzur::closeEvent(QCloseEvent* e) {
-  App* app = App::instance();
+  AppBase* app = AppBase::instance();
   if (app == nullptr || !app->isQuitting()) {
     e->ignore();
     hide();

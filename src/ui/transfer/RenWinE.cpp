@@ -8,7 +8,7 @@
 
 #include "model/core/A_____A.h"
 #include "model/files/Plv_FileM_Module.h"
-#include "ui/tools/NameBlock.h"
+#include "ui/controls/NameBlock.h"
 
 namespace {
 

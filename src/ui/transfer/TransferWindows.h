@@ -1,12 +1,9 @@
 #pragma once
-// Connects the transfer windows to the model: the receive window's rec* hooks
-// (which only refresh an open window, never create one) and the openers of
-// the receive, transmit and update windows.
+// The transfer windows as a group. The model reaches them through the hooks
+// the start-up's installer fills (WindowHooks::InstallAll).
 
 namespace TransferWindows {
 
-void install();
-void uninstall();
 // Closes the open transfer windows (tests, the end of the run).
 void closeAll();
 

@@ -15,7 +15,7 @@
 #include "support/DragDrop.h"
 #include "ui/banks/CatLabel.h"
 #include "ui/banks/IntroCon.h"
-#include "ui/banks/ProgramDrag.h"
+#include "ui/core/ProgramDrag.h"
 
 namespace banktest {
 namespace {

@@ -28,12 +28,12 @@
 #include "support/DragDrop.h"
 #include "support/TestEnv.h"
 #include "ui/banks/BankLists.h"
-#include "ui/banks/BankWindow_Hooks.h"
+#include "ui/core/BankWindow_Hooks.h"
 #include "ui/banks/CatLabel.h"
 #include "ui/banks/MBANK.h"
-#include "ui/banks/ProgramDrag.h"
-#include "ui/core/App.h"
-#include "ui/core/ModelBridge.h"
+#include "ui/core/ProgramDrag.h"
+#include "ui/app/App.h"
+#include "ui/app/WindowHooks.h"
 #include "ui/files/ModalDriver.h"
 #include "ui/files/QtUserDialogs.h"
 #include "ui/menus/MenuBank.h"
@@ -68,8 +68,7 @@ void ResetAll() {
 
 MBANK* Start(App& app) {
   app.Event_Open();
-  ModelBridge::install();
-  QtUserDialogs::fill(UserDialogs::current());  // the real boxes, again for a second start
+  WindowHooks::InstallModelSeams();  // the real boxes, again for a second start
   MBANK::ScreenWidth = [] { return 1920; };
   app.MakeDefaultView();
   MBANK* w = MBANK::instance();

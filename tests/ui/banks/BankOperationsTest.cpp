@@ -12,19 +12,18 @@
 
 #include "model/files/Plv_FileM_Module.h"
 #include "ui/banks/CatLabel.h"
-#include "ui/banks/HelpOnLine.h"
-#include "ui/banks/ProgramDrag.h"
+#include "ui/core/HelpOnLine.h"
+#include "ui/core/ProgramDrag.h"
 #include "ui/tools/SPA.h"
-#include "ui/tools/ToolsWiring.h"
+#include "ui/app/ToolsWiring.h"
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <functional>
 #include "support/TestEnv.h"
 #include "ui/menus/MenuBank.h"
 #include "model/phantom/Phantom_Hooks.h"
-#include "ui/core/WindowHooks.h"
+#include "ui/app/WindowHooks.h"
 #include "ui/generator/Gene.h"
-#include "ui/transfer/TransferWindows.h"
 #include "ui/views/classic/ClassicView_Hooks.h"
 #include "ui/views/classic/MoonLG.h"
 #include "ui/views/expert/MMAIN.h"
@@ -500,7 +499,7 @@ TEST_F(BankOps, TheAdjustmentTakesTheRowsTheGridShowsSelected) {
     ~Cleanup() {
       if (SPA* s = SPA::instance()) s->close();
       QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      TransferWindows::uninstall();
+      WindowHooks::UninstallAll();
       ClassicViewHooks.reset();
       PhantomHooks.showRename = nullptr;
       Gene::closeSmallPanel = nullptr;
@@ -595,7 +594,7 @@ TEST_F(BankOps, ChoosingAViewClosesTheOtherViewsWindow) {
       for (QWidget* v : {static_cast<QWidget*>(MoonLG::exists()), static_cast<QWidget*>(MMAIN::exists())})
         if (v) v->close();
       QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      TransferWindows::uninstall();
+      WindowHooks::UninstallAll();
       ClassicViewHooks.reset();
       PhantomHooks.showRename = nullptr;
       Gene::closeSmallPanel = nullptr;

@@ -16,7 +16,7 @@
 #include "model/midi/Rodo_Edit_Module.h"
 #include "model/views/expert/ExpertLayout.h"
 #include "model/views/expert/ExpertRules.h"
-#include "ui/core/WindowHooks.h"
+#include "ui/app/WindowHooks.h"
 #include "ui/resources/PictureGlobals.h"
 #include "ui/resources/ResourceFiles.h"
 #include "ui/views/classic/ClassicView_Hooks.h"

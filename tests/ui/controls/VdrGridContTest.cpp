@@ -9,7 +9,7 @@
 
 #include "IndicatorWidgetsSupport.h"
 #include "ui/controls/VdrGridCont.h"
-#include "ui/core/App.h"
+#include "ui/app/App.h"
 
 namespace {
 

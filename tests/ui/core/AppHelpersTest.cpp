@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "ui/core/Additions_Module.h"
-#include "ui/core/App.h"
+#include "ui/app/App.h"
 #include "ui/core/Module_New_Module.h"
 
 namespace {

@@ -7,22 +7,28 @@
 #include <QObject>
 #include <memory>
 
+#include "model/core/A_____A.h"
 #include "model/core/Param_Hooks.h"
 #include "model/core/UserDialogs.h"
 #include "model/files/Files_Hooks.h"
 #include "model/midi/Midi_Hooks.h"
+#include "model/tools/Tools_Hooks.h"
+#include "ui/app/WindowHooks.h"
+#include "ui/banks/BankLists.h"
 #include "ui/banks/MBANK.h"
 #include "ui/core/ModelBridge.h"
 
 namespace {
 
 struct ModelBridgeTest : ::testing::Test {
-  void SetUp() override { ModelBridge::install(); }
+  void SetUp() override { WindowHooks::InstallModelSeams(); }
   void TearDown() override {
     MidiHooks.reset();
     Files_Hooks::reset();
     ParamHooks.reset();
     UserDialogs::current().reset();
+    ToolsHooks.reset();
+    A_____A.reset();
   }
 };
 
@@ -59,26 +65,31 @@ TEST_F(ModelBridgeTest, TheBankWindowsStatusLineShowsALoadedPathAsWritten) {
   Files_Hooks::SetStatus("after the window");  // reaches nothing, breaks nothing
 }
 
-TEST_F(ModelBridgeTest, AnAnsweringHookLastsAsLongAsItsWindow) {
-  auto first = std::make_unique<QObject>();
-  ModelBridge::answer(first.get(), MidiHooks, &Midi_Hooks_Set::parMidiTimerRunning, std::function<bool()>([] {
-                        return true;
-                      }));
-  ASSERT_TRUE(MidiHooks.parMidiTimerRunning);
-  EXPECT_TRUE(MidiHooks.parMidiTimerRunning());
-  first.reset();
-  EXPECT_FALSE(MidiHooks.parMidiTimerRunning) << "emptied with its window";
+// The questions the model asks of one window are answered by whichever such
+// window exists at the call: before it is built and after it is gone they
+// answer "no" and change nothing of the windows, and nothing breaks.
+TEST_F(ModelBridgeTest, TheWindowAnswersHoldWithAndWithoutTheirWindow) {
+  ASSERT_FALSE(MBANK::exists());
+  EXPECT_FALSE(MidiHooks.parMidiTimerRunning());
+  EXPECT_FALSE(MidiHooks.classicAdvPanelVisible());
+  ToolsHooks.changeBankSelection(5);
+  A_____A.Cur_PBN = 0;
+  ToolsHooks.changeCurrentBank(3);
+  EXPECT_EQ(A_____A.Cur_PBN, 3);
+  ToolsHooks.changeCurrentBank(9);  // outside the user banks
+  EXPECT_EQ(A_____A.Cur_PBN, 3);
 
-  // A second window's answer survives the first window closing after it.
-  auto a = std::make_unique<QObject>();
-  auto c = std::make_unique<QObject>();
-  ModelBridge::answer(a.get(), Files_Hooks::hooks(), &Files_Hooks::Hooks::GeneTopListRows,
-                      std::function<int64_t()>([] { return int64_t{3}; }));
-  ModelBridge::answer(c.get(), Files_Hooks::hooks(), &Files_Hooks::Hooks::GeneTopListRows,
-                      std::function<int64_t()>([] { return int64_t{7}; }));
-  a.reset();
-  ASSERT_TRUE(Files_Hooks::hooks().GeneTopListRows);
-  EXPECT_EQ(Files_Hooks::hooks().GeneTopListRows(), 7);
+  MBANK* w = MBANK::instance();
+  EXPECT_FALSE(MidiHooks.parMidiTimerRunning());
+  MidiHooks.startParMidiTimer();
+  EXPECT_TRUE(MidiHooks.parMidiTimerRunning());
+  ToolsHooks.changeBankSelection(5);
+  EXPECT_EQ(w->PrGrid->selectedViewRows(), std::vector<int>{w->PrGrid->viewRowOfKey(5)});
+  ToolsHooks.changeCurrentBank(4);
+  EXPECT_EQ(A_____A.Cur_PBN, 4);
+  MBANK::release();
+  EXPECT_FALSE(MidiHooks.parMidiTimerRunning());
+  ToolsHooks.changeBankSelection(6);
 }
 
 TEST_F(ModelBridgeTest, EveryHookThatOnlyTellsIsFilledAndTheDialogsAreQts) {
@@ -88,9 +99,7 @@ TEST_F(ModelBridgeTest, EveryHookThatOnlyTellsIsFilledAndTheDialogsAreQts) {
                       bool(m.bankGridSetRow), bool(m.expertDisplayRodo), bool(m.expertDisplayControl),
                       bool(m.expertAutoPanel), bool(m.smallPanelShowRodo), bool(m.smallPanelDisplayControl),
                       bool(m.classicDisplayRodo), bool(m.classicDisplayControl), bool(m.classicDrawEnvF),
-                      bool(m.classicDrawEnvV), bool(m.setOnLine), bool(m.startNoteTimer), bool(m.stopNoteTimer),
-                      bool(m.recSetStatus), bool(m.recSetProgress), bool(m.recFireReq), bool(m.recClose),
-                      bool(m.showStatus), bool(m.parTalk)})
+                      bool(m.classicDrawEnvV), bool(m.showStatus), bool(m.parTalk)})
     EXPECT_TRUE(filled);
   // Hooks whose presence changes what the model does stay empty until a window answers.
   EXPECT_FALSE(m.recNPBN);

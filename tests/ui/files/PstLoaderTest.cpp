@@ -11,14 +11,18 @@
 
 #include "ModalDriver.h"
 #include "model/core/A_____A.h"
+#include "model/core/Param_Hooks.h"
+#include "model/core/UserDialogs.h"
 #include "model/core/ZZZZA.h"
 #include "model/files/Files_Hooks.h"
 #include "model/files/Plv_FileM_Module.h"
+#include "model/midi/Midi_Hooks.h"
 #include "model/program/Rodo_Pack_Module.h"
 #include "model/program/Rodo_Program.h"
 #include "model/program/Rodo_UnPack_Module.h"
 #include "support/TestEnv.h"
 #include "support/TestPrograms.h"
+#include "ui/app/WindowHooks.h"
 #include "ui/files/PstLoader.h"
 
 using filesuitest::ModalDriver;
@@ -55,6 +59,9 @@ class BankLoaderWindow : public ::testing::Test {
   }
   void TearDown() override {
     Files_Hooks::reset();
+    MidiHooks.reset();
+    ParamHooks.reset();
+    UserDialogs::current().reset();
     A_____A.reset();
   }
   std::string all;
@@ -156,9 +163,9 @@ TEST_F(BankLoaderWindow, LoadingAFileRunsTheWindowModally) {
   const std::string dir = zidtest::makeTempDir("loader");
   const std::string path = dir + "/all.mvr";
   std::ofstream(path, std::ios::binary) << all;
+  WindowHooks::InstallModelSeams();  // the Bank Loader window is the one the start-up installs
   std::vector<std::string> status;
   Files_Hooks::hooks().SetStatus = [&](const std::string& s) { status.push_back(s); };
-  PstLoader::install();
   std::vector<std::string> before;
   for (int p = 0; p < 128; ++p) before.push_back(*A_____A.RODO_PRG[3][p]->DATA);
 

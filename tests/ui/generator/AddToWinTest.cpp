@@ -9,7 +9,7 @@
 #include "model/files/Files_Hooks.h"
 #include "model/files/Rodo_Lib_Module.h"
 #include "support/Screens.h"
-#include "ui/tools/NameBlock.h"
+#include "ui/controls/NameBlock.h"
 
 namespace {
 

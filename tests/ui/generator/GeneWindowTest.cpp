@@ -47,16 +47,15 @@
 #include "support/TestEnv.h"
 #include "support/TestPrograms.h"
 #include "model/phantom/Phantom_Hooks.h"
-#include "ui/banks/BankWindow_Hooks.h"
-#include "ui/core/WindowHooks.h"
-#include "ui/transfer/TransferWindows.h"
+#include "ui/core/BankWindow_Hooks.h"
+#include "ui/app/WindowHooks.h"
 #include "ui/menus/MenuEdit.h"
 #include "ui/views/classic/ClassicView_Hooks.h"
 #include "ui/views/classic/MoonLG.h"
 #include "ui/views/expert/MMAIN.h"
 #include "ui/core/NoteKeys.h"
 #include "ui/generator/Gene.h"
-#include "ui/banks/ProgramDrag.h"
+#include "ui/core/ProgramDrag.h"
 #include "ui/generator/TopOffspringModel.h"
 #include "ui/generator/MenuGen.h"
 
@@ -758,7 +757,7 @@ TEST_F(GeneWindowTest, TheGeneticsCommandHidesTheEditingViews) {
       for (QWidget* v : {static_cast<QWidget*>(MoonLG::exists()), static_cast<QWidget*>(MMAIN::exists())})
         if (v) v->close();
       QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      TransferWindows::uninstall();
+      WindowHooks::UninstallAll();
       ClassicViewHooks.reset();
       PhantomHooks.showRename = nullptr;
     }

@@ -6,8 +6,9 @@
 
 #include "GenWindowSupport.h"
 #include "support/DragDrop.h"
-#include "ui/banks/ProgramDrag.h"
+#include "ui/core/ProgramDrag.h"
 #include "model/generator/GeneratParClass.h"
+#include "ui/app/WindowHooks.h"
 #include "ui/controls/ArrowButton.h"
 #include "ui/core/ModelBridge.h"
 #include "ui/controls/LedCheckClass.h"
@@ -273,6 +274,10 @@ TEST_F(SndMutContTest, RowsDragOutAsTheProgramOfTheRowPressed) {
 }
 
 TEST_F(SndMutContTest, WriteAndAddToLibActOnlyOnAnAuditionedProgram) {
+  WindowHooks::InstallAll();  // Write opens the Write Panel through the start-up's hook
+  struct Cleanup {
+    ~Cleanup() { WindowHooks::UninstallAll(); }
+  } cleanup;
   QTest::mouseClick(p->BUT_WRITE(), Qt::LeftButton);
   QTest::mouseClick(p->BUT_ADD(), Qt::LeftButton);
   EXPECT_EQ(WriteSnd::instance(), nullptr);

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "model/core/A_____A.h"
-#include "ui/banks/BankWindow_Hooks.h"
+#include "ui/core/BankWindow_Hooks.h"
 #include "ui/banks/MBANK.h"
-#include "ui/core/App.h"
-#include "ui/core/MenuBarApp.h"
+#include "ui/app/App.h"
+#include "ui/app/MenuBarApp.h"
 #include "ui/menus/MenuBank.h"
 #include "ui/menus/MenuEdit.h"
 #include "ui/menus/PhanBar.h"

@@ -24,6 +24,7 @@
 #include "support/Pump.h"
 #include "support/Screens.h"
 #include "support/ScriptedDialogs.h"
+#include "ui/app/WindowHooks.h"
 #include "ui/core/NoteKeys.h"
 #include "ui/midi/MIDI_IO.h"
 #include "ui/midi/VPiano.h"
@@ -60,7 +61,7 @@ class MidiWindowTest : public ::testing::Test {
     std::filesystem::remove(Midi_Module::SettingsPath());
     dialogs.install();
     NoteKeys::clear();
-    MidiWindows::InstallHooks();
+    WindowHooks::InstallAll();
   }
 
   // Opens the fake connection with the given ports saved.

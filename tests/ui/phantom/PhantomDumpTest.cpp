@@ -31,6 +31,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
 #include "support/TestPrograms.h"
+#include "ui/app/WindowHooks.h"
 #include "ui/core/ModelBridge.h"
 #include "ui/menus/PhanBar.h"
 #include "ui/phantom/PhanSnd.h"
@@ -64,12 +65,12 @@ class PhantomDumpTest : public ::testing::Test {
     zidtest::openFakePort(port);
     Midi_OSX_Module::SetPace(1e6);
     RODO_Midi_Module::InstallSeams();
-    TransferWindows::install();  // the store opens the transmit window through its hook
+    WindowHooks::InstallAll();  // the store opens the transmit window through its hook
   }
   void TearDown() override {
     PhanSnd::release();
     TransferWindows::closeAll();
-    TransferWindows::uninstall();
+    WindowHooks::UninstallAll();
     zidtest::closeFakePort();
     PhantomHooks.reset();
     Files_Hooks::reset();

@@ -16,6 +16,7 @@
 #include "model/views/classic/ParLabel.h"
 #include "support/MidiState.h"
 #include "support/ScriptedDialogs.h"
+#include "ui/app/WindowHooks.h"
 #include "ui/banks/MBANK.h"
 #include "ui/core/ModelBridge.h"
 #include "ui/menus/MenuBank.h"
@@ -54,6 +55,7 @@ TEST(QtSpeakerTest, SpokenParametersAndTheTimerGoThroughTheBridge) {
   zidtest::resetMidiState();
   Speech_Module::reset();
   ModelBridge::installForwarders();
+  WindowHooks::InstallAll();  // the spoken value's text
   QtSpeaker::install();
   QtSpeaker::install();  // a second call changes nothing
 
@@ -78,6 +80,7 @@ TEST(QtSpeakerTest, SpokenParametersAndTheTimerGoThroughTheBridge) {
   QtSpeaker::uninstall();
   MidiHooks.parTalk(Module_New_Module::Param::kFilterAttack);
   EXPECT_EQ(Speech_Module::SpeakText, spoken) << "no speaker: the hook's signal has no listener";
+  WindowHooks::UninstallAll();
   Speech_Module::reset();
   MidiHooks.reset();
 }

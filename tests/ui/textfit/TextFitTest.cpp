@@ -55,15 +55,15 @@
 #include "ui/banks/IntroCon.h"
 #include "ui/banks/MBANK.h"
 #include "ui/controls/ControlFonts.h"
-#include "ui/core/App.h"
-#include "ui/core/ModelBridge.h"
+#include "ui/app/App.h"
+#include "ui/app/WindowHooks.h"
 #include "model/core/ZZZZA.h"
 #include "model/midi/Midi_Hooks.h"
 #include "model/midi/RODO_Midi_Module.h"
 #include "model/program/Rodo_Program.h"
 #include "ui/banks/BankLists.h"
-#include "ui/banks/BankWindow_Hooks.h"
-#include "ui/files/FactoryBanks.h"
+#include "ui/core/BankWindow_Hooks.h"
+#include "ui/resources/FactoryBanks.h"
 #include "ui/generator/AddToWin.h"
 #include "ui/generator/Gene.h"
 #include "ui/generator/MousePad.h"
@@ -367,7 +367,7 @@ class TextFit : public ::testing::Test {
       f->sourceNames = {"Synth:out"};
       return f;
     });
-    ModelBridge::install();
+    WindowHooks::InstallModelSeams();
     dialogs.install();  // the questions and notes the start-up asks go to the script
     app = std::make_unique<App>();
     app->Event_Open();
@@ -434,7 +434,7 @@ TEST_F(TextFit, EveryWindowsTextsFitTheirControls) {
          for (int tick = 0; tick < 20 && !w->AdvC->isVisible(); ++tick) w->tTimer_Action();
          EXPECT_TRUE(w->AdvC->isVisible());
          check(w);
-         check(BandC::ShowFor(w));
+         check(BandC::ShowFor(w, w->MoonC));
        },
        {}},
       {"expert view", [&](auto check) { check(MMAIN::open(bank)); }, {}},

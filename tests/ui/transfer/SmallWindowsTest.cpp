@@ -39,7 +39,7 @@
 #include "ui/transfer/RenWinE.h"
 #include "ui/transfer/SmRodo.h"
 #include "ui/transfer/StatWin.h"
-#include "ui/transfer/TransferWindows.h"
+#include "ui/app/WindowHooks.h"
 
 namespace {
 
@@ -57,8 +57,7 @@ class SmallWindowsTest : public ::testing::Test {
     A_____A.octave = 60;
     A_____A.MidiVolume = 100;
     ModelBridge::installForwarders();
-    TransferWindows::install();
-    NoteKeys::install();
+    WindowHooks::InstallAll();
     Midi_Module::SetOutput(&out);
     QCoreApplication::setApplicationVersion("5.2.0");
   }
@@ -70,7 +69,7 @@ class SmallWindowsTest : public ::testing::Test {
     RavevUzur::Destroy();
     NoteKeys::clear();
     Midi_Module::SetOutput(nullptr);
-    TransferWindows::uninstall();
+    WindowHooks::UninstallAll();
     MidiHooks.reset();
     A_____A.reset();
   }

@@ -30,6 +30,7 @@
 #include "support/MidiState.h"
 #include "support/Pump.h"
 #include "support/Screens.h"
+#include "ui/app/WindowHooks.h"
 #include "ui/transfer/M_REC.h"
 #include "ui/transfer/M_TRN.h"
 #include "ui/transfer/M_UP.h"
@@ -62,7 +63,7 @@ class TransferLink : public ::testing::Test {
     zidtest::openFakePort(port);
     Midi_OSX_Module::SetPace(1e6);
     RODO_Midi_Module::InstallSeams();
-    TransferWindows::install();
+    WindowHooks::InstallAll();
     for (int b = 0; b < 7; ++b)
       for (int n = 0; n < 128; ++n) {
         auto p = std::make_shared<Rodo_Program>();
@@ -72,7 +73,7 @@ class TransferLink : public ::testing::Test {
   }
   void TearDown() override {
     TransferWindows::closeAll();
-    TransferWindows::uninstall();
+    WindowHooks::UninstallAll();
     zidtest::closeFakePort();
     Files_Hooks::reset();
     MidiHooks.reset();

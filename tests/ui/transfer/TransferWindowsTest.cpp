@@ -39,6 +39,7 @@
 #include "support/Screens.h"
 #include "support/MidiState.h"
 #include "support/TestPrograms.h"
+#include "ui/app/WindowHooks.h"
 #include "ui/transfer/M_REC.h"
 #include "ui/transfer/M_TRN.h"
 #include "ui/transfer/M_UP.h"
@@ -190,7 +191,7 @@ class TransferWindowsTest : public ::testing::Test {
     Midi_OSX_Module::SetPace(1e6);
     synth.port = port;
     RODO_Midi_Module::InstallSeams();
-    TransferWindows::install();
+    WindowHooks::InstallAll();
     MidiHooks.bankGridSetRow = [this](int64_t, const std::string&, const std::string&) {
       gridRows.push_back(A_____A.Cur_PBN);
     };
@@ -200,7 +201,7 @@ class TransferWindowsTest : public ::testing::Test {
   }
   void TearDown() override {
     TransferWindows::closeAll();
-    TransferWindows::uninstall();
+    WindowHooks::UninstallAll();
     zidtest::closeFakePort();
     Files_Hooks::reset();
     MidiHooks.reset();

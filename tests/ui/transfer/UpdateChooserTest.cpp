@@ -20,6 +20,7 @@
 #include "support/RecordingOut.h"
 #include "support/Screens.h"
 #include "support/ScriptedDialogs.h"
+#include "ui/app/WindowHooks.h"
 #include "ui/resources/ResourceFiles.h"
 #include "ui/transfer/M_UP.h"
 #include "ui/transfer/OS_Firmware340.h"
@@ -38,7 +39,7 @@ class UpdateChooserTest : public ::testing::Test {
   void SetUp() override {
     zidtest::resetMidiState();
     Rodo_Functions_Module::reset();
-    TransferWindows::install();
+    WindowHooks::InstallAll();
     Midi_Module::SetOutput(&out);
   }
   void TearDown() override {
@@ -46,7 +47,7 @@ class UpdateChooserTest : public ::testing::Test {
     for (const char* tag : {"KBD", "RME"}) delete OS_FirmwareEdition::current(tag);
     TransferWindows::closeAll();
     Midi_Module::SetOutput(nullptr);
-    TransferWindows::uninstall();
+    WindowHooks::UninstallAll();
     MidiHooks.reset();
     A_____A.reset();
   }

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
@@ -15,7 +16,6 @@
 #include "model/core/ZZZZA.h"
 #include "model/views/classic/ClassicRules.h"
 #include "ui/views/classic/MoonClass.h"
-#include "ui/views/classic/MoonLG.h"
 
 namespace {
 
@@ -31,8 +31,8 @@ QFont dialogFont() {
 
 BandC* BandC::exists() { return g_dialog.data(); }
 
-BandC* BandC::ShowFor(MoonLG* window) {
-  if (!g_dialog) g_dialog = new BandC(window);
+BandC* BandC::ShowFor(QMainWindow* window, MoonClass* canvas) {
+  if (!g_dialog) g_dialog = new BandC(window, canvas);
   g_dialog->show();
   g_dialog->raise();
   g_dialog->activateWindow();
@@ -40,7 +40,10 @@ BandC* BandC::ShowFor(MoonLG* window) {
   return g_dialog.data();
 }
 
-BandC::BandC(MoonLG* window) : QWidget(window, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint), window_(window) {
+BandC::BandC(QMainWindow* window, MoonClass* canvas)
+    : QWidget(window, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
+      window_(window),
+      canvas_(canvas) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Display Controls"));
   setFixedSize(415, 190);
@@ -90,9 +93,9 @@ BandC::BandC(MoonLG* window) : QWidget(window, Qt::Tool | Qt::WindowCloseButtonH
   PushButton2 = button("OK", 315);
 
   // Opening.
-  SCm = static_cast<float>(window_->MoonC->width());
+  SCm = static_cast<float>(canvas_->width());
   SC = SCm;
-  CustomAtOpening = window_->MoonC->Custom;
+  CustomAtOpening = canvas_->Custom;
   for (const auto& item : ClassicRules::zoomItems()) ComboBox1->addItem(QString::fromLatin1(item));
   // The first selection only makes the list visible: the dialog opens on
   // "Custom" with the panel untouched.
@@ -115,14 +118,14 @@ BandC::BandC(MoonLG* window) : QWidget(window, Qt::Tool | Qt::WindowCloseButtonH
 }
 
 void BandC::Updatemoonc() {
-  window_->MoonC->Resize(static_cast<int64_t>(SC));
-  window_->canvasResized();
+  canvas_->Resize(static_cast<int64_t>(SC));
+  emit canvasWidthChanged();
 }
 
 void BandC::ComboBox1_Change() {
   Slider1->hide();
   const std::string item = ComboBox1->currentText().toStdString();
-  const int64_t w = ClassicRules::zoomWidth(item, static_cast<int64_t>(window_->MoonC->mTotalWidth));
+  const int64_t w = ClassicRules::zoomWidth(item, static_cast<int64_t>(canvas_->mTotalWidth));
   if (w < 0) {
     // "Custom": the slider sets the width.
     Slider1->show();
@@ -130,17 +133,17 @@ void BandC::ComboBox1_Change() {
   }
   if (w == 0) {
     SC = static_cast<float>(window_->centralWidget()->width());
-    window_->MoonC->Custom = 0;
+    canvas_->Custom = 0;
   } else {
     SC = static_cast<float>(w);
-    window_->MoonC->Custom = static_cast<int64_t>(SC);
+    canvas_->Custom = static_cast<int64_t>(SC);
   }
   Updatemoonc();
 }
 
 void BandC::Slider1_ValueChanged(int value) {
-  SC = static_cast<float>(ClassicRules::sliderWidth(value, static_cast<int64_t>(window_->MoonC->mTotalWidth)));
-  window_->MoonC->Custom = static_cast<int64_t>(SC);
+  SC = static_cast<float>(ClassicRules::sliderWidth(value, static_cast<int64_t>(canvas_->mTotalWidth)));
+  canvas_->Custom = static_cast<int64_t>(SC);
   Updatemoonc();
 }
 
@@ -154,10 +157,10 @@ void BandC::PushButton2_Action() {
 void BandC::PushButton1_Action() {
   // The width at opening, and the zoom that gave it, so that a later resize keeps it too.
   const auto opening = static_cast<int64_t>(SCm);
-  window_->MoonC->Custom = CustomAtOpening;
-  window_->MoonC->Resize(opening);
-  window_->MoonC->Paint_SKIN();
-  window_->canvasResized();
+  canvas_->Custom = CustomAtOpening;
+  canvas_->Resize(opening);
+  canvas_->Paint_SKIN();
+  emit canvasWidthChanged();
   close();
 }
 

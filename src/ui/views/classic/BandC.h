@@ -3,7 +3,9 @@
 // the window, a fixed ratio of the skin's native width, or a custom ratio on
 // the slider), the knobs' value labels, full screen and the window's menu bar.
 // A zoom choice acts at once; Apply and OK apply it again; Cancel gives the
-// panel back the width it had when the dialog opened.
+// panel back the width it had when the dialog opened. The dialog works on the
+// view's window and canvas and tells the view by canvasWidthChanged when it has
+// given the canvas a new width.
 
 #include <QWidget>
 #include <cstdint>
@@ -12,15 +14,16 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QMainWindow;
 class QSlider;
-class MoonLG;
+class MoonClass;
 
 class BandC : public QWidget {
   Q_OBJECT
 
  public:
-  // Shows the one dialog of window, creating it when needed.
-  static BandC* ShowFor(MoonLG* window);
+  // Shows the one dialog of the view's window and its canvas, creating it when needed.
+  static BandC* ShowFor(QMainWindow* window, MoonClass* canvas);
   // The open dialog, or null.
   static BandC* exists();
 
@@ -53,12 +56,17 @@ class BandC : public QWidget {
   // The boxes from the window's current state.
   void Event_Activate();
 
+ signals:
+  // The canvas has a new width (the view lays itself out again).
+  void canvasWidthChanged();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
-  explicit BandC(MoonLG* window);
-  MoonLG* window_;
+  BandC(QMainWindow* window, MoonClass* canvas);
+  QMainWindow* window_;
+  MoonClass* canvas_;
   bool settingBoxes_ = false;
 };

@@ -26,8 +26,8 @@
 #include "model/views/classic/ParLabel.h"
 #include "ui/controls/MIDIIndicator.h"
 #include "model/core/GonotGuard.h"
-#include "ui/banks/BankWindow_Hooks.h"
-#include "ui/banks/HelpOnLine.h"
+#include "ui/core/BankWindow_Hooks.h"
+#include "ui/core/HelpOnLine.h"
 #include "ui/controls/EnvClass.h"
 #include "ui/core/ModelBridge.h"
 #include "ui/menus/MenuEdit.h"
@@ -218,8 +218,6 @@ void MoonLG::installHooks() {
   connect(&bridge, &ModelBridge::flashKbd, MoonBarC->M_INDI, &MIDIIndicator::Trigger_KBD);
   connect(&bridge, &ModelBridge::classicDrawEnvF, AdvC->EnvF, [this](qint64 i) { AdvC->EnvF->DrawEnvSnd(static_cast<int>(i)); });
   connect(&bridge, &ModelBridge::classicDrawEnvV, AdvC->EnvV, [this](qint64 i) { AdvC->EnvV->DrawEnvSnd(static_cast<int>(i)); });
-  ModelBridge::answer(this, MidiHooks, &Midi_Hooks_Set::classicAdvPanelVisible,
-                      std::function<bool()>([this] { return advancedOpen(); }));
 }
 
 bool MoonLG::advancedOpen() const { return AdvC->isVisible(); }
@@ -475,7 +473,7 @@ bool MoonLG::_OptionsVPiano_Action() { return run(BankWindowHooks.showVPiano); }
 bool MoonLG::_FileAbout_Action() { return run(BankWindowHooks.showAbout); }
 bool MoonLG::_FileShowBanks_Action() { return run(ClassicViewHooks.showBankSelect); }
 bool MoonLG::_OptionsDisplaySettings_Action() {
-  BandC::ShowFor(this);
+  connect(BandC::ShowFor(this, MoonC), &BandC::canvasWidthChanged, this, &MoonLG::canvasResized, Qt::UniqueConnection);
   return true;
 }
 bool MoonLG::_FilePhantomPresetBanks_Action() { return run(BankWindowHooks.showPhantomBanks); }

@@ -17,25 +17,22 @@
 #include "model/core/UserDialogs.h"
 #include "model/core/VdrVirClass.h"
 #include "model/files/Rodo_Functions_Module.h"
+#include "model/midi/JOY.h"
 #include "model/midi/Midi_Duvedid_Module.h"
 #include "model/midi/Midi_Module.h"
 #include "model/midi/RODO_Midi_Module.h"
 #include "model/tools/Rodo_CopyPar.h"
 #include "model/views/expert/ExpertRules.h"
-#include "ui/banks/BankWindow_Hooks.h"
-#include "ui/banks/HelpOnLine.h"
+#include "ui/core/BankWindow_Hooks.h"
+#include "ui/core/HelpOnLine.h"
 #include "ui/controls/ControlFonts.h"
 #include "ui/controls/EnvelopSM.h"
 #include "ui/core/ModelBridge.h"
 #include "ui/core/Module_New_Module.h"
 #include "ui/core/NoteKeys.h"
 #include "ui/menus/MenuEdit.h"
-#include "ui/midi/GrandPiano_Class.h"
-#include "ui/midi/VPiano.h"
+#include "ui/controls/GrandPiano_Class.h"
 #include "ui/resources/Pictures.h"
-#include "ui/transfer/RenWinE.h"
-#include "ui/transfer/SmRodo.h"
-#include "ui/tools/WriteSnd.h"
 #include "ui/views/expert/ExpertControls.h"
 
 namespace {
@@ -321,7 +318,6 @@ void MMAIN::Event_Open() {
 }
 
 void MMAIN::installHooks() {
-  NoteKeys::install();
   auto& bridge = ModelBridge::instance();
   connect(&bridge, &ModelBridge::expertDisplayRodo, this, [this] { DisplayRodo(); });
   connect(&bridge, &ModelBridge::expertDisplayControl, this, [this](qint64 i) { DisplayControl(i); });
@@ -658,8 +654,9 @@ bool MMAIN::_EditCopy_Action() {
 }
 
 bool MMAIN::_EditRename_Action() {
-  RenWinE::ShowMe("MMAIN", A_____A.MV_Name[0], A_____A.MV_Name[1],
-                  [](const std::string& joined) { ExpertRules::RenamePanel(joined); });
+  if (BankWindowHooks.showNameBox)
+    BankWindowHooks.showNameBox("MMAIN", A_____A.MV_Name[0], A_____A.MV_Name[1],
+                                [](const std::string& joined) { ExpertRules::RenamePanel(joined); });
   return false;
 }
 
@@ -669,7 +666,7 @@ bool MMAIN::_GeneratorPatchGenetics_Action() {
 }
 
 bool MMAIN::_EditWrite_Action() {
-  WriteSnd::WriteEdits(this);
+  if (BankWindowHooks.writeEdits) BankWindowHooks.writeEdits(this);
   return false;
 }
 
@@ -679,7 +676,7 @@ bool MMAIN::_EditInitialize_Action() {
 }
 
 bool MMAIN::_OptionsShowRodo_Action() {
-  SmRodo::ShowMe();
+  if (BankWindowHooks.showSmallPanel) BankWindowHooks.showSmallPanel();
   return true;
 }
 

@@ -25,12 +25,13 @@
 #include "support/FakePort.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
+#include "ui/app/WindowHooks.h"
 #include "ui/core/ModelBridge.h"
 #include "model/program/Rodo_Pack_Module.h"
 #include "model/program/Rodo_UnPack_Module.h"
 #include "model/views/classic/ClassicRules.h"
-#include "ui/banks/BankWindow_Hooks.h"
-#include "ui/banks/HelpOnLine.h"
+#include "ui/core/BankWindow_Hooks.h"
+#include "ui/core/HelpOnLine.h"
 #include "ui/menus/MenuEdit.h"
 #include "ui/views/classic/AdvCont.h"
 #include "ui/views/classic/BandC.h"
@@ -51,7 +52,7 @@ class ClassicView : public ::testing::Test {
 
   void SetUp() override {
     frontpaneltest::resetState();
-    ModelBridge::install();
+    WindowHooks::InstallModelSeams();
     zidtest::openFakePort(fake);
     if (MidiOutputQueue* q = Midi_OSX_Module::Output()) q->setPace(1e7, 1e6);
     ClassicViewHooks.screenWidth = [this] { return screen; };
@@ -415,7 +416,7 @@ TEST_F(ClassicView, ClosingClearsBothFlagsAndLaterDumpsDoNotReopen) {
   EXPECT_EQ(MoonLG::exists(), nullptr);
   EXPECT_FALSE(A_____A.EDIT_LG_ON);
   EXPECT_FALSE(A_____A.EDIT_QW_ON);
-  EXPECT_FALSE(MidiHooks.classicAdvPanelVisible);
+  EXPECT_FALSE(MidiHooks.classicAdvPanelVisible());
   RODO_Midi_Module::ChangeParam(61, 0, true);
   EXPECT_EQ(MoonLG::exists(), nullptr);
 }

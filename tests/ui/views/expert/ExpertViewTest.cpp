@@ -35,13 +35,13 @@
 #include "support/MidiState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/Screens.h"
-#include "ui/banks/BankWindow_Hooks.h"
-#include "ui/banks/HelpOnLine.h"
+#include "ui/core/BankWindow_Hooks.h"
+#include "ui/core/HelpOnLine.h"
 #include "ui/controls/EnvelopSM.h"
 #include "ui/core/ModelBridge.h"
-#include "ui/core/WindowHooks.h"
+#include "ui/app/WindowHooks.h"
 #include "ui/menus/MenuEdit.h"
-#include "ui/midi/GrandPiano_Class.h"
+#include "ui/controls/GrandPiano_Class.h"
 #include "ui/resources/PictureGlobals.h"
 #include "ui/resources/Pictures.h"
 #include "ui/resources/ResourceFiles.h"
@@ -49,7 +49,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ui/tools/WriteSnd.h"
 #include "ui/transfer/RenWinE.h"
+#include "ui/transfer/SmRodo.h"
 #include "ui/views/expert/ExpertControls.h"
 #include "ui/views/expert/MMAIN.h"
 
@@ -87,7 +89,7 @@ class ExpertView : public ::testing::Test {
   }
   void TearDown() override {
     closeWindow();
-    BankWindowHooks.reset();
+    WindowHooks::UninstallAll();
     zidtest::closeFakePort();
     ResourcePath::setFolder(QString());
     A_____A.reset();
@@ -669,6 +671,7 @@ TEST_F(ExpertView, PerformanceStrip) {
 }
 
 TEST_F(ExpertView, RenameCategoryAndSections) {
+  WindowHooks::InstallAll();  // the name halves open the name box through the start-up's hook
   MMAIN* w = openSettled();
   clearSent();
   w->RenamePanel("A name that is much longer than twenty-four");
@@ -764,6 +767,36 @@ TEST_F(ExpertView, ResolutionMenuRedrawsAndMovesTheMark) {
   // Items whose window this build lacks are unavailable.
   EXPECT_FALSE(w->Menu->item("EditAdvanced")->isEnabled());
   EXPECT_TRUE(w->Menu->item("EditCopy")->isEnabled());
+}
+
+// The view opens the Write Panel, the small panel and the name box through the
+// hooks the start-up fills; without them its items do nothing.
+TEST_F(ExpertView, WriteShowRodoAndTheNameBoxOpenThroughTheStartUpsHooks) {
+  struct Cleanup {
+    ~Cleanup() {
+      delete WriteSnd::instance();
+      delete SmRodo::current();
+      delete RenWinE::current();
+    }
+  } cleanup;
+  MMAIN* w = openSettled();
+  w->Menu->item("EditWrite")->trigger();
+  w->Menu->item("OptionsShowRodo")->trigger();
+  QTest::mouseClick(w->CurPName.at(1), Qt::LeftButton);
+  EXPECT_EQ(WriteSnd::instance(), nullptr);
+  EXPECT_EQ(SmRodo::current(), nullptr);
+  EXPECT_EQ(RenWinE::current(), nullptr);
+
+  WindowHooks::InstallAll();
+  w->Menu->item("EditWrite")->trigger();
+  ASSERT_NE(WriteSnd::instance(), nullptr);
+  EXPECT_EQ(WriteSnd::instance()->parentWidget(), w);
+  w->Menu->item("OptionsShowRodo")->trigger();
+  ASSERT_NE(SmRodo::current(), nullptr);
+  EXPECT_TRUE(SmRodo::current()->isVisible());
+  QTest::mouseClick(w->CurPName.at(1), Qt::LeftButton);
+  ASSERT_NE(RenWinE::current(), nullptr);
+  EXPECT_EQ(RenWinE::current()->RenType, "MMAIN");
 }
 
 TEST_F(ExpertView, LifeCycle) {

@@ -1,4 +1,4 @@
-#include "ui/tools/NameBlock.h"
+#include "ui/controls/NameBlock.h"
 
 #include <QCursor>
 #include <QMouseEvent>

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "support/TestEnv.h"
-#include "ui/core/App.h"
+#include "ui/app/App.h"
 
 namespace fs = std::filesystem;
 

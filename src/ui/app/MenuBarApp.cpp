@@ -1,4 +1,4 @@
-#include "ui/core/MenuBarApp.h"
+#include "ui/app/MenuBarApp.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "ui/core/app_module.h"
+#include "ui/app/app_module.h"
 
 #include <exception>
 #include <filesystem>
@@ -14,7 +14,6 @@
 #include "model/core/UserDialogs.h"
 #include "model/core/ZZZZA.h"
 #include "model/files/File_Module.h"
-#include "model/files/Plv_Initial_Module.h"
 #include "model/files/Rodo_File_Load_Module.h"
 #include "model/files/Rodo_Lib_Module.h"
 #include "model/generator/New_Generat_Module.h"
@@ -223,15 +222,6 @@ void OpenMidi() {
 
 void DrawMiniPanel() {
   ZZZZA_Pic.MakeMiniV();
-}
-
-void SetDefaultCategoryNames() {
-  if (A_____A.CatLabel[0].empty()) Plv_Initial_Module::InitCat();
-}
-
-void LoadLibrarian() {
-  const std::string path = Rodo_Lib_Module::LibraryFilePath();
-  if (!path.empty()) ZZZZA.Load_RodoLib_File(path, false);
 }
 
 std::string SaveLibrarian() {

@@ -1,4 +1,4 @@
-#include "ui/core/FileTypes.h"
+#include "ui/app/FileTypes.h"
 
 #include <memory>
 

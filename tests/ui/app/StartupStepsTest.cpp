@@ -12,7 +12,7 @@
 
 #include "model/core/Additions_Module.h"
 #include "support/TestEnv.h"
-#include "ui/core/app_module.h"
+#include "ui/app/app_module.h"
 
 namespace {
 

@@ -17,17 +17,16 @@
 #include "support/MidiState.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/banks/BankLists.h"
-#include "ui/banks/BankWindow_Hooks.h"
+#include "ui/core/BankWindow_Hooks.h"
 #include "ui/banks/MBANK.h"
-#include "ui/core/App.h"
-#include "ui/core/WindowHooks.h"
+#include "ui/app/App.h"
+#include "ui/app/WindowHooks.h"
 #include "ui/menus/MenuBank.h"
 #include "ui/tools/RenWin.h"
 #include "ui/tools/SPA.h"
-#include "ui/tools/ToolsWiring.h"
+#include "ui/app/ToolsWiring.h"
 #include "ui/tools/WriteSnd.h"
 #include "ui/tools/uBank.h"
-#include "ui/transfer/TransferWindows.h"
 #include "ui/views/classic/ClassicView_Hooks.h"
 
 namespace {
@@ -63,7 +62,7 @@ class ToolsWiringTest : public ::testing::Test {
     if (SPA::instance()) delete SPA::instance();
     if (uBank::instance()) delete uBank::instance();
     MBANK::release();
-    TransferWindows::uninstall();
+    WindowHooks::UninstallAll();
     BankWindowHooks.reset();
     ClassicViewHooks.reset();
     MidiHooks.reset();

@@ -1,9 +1,8 @@
-#include "ui/core/App.h"
+#include "ui/app/App.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeySequence>
-#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
@@ -14,16 +13,14 @@
 #include "model/core/FileIO.h"
 #include "model/core/PreferenceFiles.h"
 #include "ui/banks/MBANK.h"
-#include "ui/core/Additions_Module.h"
-#include "ui/core/MenuBarApp.h"
-#include "ui/core/WindowHooks.h"
-#include "ui/core/app_module.h"
+#include "ui/app/Additions_Module.h"
+#include "ui/app/MenuBarApp.h"
+#include "ui/app/WindowHooks.h"
+#include "ui/app/app_module.h"
 #include "ui/phantom/QtSpeaker.h"
 #include "ui/views/classic/MoonLG.h"
 
 namespace {
-
-App* g_app = nullptr;
 
 // The whole file; "" for a missing or empty file; nothing when it exists but
 // cannot be read.
@@ -35,11 +32,9 @@ std::optional<std::string> readWhole(const std::string& path) {
 
 }  // namespace
 
-std::function<int64_t()> App::tickSource;
 std::function<void()> App::showClassicView = [] { MoonLG::open(); };
 
 App::App() {
-  g_app = this;
   Constructor();
   QCoreApplication::setApplicationName("Zidedav Editor");
   QCoreApplication::setApplicationVersion(AppVersion::ShortVersion);
@@ -58,11 +53,11 @@ App::App() {
 
 App::~App() {
   delete m_menuBar;
-  if (g_app == this) g_app = nullptr;
 }
 
 App* App::instance() {
-  return g_app;
+  // The one AppBase of the run is the application object.
+  return static_cast<App*>(AppBase::instance());
 }
 
 MenuBarApp* App::menuBar() {
@@ -128,26 +123,6 @@ std::string App::Open_File_Plus(const std::string& path) {
 
 bool App::Save_Settings_Plus(const std::string& path, const std::string& data, std::string* error) {
   return FileIO::writeFileAtomic(path, data, error);
-}
-
-int64_t App::Ticks() {
-  if (tickSource) return tickSource();
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() * 60 / 1000;
-}
-
-bool App::is_DoubleClick(int64_t x, int64_t y) {
-  const int64_t now = Ticks();
-  if (now - m_Ticks < 30 && DB_X - 2 < x && x < DB_X + 2 && DB_Y - 2 < y && y < DB_Y + 2) {
-    DB_X = -100;
-    DB_Y = -100;
-    m_Ticks = 0;
-    return true;
-  }
-  DB_X = x;
-  DB_Y = y;
-  m_Ticks = Ticks();
-  return false;
 }
 
 void App::MakeDefaultView() {

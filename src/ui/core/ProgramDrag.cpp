@@ -1,6 +1,6 @@
 // The program drag type: its data and this run's token.
 
-#include "ui/banks/ProgramDrag.h"
+#include "ui/core/ProgramDrag.h"
 
 #include <QByteArray>
 #include <QDrag>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/core/FileTypes.h"
+#include "ui/app/FileTypes.h"
 
 namespace {
 

@@ -1,13 +1,16 @@
 #pragma once
-// What the bank window asks of the windows it opens. Each window fills its
-// hook when it is built; the bank window's item that opens it stays disabled
-// while the hook is empty.
+// What windows ask of one another: a window opens another window only through
+// these hooks, never through its header. The start-up's installer
+// (WindowHooks::InstallAll) fills them once; an item whose hook is empty does
+// nothing, and the bank window's item that opens it stays disabled.
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 class QWidget;
+class Rodo_Program;
 
 struct BankWindow_Hooks_Set {
   // --- the editing views
@@ -38,6 +41,18 @@ struct BankWindow_Hooks_Set {
   std::function<void()> closeTransferNote;
   // The small panel window closes when the bank window becomes active.
   std::function<void()> closeSmallPanel;
+  // --- what the editing views and the generators open
+  // Options "Show Rodo": the small panel window, created on first use.
+  std::function<void()> showSmallPanel;
+  // The Write Panel for the edit buffer, over window.
+  std::function<void(QWidget* window)> writeEdits;
+  // The Write Panel for a copy of a program (a valid record), centred on the main screen.
+  std::function<void(const std::shared_ptr<Rodo_Program>& program)> writeProgram;
+  // The program name box of the editing view that tag names ("MMAIN"), filled
+  // with the two halves of the name; OK hands rename the joined 24-byte name.
+  std::function<void(const std::string& tag, const std::string& half0, const std::string& half1,
+                     const std::function<void(const std::string& name)>& rename)>
+      showNameBox;
   // --- dialogs and the bank loader
   std::function<void(const std::string& oldName, const std::function<void(const std::string&)>& done)> renameDialog;
   // RenWin.ShowMe for RenameB ("MBANKB") and RenameL ("MBANKL"); OK hands the joined name and category to apply.

@@ -1,11 +1,11 @@
 #pragma once
 // The application object: one per process, reached through App::instance().
-// It carries the version record, the application menu bar, the state of the
-// double-click detector, the start-up and quit handlers and the preference file
-// operations. The Qt application itself (ZidApplication) only owns the event
-// loop's exception boundary and forwards quit requests here.
+// It carries the version record, the application menu bar, the start-up and
+// quit handlers and the preference file operations; what the windows ask of it
+// (the quit, the double-click detector) is its floor part, AppBase. The Qt
+// application itself (ZidApplication) only owns the event loop's exception
+// boundary and forwards quit requests here.
 
-#include <QObject>
 #include <QPointer>
 #include <cstdint>
 #include <exception>
@@ -14,10 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "ui/core/AppBase.h"
+
 class QAction;
 class MenuBarApp;
 
-class App : public QObject {
+class App : public AppBase {
   Q_OBJECT
 
  public:
@@ -26,11 +28,6 @@ class App : public QObject {
 
   // The application object, or nullptr while none exists.
   static App* instance();
-
-  // --- double-click detector state
-  int64_t DB_X = 0;
-  int64_t DB_Y = 0;
-  int64_t m_Ticks = 0;
 
   // --- handlers
   // Writes the error of an exception that no handler caught to standard error;
@@ -54,15 +51,7 @@ class App : public QObject {
   // Writes the file atomically; false (with the reason in *error) when it failed.
   static bool Save_Settings_Plus(const std::string& path, const std::string& data, std::string* error = nullptr);
 
-  // True when this mouse-down completes a double click (two downs less than 30
-  // ticks apart and at most one pixel away in each direction).
-  bool is_DoubleClick(int64_t x, int64_t y);
-
   void Constructor() {}
-
-  // The tick count in sixtieths of a second; tests may replace the source.
-  static int64_t Ticks();
-  static std::function<int64_t()> tickSource;
 
   // Shows the Classic editing view; filled in by that view's code.
   static std::function<void()> showClassicView;
@@ -71,21 +60,16 @@ class App : public QObject {
   // The application menu bar, made on first use (at once on macOS, where it is
   // the bar shown while no window with a bar of its own is in front).
   MenuBarApp* menuBar();
-  // The Quit command, for the windows' menus.
-  QAction* quitAction() const { return m_quit; }
   // Late start-up: creates and shows the default window, the bank manager.
   void MakeDefaultView();
   // Asks, saves and ends the event loop; does nothing when the user stays.
-  void requestQuit();
-  bool isQuitting() const { return m_quitting; }
+  void requestQuit() override;
 
   // What the last start-up reported (one text per failed step).
   const std::vector<std::string>& startupProblems() const { return m_problems; }
 
  private:
   MenuBarApp* m_menuBar = nullptr;
-  QAction* m_quit = nullptr;
-  bool m_quitting = false;
   bool m_inQuit = false;
   std::vector<std::string> m_problems;
 };

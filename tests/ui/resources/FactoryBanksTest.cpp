@@ -6,7 +6,7 @@
 #include "model/files/Files_Hooks.h"
 #include "model/program/Rodo_Program.h"
 #include "model/program/Rodo_UnPack_Module.h"
-#include "ui/files/FactoryBanks.h"
+#include "ui/resources/FactoryBanks.h"
 #include "ui/resources/ResourceFiles.h"
 #include "ui/resources/ResourcePath.h"
 

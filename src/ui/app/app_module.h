@@ -60,10 +60,6 @@ void SetSysExHead();
 void OpenMidi();
 void DrawMiniPanel();
 
-// --- at the bank window's opening
-void SetDefaultCategoryNames();  // when the settings gave none
-void LoadLibrarian();            // "rzdlib.ini"
-
 // --- the quit: each returns "" on success, else the reason
 std::string SaveLibrarian();     // "rzdlib.ini"
 std::string SaveSettings();      // "duvedid3.ini"

@@ -1,9 +1,9 @@
-#include "ui/core/ZidApplication.h"
+#include "ui/app/ZidApplication.h"
 
 #include <QEvent>
 #include <exception>
 
-#include "ui/core/App.h"
+#include "ui/app/App.h"
 
 ZidApplication::ZidApplication(int& argc, char** argv) : QApplication(argc, argv) {
   // The bank window asks before it closes; the last window closing never ends

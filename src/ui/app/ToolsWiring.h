@@ -1,7 +1,6 @@
 #pragma once
-// Fills, once at start-up, the hooks through which the bank window and the
-// Classic view open the program tools: the rename dialog, the Single Parameter
-// Adjustment window, the Write Panel and the Bank Select window.
+// What the program tools are handed when the bank window opens them: the rows
+// of a bank grid that the Single Parameter Adjustment window works on.
 
 #include <vector>
 
@@ -14,7 +13,5 @@ namespace ToolsWiring {
 // The rows selected in a bank grid, top to bottom as the view shows them
 // (sorted or not): the number cell, the name cell and the slot of the key cell.
 std::vector<SPA::Row> SelectedRows(const BankListView* grid);
-
-void Install();
 
 }  // namespace ToolsWiring

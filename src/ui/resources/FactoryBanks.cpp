@@ -1,4 +1,4 @@
-#include "ui/files/FactoryBanks.h"
+#include "ui/resources/FactoryBanks.h"
 
 #include "model/core/ZZZZA.h"
 #include "ui/resources/ResourceFiles.h"

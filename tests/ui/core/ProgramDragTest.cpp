@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "support/DragDrop.h"
-#include "ui/banks/HelpOnLine.h"
-#include "ui/banks/ProgramDrag.h"
+#include "ui/core/HelpOnLine.h"
+#include "ui/core/ProgramDrag.h"
 
 namespace {
 

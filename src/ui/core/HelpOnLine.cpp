@@ -1,6 +1,6 @@
 // The on-line help page and its replaceable opener.
 
-#include "ui/banks/HelpOnLine.h"
+#include "ui/core/HelpOnLine.h"
 
 #include <QDesktopServices>
 #include <QString>

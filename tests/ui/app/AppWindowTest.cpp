@@ -13,8 +13,8 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
 #include "ui/banks/MBANK.h"
-#include "ui/core/App.h"
-#include "ui/core/MenuBarApp.h"
+#include "ui/app/App.h"
+#include "ui/app/MenuBarApp.h"
 
 namespace {
 

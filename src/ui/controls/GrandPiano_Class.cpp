@@ -1,4 +1,4 @@
-#include "ui/midi/GrandPiano_Class.h"
+#include "ui/controls/GrandPiano_Class.h"
 
 #include <QMouseEvent>
 #include <QPainter>
