@@ -56,11 +56,9 @@ std::string hexAll(const std::vector<std::string>& messages) {
   return out;
 }
 
-TEST(EchoJack, WhatTheInstrumentSendsIsShownAndNotSentBack) {
-  JackServer server;
-  if (!server.start()) GTEST_SKIP() << "no JACK server could be started here";
-  EditorPortsClosed closeEditorPorts;
-  resetMidiState();
+class EchoJack : public JackTest {};
+
+TEST_F(EchoJack, WhatTheInstrumentSendsIsShownAndNotSentBack) {
   A_____A.NL = "\r";
   Rodo_Functions_Module::LoadStrings();
   Rodo_Functions_Module::LoadStrings1();
@@ -85,13 +83,7 @@ TEST(EchoJack, WhatTheInstrumentSendsIsShownAndNotSentBack) {
 
   auto instrument = MakeInstrument();
   ASSERT_TRUE(instrument->ok()) << instrument->error();
-  Midi_Module::MIDI_IN_STRING = "Synth Out:midi-out";
-  Midi_Module::MIDI_OUT_STRING = "Synth In:midi-in";
-  Midi_Module::ReadWriteMidi("W");
-  Midi_Module::reset();
-  Midi_OSX_Module::SetBackendFactory(nullptr);
-  Midi_OSX_Module::Initialize_Midi_OSX();
-  ASSERT_TRUE(Midi_OSX_Module::ClientOK());
+  ASSERT_TRUE(openEditorPorts());
 
   {
     App app;

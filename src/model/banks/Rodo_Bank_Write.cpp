@@ -37,6 +37,17 @@ void EnsureBankSelected() {
   if (!BankSelectKnown) SendBankSelect(A_____A.Cur_PBN);
 }
 
+// Puts stored into the current bank's slot, shows it and, with send, writes it
+// into the instrument too.
+static void StoreInSlot(const std::shared_ptr<Rodo_Program>& stored, int64_t bank, int64_t slot, bool send) {
+  Slot(bank, slot) = stored;
+  Bank_DisplayItem(slot);
+  if (send) {
+    EnsureBankSelected();
+    ZZZZA.Transmit_Preset(stored, slot);
+  }
+}
+
 void Bank_PasteWrite(const std::shared_ptr<Rodo_Program>& program, int64_t slot) {
   if (slot < 0 || slot > 127 || !program || !program->OK()) return;
   const int64_t bank = A_____A.Cur_PBN;
@@ -49,12 +60,7 @@ void Bank_PasteWrite(const std::shared_ptr<Rodo_Program>& program, int64_t slot)
   auto stored = std::make_shared<Rodo_Program>();
   stored->setDataStr(program->getDataStr());
   stored->Name = program->Name;
-  Slot(bank, slot) = stored;
-  Bank_DisplayItem(slot);
-  if (answer == 1) {
-    EnsureBankSelected();
-    ZZZZA.Transmit_Preset(stored, slot);
-  }
+  StoreInSlot(stored, bank, slot, answer == 1);
 }
 
 void Bank_PasteWriteMulti(const std::shared_ptr<Rodo_Program>& program, int64_t slot) {
@@ -66,12 +72,7 @@ void Bank_PasteWriteMulti(const std::shared_ptr<Rodo_Program>& program, int64_t 
   stored->Cat = program->Cat;
   stored->setDataStr(Rodo_UnPack_Module::SetCategory(program->getDataStr(), program->Cat));
   stored->Name = program->Name;
-  Slot(bank, slot) = stored;
-  Bank_DisplayItem(slot);
-  if (answer == 1) {
-    EnsureBankSelected();
-    ZZZZA.Transmit_Preset(stored, slot);
-  }
+  StoreInSlot(stored, bank, slot, answer == 1);
 }
 
 bool Send_Write_Program(const std::shared_ptr<Rodo_Program>& program, int64_t bank, int64_t slot) {
