@@ -318,6 +318,21 @@ void StoreParam(int64_t index, int64_t value, ParamOrigin origin, bool tell) {
   if (tell) TellChanged(index, origin);
 }
 
+void StoreValues(int64_t first, std::span<const int64_t> values, ParamOrigin origin, bool tell) {
+  bool nameStored = false;
+  for (size_t i = 0; i < values.size(); ++i) {
+    const int64_t index = first + static_cast<int64_t>(i);
+    if (index < 0 || index > Param::kLast) continue;
+    if (index >= Param::kNameFirst && index <= Param::kNameLast) {
+      nameStored = storeNameCode(static_cast<size_t>(index - Param::kNameFirst), values[i]) || nameStored;
+    } else if (VdrVirClass* p = ParV[static_cast<size_t>(index)].get()) {
+      ValueWriter::set(*p, values[i]);
+    }
+  }
+  if (nameStored) renewNameHalves();
+  if (tell) TellChanged(kWholeProgram, origin);
+}
+
 void StoreName(const std::array<int64_t, 24>& codes, ParamOrigin origin, bool tell) {
   bool stored = false;
   for (size_t k = 0; k < codes.size(); ++k) stored = storeNameCode(k, codes[k]) || stored;

@@ -103,6 +103,10 @@ void ConstructParams();
 // The program name's home is A_____A.PresetName: storing a name character
 // (120-143) writes it there and into A_____A.MV_Name as well.
 void StoreParam(int64_t index, int64_t value, ParamOrigin origin, bool tell = true);
+// values[i] stored as parameter first + i, as StoreParam stores each, with the
+// name's halves renewed once; with tell, ParamHooks.changed(kWholeProgram,
+// origin) once.
+void StoreValues(int64_t first, std::span<const int64_t> values, ParamOrigin origin, bool tell = true);
 // The 24 name characters at once (codes as StoreParam takes them for 120-143);
 // with tell, ParamHooks.changed(kWholeProgram, origin) once.
 void StoreName(const std::array<int64_t, 24>& codes, ParamOrigin origin, bool tell = true);

@@ -134,12 +134,12 @@ std::string morph(int64_t p, int64_t bank, int64_t row, MorphKind kind) {
   if (kind == MorphKind::Panel) {
     RODO_Midi_Module::Send_Preset(A_____A.nanoMstr);
   } else {
-    for (int64_t k = 0; k < 144; ++k) store(k, blend[static_cast<size_t>(k)]);
+    Module_New_Module::StoreValues(0, blend, ParamOrigin::Editor, false);
     SendAllCCPar();
   }
 
   // A returns to the edit buffer; the views keep showing the blend that plays.
-  for (size_t k = 0; k < 111; ++k) store(static_cast<int64_t>(k), savedValues[k]);
+  Module_New_Module::StoreValues(0, savedValues, ParamOrigin::Editor, false);
   Module_New_Module::StoreName(savedName, ParamOrigin::Editor, false);
   return A_____A.nanoMstr;
 }

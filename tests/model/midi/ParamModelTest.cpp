@@ -129,12 +129,34 @@ TEST_F(ParamModel, EachKindOfChangeReachesTheListenerOnceWithItsOrigin) {
          Module_New_Module::StoreName(name, ParamOrigin::Editor);
        },
        kWholeProgram, ParamOrigin::Editor},
+      {"values and the name loaded at once",
+       [] {
+         std::array<int64_t, 144> row{};
+         row.fill('v');
+         Module_New_Module::StoreValues(0, row, ParamOrigin::Program);
+       },
+       kWholeProgram, ParamOrigin::Program},
   };
   for (const auto& c : cases) {
     heard.clear();
     c.act();
     EXPECT_EQ(heard, (std::vector<std::pair<int64_t, ParamOrigin>>{{c.index, c.origin}})) << c.what;
   }
+}
+
+// A load of many values keeps the name's homes as one store a character does.
+TEST_F(ParamModel, ValuesStoredAtOnceKeepTheNamesHomes) {
+  std::array<int64_t, 30> row{};
+  for (size_t i = 0; i < row.size(); ++i) row[i] = 65 + static_cast<int64_t>(i);
+  Module_New_Module::StoreValues(110, row, ParamOrigin::Editor, false);  // 110-139: values, gap, name 0-19
+  EXPECT_EQ(Module_New_Module::ParV[110]->xValue(), 65);
+  EXPECT_EQ(Module_New_Module::ParV[111]->xValue(), 66);
+  EXPECT_EQ(Module_New_Module::ParV[120]->xValue(), 75);
+  EXPECT_EQ(A_____A.PresetName[0], 75);
+  EXPECT_EQ(A_____A.PresetName[19], 94);
+  EXPECT_EQ(A_____A.MV_Name[0], std::string("KLMNOPQRSTUV"));
+  EXPECT_EQ(A_____A.MV_Name[1].substr(0, 8), std::string("WXYZ[\\]^"));
+  EXPECT_TRUE(heard.empty());
 }
 
 TEST_F(ParamModel, AChangeMadeWhileGonotIsSetIsStoredAndNotSentBack) {
