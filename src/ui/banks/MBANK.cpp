@@ -146,7 +146,7 @@ MBANK::MBANK() : QMainWindow(nullptr) {
   Layout();
   CreateControls();
   AddMenuHandlers();
-  InstallHooks();
+  ConnectToBridge();
 }
 
 MBANK::~MBANK() {
@@ -405,7 +405,7 @@ void MBANK::UpdateHookItems() {
   }
 }
 
-void MBANK::InstallHooks() {
+void MBANK::ConnectToBridge() {
   // The model's calls reach this window through the bridge; Qt cuts them when
   // the window is destroyed.
   ModelBridge& bridge = ModelBridge::instance();

@@ -294,7 +294,7 @@ class MBANK : public QMainWindow {
   void _CreateControls3();
   void CreateCategoryRow(int row);
   void AddMenuHandlers();
-  void InstallHooks();
+  void ConnectToBridge();
   void Event_Open();
   bool m_opened = false;
   bool m_narrow = false;
