@@ -39,6 +39,11 @@ void (*syncObserver)(const char* what, const std::string& path) = nullptr;
 
 namespace {
 
+// A save's temporary file: the target's name, the mark, then the characters
+// mkstemp puts in place of as many X's. The start-up clean-up looks for it.
+constexpr std::string_view kTempMark = ".tmp-";
+constexpr size_t kTempRandom = 6;
+
 // One file on its way to the disk: its bytes in a temporary file beside the
 // target, which replaces the target once the bytes are flushed.
 struct Pending {
@@ -67,7 +72,7 @@ bool writeTemp(const std::string& path, const std::string& data, Pending& p) {
   }
   struct stat old {};
   if (::stat(p.target.c_str(), &old) == 0) p.mode = old.st_mode & 07777;
-  const std::string tmpl = p.target + ".tmp-XXXXXX";
+  const std::string tmpl = p.target + std::string(kTempMark) + std::string(kTempRandom, 'X');
   p.temp.assign(tmpl.begin(), tmpl.end());
   p.temp.push_back('\0');
   p.fd = mkstemp(p.temp.data());
@@ -128,9 +133,8 @@ std::string folderOf(const std::string& target) {
 }  // namespace
 
 bool isSaveTempName(const std::string& name, const std::string& target) {
-  // What mkstemp puts in place of the XXXXXX of writeTemp's pattern.
-  static constexpr size_t kRandom = 6;
-  static constexpr std::string_view kMark = ".tmp-";
+  constexpr size_t kRandom = kTempRandom;
+  constexpr std::string_view kMark = kTempMark;
   if (name.size() <= kMark.size() + kRandom) return false;
   const size_t base = name.size() - kMark.size() - kRandom;
   if (name.compare(base, kMark.size(), kMark) != 0) return false;

@@ -36,7 +36,8 @@ void checkTable(int first, int last) {
 }
 
 void storeParams(const Rodo_Layout::Slots& slots, int first, int last) {
-  for (int i = first; i <= last; ++i) Module_New_Module::StoreParam(i, slots[i], ParamOrigin::Program, false);
+  const std::span<const int64_t> values(slots.data() + first, static_cast<size_t>(last - first + 1));
+  Module_New_Module::StoreValues(first, values, ParamOrigin::Program, false);
 }
 
 // The name through the edit buffer's writer, which keeps its home, its table
