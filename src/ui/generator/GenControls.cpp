@@ -55,6 +55,7 @@ VdrGridCont* makeProgramList(QWidget* parent, const char* name, const QRect& geo
   grid->setGeometry(geometry);
   grid->Style = 1;
   grid->Open();  // the style first: a fill later sets every row
+  grid->UserColumns[1] = true;  // the names are the user's and may be shortened
   grid->GetCaption = [grid](int row, int column) { return programListCaption(*grid, row, column); };
   return grid;
 }

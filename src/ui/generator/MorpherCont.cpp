@@ -99,7 +99,6 @@ MorpherCont::MorpherCont(QWidget* parent) : QWidget(parent) {
 
   for (bool a : {true, false}) {
     VdrGridCont* grid = GenControls::makeProgramList(this, a ? "PrGA" : "PrGB", QRect(a ? 10 : 407, 245, 210, 222));
-    grid->UserColumns[1] = true;  // the names
     connect(grid, &VdrGridCont::ValueChanged, this, [this, a](int) {
       if (a)
         SetPrograms(m_resetM->Value ? 0 : static_cast<int>(m_scr->Value));
