@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 
-class QString;
 class QWidget;
 
 namespace TransferSupport {
