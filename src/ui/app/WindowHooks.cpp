@@ -166,7 +166,6 @@ void installOpeners() {
     A_____A.Update_ON = 1;
     if (MidiHooks.showUpdateWindow) MidiHooks.showUpdateWindow();
   };
-  Gene::closeSmallPanel = [] { SmRodo::CloseIfOpen(); };
 
   // The program tools.
   h.showSingleParameterAdjustment = [] {
@@ -193,7 +192,6 @@ void installOpeners() {
   c.writeEdits = [](QWidget* window) { WriteSnd::WriteEdits(window); };
   c.showBankSelect = [] { uBank::showBankSelect(); };
   c.showSmallPanel = [] { SmRodo::ShowMe(); };
-  c.showAbout = [] { About::ShowModal(); };
 }
 
 // What the model asks of the window open now. Each answer looks for its
@@ -266,7 +264,6 @@ void UninstallAll() {
   Speech_Module::hooks().ParLabel = nullptr;
   Files_Hooks::hooks().LoadPhantomBank = nullptr;
   Files_Hooks::hooks().SavePhantomBank = nullptr;
-  Gene::closeSmallPanel = nullptr;
   BankWindowHooks.reset();
   ClassicViewHooks.reset();
 }

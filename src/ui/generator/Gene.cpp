@@ -40,7 +40,6 @@
 #include "ui/generator/TopOffspringModel.h"
 #include "ui/generator/MenuGen.h"
 
-std::function<void()> Gene::closeSmallPanel;
 
 namespace {
 
@@ -656,7 +655,7 @@ QString Gene::kidDrag(int64_t number) {
 }
 
 void Gene::PushButton1_Action() {
-  if (A_____A.EDIT_SM_ON && closeSmallPanel) closeSmallPanel();
+  if (A_____A.EDIT_SM_ON && BankWindowHooks.closeSmallPanel) BankWindowHooks.closeSmallPanel();
   const auto& show = A_____A.Edit_Clasic ? BankWindowHooks.showClassicView : BankWindowHooks.showExpertView;
   if (show) show();
 }
@@ -879,7 +878,7 @@ void Gene::Event_KeyDown(QKeyEvent* e) {
 
 void Gene::Event_Activate() {
   Canvas->setFocus();
-  if (A_____A.EDIT_SM_ON && closeSmallPanel) closeSmallPanel();
+  if (A_____A.EDIT_SM_ON && BankWindowHooks.closeSmallPanel) BankWindowHooks.closeSmallPanel();
 }
 
 bool Gene::event(QEvent* e) {

@@ -71,8 +71,6 @@ class Gene : public QMainWindow {
   // The views' and the bank window's genetics command: hides the open editing
   // views, then shows the window.
   static void Show_generator();
-  // Closes the small panel window; empty while that window does not exist.
-  static std::function<void()> closeSmallPanel;
 
   static constexpr int kWidth = 848, kHeight = 526, kMinWidth = 500;
 

@@ -130,7 +130,7 @@ const std::vector<std::pair<std::string, std::function<bool()>>>& everyHook() {
       ZID_HOOK(BankWindowHooks, showNameBox), ZID_HOOK(BankWindowHooks, renameDialog),
       ZID_HOOK(BankWindowHooks, showRename), ZID_HOOK(ClassicViewHooks, writeEdits),
       ZID_HOOK(ClassicViewHooks, showBankSelect), ZID_HOOK(ClassicViewHooks, screenWidth),
-      ZID_HOOK(ClassicViewHooks, showSmallPanel), ZID_HOOK(ClassicViewHooks, showAbout),
+      ZID_HOOK(ClassicViewHooks, showSmallPanel),
   };
   return hooks;
 }

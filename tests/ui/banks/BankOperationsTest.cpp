@@ -502,7 +502,6 @@ TEST_F(BankOps, TheAdjustmentTakesTheRowsTheGridShowsSelected) {
       WindowHooks::UninstallAll();
       ClassicViewHooks.reset();
       PhantomHooks.showRename = nullptr;
-      Gene::closeSmallPanel = nullptr;
     }
   } cleanup;
   BankListView* grid = w->PrGrid;
@@ -597,7 +596,6 @@ TEST_F(BankOps, ChoosingAViewClosesTheOtherViewsWindow) {
       WindowHooks::UninstallAll();
       ClassicViewHooks.reset();
       PhantomHooks.showRename = nullptr;
-      Gene::closeSmallPanel = nullptr;
     }
   } cleanup;
   auto settle = [] {

@@ -96,7 +96,7 @@ class GeneWindowTest : public ::testing::Test {
     BankWindowHooks.reset();
     BankWindowHooks.showClassicView = [this] { viewsShown.push_back("classic"); };
     BankWindowHooks.showExpertView = [this] { viewsShown.push_back("expert"); };
-    Gene::closeSmallPanel = [this] {
+    BankWindowHooks.closeSmallPanel = [this] {
       ++smallPanelCloses;
       A_____A.EDIT_SM_ON = false;
     };
@@ -108,7 +108,7 @@ class GeneWindowTest : public ::testing::Test {
   }
   void TearDown() override {
     Gene::release();
-    Gene::closeSmallPanel = nullptr;
+    BankWindowHooks.closeSmallPanel = nullptr;
     Midi_Module::SetOutput(nullptr);
     RodoProgramHooks = {};
     MidiHooks.reset();

@@ -15,8 +15,6 @@ struct ClassicView_Hooks_Set {
   std::function<int()> screenWidth;
   // Options "Show Rodo": the small panel window, created on first use.
   std::function<void()> showSmallPanel;
-  // Help "About": the about box, modally.
-  std::function<void()> showAbout;
 
   void reset() { *this = ClassicView_Hooks_Set{}; }
 };
