@@ -113,7 +113,9 @@ void BankWindowModel::FirePar(int64_t key, int64_t value) {
     if (value < 0 || value > 6) return;
     Rodo_Bank_Module::BankSelectKnown = true;
     if (value == A_____A.Cur_PBN) return;
-    newClassModule::Change_Current_Bank(value);
+    // Shown as a bank button shows it, so that what the user picks, renames
+    // and writes next is in the bank the instrument now plays.
+    SelectBank(value);
     show();
     return;
   }

@@ -306,7 +306,9 @@ TEST_F(BankWindowModelTest, AKnobRedrawsTheBankMiniatureAlwaysAndTheOtherViewsWh
   model.Spool(queue);
   EXPECT_EQ(views, (std::vector<std::string>{"bank 31", "classic 31", "small 31", "expert 31"}));
 
-  // A bank change from the instrument: known from then on, the captions follow.
+  // A bank change from the instrument: known from then on; a new bank is
+  // shown as its bank button shows it, the captions and the list, and
+  // nothing goes back to the instrument.
   queue.Add(-2, 0);
   model.Spool(queue);
   EXPECT_TRUE(Rodo_Bank_Module::BankSelectKnown);
@@ -314,7 +316,50 @@ TEST_F(BankWindowModelTest, AKnobRedrawsTheBankMiniatureAlwaysAndTheOtherViewsWh
   queue.Add(-2, 4);
   model.Spool(queue);
   EXPECT_EQ(A_____A.Cur_PBN, 4);
-  EXPECT_EQ(asked, std::vector<std::string>{"captions"});
+  EXPECT_EQ(asked, (std::vector<std::string>{"captions", "bank list"}));
+  EXPECT_TRUE(out.sent.empty());
+}
+
+// --- the window's arrangements
+
+TEST(BankWindowArrangement, WideOnlyOnAWideScreenFromAContentWidthOf1180) {
+  struct Case {
+    int screen, width;
+    bool narrow;
+    int maxWidth, listTop, panelX, catTop, catStep;
+  };
+  const Case cases[] = {
+      {1920, 1280, false, 1249, 226, 662, 6, 21}, {1280, 1180, false, 1249, 226, 662, 6, 21},
+      {1920, 1179, true, 1200, 239, 411, 194, 16}, {1279, 1280, true, 1024, 239, 411, 194, 16},
+      {0, 0, true, 1024, 239, 411, 194, 16},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.screen) + " " + std::to_string(c.width));
+    const BankWindowModel::Arrangement a = BankWindowModel::Arrange(c.screen, c.width);
+    EXPECT_EQ(a.narrow, c.narrow);
+    EXPECT_EQ(a.maxWidth, c.maxWidth);
+    EXPECT_EQ(a.libraryListTop, c.listTop);
+    EXPECT_EQ(a.panelX, c.panelX);
+    EXPECT_EQ(a.catTop, c.catTop);
+    EXPECT_EQ(a.catStep, c.catStep);
+    // The category rows stand inside the content area of the design's height.
+    EXPECT_LE(a.catTop + 31 * a.catStep + a.catHeight, 740);
+  }
+}
+
+TEST(BankWindowArrangement, ClicksOnTheCountColumnAndTheBankListsRows) {
+  const BankWindowModel::Arrangement wide = BankWindowModel::Arrange(1920, 1280);
+  const BankWindowModel::Arrangement narrow = BankWindowModel::Arrange(1920, 1000);
+  // A row's count label takes the clicks strictly inside its first 16 pixels.
+  const std::pair<int, int> wideClicks[] = {{6, -1}, {7, 0}, {21, 0}, {22, -1}, {27, -1}, {28, 1},
+                                            {6 + 21 * 31 + 15, 31}, {6 + 21 * 31 + 16, -1}, {-5, -1}};
+  for (const auto& [y, row] : wideClicks) EXPECT_EQ(wide.CategoryRowAt(y), row) << "wide " << y;
+  const std::pair<int, int> narrowClicks[] = {{194, -1}, {195, 0}, {209, 0}, {210, -1}, {211, 1}, {700, 31}};
+  for (const auto& [y, row] : narrowClicks) EXPECT_EQ(narrow.CategoryRowAt(y), row) << "narrow " << y;
+
+  const std::pair<int, int> rows[] = {{740, 28}, {600, 21}, {198, 1}, {197, 0}, {100, 0}, {0, 0}};
+  for (const auto& [height, n] : rows) EXPECT_EQ(BankWindowModel::BankListRows(height, 78, 20), n) << height;
+  EXPECT_EQ(BankWindowModel::BankListRows(740, 78, 0), 0);
 }
 
 // --- moves between bank, library and categories

@@ -5,6 +5,7 @@
 #include "BankOpsSupport.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMimeData>
 #include <QToolButton>
@@ -12,6 +13,7 @@
 #include "model/core/Module_New_Module.h"
 #include "model/midi/ColClass.h"
 #include "model/midi/Rodo_Edit_Module.h"
+#include "port/MidiBackend.h"
 #include "support/DragDrop.h"
 #include "ui/banks/CatLabel.h"
 #include "ui/banks/IntroCon.h"
@@ -166,12 +168,92 @@ TEST_F(BankOps, SpoolingReducesRunsOfOneKey) {
   EXPECT_TRUE(writtenSlots().empty());
 }
 
+// A bank select from the instrument shows its bank as the bank button would,
+// so the row the user picks, renames and writes to is the one the
+// instrument plays; showing it sends nothing back.
+TEST_F(BankOps, ABankSelectFromTheInstrumentIsWhatPicksRenamesAndWritesActOn) {
+  fillLib(2, 1);
+  showCat(2);
+  const auto lit = [this] {
+    std::vector<int> on;
+    for (const BankNoButton* b : w->BankNo)
+      if (b->Value) on.push_back(b->Index);
+    return on;
+  };
+  EXPECT_EQ(lit(), std::vector<int>{0});
+  fake->inject(MidiBackend::InstrumentIn, bytes({0xB0, 0, 0}));
+  fake->inject(MidiBackend::InstrumentIn, bytes({0xB0, 32, 2}));
+  ASSERT_TRUE(QTest::qWaitFor([this] {
+    return w->PrGrid->cellText(0, 0) == "C-001" && Rodo_Edit_Module::PRMCR->Count == 0 &&
+           !w->PArMIDITimer->isActive();
+  }, 5000));
+  EXPECT_EQ(A_____A.Cur_PBN, 2);
+  EXPECT_EQ(lit(), std::vector<int>{2});
+  EXPECT_EQ(w->mnuTR->text(), "Transmit User Bank C to Duvedid");
+  EXPECT_EQ(w->findoutbank(), 2);
+  EXPECT_TRUE(w->PrGrid->selectedKeys().empty());
+  EXPECT_TRUE(sent().empty());
+  EXPECT_FALSE(A_____A.GONOT);
+  w->grab().save(screensDir() + "/bank-after-instrument-bank-select.png");
+
+  // The pick plays the program its row names.
+  clickRow(w->PrGrid, 4);
+  EXPECT_EQ(w->PrGrid->cellText(4, 0), "C-005");
+  auto s = sent();
+  ASSERT_GE(s.size(), 3u);
+  EXPECT_EQ(s[0], bytes({0xB0, 0, 0}));
+  EXPECT_EQ(s[1], bytes({0xB0, 32, 2}));
+  EXPECT_EQ(s[2], bytes({0xC0, 4}));
+  fake->clearSent();
+
+  // The rename opens on that program and renames it alone.
+  std::string opened;
+  BankWindowHooks.renameDialog = [&opened](const std::string& old, const std::function<void(const std::string&)>& done) {
+    opened = old;
+    done("Renamed");
+  };
+  ASSERT_TRUE(menu("_mnuRen_Action"));
+  EXPECT_EQ(opened, "C-5");
+  EXPECT_EQ(A_____A.RODO_PRG[2][4]->Name.substr(0, 7), "Renamed");
+  EXPECT_EQ(A_____A.RODO_PRG[0][4]->Name.substr(0, 4), "A-5 ");
+  EXPECT_EQ(writtenSlots(), std::vector<int>{4});
+  fake->clearSent();
+
+  // The left arrow asks about that bank and writes into it, without a bank select of its own.
+  pickRows(w->LbGrid, {0});
+  dialogs.questions.clear();
+  dialogs.questionAnswers = {1};
+  const Prog a5 = A_____A.RODO_PRG[0][4];
+  const std::string renamed = A_____A.RODO_PRG[2][4]->Name;
+  QTest::mouseClick(w->ArrowB_L, Qt::LeftButton);
+  ASSERT_EQ(dialogs.questions.size(), 1u);
+  EXPECT_EQ(dialogs.questions[0].text, "Write/Replace Program: \rC: 005  " + renamed + "\r in the Bank C ?");
+  s = sent();
+  EXPECT_EQ(writtenSlots(), std::vector<int>{4});
+  for (const auto& m : s) EXPECT_NE(static_cast<unsigned char>(m[0]), 0xB0) << "a bank select before the write";
+  EXPECT_EQ(A_____A.RODO_PRG[2][4]->Name.substr(0, 5), "L2-1 ");
+  EXPECT_EQ(A_____A.RODO_PRG[0][4], a5);
+  EXPECT_EQ(w->PrGrid->cellText(4, 1).left(4), "L2-1");
+}
+
 // --- the two arrangements
 
 void ResizeCanvas(MBANK* w, int width, int height) {
   const int bar = w->height() - w->Canvas->height();
   w->resize(width, height + bar);
   QApplication::processEvents();
+}
+
+// The bank list's category column shows "- Not Assigned -" whole, and no
+// column reaches past the list's right edge.
+void ExpectCategoryColumnRoomy(MBANK* w) {
+  const BankListView* l = w->PrGrid;
+  const int row = l->viewRowOfKey(0);
+  ASSERT_EQ(l->cellText(row, 3), "- Not Assigned -");
+  const QRect cell = l->visualRect(l->model()->index(row, 3));
+  EXPECT_GE(cell.width(), QFontMetrics(l->font()).horizontalAdvance("- Not Assigned -") + 6);
+  EXPECT_LE(cell.right(), l->viewport()->width() - 1);
+  EXPECT_GE(l->columnWidth(1), 170);  // the name as wide as before
 }
 
 void ExpectRows(MBANK* w, int base, int height, int step) {
@@ -185,6 +267,10 @@ void ExpectRows(MBANK* w, int base, int height, int step) {
 TEST_F(BankOps, ResizingFitsTheListAndPicksTheArrangement) {
   fillLib(0, 30);
   showCat(0);
+  A_____A.RODO_PRG[0][0] = MakeProg("No category", 0);
+  ResizeCanvas(w, 1280, 740);
+  EXPECT_FALSE(w->Narrow());
+  ExpectCategoryColumnRoomy(w);
   ResizeCanvas(w, 1200, 740);
   EXPECT_EQ(w->PrGrid->height(), 563);
   EXPECT_EQ(w->Stat->y(), 643);
@@ -196,6 +282,7 @@ TEST_F(BankOps, ResizingFitsTheListAndPicksTheArrangement) {
   EXPECT_EQ(w->SSCommand1->y(), w->CatNu[5]->y() + 2);
   pickRows(w->PrGrid, {4, 6});
   pickRows(w->LbGrid, {2});
+  ExpectCategoryColumnRoomy(w);
   w->grab().save(screensDir() + "/bank-wide.png");
 
   ResizeCanvas(w, 1200, 600);
@@ -210,6 +297,7 @@ TEST_F(BankOps, ResizingFitsTheListAndPicksTheArrangement) {
   EXPECT_EQ(w->AutoLAA->pos(), QPoint(844, 222));
   EXPECT_EQ(w->SmallRodo->x(), 411);
   EXPECT_LE(w->LbGrid->geometry().bottom(), w->Canvas->height());
+  ExpectCategoryColumnRoomy(w);
   w->grab().save(screensDir() + "/bank-narrow.png");
   ResizeCanvas(w, 1180, 700);
   EXPECT_FALSE(w->Narrow());
