@@ -675,5 +675,3 @@ bool MBANK::_HelpRodoDuvedidOSUpdate34_Action() { return OpenBy(BankWindowHooks.
 bool MBANK::_mnuPatcgView_Action() { return OpenBy(BankWindowHooks.showPresetListViewer); }
 
 bool MBANK::_mnuUOS_Action() { return OpenBy(BankWindowHooks.showUpdateFromFile); }
-
-

@@ -256,6 +256,15 @@ void ExpectCategoryColumnRoomy(MBANK* w) {
   EXPECT_GE(l->columnWidth(1), 170);  // the name as wide as before
 }
 
+// A click in the move button's column beside a count chooses that category
+// as the move button's target.
+void ClickCountColumn(MBANK* w, int row) {
+  const QPoint at(w->SSCommand1->x() + w->SSCommand1->width() / 2, w->CatNu[row]->y() + 8);
+  QTest::mouseClick(w->Canvas, Qt::LeftButton, Qt::NoModifier, at);
+  EXPECT_EQ(w->Model.Cur_MoveTo, row);
+  EXPECT_EQ(w->SSCommand1->y(), w->CatNu[row]->y() + 2);
+}
+
 void ExpectRows(MBANK* w, int base, int height, int step) {
   for (int i = 0; i < 32; ++i) {
     EXPECT_EQ(w->CatN[i]->y(), base + step * i) << i;
@@ -278,8 +287,8 @@ TEST_F(BankOps, ResizingFitsTheListAndPicksTheArrangement) {
   ExpectRows(w, 6, 17, 21);
   EXPECT_EQ(w->LbGrid->y(), 226);
   EXPECT_EQ(w->SmallRodo->x(), w->But_AddCur->x());
-  w->CatNu_MouseDown(w->CatNu[5]);
-  EXPECT_EQ(w->SSCommand1->y(), w->CatNu[5]->y() + 2);
+  ClickCountColumn(w, 9);
+  ClickCountColumn(w, 5);
   pickRows(w->PrGrid, {4, 6});
   pickRows(w->LbGrid, {2});
   ExpectCategoryColumnRoomy(w);
@@ -293,6 +302,8 @@ TEST_F(BankOps, ResizingFitsTheListAndPicksTheArrangement) {
   EXPECT_TRUE(w->Narrow());
   ExpectRows(w, 194, 15, 16);
   EXPECT_EQ(w->SSCommand1->y(), w->CatNu[5]->y() + 2);
+  ClickCountColumn(w, 31);
+  ClickCountColumn(w, 5);
   EXPECT_EQ(w->LbGrid->y(), 239);
   EXPECT_EQ(w->AutoLAA->pos(), QPoint(844, 222));
   EXPECT_EQ(w->SmallRodo->x(), 411);
