@@ -117,10 +117,13 @@ void JackMidiInput::read() {
     }
     if (in.stop.load()) return;
     uint32_t head = 0;
-    while (jack_ringbuffer_read_space(in.ring) >= sizeof head) {
-      jack_ringbuffer_read(in.ring, reinterpret_cast<char*>(&head), sizeof head);
-      event.resize(head & ~kAfterGap);
-      jack_ringbuffer_read(in.ring, event.data(), event.size());
+    for (size_t space; (space = jack_ringbuffer_read_space(in.ring)) >= sizeof head;) {
+      jack_ringbuffer_peek(in.ring, reinterpret_cast<char*>(&head), sizeof head);
+      const size_t size = head & ~kAfterGap;
+      if (space < sizeof head + size) break;  // still being written: the cycle wakes the reader again
+      jack_ringbuffer_read_advance(in.ring, sizeof head);
+      event.resize(size);
+      jack_ringbuffer_read(in.ring, event.data(), size);
       if (!handler_) continue;
       if ((head & kAfterGap) != 0) handler_(gapMark);
       handler_(event);

@@ -12,6 +12,14 @@
 
 namespace {
 
+// A port that takes every message and records it.
+MidiOutputQueue::Sink recordInto(std::vector<std::string>& wire) {
+  return [&wire](const std::string& m) {
+    wire.push_back(m);
+    return true;
+  };
+}
+
 std::string message(int i, size_t size) {
   std::string m(size, static_cast<char>(i & 0x7F));
   m.front() = '\xF0';
@@ -22,10 +30,7 @@ std::string message(int i, size_t size) {
 TEST(MidiOutputQueue, SmallSendsLeaveAtOnce) {
   porttest::app();
   std::vector<std::string> wire;
-  MidiOutputQueue q([&](const std::string& m) {
-    wire.push_back(m);
-    return true;
-  });
+  MidiOutputQueue q(recordInto(wire));
   q.Send(std::string("\xB0\x03\x4E", 3));
   q.Send(message(1, 149));
   q.Send("");
@@ -36,10 +41,7 @@ TEST(MidiOutputQueue, SmallSendsLeaveAtOnce) {
 TEST(MidiOutputQueue, LargeSendsArriveInOrderCompleteAndPaced) {
   porttest::app();
   std::vector<std::string> wire;
-  MidiOutputQueue q([&](const std::string& m) {
-    wire.push_back(m);
-    return true;
-  });
+  MidiOutputQueue q(recordInto(wire));
   const double rate = 200000.0;
   q.setPace(rate, 1024);
   std::vector<std::string> sent;
@@ -58,10 +60,7 @@ TEST(MidiOutputQueue, LargeSendsArriveInOrderCompleteAndPaced) {
 TEST(MidiOutputQueue, FlushSendsEverythingThatWaits) {
   porttest::app();
   std::vector<std::string> wire;
-  MidiOutputQueue q([&](const std::string& m) {
-    wire.push_back(m);
-    return true;
-  });
+  MidiOutputQueue q(recordInto(wire));
   q.setPace(500000.0, 256);
   for (int i = 0; i < 20; ++i) q.Send(message(i, 300));
   EXPECT_TRUE(q.flush(5000));
@@ -78,10 +77,7 @@ namespace {
 TEST(MidiOutputQueue, EchoesAreBoundedAndNeverHoldTheUsersOwnBackLong) {
   porttest::app();
   std::vector<std::string> wire;
-  MidiOutputQueue q([&](const std::string& m) {
-    wire.push_back(m);
-    return true;
-  });
+  MidiOutputQueue q(recordInto(wire));
   const double rate = 100000.0;
   const double limit = MidiOutputQueue::kEchoBacklogSeconds * rate;
   q.setPace(rate, 256);
@@ -124,10 +120,7 @@ TEST(MidiOutputQueue, EchoesAreBoundedAndNeverHoldTheUsersOwnBackLong) {
 TEST(MidiOutputQueue, WhatTheLastMessageOwesThePaceCountsAsBacklog) {
   porttest::app();
   std::vector<std::string> wire;
-  MidiOutputQueue q([&](const std::string& m) {
-    wire.push_back(m);
-    return true;
-  });
+  MidiOutputQueue q(recordInto(wire));
   q.setPace(1000.0, 256);
   // On an idle queue a small echo leaves at once; one longer than the whole
   // backlog never does.
@@ -204,10 +197,7 @@ int playedNumber(const std::string& m) {
 TEST(MidiOutputQueue, TheKeyboardGoesAheadOfATransferButNeverIntoASlicedSysex) {
   porttest::app();
   std::vector<std::string> wire;
-  MidiOutputQueue q([&](const std::string& m) {
-    wire.push_back(m);
-    return true;
-  });
+  MidiOutputQueue q(recordInto(wire));
   q.setPace(4000.0, 256);
   // Everything is queued before the first message has paid off its wire time
   // (about 0.4 s), so the queue alone decides the order.
@@ -244,10 +234,7 @@ TEST(MidiOutputQueue, TheKeyboardGoesAheadOfATransferButNeverIntoASlicedSysex) {
 TEST(MidiOutputQueue, AKeyboardFloodIsBoundedAndNeverHoldsTheUsersSendsBack) {
   porttest::app();
   std::vector<std::string> wire;
-  MidiOutputQueue q([&](const std::string& m) {
-    wire.push_back(m);
-    return true;
-  });
+  MidiOutputQueue q(recordInto(wire));
   const double rate = 100000.0;
   q.setPace(rate, 256);
   int n = 0;
