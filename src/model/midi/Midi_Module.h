@@ -74,7 +74,10 @@ uint64_t SendFailures();
 // Channel messages from the controller keyboard's port, passed on unchanged
 // apart from the 7-bit mask on their data bytes and a cut to the length of
 // their status; a block that does not begin with a channel status (80-EF) is
-// dropped. Flashes the OUT and KBD lamps.
+// dropped. Handed to the output as the keyboard's playing (see
+// MidiOut::SendKeyboard): it goes ahead of a long transfer and is dropped
+// rather than queued when the keyboard sends more than the cable carries.
+// Flashes the OUT and KBD lamps.
 void Kbd_Thru(const std::string& block);
 
 // All notes off (controller 123, value 0) on channels 1 to 16, in that order.

@@ -36,8 +36,13 @@ using zidtest::hex;
 
 struct RecordingOut : zidtest::RecordingOut {
   std::vector<std::string> echoes;  // the sent messages handed over as echoes
+  std::vector<std::string> played;  // and as the controller keyboard's playing
   void SendEcho(const std::string& b) override {
     echoes.push_back(b);
+    Send(b);
+  }
+  void SendKeyboard(const std::string& b) override {
+    played.push_back(b);
     Send(b);
   }
 };

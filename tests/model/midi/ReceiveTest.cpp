@@ -81,8 +81,9 @@ TEST_F(Received, ThruFollowsTheSwitches) {
   }
 }
 
-// Only what came in goes back out as an echo (which a busy output may drop);
-// what the user does never does.
+// Only what came in goes back out as an echo (which a busy output may drop),
+// and only the controller keyboard's notes as its playing; what the user does
+// is neither.
 TEST_F(Received, OnlyTheThruOfIncomingMessagesIsHandedOverAsEchoes) {
   Midi_Module::VFO_MidiINOn = Midi_Module::VFO_NoteOn = Midi_Module::VFO_CCOn = Midi_Module::VFO_SysexOn = true;
   std::string foreign = panelDump(1);
@@ -99,6 +100,7 @@ TEST_F(Received, OnlyTheThruOfIncomingMessagesIsHandedOverAsEchoes) {
   Midi_Duvedid_Module::Trigger_Note_ON(0);          // the computer keyboard's note
   EXPECT_EQ(out.sent.size(), 7u);
   EXPECT_TRUE(out.echoes.empty());
+  EXPECT_EQ(out.played, std::vector<std::string>{bytes({0x90, 60, 100})});
 }
 
 TEST_F(Received, LampLightsForChannelMessagesAndSysexStartsOnly) {
