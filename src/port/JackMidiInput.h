@@ -5,6 +5,7 @@
 // each JACK event on as it comes, in its process cycle, and the input door
 // (MidiInputFramer) cuts a truncated SysEx off at the next status byte.
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,7 +29,11 @@ class JackMidiInput {
   JackMidiInput(const JackMidiInput&) = delete;
   JackMidiInput& operator=(const JackMidiInput&) = delete;
 
-  bool ok() const { return client_ != nullptr && port_ != nullptr; }
+  // False also once the server has gone.
+  bool ok() const { return client_ != nullptr && port_ != nullptr && !lost_.load(); }
+  // True once the server has gone (it stopped or crashed): nothing here calls
+  // into the client again then, the destructor included.
+  bool serverLost() const { return lost_.load(); }
 
   // Connects the source port with this full JACK name ("client:port") after
   // dropping every other connection. False when it cannot be connected.
@@ -47,4 +52,5 @@ class JackMidiInput {
   jack_client_t* client_ = nullptr;
   jack_port_t* port_ = nullptr;
   Handler handler_;
+  std::atomic<bool> lost_{false};
 };
