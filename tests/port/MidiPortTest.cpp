@@ -281,6 +281,18 @@ class PortsComeAndGo : public MidiPort {
     return Midi_OSX_Module::OutputPort().empty() && Midi_OSX_Module::InputPort().empty() &&
            !Midi_OSX_Module::KeyboardConnected();
   }
+  // Every saved port let go of, its number none and its name kept, and a
+  // failure recorded for a transfer under way.
+  static void expectLetGoWithNamesKept() {
+    EXPECT_TRUE(noneConnected());
+    EXPECT_EQ(Midi_Module::MIDI_OUT_NUMBER, -1);
+    EXPECT_EQ(Midi_Module::MIDI_IN_NUMBER, -1);
+    EXPECT_EQ(Midi_Module::MIDI_KBD_NUMBER, -1);
+    EXPECT_EQ(Midi_Module::MIDI_OUT_STRING, "Synth:in");
+    EXPECT_EQ(Midi_Module::MIDI_IN_STRING, "Synth:out");
+    EXPECT_EQ(Midi_Module::MIDI_KBD_STRING, "Pad:out");
+    EXPECT_TRUE(Midi_Module::SendFailed()) << "a transfer under way must learn that the link went";
+  }
   static std::string panelDump() {
     std::string d(149, '\x05');
     d[0] = '\xF0', d[1] = 0x04, d[2] = 0x01, d[3] = 0x00, d[4] = 0x02, d[148] = '\xF7';
@@ -295,14 +307,7 @@ TEST_F(PortsComeAndGo, SavedPortsThatGoAreLetGoAndConnectedAgainWhenTheyComeBack
   start();
   for (const char* name : {"Synth:in", "Synth:out", "Pad:out"}) fake->vanish(name);
   ASSERT_TRUE(porttest::pumpUntil([this] { return windowTold > 0; }));
-  EXPECT_TRUE(noneConnected());
-  EXPECT_EQ(Midi_Module::MIDI_OUT_NUMBER, -1);
-  EXPECT_EQ(Midi_Module::MIDI_IN_NUMBER, -1);
-  EXPECT_EQ(Midi_Module::MIDI_KBD_NUMBER, -1);
-  EXPECT_EQ(Midi_Module::MIDI_OUT_STRING, "Synth:in");
-  EXPECT_EQ(Midi_Module::MIDI_IN_STRING, "Synth:out");
-  EXPECT_EQ(Midi_Module::MIDI_KBD_STRING, "Pad:out");
-  EXPECT_TRUE(Midi_Module::SendFailed()) << "a transfer under way must learn that the link went";
+  expectLetGoWithNamesKept();
   EXPECT_EQ(windowTold, 1) << "three notices, one look";
   EXPECT_FALSE(Midi_Module::Send_CC(true, 0xB0, 7, 1));
 
@@ -413,16 +418,9 @@ TEST_F(PortsComeAndGo, AServerThatGoesIsToldOnceAndTheSavedPortsAreConnectedWhen
   EXPECT_EQ(told[0], std::make_pair(false, std::string("The MIDI server stopped - MIDI is off line")));
   EXPECT_TRUE(Midi_Module::ServerGone);
   EXPECT_FALSE(Midi_OSX_Module::ClientOK());
-  EXPECT_TRUE(noneConnected());
+  expectLetGoWithNamesKept();
   EXPECT_EQ(Midi_Module::MIDIPORT_OUT_COUNT, 0);
   EXPECT_EQ(Midi_Module::MIDIPORT_IN_COUNT, 0);
-  EXPECT_EQ(Midi_Module::MIDI_OUT_NUMBER, -1);
-  EXPECT_EQ(Midi_Module::MIDI_IN_NUMBER, -1);
-  EXPECT_EQ(Midi_Module::MIDI_KBD_NUMBER, -1);
-  EXPECT_EQ(Midi_Module::MIDI_OUT_STRING, "Synth:in");
-  EXPECT_EQ(Midi_Module::MIDI_IN_STRING, "Synth:out");
-  EXPECT_EQ(Midi_Module::MIDI_KBD_STRING, "Pad:out");
-  EXPECT_TRUE(Midi_Module::SendFailed()) << "a transfer under way must learn that the link went";
   EXPECT_EQ(Midi_OSX_Module::Output()->pending(), 0u);
   EXPECT_EQ(windowTold, 1);
   EXPECT_FALSE(Midi_Module::Send_CC(true, 0xB0, 7, 1));
