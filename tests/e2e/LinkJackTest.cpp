@@ -37,6 +37,7 @@
 #include "port/Midi_OSX_Module.h"
 #include "support/JackInstrument.h"
 #include "support/MidiState.h"
+#include "support/Screens.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/banks/BankLists.h"
 #include "ui/core/BankWindow_Hooks.h"
@@ -192,6 +193,7 @@ TEST_F(LinkJack, AServerThatIsKilledAndStartsAgainIsFoundAgainByItself) {
   ASSERT_TRUE(pumpUntil([&] { return Midi_Module::ServerGone && instrument->serverLost(); }, {}, 10000));
   EXPECT_FALSE(Midi_OSX_Module::ClientOK());
   EXPECT_EQ(w->Stat->text(), "The MIDI server stopped - MIDI is off line");
+  zidtest::saveScreen(w, "bank-window-midi-off-line.png");
   Midi_Module::Show_Midi_Setup();
   MIDI_IO* setup = MIDI_IO::existing();
   ASSERT_NE(setup, nullptr);
