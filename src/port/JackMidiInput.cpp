@@ -61,6 +61,9 @@ JackMidiInput::JackMidiInput(const std::string& clientName, const std::string& p
   if (client_ == nullptr) return;
   port_ = jack_port_register(client_, portName.c_str(), JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
   if (port_ != nullptr) intake_->reader = std::thread([this] { read(); });
+  jack_on_info_shutdown(
+      client_, [](jack_status_t, const char*, void* self) { static_cast<JackMidiInput*>(self)->serverLost_ = true; },
+      this);
   if (port_ == nullptr || jack_set_process_callback(client_, &JackMidiInput::process, this) != 0 ||
       jack_activate(client_) != 0) {
     jack_client_close(client_);
@@ -71,8 +74,8 @@ JackMidiInput::JackMidiInput(const std::string& clientName, const std::string& p
 
 JackMidiInput::~JackMidiInput() {
   // Closing the client stops its process thread; then the reader stops, before
-  // the handler goes.
-  if (client_ != nullptr) {
+  // the handler goes. A client whose server has gone is never called again.
+  if (client_ != nullptr && !serverLost_) {
     jack_deactivate(client_);
     jack_client_close(client_);
   }
@@ -149,7 +152,7 @@ void JackMidiInput::disconnect() {
 
 std::vector<std::string> JackMidiInput::sources() const {
   std::vector<std::string> names;
-  if (client_ == nullptr) return names;
+  if (!ok()) return names;
   const char** ports = jack_get_ports(client_, nullptr, JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput);
   if (ports == nullptr) return names;
   for (size_t i = 0; ports[i] != nullptr; ++i) names.emplace_back(ports[i]);

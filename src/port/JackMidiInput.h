@@ -46,7 +46,11 @@ class JackMidiInput {
   JackMidiInput(const JackMidiInput&) = delete;
   JackMidiInput& operator=(const JackMidiInput&) = delete;
 
-  bool ok() const { return client_ != nullptr && port_ != nullptr; }
+  // False also once the server has gone.
+  bool ok() const { return client_ != nullptr && port_ != nullptr && !serverLost_.load(); }
+  // True once the server has gone (it stopped or crashed): nothing here calls
+  // into the client again then, the destructor included.
+  bool serverLost() const { return serverLost_.load(); }
 
   // Connects the source port with this full JACK name ("client:port") after
   // dropping every other connection. False when it cannot be connected.
@@ -73,4 +77,5 @@ class JackMidiInput {
   std::unique_ptr<Intake> intake_;
   bool gap_ = false;  // an event was dropped since the last one kept (process thread)
   std::atomic<uint64_t> lost_{0};
+  std::atomic<bool> serverLost_{false};
 };

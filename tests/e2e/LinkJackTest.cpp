@@ -42,6 +42,7 @@
 #include "port/Midi_OSX_Module.h"
 #include "support/JackInstrument.h"
 #include "support/MidiState.h"
+#include "support/Screens.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/banks/BankLists.h"
 #include "ui/core/BankWindow_Hooks.h"
@@ -177,6 +178,62 @@ TEST_F(LinkJack, AnInstrumentThatQuitsAndComesBackIsFoundAgainWithinTwoSeconds) 
   EXPECT_EQ(selectedName(setup->Cbo), "Synth In:midi-in");
   EXPECT_EQ(selectedName(setup->cbi), "Synth Out:midi-out");
   EXPECT_EQ(Midi_OSX_Module::InputPort(), "Synth Out:midi-out");
+}
+
+// The JACK server is killed (a crash: no word to its clients) while the
+// editor's ports are connected: the editor says once that MIDI is off line,
+// and MIDI Setup, opened then, lists no ports and is not connected. A server of
+// the same name and the instrument start again: the editor opens its client
+// and connects the saved ports by itself, and a pick in the bank list reaches
+// the instrument.
+TEST_F(LinkJack, AServerThatIsKilledAndStartsAgainIsFoundAgainByItself) {
+  MBANK* w = MBANK::instance();
+  w->TimerIntr->stop();
+  w->show();
+  std::vector<std::pair<bool, std::string>> told;
+  QObject::connect(&ModelBridge::instance(), &ModelBridge::midiServer, w,
+                   [&told](bool onLine, const std::string& text) { told.emplace_back(onLine, text); });
+
+  server.crash();
+  ASSERT_TRUE(pumpUntil([&] { return Midi_Module::ServerGone && instrument->serverLost(); }, {}, 10000));
+  EXPECT_FALSE(Midi_OSX_Module::ClientOK());
+  EXPECT_EQ(w->Stat->text(), "The MIDI server stopped - MIDI is off line");
+  zidtest::saveScreen(w, "bank-window-midi-off-line.png");
+  Midi_Module::Show_Midi_Setup();
+  MIDI_IO* setup = MIDI_IO::existing();
+  ASSERT_NE(setup, nullptr);
+  if (!QTest::qWaitForWindowActive(setup, 500)) setup->Event_Activate();
+  QApplication::processEvents();
+  EXPECT_EQ(setup->Cbo->topLevelItemCount(), 0);
+  EXPECT_EQ(setup->cbi->topLevelItemCount(), 0);
+  EXPECT_EQ(setup->StatC->text(), "Not Connected");
+  EXPECT_EQ(Midi_Module::MIDI_OUT_STRING, "Synth In:midi-in");
+  EXPECT_EQ(Midi_Module::MIDI_IN_STRING, "Synth Out:midi-out");
+  instrument.reset();
+
+  ASSERT_TRUE(server.startAgain());
+  QElapsedTimer back;
+  back.start();
+  instrument = MakeInstrument();
+  ASSERT_TRUE(instrument->ok()) << instrument->error();
+  ASSERT_TRUE(pumpUntil([] {
+    return Midi_OSX_Module::OutputPort() == "Synth In:midi-in" && Midi_OSX_Module::InputPort() == "Synth Out:midi-out";
+  }, {}, 20000));
+  std::printf("the editor was connected again %lld ms after the server started\n",
+              static_cast<long long>(back.elapsed()));
+  EXPECT_LT(back.elapsed(), 10000);
+  ClickRow(w->PrGrid, 7);
+  ASSERT_TRUE(pumpUntil([&] { return received("F0 04 01 00 06 07 F7 "); }, {}, 5000));
+  EXPECT_TRUE(received("C0 07 "));
+  EXPECT_EQ(w->Stat->text(), "The MIDI server is running again - MIDI is on line");
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_FALSE(told[0].first);
+  EXPECT_TRUE(told[1].first);
+
+  ASSERT_TRUE(pumpUntil([&] { return setup->StatC->text() == kOnLine; },
+                        [&] { QTest::mouseClick(setup->Gtt, Qt::LeftButton); }, 10000));
+  EXPECT_EQ(selectedName(setup->Cbo), "Synth In:midi-in");
+  EXPECT_EQ(selectedName(setup->cbi), "Synth Out:midi-out");
 }
 
 // The instrument quits in the middle of a transmit of one bank: the window

@@ -84,6 +84,30 @@ class JackServer {
     if (const char* old = std::getenv("JACK_DEFAULT_SERVER")) oldServer_ = old;
     ::setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
     ::setenv("JACK_NO_AUDIO_RESERVATION", "1", 1);
+    period_ = period;
+    rate_ = rate;
+    return launch(period, rate);
+  }
+
+  // Kills the server as a crash would (SIGKILL): it says nothing to its
+  // clients before it goes. Its name and the lock stay, for startAgain().
+  void crash() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+    crashed_ = true;
+  }
+
+  // After crash(): a server of the same name again (which also takes back
+  // the killed one's slot in JACK's table of servers).
+  bool startAgain() {
+    crashed_ = false;
+    return launch(period_, rate_);
+  }
+
+ private:
+  bool launch(int period, int rate) {
     // A long client time-out (-t, ms): on a loaded machine a client that is
     // slow to answer one cycle must not be thrown out.
     std::vector<std::string> args = {"jackd", "-n", name_, "-r", "-S", "-t", "10000", "-d", "dummy", "-r", std::to_string(rate), "-p", std::to_string(period)};
@@ -147,9 +171,19 @@ class JackServer {
     throw std::runtime_error(text);
   }
 
+ public:
   ~JackServer() { stop(); }
 
   void stop() {
+    // A killed server keeps its slot in JACK's table until a server of its
+    // name starts: one is started and stopped to give it back.
+    if (crashed_ && pid_ <= 0) {
+      crashed_ = false;
+      try {
+        launch(period_, rate_);
+      } catch (const std::exception&) {
+      }
+    }
     if (pid_ > 0) stopServer();
     if (lockFd_ >= 0) ::close(lockFd_);  // gives the lock back
     lockFd_ = -1;
@@ -210,6 +244,8 @@ class JackServer {
   std::string name_, oldServer_;
   pid_t pid_ = -1;
   int lockFd_ = -1;
+  int period_ = 1024, rate_ = 48000;
+  bool crashed_ = false;
 };
 
 inline std::string programData(int seed) {
@@ -234,6 +270,8 @@ class Instrument {
 
   bool ok() const { return in_.ok() && out_.ok(); }
   std::string error() const { return ok() ? std::string() : "the instrument's JACK ports could not be made"; }
+  // True once both its JACK clients have heard that their server went.
+  bool serverLost() const { return in_.serverLost() && out_.serverLost(); }
 
   void send(const std::string& m) {
     std::lock_guard<std::mutex> lock(sendMutex_);

@@ -27,6 +27,7 @@ bool VF_CCOn = false, VF_ClockOn = false, VF_NoteOn = false, VF_PRGOn = false;
 bool MC_CCOn = false, MC_PrgOn = false, MC_ClockOn = false, MC_NoteOn = false, MC_SysexOn = false, VF_Update = false;
 bool MC_Enabled = false;
 int64_t Win_MIDI_IO = 0;
+bool ServerGone = false;
 
 std::string MidiMes;
 bool MidiMesOpen = false;
@@ -314,6 +315,7 @@ void reset() {
   MI_ClockOn = false;
   MC_Enabled = false;
   Win_MIDI_IO = 0;
+  ServerGone = false;
   MidiMes.clear();
   MidiMesOpen = false;
 }

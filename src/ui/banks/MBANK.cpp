@@ -410,6 +410,9 @@ void MBANK::ConnectToBridge() {
   ModelBridge& bridge = ModelBridge::instance();
   connect(&bridge, &ModelBridge::setStatus, this,
           [this](const std::string& text) { Stat->setText(ModelBridge::shownText(text)); });
+  // The MIDI server stopped or runs again: said once in the status line.
+  connect(&bridge, &ModelBridge::midiServer, this,
+          [this](bool, const std::string& text) { Stat->setText(ModelBridge::shownText(text)); });
   connect(&bridge, &ModelBridge::showBankWindow, this, [this] {
     show();
     raise();
