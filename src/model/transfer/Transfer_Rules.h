@@ -14,7 +14,9 @@ constexpr int64_t kReceiveMinStored = 4;
 constexpr int64_t kTransmitMinStored = 1;
 // The transmit window's period before its slider first moves.
 constexpr int kTransmitInitialPeriodMs = 10;
-// How long past the pause a receive waits for an answer before it gives up.
+// How long past the pause a receive waits for an answer before it asks
+// again; and how long after a receive has ended an answer it still owed may
+// come.
 constexpr int kReceiveAnswerGraceMs = 3000;
 
 // 10 x v + 1 milliseconds: the pause of the receive window and the tick of the
