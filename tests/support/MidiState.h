@@ -28,9 +28,10 @@ inline void resetMidiState() {
   Midi_Duvedid_Module::reset();
   MidiHooks.reset();
   Rodo_Edit_Module::CreateQueue();
-  // No late answers owed by an earlier test's receive.
+  // No late answers owed by an earlier test's receive, no pick awaiting.
   ModelClock::Set(nullptr);
   ReceiveRules::BankReceive().Begin();
+  ReceiveRules::Pick().Begin();
 }
 
 }  // namespace zidtest

@@ -78,11 +78,13 @@ void loadPanel(const std::string& msg, ParamOrigin origin) {
 // Whether an incoming bank program goes on to be filed. A receive that ended
 // a moment ago may still owe answers (each request that went out again can
 // bring one more); such a late answer names its slot but no bank, so it would
-// land in whatever bank is current now: it is dropped.
+// land in whatever bank is current now: it is dropped. Any other may be the
+// answer a pick awaits.
 bool fileIncoming(const std::string& msg) {
   if (msg.size() != Rodo_Sysex::kBankProgramSize) return true;  // refused by Bank_Receive
   const int64_t slot = static_cast<unsigned char>(msg[5]);
   if (ReceiveRules::BankReceive().LateAfterEnd(slot, ModelClock::NowMs())) return false;
+  ReceiveRules::Pick().Take(slot);
   return true;
 }
 

@@ -15,6 +15,11 @@ ReceiveRules& ReceiveRules::BankReceive() {
   return rules;
 }
 
+ReceiveRules& ReceiveRules::Pick() {
+  static ReceiveRules rules(1);
+  return rules;
+}
+
 void ReceiveRules::Begin() {
   *this = ReceiveRules(retries_);
 }

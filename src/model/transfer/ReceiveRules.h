@@ -24,6 +24,8 @@
 // slot the receive still owes answers for (it asked again, or never heard
 // back) is dropped, once for each answer owed; any other answer is an
 // ordinary program message.
+//
+// A pick in the bank list follows the same rules with one retry (Pick()).
 
 #include <array>
 #include <cstdint>
@@ -38,6 +40,8 @@ class ReceiveRules {
   // The bank receive under way or ended last, which the receive window runs
   // and the bank-program receiver asks about late answers.
   static ReceiveRules& BankReceive();
+  // The request of the last pick in the bank list (one retry).
+  static ReceiveRules& Pick();
 
   // A request to send: the bank select first when bank >= 0, then the request
   // for program.
@@ -74,6 +78,8 @@ class ReceiveRules {
   // one grace of the end, is one the receive still owed; it is to be dropped.
   bool LateAfterEnd(int64_t program, int64_t nowMs);
 
+  // True while an answer is awaited.
+  bool awaiting() const { return awaiting_; }
   // The program awaited, or the one last awaited.
   int64_t awaited() const { return request_.program; }
 
