@@ -40,7 +40,16 @@ class BankWindowModel {
   // the program's data (RequestProgram) once its picks pause.
   bool Change_BankSelection(int64_t shownBank, int64_t slot, bool useLoadedData);
   // The single-program request for the current program (A_____A.Cur_PRG).
+  // Its answer, an ordinary program message for that slot, is awaited for
+  // the receive's grace (ReceiveRules::Pick), after which the window calls
+  // RequestGraceOver.
   static void RequestProgram();
+  // The grace of the last request passed. When its answer has not come, the
+  // request goes out once more and the answer is true: the window waits
+  // another grace. When the second one also went unanswered, the status line
+  // says "No answer from Duvedid - A-008". A bank transfer under way ends
+  // the wait without a word.
+  static bool RequestGraceOver();
   // The library row of item picked: remembered (Rodo_Lib_Module::Cur_InLib);
   // with autoAudition a valid program goes out as a panel dump.
   static void Change_LibSelection(int64_t item, bool autoAudition);

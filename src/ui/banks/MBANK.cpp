@@ -26,6 +26,7 @@
 #include "model/core/ZZZZA.h"
 #include "model/files/Plv_Initial_Module.h"
 #include "model/files/Rodo_Lib_Module.h"
+#include "model/transfer/Transfer_Rules.h"
 #include "ui/banks/BankLists.h"
 #include "ui/core/BankWindow_Hooks.h"
 #include "ui/banks/CatLabel.h"
@@ -259,6 +260,8 @@ void MBANK::_CreateControls0() {
 
   TimerReq = NewTimer(this, "TimerReq", 30);
   connect(TimerReq, &QTimer::timeout, this, &MBANK::TimerReq_Action);
+  TimerAnswer = NewTimer(this, "TimerAnswer", Transfer_Rules::kReceiveAnswerGraceMs);
+  connect(TimerAnswer, &QTimer::timeout, this, &MBANK::TimerAnswer_Action);
 
   AutoLAA = BankControls::NewLedCheck(c);
   AutoLAA->setObjectName("AutoLAA");

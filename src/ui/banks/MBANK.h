@@ -83,6 +83,8 @@ class MBANK : public QMainWindow {
   BankListView* PrGrid = nullptr;
   BankListView* LbGrid = nullptr;
   QTimer* TimerReq = nullptr;
+  // The grace a pick's request waits for its answer (single shot).
+  QTimer* TimerAnswer = nullptr;
   LedCheckControl* AutoLAA = nullptr;
   SmallRodoControl* SmallRodo = nullptr;
   VdrButControl* But_AddCur = nullptr;
@@ -247,6 +249,7 @@ class MBANK : public QMainWindow {
   void LbGrid_DoubleClick();
   void LbGrid_Open();
   void TimerReq_Action();
+  void TimerAnswer_Action();
   void AutoLAA_OpenMe();
   void But_AddCur_OpenMe();
   void But_AddCur_Changed();

@@ -95,6 +95,11 @@ void MBANK::Change_BankSelection(int row) {
 void MBANK::TimerReq_Action() {
   TimerReq->stop();
   BankWindowModel::RequestProgram();
+  TimerAnswer->start();
+}
+
+void MBANK::TimerAnswer_Action() {
+  if (BankWindowModel::RequestGraceOver()) TimerAnswer->start();
 }
 
 void MBANK::LbGrid_Change() {

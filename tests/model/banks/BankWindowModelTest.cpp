@@ -24,6 +24,8 @@
 #include "model/midi/MidiOut.h"
 #include "model/midi/Midi_Hooks.h"
 #include "model/midi/Midi_Module.h"
+#include "model/midi/RODO_Midi_Module.h"
+#include "model/midi/Rodo_Sysex.h"
 #include "model/program/Rodo_Program.h"
 #include "model/program/Rodo_UnPack_Module.h"
 #include "support/MidiState.h"
@@ -235,6 +237,63 @@ TEST_F(BankWindowModelTest, PickingABankRowSelectsTheBankThenSwitchesOrSendsTheS
   EXPECT_EQ(dumps.size(), 2u);
   BankWindowModel::Change_LibSelection(7, true);  // past the category's end
   EXPECT_EQ(dumps.size(), 2u);
+}
+
+// A pick's request whose answer does not come within the grace goes out once
+// more; then the status line says which program did not come.
+TEST_F(BankWindowModelTest, APickWhoseAnswerIsLostIsAskedOnceMoreThenNamed) {
+  std::vector<std::string> status;
+  Files_Hooks::hooks().SetStatus = [&status](const std::string& t) { status.push_back(t); };
+  // Steps: "pick n" (program n requested), "answer n" (a program message for
+  // slot n arrives), "grace" (what the grace's end did: "again n" for a
+  // request sent again, "-" for nothing), "transfer" (a bank receive begins).
+  auto run = [&](const std::vector<std::string>& steps) {
+    std::vector<std::string> did;
+    for (const std::string& step : steps) {
+      const std::string op = step.substr(0, step.find(' '));
+      const int n = op == step ? 0 : std::stoi(step.substr(op.size() + 1));
+      if (op == "pick") {
+        A_____A.Cur_PRG = n;
+        BankWindowModel::RequestProgram();
+      } else if (op == "answer") {
+        RODO_Midi_Module::MidiExclRec(Rodo_Sysex::BankProgram(0, n, std::string(143, '\x11')));
+      } else if (op == "transfer") {
+        A_____A.Receive_ON = true;
+      } else {
+        out.sent.clear();
+        const bool again = BankWindowModel::RequestGraceOver();
+        EXPECT_EQ(again, !out.sent.empty()) << step;
+        did.push_back(again ? "again " + std::to_string(static_cast<unsigned char>(out.sent.back()[5])) : "-");
+      }
+    }
+    return did;
+  };
+  using Did = std::vector<std::string>;
+  struct Case {
+    const char* what;
+    std::vector<std::string> steps;
+    Did did;
+    std::vector<std::string> status;
+  } cases[] = {
+      {"answered", {"pick 7", "answer 7", "grace"}, {"-"}, {}},
+      {"the first answer lost", {"pick 7", "grace", "answer 7", "grace"}, {"again 7", "-"}, {}},
+      {"both lost", {"pick 7", "grace", "grace", "grace"}, {"again 7", "-", "-"}, {"No answer from Duvedid - B-008"}},
+      {"another program's message is no answer",
+       {"pick 7", "answer 6", "grace", "answer 8", "grace"},
+       {"again 7", "-"},
+       {"No answer from Duvedid - B-008"}},
+      {"a later pick is the one awaited", {"pick 3", "pick 7", "answer 3", "grace", "answer 7", "grace"},
+       {"again 7", "-"}, {}},
+      {"a bank transfer begun meanwhile ends the wait", {"pick 7", "transfer", "grace", "grace"}, {"-", "-"}, {}},
+  };
+  for (const Case& c : cases) {
+    A_____A.Cur_PBN = 1;
+    A_____A.Receive_ON = false;
+    status.clear();
+    EXPECT_EQ(run(c.steps), c.did) << c.what;
+    EXPECT_EQ(status, c.status) << c.what;
+  }
+  A_____A.Receive_ON = false;
 }
 
 // --- spooling

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/core/A_____A.h"
+#include "model/core/ModelClock.h"
 #include "model/core/Module_New_Module.h"
 #include "model/core/ParamSink.h"
 #include "model/core/ZZZZA.h"
@@ -78,6 +79,7 @@ class MidiTest : public ::testing::Test {
     MidiHooks.reset();
     Rodo_Edit_Module::reset();
     ParamSink::install(nullptr);
+    ModelClock::Set(nullptr);
     for (auto& bank : A_____A.RODO_PRG) bank.fill(nullptr);
   }
 

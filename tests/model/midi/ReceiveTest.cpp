@@ -2,8 +2,11 @@
 // controllers and bank programs.
 
 #include "MidiFixture.h"
+#include "model/core/ModelClock.h"
 #include "model/midi/Rodo_Sysex.h"
 #include "model/program/Rodo_UnPack_Module.h"
+#include "model/transfer/ReceiveRules.h"
+#include "model/transfer/Transfer_Rules.h"
 
 using namespace miditest;
 
@@ -340,6 +343,52 @@ TEST_F(BankReceive, AnAnswerTheReceiveDoesNotAwaitChangesNothing) {
   RODO_Midi_Module::MidiExclRec(bankProgram(3, 9));
   EXPECT_TRUE(A_____A.RODO_PRG[1][9]);
   EXPECT_EQ(asked, (std::vector<int64_t>{127, 0}));
+}
+
+// A receive of all banks started from D has ended and D is current again. The
+// answer for G-128 came late, so G-128 was asked for again; the first of its
+// two answers ended the receive, the second comes after the end.
+TEST_F(BankReceive, AnAnswerAnEndedReceiveStillOwedIsDroppedForOneGrace) {
+  int64_t now = 50000;
+  ModelClock::Set([&now] { return now; });
+  A_____A.Cur_PBN = nPbn = 3;
+  A_____A.EDIT_EX_ON = true;
+  ReceiveRules& rules = ReceiveRules::BankReceive();
+  rules.Begin();
+  rules.Await(127);
+  ReceiveRules::Request again;
+  ASSERT_TRUE(rules.Retry(again));
+  ASSERT_TRUE(rules.Take(127));
+  rules.Stop(now);
+
+  // The editor's own write into that slot is filed as always.
+  auto mine = std::make_shared<Rodo_Program>();
+  mine->setDataStr(programData(8));
+  ZZZZA.Transmit_Preset(mine, 127);
+  ASSERT_TRUE(A_____A.RODO_PRG[3][127]);
+  EXPECT_EQ(A_____A.RODO_PRG[3][127]->getDataStr(), bankProgram(8, 127).substr(1, 149));
+  calls.clear();
+
+  // G-128's second answer: not filed at D-128, not loaded into the edit buffer.
+  now += 2000;
+  RODO_Midi_Module::MidiExclRec(bankProgram(6, 127));
+  EXPECT_EQ(A_____A.RODO_PRG[3][127]->getDataStr(), bankProgram(8, 127).substr(1, 149));
+  EXPECT_TRUE(calls.empty());
+  // An answer the receive heard (or never asked for) is an ordinary program
+  // message, and so is one more answer for G-128 than it asked for.
+  RODO_Midi_Module::MidiExclRec(bankProgram(6, 126));
+  ASSERT_TRUE(A_____A.RODO_PRG[3][126]);
+  EXPECT_EQ(callsOf("expertShow").size(), 1u);
+  RODO_Midi_Module::MidiExclRec(bankProgram(6, 127));
+  EXPECT_EQ(A_____A.RODO_PRG[3][127]->getDataStr(), bankProgram(6, 127).substr(1, 149));
+
+  // One grace after the end, an answer it still owed is filed too.
+  rules.Begin();
+  rules.Await(5);
+  rules.Stop(now);
+  now += Transfer_Rules::kReceiveAnswerGraceMs;
+  RODO_Midi_Module::MidiExclRec(bankProgram(6, 5));
+  EXPECT_TRUE(A_____A.RODO_PRG[3][5]);
 }
 
 TEST_F(BankReceive, AllBanksMoveOnAndReturnToTheStartBank) {

@@ -13,8 +13,11 @@
 #include "model/core/Module_New_Module.h"
 #include "model/midi/ColClass.h"
 #include "model/midi/Rodo_Edit_Module.h"
+#include "model/midi/Rodo_Sysex.h"
+#include "model/transfer/Transfer_Rules.h"
 #include "port/MidiBackend.h"
 #include "support/DragDrop.h"
+#include "support/TestPrograms.h"
 #include "ui/banks/CatLabel.h"
 #include "ui/banks/IntroCon.h"
 #include "ui/core/ProgramDrag.h"
@@ -67,6 +70,42 @@ TEST_F(BankOps, PickingBankRowsSelectsThenRequestsTheLastPicked) {
   ASSERT_GE(s.size(), 3u);
   EXPECT_EQ(s[0], bytes({0xB5, 0, 0}));
   EXPECT_EQ(s[2], bytes({0xC5, 2}));
+}
+
+// A pick's request that gets no answer within the receive's grace is asked
+// once more; when that one goes unanswered too, the status line says so.
+TEST_F(BankOps, APickWhoseAnswerIsLostAsksOnceMoreThenSaysSo) {
+  EXPECT_EQ(w->TimerAnswer->interval(), Transfer_Rules::kReceiveAnswerGraceMs);
+  w->TimerAnswer->setInterval(200);  // the grace, shortened for the test
+  auto requestsFor = [&](int slot) {
+    int n = 0;
+    for (const std::string& m : fake->sent())
+      if (m.size() == 7 && m[4] == 0x06 && m[5] == slot) ++n;
+    return n;
+  };
+  const QString noAnswer = "No answer from Duvedid - A-008";
+
+  // The first answer lost: the second request's answer is filed and loaded,
+  // and nothing is said.
+  clickRow(w->PrGrid, 3);
+  QTRY_VERIFY_WITH_TIMEOUT(requestsFor(3) == 2, 5000);
+  const std::string data = zidtest::seededProgramData(77, "Came Second", 4);
+  fake->inject(MidiBackend::InstrumentIn, Rodo_Sysex::BankProgram(0, 3, Rodo_Sysex::Data143(data)));
+  QTRY_VERIFY_WITH_TIMEOUT(A_____A.RODO_PRG[0][3]->Name.rfind("Came Second", 0) == 0, 5000);
+  EXPECT_EQ(A_____A.MV_Name[0].rfind("Came Second", 0), 0u);
+  QTRY_VERIFY_WITH_TIMEOUT(!w->TimerAnswer->isActive(), 5000);
+  EXPECT_EQ(requestsFor(3), 2);
+  EXPECT_FALSE(w->Stat->text().startsWith("No answer"));
+
+  // Both lost: asked twice, then the status line names the picked program,
+  // as the bank list shows it.
+  fake->clearSent();
+  clickRow(w->PrGrid, 7);
+  QTRY_COMPARE_WITH_TIMEOUT(w->Stat->text(), noAnswer, 5000);
+  EXPECT_EQ(requestsFor(7), 2);
+  EXPECT_FALSE(w->TimerAnswer->isActive());
+  EXPECT_EQ(A_____A.MV_Name[0].rfind("Came Second", 0), 0u);  // nothing else loaded
+  zidtest::saveScreen(w, "bank-pick-no-answer.png");
 }
 
 TEST_F(BankOps, UseLoadedDataSendsTheStoredProgramInstead) {
