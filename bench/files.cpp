@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/Additions_Module.h"
 #include "model/core/ZZZZA.h"
@@ -80,7 +81,7 @@ BENCHMARK(BM_LibrarianLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
 void FillBanks() {
   std::mt19937 rng(3);
   for (int b = 0; b < 7; ++b) {
-    for (int p = 0; p < 128; ++p) A_____A.RODO_PRG[b][p] = Program(rng, b * 128 + p);
+    for (int p = 0; p < 128; ++p) Rodo_Banks::Put(b, p, Program(rng, b * 128 + p));
   }
 }
 
@@ -98,7 +99,7 @@ void BM_EditorDataLoad(benchmark::State& state) {
   FillBanks();
   Rodo_File_Load_Module::PreSave_Rodo();
   for (auto _ : state) Rodo_File_Load_Module::PreLoad_Rodo();
-  if (!A_____A.RODO_PRG[6][127] || A_____A.RODO_PRG[6][127]->Name.rfind("Program 895", 0) != 0) {
+  if (!Rodo_Banks::Slot(6, 127) || Rodo_Banks::Slot(6, 127)->Name.rfind("Program 895", 0) != 0) {
     state.SkipWithError("load gave other programs");
   }
 }

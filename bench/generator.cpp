@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
 #include "model/core/Rodo_Functions_Module.h"
@@ -45,8 +46,8 @@ void setUp() {
 
 void BM_Generate_noog(benchmark::State& state) {
   setUp();
-  A_____A.RODO_PRG[0][0] = program(100);
-  A_____A.RODO_PRG[0][1] = program(60000);
+  Rodo_Banks::Put(0, 0, program(100));
+  Rodo_Banks::Put(0, 1, program(60000));
   GeneratParClass g;
   for (auto _ : state) benchmark::DoNotOptimize(g.Generate_noog(state.range(0), 0, 0, 0, 1));
 }

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/RandomSource.h"
 #include "model/core/Rodo_Functions_Module.h"
@@ -57,7 +58,7 @@ void prepare() {
       }
       prog->PackMe(v);
       prog->Rename("Bench " + std::to_string(b) + "-" + std::to_string(p));
-      A_____A.RODO_PRG[b][p] = prog;
+      Rodo_Banks::Put(b, p, prog);
     }
   New_Generat_Module::EVL_EDIT = std::make_shared<Rodo_Program>();
 }

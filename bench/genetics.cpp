@@ -13,6 +13,7 @@
 #include <random>
 #include <string>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
 #include "model/core/RandomSource.h"
@@ -38,7 +39,7 @@ Gene& Window() {
       for (int i = 5; i < 148; ++i) d[i] = static_cast<char>(rng() & 0x7F);
       auto p = std::make_shared<Rodo_Program>();
       p->setDataStr(Rodo_Pack_Module::PutName(d, "Bench " + std::to_string(k)));
-      A_____A.RODO_PRG[0][k] = p;
+      Rodo_Banks::Put(0, k, p);
     }
     RandomSource::instance().seed(9);
     Gene::ShowMe();

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/Additions_Module.h"
 #include "model/core/ZZZZA.h"
@@ -123,11 +124,11 @@ std::string preparePreferences() {
       auto prog = std::make_shared<Rodo_Program>();
       prog->Initialize();
       prog->Rename("Bench " + std::to_string(b) + "-" + std::to_string(p));
-      A_____A.RODO_PRG[b][p] = prog;
+      Rodo_Banks::Put(b, p, prog);
     }
   std::string why;
   if (!Rodo_File_Load_Module::PreSave_Rodo(&why)) std::fprintf(stderr, "editor data not written: %s\n", why.c_str());
-  for (int i = 0; i < 3000; ++i) Rodo_Lib_Module::AddPresetToLibLg(A_____A.RODO_PRG[i % 7][i % 128], i % 32);
+  for (int i = 0; i < 3000; ++i) Rodo_Lib_Module::AddPresetToLibLg(Rodo_Banks::Slot(i % 7, i % 128), i % 32);
   if (!ZZZZA.Save_RodoLib(Rodo_Lib_Module::LibraryFilePath(), &why))
     std::fprintf(stderr, "librarian not written: %s\n", why.c_str());
   Rodo_Lib_Module::reset();

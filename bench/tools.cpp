@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
 #include "model/core/Rodo_Functions_Module.h"
@@ -52,14 +53,14 @@ void setUp(CountingOut& out) {
   for (int64_t slot = 0; slot < 128; ++slot) {
     auto p = std::make_shared<Rodo_Program>();
     p->setDataStr(programData(slot % 100, "Bench " + std::to_string(slot), slot % 32));
-    A_____A.RODO_PRG[0][static_cast<size_t>(slot)] = p;
+    Rodo_Banks::Put(0, slot, p);
   }
   Rodo_UnPack_Module::UnPackRodo(programData(10, "Edit Buffer", 3));
 }
 
 void tearDown() {
   Midi_Module::SetOutput(nullptr);
-  for (auto& bank : A_____A.RODO_PRG) bank.fill(nullptr);
+  Rodo_Banks::Clear();
 }
 
 void BM_SPA_Change(benchmark::State& state) {

@@ -25,6 +25,7 @@
 #include <memory>
 #include <random>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/files/Files_Hooks.h"
 #include "model/files/Plv_Initial_Module.h"
@@ -121,7 +122,7 @@ void openFake() {
     for (int n = 0; n < 128; ++n) {
       auto p = std::make_shared<Rodo_Program>();
       p->setDataStr(std::string("\xF0\x04\x01\x00\x02", 5) + Data143(b + 10, n) + "\xF7");
-      A_____A.RODO_PRG[static_cast<size_t>(b)][static_cast<size_t>(n)] = p;
+      Rodo_Banks::Put(b, n, p);
     }
 }
 
@@ -148,7 +149,7 @@ bool runUntil(F done, int timeoutMs) {
 // when it did not complete with every program.
 double ReceiveBankC(int v, int64_t lose) {
   openFake();
-  A_____A.Cur_PBN = 2;
+  Rodo_Banks::SetCurrentBank(2);
   A_____A.TimeIntRP = v;
   Rodo_Functions_Module::RECEIVEALLFUN(0);
   QApplication::processEvents();
@@ -164,7 +165,7 @@ double ReceiveBankC(int v, int64_t lose) {
   const double seconds = t.nsecsElapsed() / 1e9;
   bool whole = true;
   for (int n = 0; n < 128; ++n)
-    whole = whole && A_____A.RODO_PRG[2][static_cast<size_t>(n)]->getDataStr().substr(5, 143) == Data143(2, n);
+    whole = whole && Rodo_Banks::Slot(2, n)->getDataStr().substr(5, 143) == Data143(2, n);
   TransferWindows::closeAll();
   return done && whole ? seconds : -1;
 }
@@ -206,7 +207,7 @@ void TransmitBankAtCableSpeed(benchmark::State& state) {
   const double limit = 1.05 * std::max(129 * (10 * v + 1) / 1000.0, 128 * 154 / kWire);
   for (auto _ : state) {
     openFake();
-    A_____A.Cur_PBN = 3;
+    Rodo_Banks::SetCurrentBank(3);
     A_____A.TimeIntTP = v;
     Rodo_Functions_Module::TRANSMITBANK(0);
     QApplication::processEvents();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/FileIO.h"
 #include "model/files/File_Module.h"
 #include "model/files/Rodo_Lib_Module.h"
@@ -58,12 +59,13 @@ int main(int argc, char** argv) {
   seed("fuzz_program", "bank", bank);
 
   // Files: an all-data file and one bank block, a library, the editor data file.
-  for (auto& b : A_____A.RODO_PRG)
-    for (auto& p : b) {
-      p = std::make_shared<Rodo_Program>();
+  for (int64_t b = 0; b < Rodo_Banks::kBanks; ++b)
+    for (int64_t s = 0; s < Rodo_Banks::kPrograms; ++s) {
+      auto p = std::make_shared<Rodo_Program>();
       p->Initialize();
+      Rodo_Banks::Put(b, s, std::move(p));
     }
-  for (int s = 0; s < 128; s += 17) A_____A.RODO_PRG[0][static_cast<size_t>(s)]->setDataStr(program(s % 5));
+  for (int s = 0; s < 128; s += 17) Rodo_Banks::Slot(0, s)->setDataStr(program(s % 5));
   const std::string all = prefs + "/all.dat";
   if (!ZZZZA.Save_Rodo(all)) return 1;
   const std::string allBytes = FileIO::readFile(all).value_or("");
@@ -75,7 +77,7 @@ int main(int argc, char** argv) {
   seed("fuzz_files", "loaderparse", std::string(1, '\4') + allBytes.substr(0, 22144));
   Rodo_Lib_Module::reset();
   for (int c = 0; c < 4; ++c)
-    for (int i = 0; i < 3; ++i) Rodo_Lib_Module::AddPresetToLibLg(A_____A.RODO_PRG[0][static_cast<size_t>(i * 17)], c);
+    for (int i = 0; i < 3; ++i) Rodo_Lib_Module::AddPresetToLibLg(Rodo_Banks::Slot(0, i * 17), c);
   const std::string lib = prefs + "/seed.lib";
   if (!ZZZZA.Save_RodoLib(lib)) return 1;
   seed("fuzz_files", "library", std::string(1, '\1') + FileIO::readFile(lib).value_or(""));

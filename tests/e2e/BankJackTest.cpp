@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "model/banks/Rodo_Bank_Module.h"
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/files/Files_Hooks.h"
 #include "model/files/Rodo_Lib_Module.h"
@@ -70,7 +71,7 @@ TEST_F(BankJack, PickingARowCallsTheProgramUpAndWritesReachTheInstrument) {
       auto p = std::make_shared<Rodo_Program>();
       p->Initialize();
       p->Rename("Stored " + std::to_string(s + 1));
-      A_____A.RODO_PRG[b][s] = p;
+      Rodo_Banks::Put(b, s, p);
     }
 
   auto instrument = MakeInstrument();
@@ -100,14 +101,14 @@ TEST_F(BankJack, PickingARowCallsTheProgramUpAndWritesReachTheInstrument) {
     auto pick = [&] { ClickRow(w->PrGrid, 7); };
     pick();
     const std::string answered = programData(107).substr(5, 143);
-    ASSERT_TRUE(pumpUntil([&] { return A_____A.RODO_PRG[2][7]->getDataStr().substr(5, 143) == answered; }, pick));
+    ASSERT_TRUE(pumpUntil([&] { return Rodo_Banks::Slot(2, 7)->getDataStr().substr(5, 143) == answered; }, pick));
     const auto got = instrument->received();
     ASSERT_GE(got.size(), 4u);
     EXPECT_EQ(hexOf(got[0]), "B0 00 00 ");
     EXPECT_EQ(hexOf(got[1]), "B0 20 02 ");
     EXPECT_EQ(hexOf(got[2]), "C0 07 ");
     EXPECT_EQ(hexOf(got[3]), "F0 04 01 00 06 07 F7 ");
-    const std::string& name = A_____A.RODO_PRG[2][7]->Name;
+    const std::string& name = Rodo_Banks::Slot(2, 7)->Name;
     EXPECT_EQ(w->PrGridModel->index(7, 1).data().toString(),
               QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/banks/Rodo_Bank_Module.h"
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
 #include "model/core/Rodo_Functions_Module.h"
@@ -78,7 +79,7 @@ TEST_F(EchoJack, WhatTheInstrumentSendsIsShownAndNotSentBack) {
       auto p = std::make_shared<Rodo_Program>();
       p->Initialize();
       p->Rename("Stored " + std::to_string(b) + "-" + std::to_string(s + 1));
-      A_____A.RODO_PRG[b][s] = p;
+      Rodo_Banks::Put(b, s, p);
     }
 
   auto instrument = MakeInstrument();
@@ -143,7 +144,7 @@ TEST_F(EchoJack, WhatTheInstrumentSendsIsShownAndNotSentBack) {
     instrument->send(std::string{'\xB0', 0, 0});
     instrument->send(std::string{'\xB0', 32, 2});
     instrument->send(std::string{'\xC0', 5});
-    ASSERT_TRUE(pumpUntil([] { return A_____A.Cur_PBN == 2 && A_____A.Cur_PRG == 5; }));
+    ASSERT_TRUE(pumpUntil([] { return Rodo_Banks::Cur_PBN() == 2 && Rodo_Banks::Cur_PRG() == 5; }));
     ASSERT_TRUE(pumpUntil([&] { return classic->MoonC->CName[0].substr(0, 10) == "Stored 2-6"; }));
     EXPECT_EQ(expert->CurPName.at(0)->text().left(10), "Stored 2-6");
 

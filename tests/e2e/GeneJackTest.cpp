@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/Rodo_Functions_Module.h"
 #include "model/midi/Midi_Module.h"
@@ -46,7 +47,7 @@ TEST_F(GeneJack, AChildAndTheReplacedBankReachTheInstrument) {
     for (int k = 0; k < 128; ++k) {
       auto p = std::make_shared<Rodo_Program>();
       p->setDataStr(programData(300 + 128 * b + k));
-      A_____A.RODO_PRG[b][k] = p;
+      Rodo_Banks::Put(b, k, p);
     }
 
   Gene::ShowMe();
@@ -72,7 +73,7 @@ TEST_F(GeneJack, AChildAndTheReplacedBankReachTheInstrument) {
   EXPECT_EQ(hexOf(instrument->received()[0]), hexOf(w.Model.Kid(64)->getDataStr()));
 
   // Replace, OK, Start: bank C selected, then the 128 children written into it.
-  A_____A.Cur_PBN = 0;
+  Rodo_Banks::SetCurrentBank(0);
   dialogs.questionAnswers = {1};
   w.Bar->item("FileReplaceDuvedidBankwithKids")->trigger();
   M_TRN* trn = M_TRN::current();

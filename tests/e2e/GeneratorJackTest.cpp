@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
 #include "model/core/RandomSource.h"
@@ -63,7 +64,7 @@ void fillBanks() {
       prog->PackMe(v);
       prog->PackMe(prog->UnPackMe());
       prog->Rename("Jack " + std::to_string(b) + "-" + std::to_string(p));
-      A_____A.RODO_PRG[b][p] = prog;
+      Rodo_Banks::Put(b, p, prog);
     }
 }
 

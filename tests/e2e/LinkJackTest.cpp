@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "model/banks/Rodo_Bank_Module.h"
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/files/Files_Hooks.h"
 #include "model/files/Rodo_Lib_Module.h"
@@ -88,7 +89,7 @@ class LinkJack : public zidtest::JackTest {
       for (int s = 0; s < 128; ++s) {
         auto p = std::make_shared<Rodo_Program>();
         p->setDataStr(zidtest::programData(300 + s));
-        A_____A.RODO_PRG[static_cast<size_t>(b)][static_cast<size_t>(s)] = p;
+        Rodo_Banks::Put(b, s, p);
       }
     instrument = MakeInstrument();
     ASSERT_TRUE(instrument->ok()) << instrument->error();

@@ -29,6 +29,7 @@
 #include <thread>
 #include <vector>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
 #include "model/core/ParamSink.h"
@@ -108,11 +109,11 @@ TEST_F(MidiJack, EditorAndInstrumentTalkOverJack) {
   EXPECT_EQ(hexOf(instrument->received()[1]), "B0 23 10 ");
 
   // A requested program is filed in the current bank.
-  A_____A.Cur_PBN = 2;
+  Rodo_Banks::SetCurrentBank(2);
   auto requestProgram = [] { Midi_Duvedid_Module::Dump_Reqest(6, 5); };
   requestProgram();
-  ASSERT_TRUE(pumpUntil([] { return A_____A.RODO_PRG[2][5] != nullptr; }, requestProgram));
-  EXPECT_EQ(A_____A.RODO_PRG[2][5]->getDataStr().substr(5, 143), programData(105).substr(5, 143));
+  ASSERT_TRUE(pumpUntil([] { return Rodo_Banks::Slot(2, 5) != nullptr; }, requestProgram));
+  EXPECT_EQ(Rodo_Banks::Slot(2, 5)->getDataStr().substr(5, 143), programData(105).substr(5, 143));
 
   // The phantom-bank window: Edit fetches the instrument's program, Add Current
   // Program stores it in slot 0, Save As writes it, and its Send cell returns it.

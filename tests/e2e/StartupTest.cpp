@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
 #include "model/core/ZZZZA.h"
@@ -157,9 +158,9 @@ TEST_F(Startup, FirstRunAndQuitWritesEveryFileInOrderWithDefaults) {
     EXPECT_EQ(A_____A.QHEAD, std::string("\xF0\x04\x01", 3));
     EXPECT_EQ(A_____A.NL, "\r");
     for (int b = 0; b <= 6; ++b)
-      for (int p = 0; p < 128; ++p) ASSERT_TRUE(A_____A.RODO_PRG[b][p] && A_____A.RODO_PRG[b][p]->OK());
-    EXPECT_FALSE(A_____A.RODO_PRG[7][0]);
-    EXPECT_FALSE(A_____A.RODO_PRG[8][0]);
+      for (int p = 0; p < 128; ++p) ASSERT_TRUE(Rodo_Banks::Slot(b, p) && Rodo_Banks::Slot(b, p)->OK());
+    EXPECT_FALSE(Rodo_Banks::Slot(7, 0));
+    EXPECT_FALSE(Rodo_Banks::Slot(8, 0));
     ASSERT_NE(Module_New_Module::ParV[0], nullptr);
 
     ASSERT_TRUE(MBANK::exists());
@@ -193,8 +194,8 @@ TEST_F(Startup, SecondRunReadsTheFilesBackUnchanged) {
   {
     EditorRun first;
     // Some work of the session: a renamed program, a librarian entry, settings.
-    A_____A.RODO_PRG[2][5]->Rename("Second Run Check");
-    ASSERT_TRUE(Rodo_Lib_Module::AddPresetToLibLg(A_____A.RODO_PRG[2][5], 3));
+    Rodo_Banks::Slot(2, 5)->Rename("Second Run Check");
+    ASSERT_TRUE(Rodo_Lib_Module::AddPresetToLibLg(Rodo_Banks::Slot(2, 5), 3));
     A_____A.Midi_CH = 5;
     A_____A.BITRES = 256;
     A_____A.Edit_Clasic = false;
@@ -205,9 +206,9 @@ TEST_F(Startup, SecondRunReadsTheFilesBackUnchanged) {
   resetState();
   {
     EditorRun second;
-    EXPECT_TRUE(A_____A.RODO_PRG[3][77]->OK());
-    EXPECT_EQ(A_____A.RODO_PRG[3][77]->getDataStr(), Rodo_Program::DefaultData());
-    EXPECT_EQ(A_____A.RODO_PRG[2][5]->Name, "Second Run Check        ");
+    EXPECT_TRUE(Rodo_Banks::Slot(3, 77)->OK());
+    EXPECT_EQ(Rodo_Banks::Slot(3, 77)->getDataStr(), Rodo_Program::DefaultData());
+    EXPECT_EQ(Rodo_Banks::Slot(2, 5)->Name, "Second Run Check        ");
     EXPECT_EQ(Rodo_Lib_Module::LIB_SIZE[3], 1);
     EXPECT_EQ(Rodo_Lib_Module::LIB_RODO[3][0]->Name, "Second Run Check        ");
     EXPECT_EQ(A_____A.Midi_CH, 5);
@@ -317,7 +318,7 @@ TEST_F(Startup, NoPreferencesFolderIsSaidAndTheEditorDataIsLeftAlone) {
   std::ofstream(prefs + "/Quentara") << "x";
   EditorRun run;
   EXPECT_EQ(countMentions(run.dialogs.told, "preferences folder"), 1);
-  EXPECT_TRUE(A_____A.RODO_PRG[0][0]->OK()) << "the banks still start with the default program";
+  EXPECT_TRUE(Rodo_Banks::Slot(0, 0)->OK()) << "the banks still start with the default program";
   EXPECT_FALSE(fs::exists("rodozid.dat"));
   EXPECT_TRUE(fs::is_regular_file(prefs + "/Quentara"));
 }

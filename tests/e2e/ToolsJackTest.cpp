@@ -28,6 +28,7 @@
 #include <thread>
 #include <vector>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
 #include "model/core/ParamSink.h"
@@ -97,7 +98,7 @@ TEST_F(ToolsJack, AWritePanelWriteAndAControllerMorphReachTheInstrument) {
       auto p = std::make_shared<Rodo_Program>();
       p->setDataStr(programData(static_cast<int>(b * 128 + s), "Stored " + std::to_string(s), s % 32));
       p->GetPresetName();
-      A_____A.RODO_PRG[static_cast<size_t>(b)][static_cast<size_t>(s)] = p;
+      Rodo_Banks::Put(b, s, p);
     }
   Rodo_UnPack_Module::UnPackRodo(programData(999, "Edit Buffer", 2));
 
@@ -111,13 +112,13 @@ TEST_F(ToolsJack, AWritePanelWriteAndAControllerMorphReachTheInstrument) {
   // program change, and 30 ms later the request for that program.
   ToolsHooks.changeBankSelection = [](int64_t slot) {
     Midi_Module::Send_CC(true, 0xB0, 0, 0);
-    Midi_Module::Send_CC(true, 0xB0, 32, A_____A.Cur_PBN);
+    Midi_Module::Send_CC(true, 0xB0, 32, Rodo_Banks::Cur_PBN());
     Midi_Module::Send_CC(true, 0xC0, slot, slot);
-    QTimer::singleShot(30, [] { Midi_Duvedid_Module::Dump_Reqest(6, A_____A.Cur_PRG); });
+    QTimer::singleShot(30, [] { Midi_Duvedid_Module::Dump_Reqest(6, Rodo_Banks::Cur_PRG()); });
   };
 
   // Write Panel: bank C, row 9, "Bass", OK.
-  A_____A.Cur_PBN = 0;
+  Rodo_Banks::SetCurrentBank(0);
   instrument->clear();
   WriteSnd* w = WriteSnd::WriteEdits(nullptr);
   QTest::mouseClick(w->bankButton(2), Qt::LeftButton);
@@ -127,10 +128,10 @@ TEST_F(ToolsJack, AWritePanelWriteAndAControllerMorphReachTheInstrument) {
   w->block()->half(1)->clear();
   QTest::keyClicks(w->block()->half(0), "Bass");
   QTest::mouseClick(w->okButton(), Qt::LeftButton);
-  const std::string written = A_____A.RODO_PRG[2][9]->getDataStr();
-  const Rodo_Program* filedByWrite = A_____A.RODO_PRG[2][9].get();
+  const std::string written = Rodo_Banks::Slot(2, 9)->getDataStr();
+  const Rodo_Program* filedByWrite = Rodo_Banks::Slot(2, 9).get();
 
-  ASSERT_TRUE(pumpUntil([&] { return A_____A.RODO_PRG[2][9].get() != filedByWrite; }));
+  ASSERT_TRUE(pumpUntil([&] { return Rodo_Banks::Slot(2, 9).get() != filedByWrite; }));
   pumpUntilQuiet(*instrument);
   std::vector<std::string> got;
   for (const auto& m : instrument->received()) got.push_back(m.size() == 154 ? "write " + zidtest::hex(m.substr(0, 6)) : zidtest::hex(m));
@@ -138,7 +139,7 @@ TEST_F(ToolsJack, AWritePanelWriteAndAControllerMorphReachTheInstrument) {
                                            "B0 20 02", "C0 09", "B0 00 00", "B0 20 02", "C0 09",
                                            "F0 04 01 00 06 09 F7"}));
   // The instrument's answer files into C-010, byte for byte what was written.
-  const std::string answered = A_____A.RODO_PRG[2][9]->getDataStr();
+  const std::string answered = Rodo_Banks::Slot(2, 9)->getDataStr();
   EXPECT_EQ(zidtest::hex(answered.substr(5, 143)), zidtest::hex(written.substr(5, 143)));
   EXPECT_EQ(Rodo_UnPack_Module::NameOf(answered), "Bass" + std::string(20, ' '));
 
@@ -146,7 +147,7 @@ TEST_F(ToolsJack, AWritePanelWriteAndAControllerMorphReachTheInstrument) {
   // instrument reads it, gives the blended value with its low two bits cleared.
   std::array<int64_t, 112> a{};
   for (size_t i = 0; i < 112; ++i) a[i] = Module_New_Module::ParV[i]->xValue();
-  const auto b = Rodo_UnPack_Module::Decode(A_____A.RODO_PRG[2][10]->getDataStr());
+  const auto b = Rodo_UnPack_Module::Decode(Rodo_Banks::Slot(2, 10)->getDataStr());
   instrument->clear();
   Rodo_CopyPar::MorthCC(50, 2, 10);
   pumpUntilQuiet(*instrument);
@@ -177,7 +178,7 @@ TEST_F(ToolsJack, AWritePanelWriteAndAControllerMorphReachTheInstrument) {
   ToolsHooks.reset();
   Midi_OSX_Module::KillMidi_OSX();
   ParamSink::install(nullptr);
-  for (auto& bank : A_____A.RODO_PRG) bank.fill(nullptr);
+  Rodo_Banks::Clear();
   instrument.reset();
   server.stop();
 }

@@ -27,6 +27,7 @@
 #include <thread>
 #include <vector>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/files/Files_Hooks.h"
 #include "model/files/Plv_Initial_Module.h"
@@ -254,7 +255,7 @@ class TransferJack : public zidtest::JackTest {
         auto p = std::make_shared<Rodo_Program>();
         std::string d = Rodo_Sysex::BankProgram(0, n, Mine(b, n));
         p->setDataStr(std::string("\xF0\x04\x01\x00\x02", 5) + d.substr(6, 143) + "\xF7");
-        A_____A.RODO_PRG[b][n] = p;
+        Rodo_Banks::Put(b, n, p);
       }
     // The connection is up once a request reaches the instrument.
     auto request = [] { Midi_Duvedid_Module::Dump_Reqest(5, 0); };
@@ -275,7 +276,7 @@ class TransferJack : public zidtest::JackTest {
   }
 
   std::string stored(int b, int n) const {
-    const auto& p = A_____A.RODO_PRG[b][n];
+    const auto& p = Rodo_Banks::Slot(b, n);
     return p ? p->getDataStr().substr(5, 143) : std::string();
   }
   M_REC* openReceive(int kind) {
@@ -288,7 +289,7 @@ class TransferJack : public zidtest::JackTest {
 };
 
 TEST_F(TransferJack, ReceiveOneBankAndAllSevenSlotBySlot) {
-  A_____A.Cur_PBN = 3;
+  Rodo_Banks::SetCurrentBank(3);
   M_REC* w = openReceive(1);
   ASSERT_NE(w, nullptr);
   QElapsedTimer t;
@@ -299,7 +300,7 @@ TEST_F(TransferJack, ReceiveOneBankAndAllSevenSlotBySlot) {
   for (int n = 0; n < 128; ++n) ASSERT_EQ(stored(3, n), synth->program(3, n)) << n;
   EXPECT_EQ(stored(2, 0), Mine(2, 0));
 
-  A_____A.Cur_PBN = 4;
+  Rodo_Banks::SetCurrentBank(4);
   w = openReceive(7);
   ASSERT_NE(w, nullptr);
   t.restart();
@@ -315,13 +316,13 @@ TEST_F(TransferJack, ReceiveOneBankAndAllSevenSlotBySlot) {
   EXPECT_EQ(maxProgress, 128);
   for (int b = 0; b < 7; ++b)
     for (int n = 0; n < 128; ++n) ASSERT_EQ(stored(b, n), synth->program(b, n)) << b << "/" << n;
-  EXPECT_EQ(A_____A.Cur_PBN, 4);
+  EXPECT_EQ(Rodo_Banks::Cur_PBN(), 4);
   EXPECT_TRUE(Rodo_Functions_Module::SaveX);
 }
 
 TEST_F(TransferJack, ReceiveOfAllSevenGetsOverEveryThirtySeventhAnswerLost) {
   synth->loseEveryNthAnswer(37);
-  A_____A.Cur_PBN = 2;
+  Rodo_Banks::SetCurrentBank(2);
   M_REC* w = openReceive(7);
   ASSERT_NE(w, nullptr);
   // The progress bar shows what a receive without a loss shows.
@@ -348,7 +349,7 @@ TEST_F(TransferJack, ReceiveOfAllSevenGetsOverEveryThirtySeventhAnswerLost) {
   EXPECT_EQ(progress, lossless);
   for (int b = 0; b < 7; ++b)
     for (int n = 0; n < 128; ++n) ASSERT_EQ(stored(b, n), synth->program(b, n)) << b << "/" << n;
-  EXPECT_EQ(A_____A.Cur_PBN, 2);
+  EXPECT_EQ(Rodo_Banks::Cur_PBN(), 2);
   EXPECT_TRUE(Rodo_Functions_Module::SaveX);
   // One chain of requests: each program asked for once, and once more for
   // each lost answer.
@@ -363,7 +364,7 @@ TEST_F(TransferJack, ReceiveOfAllSevenGetsOverEveryThirtySeventhAnswerLost) {
 }
 
 TEST_F(TransferJack, ReceiveOfOneBankGetsOverALostRequestAndALateAnswer) {
-  A_____A.Cur_PBN = 3;
+  Rodo_Banks::SetCurrentBank(3);
   // The first request of the bank never arrives (its bank select does); the
   // answer to program 64 comes after its request went out again and was
   // answered.
@@ -401,7 +402,7 @@ TEST_F(TransferJack, ReceiveThatLosesItsAnswersStopsAndKeepsWhatCame) {
     M_REC* w = openReceive(7);
     ASSERT_NE(w, nullptr);
     QTest::mouseClick(w->StartCom, Qt::LeftButton);
-    ASSERT_TRUE(pumpUntil([&] { return A_____A.Cur_PBN == 1 && w->PBar->value() == 40; }, 60000));
+    ASSERT_TRUE(pumpUntil([&] { return Rodo_Banks::Cur_PBN() == 1 && w->PBar->value() == 40; }, 60000));
     QElapsedTimer t;
     t.start();
     if (cancel) {
@@ -431,15 +432,15 @@ TEST_F(TransferJack, ReceiveThatLosesItsAnswersStopsAndKeepsWhatCame) {
         auto p = std::make_shared<Rodo_Program>();
         std::string d = Rodo_Sysex::BankProgram(0, n, Mine(b, n));
         p->setDataStr(std::string("\xF0\x04\x01\x00\x02", 5) + d.substr(6, 143) + "\xF7");
-        A_____A.RODO_PRG[b][n] = p;
+        Rodo_Banks::Put(b, n, p);
       }
-    A_____A.Cur_PBN = 0;
+    Rodo_Banks::SetCurrentBank(0);
   }
 }
 
 TEST_F(TransferJack, TransmitOneBankAndAllSevenArriveInOrder) {
   Midi_OSX_Module::SetPace(20000);
-  A_____A.Cur_PBN = 5;
+  Rodo_Banks::SetCurrentBank(5);
   Rodo_Functions_Module::TRANSMITBANK(0);
   QApplication::processEvents();
   M_TRN* w = M_TRN::current();
@@ -463,7 +464,7 @@ TEST_F(TransferJack, TransmitOneBankAndAllSevenArriveInOrder) {
   QApplication::processEvents();
 
   synth->clear();
-  A_____A.Cur_PBN = 3;
+  Rodo_Banks::SetCurrentBank(3);
   Rodo_Functions_Module::TRANSMITBANK(99);
   QApplication::processEvents();
   w = M_TRN::current();
@@ -595,7 +596,7 @@ TEST_F(TransferJackStress, HarnessFollowsEveryAnswer) {
       CountingBackend::seen.clear();
     }
     asked.clear();
-    A_____A.Cur_PBN = 0;
+    Rodo_Banks::SetCurrentBank(0);
     M_REC* w = openReceive(7);
     ASSERT_NE(w, nullptr);
     QElapsedTimer t;

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "model/banks/Rodo_Bank_Module.h"
+#include "model/banks/Rodo_Banks.h"
 #include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"
 #include "model/core/GonotGuard.h"
@@ -32,17 +33,6 @@ namespace {
 
 using Prog = BankWindowModel::Prog;
 
-bool InBank(int64_t bank, int64_t slot) {
-  return bank >= 0 && bank < static_cast<int64_t>(A_____A.RODO_PRG.size()) && slot >= 0 && slot <= 127;
-}
-
-// The record at (bank, slot); a place outside the bank array holds none.
-const Prog& BankSlot(int64_t bank, int64_t slot) {
-  static const Prog kNone;
-  if (!InBank(bank, slot)) return kNone;
-  return A_____A.RODO_PRG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
-}
-
 bool Valid(const Prog& p) { return p && p->OK(); }
 
 // The bank current when the last pick's request went out: its program's
@@ -62,21 +52,21 @@ bool BankWindowModel::Change_BankSelection(int64_t shownBank, int64_t slot, bool
   if (slot < 0 || slot > 127) return false;
   Speech_Module::Talk(SpokenRow(shownBank, slot));
   Rodo_Bank_Module::Cur_InBank = slot;
-  Rodo_Bank_Module::SendBankSelect(A_____A.Cur_PBN);
+  Rodo_Bank_Module::SendBankSelect(Rodo_Banks::Cur_PBN());
   if (!useLoadedData) {
-    A_____A.Cur_PRG = slot;
+    Rodo_Banks::SetCurrentProgram(slot);
     Midi_Module::Send_CC(true, 0xC0 + A_____A.Midi_CH, slot, slot);
     return true;
   }
-  const Prog& p = BankSlot(A_____A.Cur_PBN, slot);
+  const Prog& p = Rodo_Banks::CurrentBankSlot(slot);
   if (Valid(p)) p->SendEdit();
   return false;
 }
 
 void BankWindowModel::RequestProgram() {
-  Midi_Duvedid_Module::Dump_Reqest(6, A_____A.Cur_PRG);
-  ReceiveRules::Pick().Await(A_____A.Cur_PRG);
-  requestedBank = A_____A.Cur_PBN;
+  Midi_Duvedid_Module::Dump_Reqest(6, Rodo_Banks::Cur_PRG());
+  ReceiveRules::Pick().Await(Rodo_Banks::Cur_PRG());
+  requestedBank = Rodo_Banks::Cur_PBN();
 }
 
 bool BankWindowModel::RequestGraceOver() {
@@ -127,12 +117,11 @@ void BankWindowModel::Spool(ColClass& queue) {
 
 void BankWindowModel::FirePar(int64_t key, int64_t value) {
   auto show = [] {
-    const Prog& p = BankSlot(A_____A.Cur_PBN, A_____A.Cur_PRG);
+    const Prog& p = Rodo_Banks::CurrentBankSlot(Rodo_Banks::Cur_PRG());
     if (Valid(p)) p->Display();
   };
   if (key == -1) {
-    if (value == A_____A.Cur_PRG || value < 0 || value > 127) return;
-    A_____A.Cur_PRG = value;
+    if (value == Rodo_Banks::Cur_PRG() || !Rodo_Banks::SetCurrentProgram(value)) return;
     show();
     return;
   }
@@ -140,7 +129,7 @@ void BankWindowModel::FirePar(int64_t key, int64_t value) {
     // Banks outside the instrument's user banks are not the editor's to show.
     if (value < 0 || value > 6) return;
     Rodo_Bank_Module::BankSelectKnown = true;
-    if (value == A_____A.Cur_PBN) return;
+    if (value == Rodo_Banks::Cur_PBN()) return;
     // Shown as a bank button shows it, so that what the user picks, renames
     // and writes next is in the bank the instrument now plays.
     SelectBank(value);
@@ -159,7 +148,7 @@ void BankWindowModel::FirePar(int64_t key, int64_t value) {
 // --- banks
 
 void BankWindowModel::SelectBank(int64_t bank) {
-  newClassModule::Change_Current_Bank(bank);
+  Rodo_Banks::Change_Current_Bank(bank);
   Rodo_Bank_Module::Bank_DisplayAll();
 }
 
@@ -178,14 +167,14 @@ int64_t BankWindowModel::BankOfLabel(const std::string& label) {
   return 0;
 }
 
-BankWindowModel::Prog BankWindowModel::BankRecord(int64_t slot) { return BankSlot(A_____A.Cur_PBN, slot); }
+BankWindowModel::Prog BankWindowModel::BankRecord(int64_t slot) { return Rodo_Banks::CurrentBankSlot(slot); }
 
 // --- the bank menu
 
 void BankWindowModel::mnuCopy(const std::vector<int64_t>& slots) {
   A_____A.COPY_RODO_COUNT = 0;
   for (int64_t slot : slots) {
-    if (!Module_Copy::Copy_Program(BankSlot(A_____A.Cur_PBN, slot))) continue;
+    if (!Module_Copy::Copy_Program(Rodo_Banks::CurrentBankSlot(slot))) continue;
     // The copy carries the category its data holds, so a paste keeps it.
     const Prog& c = A_____A.COPY_RODO[static_cast<size_t>(A_____A.COPY_RODO_COUNT - 1)];
     if (c->OK()) c->Cat = Rodo_UnPack_Module::GetCategery(c->getDataStr());
@@ -212,7 +201,7 @@ bool BankWindowModel::mnuPaste(int64_t bank, const std::vector<int64_t>& targets
     const Prog& src = A_____A.COPY_RODO[static_cast<size_t>(k)];
     if (!Valid(src)) continue;  // a short record is neither filed nor sent, and takes no row
     const int64_t slot = targets[r++];
-    if (!InBank(bank, slot)) continue;
+    if (!Rodo_Banks::Holds(bank, slot)) continue;
     auto rec = std::make_shared<Rodo_Program>();
     rec->setDataStr(Rodo_UnPack_Module::SetCategory(src->getDataStr(), src->Cat));
     rec->Name = src->Name;
@@ -220,7 +209,7 @@ bool BankWindowModel::mnuPaste(int64_t bank, const std::vector<int64_t>& targets
     if (answer == 1) {
       Rodo_Bank_Module::Send_Write_Program(rec, bank, slot);
     } else {
-      A_____A.RODO_PRG[static_cast<size_t>(bank)][static_cast<size_t>(slot)] = rec;
+      Rodo_Banks::Put(bank, slot, rec);
     }
     Rodo_Bank_Module::Bank_DisplayItem(slot);
   }
@@ -228,11 +217,10 @@ bool BankWindowModel::mnuPaste(int64_t bank, const std::vector<int64_t>& targets
 }
 
 void BankWindowModel::mnuIni() {
-  const int64_t b = A_____A.Cur_PBN, s = Rodo_Bank_Module::Cur_InBank;
-  if (!InBank(b, s)) return;
+  const int64_t s = Rodo_Bank_Module::Cur_InBank;
   auto p = std::make_shared<Rodo_Program>();
   p->Initialize();
-  A_____A.RODO_PRG[static_cast<size_t>(b)][static_cast<size_t>(s)] = p;
+  if (!Rodo_Banks::Put(Rodo_Banks::Cur_PBN(), s, p)) return;
   Rodo_Bank_Module::EnsureBankSelected();
   ZZZZA.Transmit_Preset(p, s);
   Rodo_Bank_Module::Bank_DisplayItem(s);
@@ -244,17 +232,15 @@ void BankWindowModel::BankNewBank() {
   if (answer == 0) return;
   // The bank is reset only once its programs are safe: declined, or saved.
   if (answer == 1 && !Plv_FileM_Module::Save_File_As(14, "")) return;
-  const int64_t b = A_____A.Cur_PBN;
-  if (!InBank(b, 0)) return;
-  auto& bank = A_____A.RODO_PRG[static_cast<size_t>(b)];
+  const int64_t b = Rodo_Banks::Cur_PBN();
   auto first = std::make_shared<Rodo_Program>();
   first->Initialize();
-  bank[0] = first;
-  for (size_t p = 1; p < 128; ++p) {
+  Rodo_Banks::Put(b, 0, first);
+  for (int64_t p = 1; p < Rodo_Banks::kPrograms; ++p) {
     auto r = std::make_shared<Rodo_Program>();
     r->Name = first->Name;
     r->setDataStr(first->getDataStr());
-    bank[p] = r;
+    Rodo_Banks::Put(b, p, r);
   }
   Rodo_Bank_Module::Bank_DisplayAll();
 }
@@ -264,10 +250,10 @@ bool BankWindowModel::mnuLFUB() {
   const int64_t answer = A_____A.OKselect;
   if (answer == 0) return false;
   if (answer != 1 && answer != 2) return true;
-  const int64_t bank = A_____A.Cur_PBN;
+  const int64_t bank = Rodo_Banks::Cur_PBN();
   int64_t left = 0;
   for (int64_t slot = 0; slot < 128; ++slot) {
-    const Prog& p = BankSlot(bank, slot);
+    const Prog& p = Rodo_Banks::Slot(bank, slot);
     if (!Valid(p)) continue;  // a short record is not filed
     const int64_t c = answer == 1 ? Rodo_UnPack_Module::GetCategery(p->getDataStr()) : A_____A.Cur_Cat;
     if (c < 0 || c > 31 || CategoryFull(c)) {

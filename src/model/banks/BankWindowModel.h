@@ -39,7 +39,7 @@ class BankWindowModel {
   // the program change goes out and the answer is true: the window requests
   // the program's data (RequestProgram) once its picks pause.
   bool Change_BankSelection(int64_t shownBank, int64_t slot, bool useLoadedData);
-  // The single-program request for the current program (A_____A.Cur_PRG).
+  // The single-program request for the current program (Rodo_Banks::Cur_PRG()).
   // Its answer, an ordinary program message for that slot, is awaited for
   // the receive's grace (ReceiveRules::Pick), after which the window calls
   // RequestGraceOver.

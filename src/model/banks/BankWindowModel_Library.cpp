@@ -7,6 +7,7 @@
 
 #include "model/banks/BankWindowModel.h"
 #include "model/banks/Rodo_Bank_Module.h"
+#include "model/banks/Rodo_Banks.h"
 #include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"
 #include "model/core/UserDialogs.h"
@@ -21,12 +22,6 @@
 namespace {
 
 using Prog = BankWindowModel::Prog;
-
-// The record at (bank, slot); a place outside the bank array holds none.
-Prog BankProgram(int64_t bank, int64_t slot) {
-  if (bank < 0 || bank >= static_cast<int64_t>(A_____A.RODO_PRG.size()) || slot < 0 || slot > 127) return nullptr;
-  return A_____A.RODO_PRG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
-}
 
 Prog LibItem(int64_t cat, int64_t item) {
   if (cat < 0 || cat > 31 || item < 0 || item >= Rodo_Lib_Module::LIB_SIZE[static_cast<size_t>(cat)]) return nullptr;
@@ -144,7 +139,7 @@ bool BankWindowModel::DragBankRows(const std::vector<int64_t>& slots) {
   A_____A.Drag_Prg_COUNT = 0;
   A_____A.Bull = false;
   for (int64_t slot : slots) {
-    const Prog p = BankProgram(A_____A.Cur_PBN, slot);
+    const Prog p = Rodo_Banks::CurrentBankSlot(slot);
     if (p && p->DATA) A_____A.Bull = A_____A.DragProgram(p) || A_____A.Bull;
   }
   return A_____A.Bull;
@@ -222,7 +217,7 @@ void BankWindowModel::Move_To_Library(int64_t bank, const std::vector<int64_t>& 
   if (cat < 0 || cat > 31) return;
   int64_t left = 0;
   for (int64_t slot : slots) {
-    const Prog src = BankProgram(bank, slot);
+    const Prog src = Rodo_Banks::Slot(bank, slot);
     if (!Valid(src)) continue;
     if (CategoryFull(cat)) {
       ++left;
@@ -363,17 +358,15 @@ void BankWindowModel::RenamePanel(const std::string& name, int64_t kind, int64_t
                                   const Prog& record) {
   const std::string padded = Rodo_Program::NameStr(name, 24);
   if (kind == 0) {
-    const int64_t bank = A_____A.Cur_PBN;
-    if (index < 0 || index > 127 || bank < 0 || bank >= static_cast<int64_t>(A_____A.RODO_PRG.size())) return;
-    Prog& at = A_____A.RODO_PRG[static_cast<size_t>(bank)][static_cast<size_t>(index)];
+    const Prog& at = Rodo_Banks::CurrentBankSlot(index);
     // The dialog renames the program it was opened for, only while it is still there.
     if (record && at != record) return;
     if (!Valid(at)) return;
     Prog renamed = Rodo_Pack_Module::RenamePreset(at, padded);
     renamed->setDataStr(Rodo_UnPack_Module::SetCategory(renamed->getDataStr(), category));
-    at = renamed;
+    Rodo_Banks::Put(Rodo_Banks::Cur_PBN(), index, renamed);
     Rodo_Bank_Module::EnsureBankSelected();
-    ZZZZA.Transmit_Preset(at, index);
+    ZZZZA.Transmit_Preset(renamed, index);
     Rodo_Bank_Module::Bank_DisplayItem(index);
     return;
   }

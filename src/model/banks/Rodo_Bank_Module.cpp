@@ -1,5 +1,6 @@
 #include "model/banks/Rodo_Bank_Module.h"
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/files/Files_Hooks.h"
 #include "model/midi/Midi_Hooks.h"
@@ -11,15 +12,6 @@ namespace Rodo_Bank_Module {
 int64_t Cur_InBank = 0;
 bool BankSelectKnown = false;
 
-namespace {
-
-const Rodo_Program* At(int64_t bank, int64_t slot) {
-  if (bank < 0 || bank >= static_cast<int64_t>(A_____A.RODO_PRG.size()) || slot < 0 || slot > 127) return nullptr;
-  return A_____A.RODO_PRG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].get();
-}
-
-}  // namespace
-
 void Bank_DisplayAll() {
   Files_Hooks::BankDisplayAll();
 }
@@ -29,12 +21,12 @@ void Bank_DisplayItem(int64_t slot) {
 }
 
 std::string RowName(int64_t bank, int64_t slot) {
-  const Rodo_Program* p = At(bank, slot);
+  const Rodo_Program* p = Rodo_Banks::Slot(bank, slot).get();
   return p ? p->Name : std::string();
 }
 
 std::string RowCategory(int64_t bank, int64_t slot) {
-  const Rodo_Program* p = At(bank, slot);
+  const Rodo_Program* p = Rodo_Banks::Slot(bank, slot).get();
   if (!p) return {};
   const int64_t c = Rodo_UnPack_Module::GetCategery(p->getDataStr());
   if (c < 0 || c >= static_cast<int64_t>(A_____A.CatLabel.size())) return {};

@@ -14,7 +14,7 @@ namespace Rodo_Bank_Module {
 // The slot 0-127 of the program last selected in the grid.
 extern int64_t Cur_InBank;
 
-// Refills the whole grid from programs 0-127 of the current bank A_____A.Cur_PBN.
+// Refills the whole grid from programs 0-127 of the current bank Rodo_Banks::Cur_PBN().
 void Bank_DisplayAll();
 // Refreshes the name and category of the row whose key is slot; a slot no row
 // holds changes nothing.

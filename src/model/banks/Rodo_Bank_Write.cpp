@@ -4,6 +4,7 @@
 // write of a run.
 
 #include "model/banks/Rodo_Bank_Module.h"
+#include "model/banks/Rodo_Banks.h"
 #include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"
 #include "model/core/ZZZZA.h"
@@ -14,18 +15,6 @@
 
 namespace Rodo_Bank_Module {
 
-namespace {
-
-bool InBank(int64_t bank, int64_t slot) {
-  return bank >= 0 && bank < static_cast<int64_t>(A_____A.RODO_PRG.size()) && slot >= 0 && slot <= 127;
-}
-
-std::shared_ptr<Rodo_Program>& Slot(int64_t bank, int64_t slot) {
-  return A_____A.RODO_PRG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
-}
-
-}  // namespace
-
 void SendBankSelect(int64_t bank) {
   const int64_t status = 0xB0 + A_____A.Midi_CH;
   Midi_Module::Send_CC(true, status, 0, 0);
@@ -34,13 +23,13 @@ void SendBankSelect(int64_t bank) {
 }
 
 void EnsureBankSelected() {
-  if (!BankSelectKnown) SendBankSelect(A_____A.Cur_PBN);
+  if (!BankSelectKnown) SendBankSelect(Rodo_Banks::Cur_PBN());
 }
 
 // Puts stored into the current bank's slot, shows it and, with send, writes it
 // into the instrument too.
 static void StoreInSlot(const std::shared_ptr<Rodo_Program>& stored, int64_t bank, int64_t slot, bool send) {
-  Slot(bank, slot) = stored;
+  Rodo_Banks::Put(bank, slot, stored);
   Bank_DisplayItem(slot);
   if (send) {
     EnsureBankSelected();
@@ -49,10 +38,10 @@ static void StoreInSlot(const std::shared_ptr<Rodo_Program>& stored, int64_t ban
 }
 
 void Bank_PasteWrite(const std::shared_ptr<Rodo_Program>& program, int64_t slot) {
-  if (slot < 0 || slot > 127 || !program || !program->OK()) return;
-  const int64_t bank = A_____A.Cur_PBN;
-  if (!InBank(bank, slot)) return;
-  const std::string old = Slot(bank, slot) ? Slot(bank, slot)->Name : std::string();
+  const int64_t bank = Rodo_Banks::Cur_PBN();
+  if (!program || !program->OK() || !Rodo_Banks::Holds(bank, slot)) return;
+  const auto& at = Rodo_Banks::Slot(bank, slot);
+  const std::string old = at ? at->Name : std::string();
   Plv_Initial_Module::MqBOX("Write -" + program->Name + "- to" + A_____A.NL + newClassModule::ThreeDigits(slot + 1) + " " + old +
                             A_____A.NL + " in the Duvedid Bank?");
   const int64_t answer = A_____A.OKselect;
@@ -64,10 +53,9 @@ void Bank_PasteWrite(const std::shared_ptr<Rodo_Program>& program, int64_t slot)
 }
 
 void Bank_PasteWriteMulti(const std::shared_ptr<Rodo_Program>& program, int64_t slot) {
-  if (slot < 0 || slot > 127 || !program || !program->OK()) return;
-  const int64_t bank = A_____A.Cur_PBN;
+  const int64_t bank = Rodo_Banks::Cur_PBN();
   const int64_t answer = A_____A.OKselect;
-  if (!InBank(bank, slot) || (answer != 1 && answer != 2)) return;
+  if (!program || !program->OK() || !Rodo_Banks::Holds(bank, slot) || (answer != 1 && answer != 2)) return;
   auto stored = std::make_shared<Rodo_Program>();
   stored->Cat = program->Cat;
   stored->setDataStr(Rodo_UnPack_Module::SetCategory(program->getDataStr(), program->Cat));
@@ -76,12 +64,12 @@ void Bank_PasteWriteMulti(const std::shared_ptr<Rodo_Program>& program, int64_t 
 }
 
 bool Send_Write_Program(const std::shared_ptr<Rodo_Program>& program, int64_t bank, int64_t slot) {
-  if (!program || !program->OK() || !InBank(bank, slot)) return false;
+  if (!program || !program->OK() || !Rodo_Banks::Holds(bank, slot)) return false;
   auto stored = std::make_shared<Rodo_Program>();
   stored->setDataStr(program->getDataStr());
   stored->Name = program->Name;
   stored->Cat = program->Cat;
-  Slot(bank, slot) = stored;
+  Rodo_Banks::Put(bank, slot, stored);
   EnsureBankSelected();
   ZZZZA.Transmit_Preset(stored, slot);
   return true;

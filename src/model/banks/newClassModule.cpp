@@ -2,9 +2,6 @@
 
 #include <cstdio>
 
-#include "model/core/A_____A.h"
-#include "model/files/Files_Hooks.h"
-
 namespace newClassModule {
 
 int64_t RenTxTNo = 0;
@@ -34,13 +31,6 @@ std::string FormatBank(int64_t bank) {
 std::string FormatPrg(int64_t bank, int64_t program) {
   if (bank < 0 || bank > 7) return ThreeDigits(program + 1);
   return Get_Bank_Name_sp(bank) + ": " + ThreeDigits(program + 1);
-}
-
-void Change_Current_Bank(int64_t bank) {
-  if (bank == A_____A.Cur_PBN) return;
-  if (bank < 0 || bank > 6) return;  // only the instrument's user banks
-  A_____A.Cur_PBN = bank;
-  Files_Hooks::UpdateCaptions();
 }
 
 void reset() {

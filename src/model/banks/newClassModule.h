@@ -1,7 +1,7 @@
 #pragma once
-// The small shared operations that name banks and programs on screen and
-// switch the current bank. Every window that shows a program number or a
-// "A-001" label takes it from here.
+// The small shared operations that name banks and programs on screen. Every
+// window that shows a program number or a "A-001" label takes it from here.
+// The current bank is changed by the banks' owner, Rodo_Banks.
 
 #include <cstdint>
 #include <string>
@@ -24,11 +24,6 @@ std::string FormatBank(int64_t bank);
 // The program label: for banks 0-7 the letter, ": " and program + 1 in three
 // digits ("A: 001", "H: 128"); for any other bank the number alone ("005").
 std::string FormatPrg(int64_t bank, int64_t program);
-
-// Makes bank the current bank (A_____A.Cur_PBN) and has the bank window
-// rewrite the texts naming it. The current bank, or a bank outside the
-// instrument's user banks 0-6, changes nothing.
-void Change_Current_Bank(int64_t bank);
 
 void reset();
 

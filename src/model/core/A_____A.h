@@ -7,19 +7,23 @@
 // Boolean -> bool. An array declared with bounds 0..N has N + 1 elements.
 // Arrays of program records hold shared references; an empty element holds no
 // record. Pictures live in the UI library beside the picture accessors.
+//
+// The program banks and the current bank and program are the exception: they
+// are private, and their owner Rodo_Banks (model/banks/Rodo_Banks.h) is the
+// only code that reads or writes them.
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+class Rodo_Banks;
 class Rodo_Program;
 
 struct A_____A_Globals {
   using Prog = std::shared_ptr<Rodo_Program>;
 
-  // --- program stores and their counts
-  std::array<std::array<Prog, 128>, 9> RODO_PRG{};  // (bank 0-8, program 0-127)
+  // --- program stores and their counts (the banks are below, private)
   std::array<Prog, 10001> COPY_RODO{};
   int64_t COPY_RODO_COUNT = 0;
   std::array<Prog, 10001> Drag_Prg{};
@@ -36,8 +40,6 @@ struct A_____A_Globals {
   // --- categories and the current position
   std::array<std::string, 257> CatLabel{};
   int64_t Cur_Cat = 0;
-  int64_t Cur_PBN = 0;
-  int64_t Cur_PRG = 0;
 
   // --- value-label arrays (filled once at start-up)
   std::array<std::string, 2> ONOFF{}, OFFON{}, HILO{}, FMODE{}, ENVGATE{}, TRIGMODE{}, TSXDIR{};
@@ -108,6 +110,12 @@ struct A_____A_Globals {
   bool DragProgram(const Prog& program);
 
   void reset();
+
+ private:
+  friend class Rodo_Banks;
+  std::array<std::array<Prog, 128>, 9> RODO_PRG{};  // (bank 0-8, program 0-127)
+  int64_t Cur_PBN = 0;                              // the current bank
+  int64_t Cur_PRG = 0;                              // the current program
 };
 
 extern A_____A_Globals A_____A;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"
 #include "model/files/BankBlock.h"
@@ -40,7 +41,7 @@ void BankLoaderModel::Event_Open() {
   Sel_PBN = 0;
   ApplyVisible = false;
   for (size_t b = 0; b < kBanks; ++b) {
-    for (size_t i = 0; i < kSlots; ++i) RODO_BCK[b][i] = CopyOf(A_____A.RODO_PRG[b][i]);
+    for (size_t i = 0; i < kSlots; ++i) RODO_BCK[b][i] = CopyOf(Rodo_Banks::Slot(b, i));
   }
 }
 
@@ -95,13 +96,13 @@ void BankLoaderModel::PushA_Action(int64_t k) {
 
 void BankLoaderModel::ButApp_Action() {
   if (!ValidBank(Sel_PBN) || !ValidBank(Dest_PBN) || !BankAvailable(Sel_PBN)) return;
-  for (size_t i = 0; i < kSlots; ++i) A_____A.RODO_PRG[Dest_PBN][i] = ProgramCopy(RODO_LOAD[Sel_PBN][i]);
+  for (size_t i = 0; i < kSlots; ++i) Rodo_Banks::Put(Dest_PBN, i, ProgramCopy(RODO_LOAD[Sel_PBN][i]));
 }
 
 void BankLoaderModel::ButAll_Action() {
   for (size_t b = 0; b < kBanks; ++b) {
     if (!BankAvailable(static_cast<int64_t>(b))) continue;
-    for (size_t i = 0; i < kSlots; ++i) A_____A.RODO_PRG[b][i] = ProgramCopy(RODO_LOAD[b][i]);
+    for (size_t i = 0; i < kSlots; ++i) Rodo_Banks::Put(b, i, ProgramCopy(RODO_LOAD[b][i]));
   }
 }
 
@@ -122,6 +123,6 @@ void BankLoaderModel::ButAll1_Action(const std::vector<int64_t>& selectedRows) {
 
 void BankLoaderModel::ButCancel_Action() {
   for (size_t b = 0; b < kBanks; ++b) {
-    for (size_t i = 0; i < kSlots; ++i) A_____A.RODO_PRG[b][i] = CopyOf(RODO_BCK[b][i]);
+    for (size_t i = 0; i < kSlots; ++i) Rodo_Banks::Put(b, i, CopyOf(RODO_BCK[b][i]));
   }
 }

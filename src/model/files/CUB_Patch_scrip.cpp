@@ -1,7 +1,6 @@
 #include "model/files/CUB_Patch_scrip.h"
 
-#include <algorithm>
-
+#include "model/banks/Rodo_Banks.h"
 #include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"
 #include "model/core/UserDialogs.h"
@@ -23,8 +22,7 @@ std::string Line(const std::string& s) {
 // LF in a damaged name) is written as a blank, so that every export keeps its
 // lines.
 std::string SlotName(int p) {
-  const int64_t bank = std::clamp<int64_t>(A_____A.Cur_PBN, 0, 8);
-  const auto& prog = A_____A.RODO_PRG[bank][p];
+  const auto& prog = Rodo_Banks::CurrentBankSlot(p);
   std::string name = Plv_FileM_Module::NameStr(prog ? prog->Name : std::string(), 24);
   for (char& c : name) {
     const unsigned char b = static_cast<unsigned char>(c);

@@ -16,7 +16,7 @@ std::string CakePresetBn();   // its lines 5-136
 std::string CAKEBRAKE();      // the separator line with its CR
 std::string CakeInsDefBnk();  // its lines 140-144
 
-// Builds the Cubase script of bank A_____A.Cur_PBN into text and writes it to
+// Builds the Cubase script of bank Rodo_Banks::Cur_PBN() into text and writes it to
 // A_____A.CubasePatchFileName; a path shorter than 10 bytes is refused with a
 // message. False when nothing was written (a failed write is told with its reason).
 bool CreateCubFile(std::string& text, bool flag);

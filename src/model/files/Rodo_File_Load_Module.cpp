@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/Additions_Module.h"
 #include "model/core/UserDialogs.h"
@@ -21,7 +22,7 @@ using namespace BankBlock;
 
 void FillBankFromBlock(size_t bank, const std::string& s, size_t blockAt) {
   for (size_t p = 0; p < kSlots; ++p) {
-    A_____A.RODO_PRG[bank][p] = WithNameField(s, blockAt + kProgramSize * p, blockAt + kDataPart + kNameSize * p);
+    Rodo_Banks::Put(bank, p, WithNameField(s, blockAt + kProgramSize * p, blockAt + kDataPart + kNameSize * p));
   }
 }
 
@@ -30,12 +31,11 @@ void FillEmptySlotsWithDefault() {
   Prog def;
   for (size_t b = 0; b < kBanks; ++b) {
     for (size_t p = 0; p < kSlots; ++p) {
-      auto& slot = A_____A.RODO_PRG[b][p];
-      if (Valid(slot)) continue;
+      if (Valid(Rodo_Banks::Slot(b, p))) continue;
       if (!def) def = DefaultProgram();
       auto copy = std::make_shared<Rodo_Program>();
       copy->CopyFrom(def);
-      slot = std::move(copy);
+      Rodo_Banks::Put(b, p, std::move(copy));
     }
   }
 }
@@ -67,12 +67,10 @@ void PreLoad_Rodo() {
   if (content.size() == kAllDataSize) {
     for (size_t b = 0; b < kBanks; ++b) FillBankFromBlock(b, content, kBlockSize * b);
   } else if (content.size() == kBlockSize) {
-    const size_t bank = static_cast<size_t>(std::clamp<int64_t>(A_____A.Cur_PBN, 0, 6));
+    const size_t bank = static_cast<size_t>(std::clamp<int64_t>(Rodo_Banks::Cur_PBN(), 0, 6));
     FillBankFromBlock(bank, content, 0);
   } else {
-    for (size_t b = 0; b < kBanks; ++b) {
-      for (auto& slot : A_____A.RODO_PRG[b]) slot.reset();
-    }
+    for (size_t b = 0; b < kBanks; ++b) Rodo_Banks::PutBank(b, {});
     if (!content.empty() || HoldsUnreadData(path)) {
       const std::string why = content.empty()
                                   ? std::string("could not be read")
@@ -97,7 +95,7 @@ bool PreSave_Rodo(std::string* error) {
   std::string content;
   content.reserve(kAllDataSize);
   for (size_t b = 0; b < kBanks; ++b) {
-    if (!AppendBlock(content, A_____A.RODO_PRG[b], b, error)) return false;
+    if (!AppendBlock(content, Rodo_Banks::RODO_PRG(b), b, error)) return false;
   }
   return ZZZZA.Save_Settings(path, content, error);
 }

@@ -6,7 +6,7 @@
 
 namespace Rodo_File_Load_Module {
 
-// Fills banks 0-6 of A_____A.RODO_PRG from the editor data file: 155,008 bytes
+// Fills banks 0-6 of the banks (Rodo_Banks) from the editor data file: 155,008 bytes
 // fill all seven banks, 22,144 bytes (one bank block) the current bank, and
 // every slot not filled so holds the default program. A file of any other
 // length is kept aside (renamed with a suffix), the user is told once, and every

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"
 #include "model/core/Additions_Module.h"
@@ -144,7 +145,7 @@ std::string Trim(const std::string& s) {
 }
 
 std::string RangeEnd(int64_t bank, int64_t prog) {
-  const auto& p = A_____A.RODO_PRG[static_cast<size_t>(bank)][static_cast<size_t>(prog)];
+  const auto& p = Rodo_Banks::Slot(bank, prog);
   return newClassModule::FormatPrg(bank, prog) + "  " + (p ? p->Name : std::string());
 }
 

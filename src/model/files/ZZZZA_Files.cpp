@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/FileIO.h"
 #include "model/core/Module_New_Module.h"
@@ -69,7 +70,7 @@ bool ZZZZA_Globals::Save_Rodo(const std::string& path, std::string* error) {
   std::string content;
   content.reserve(kAllDataSize);
   for (size_t b = 0; b < kBanks; ++b) {
-    if (!AppendBlock(content, A_____A.RODO_PRG[b], b, error)) return false;
+    if (!AppendBlock(content, Rodo_Banks::RODO_PRG(b), b, error)) return false;
   }
   return Save_File(path, content, error);
 }
@@ -191,10 +192,10 @@ bool ZZZZA_Globals::Load_Rodo_Factory(int64_t kind, const std::string& item) {
     return false;
   }
   Files_Hooks::SetStatus(info->status);
-  const size_t bank = static_cast<size_t>(std::clamp<int64_t>(A_____A.Cur_PBN, 0, 6));
+  const size_t bank = static_cast<size_t>(std::clamp<int64_t>(Rodo_Banks::Cur_PBN(), 0, 6));
   for (size_t i = 0; i < kSlots; ++i) {
-    A_____A.RODO_PRG[bank][i] = info->nameBlock ? WithNameField(item, kProgramSize * i, kDataPart + kNameSize * i)
-                                                : NamedFromData(item, kProgramSize * i);
+    Rodo_Banks::Put(bank, i, info->nameBlock ? WithNameField(item, kProgramSize * i, kDataPart + kNameSize * i)
+                                                : NamedFromData(item, kProgramSize * i));
   }
   Files_Hooks::BankDisplayAll();
   return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
@@ -89,8 +90,8 @@ GeneModel::GeneModel() {
 std::shared_ptr<Rodo_Program> GeneModel::Parent(int which) const {
   const int64_t bank = which == 0 ? GemBankM : GemBankD;
   const int64_t program = PRrow[which == 0 ? 0 : 1];
-  if (bank < 0 || bank > 6 || program < 0 || program >= kKids) return nullptr;
-  return A_____A.RODO_PRG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
+  if (bank >= Rodo_Banks::kUserBanks) return nullptr;  // the user banks only
+  return Rodo_Banks::Slot(bank, program);
 }
 
 const std::shared_ptr<Rodo_Program>& GeneModel::Kid(int64_t k) const {
@@ -222,7 +223,7 @@ std::optional<int64_t> GeneModel::NameCode(const std::string& latin1) {
 
 GeneModel::Result GeneModel::Adjust(int item, int64_t position, std::optional<int64_t> nameCode, int64_t bitres) {
   if (item < 0 || item >= kItems || GemBankM < 0 || GemBankM > 6) return Result::NoData;
-  const auto& bank = A_____A.RODO_PRG[static_cast<size_t>(GemBankM)];
+  const auto& bank = Rodo_Banks::RODO_PRG(GemBankM);
   // Every program of the mother's bank is read, so each must hold data.
   if (!Valid(Parent(0)) || !Valid(Parent(1))) return Result::NoData;
   for (const auto& p : bank) {
@@ -247,14 +248,13 @@ GeneModel::Result GeneModel::Adjust(int item, int64_t position, std::optional<in
 
 bool GeneModel::ReplaceBank(int64_t bank) const {
   if (!m_hasKids || bank < 0 || bank > 6) return false;
-  auto& slots = A_____A.RODO_PRG[static_cast<size_t>(bank)];
   for (int i = 0; i < kKids; ++i) {
     const auto& kid = m_kids[static_cast<size_t>(i)];
     auto copy = std::make_shared<Rodo_Program>();
     copy->setDataStr(kid->getDataStr());
     copy->Name = kid->Name;
     copy->Cat = kid->Cat;
-    slots[static_cast<size_t>(i)] = std::move(copy);
+    Rodo_Banks::Put(bank, i, std::move(copy));
   }
   return true;
 }

@@ -45,7 +45,7 @@ class GeneModel {
   // name characters) are used.
   std::array<bool, 401> ExcFPar{};
 
-  // The record of the mother (which 0) or of the father (1) in A_____A.RODO_PRG;
+  // The record of the mother (which 0) or of the father (1) in the banks (Rodo_Banks);
   // nullptr for a bank or program out of range.
   std::shared_ptr<Rodo_Program> Parent(int which) const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
 #include "model/core/PreferenceFiles.h"
@@ -86,11 +87,6 @@ float clampToRange(float v, size_t p) {
 
 bool isProgram(const std::shared_ptr<Rodo_Program>& p) { return p && p->OK(); }
 
-std::shared_ptr<Rodo_Program> bankRecord(int64_t bank, int64_t prg) {
-  if (bank < 0 || bank >= static_cast<int64_t>(A_____A.RODO_PRG.size()) || prg < 0 || prg >= 128) return nullptr;
-  return A_____A.RODO_PRG[static_cast<size_t>(bank)][static_cast<size_t>(prg)];
-}
-
 }  // namespace
 
 GeneratParClass::GeneratParClass()
@@ -161,8 +157,8 @@ int64_t GeneratParClass::Pad_Pop(int64_t, int64_t) {
 }
 
 bool GeneratParClass::Generate_noog(int64_t mode, int64_t momBank, int64_t momPrg, int64_t dadBank, int64_t dadPrg) {
-  const auto mom = bankRecord(momBank, momPrg);
-  const auto dad = bankRecord(dadBank, dadPrg);
+  const auto& mom = Rodo_Banks::Slot(momBank, momPrg);
+  const auto& dad = Rodo_Banks::Slot(dadBank, dadPrg);
   if (!isProgram(mom) || !isProgram(dad)) return false;
 
   CatBitGuard guard;

@@ -60,7 +60,7 @@ class GeneratParClass {
   // Shows the menu at the mouse: the chosen row, -1 for "NONE", 10000 when dismissed.
   int64_t Pad_Pop(int64_t x, int64_t y);
 
-  // --- breeding: 128 children of two programs of A_____A.RODO_PRG into
+  // --- breeding: 128 children of two programs of the banks (Rodo_Banks) into
   // A_____A.MW_Kid (mode 0 Mix, 1 Morph, 2 Mutate, 3 Random; others copy the
   // mother). False, with nothing stored, when a parent is outside the bank
   // array, absent or not a program. A_____A.CatBit is kept.

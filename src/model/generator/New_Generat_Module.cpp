@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/banks/newClassModule.h"
 #include "model/controls/VdrGridModel.h"
 #include "model/core/A_____A.h"
@@ -42,7 +43,7 @@ void Populate_Cat(int64_t category, VdrGridModel& list) {
   list.PR.clear();
   for (int b = 0; b <= 6; ++b) {
     for (int p = 0; p < 128; ++p) {
-      const auto& prog = A_____A.RODO_PRG[static_cast<size_t>(b)][static_cast<size_t>(p)];
+      const auto& prog = Rodo_Banks::Slot(b, p);
       if (prog && prog->Cat == category) {
         list.BN.push_back(b);
         list.PR.push_back(p);
@@ -72,7 +73,7 @@ void Populate_FromKids(VdrGridModel& list) {
     auto copy = std::make_shared<Rodo_Program>();
     const auto& kid = A_____A.MW_Kid[j];
     if (kid && kid->DATA) copy->CopyFrom(kid.get());
-    A_____A.RODO_PRG[8][j] = std::move(copy);
+    Rodo_Banks::Put(Rodo_Banks::kChildrenBank, j, std::move(copy));
   }
   fillBank(8, list);
 }
@@ -85,8 +86,7 @@ std::shared_ptr<Rodo_Program> ProgramAt(const VdrGridModel& list, int row) {
     return nullptr;
   const int bank = list.BN[static_cast<size_t>(row)];
   const int prog = list.PR[static_cast<size_t>(row)];
-  if (bank < 0 || bank >= static_cast<int>(A_____A.RODO_PRG.size()) || prog < 0 || prog >= 128) return nullptr;
-  return A_____A.RODO_PRG[static_cast<size_t>(bank)][static_cast<size_t>(prog)];
+  return Rodo_Banks::Slot(bank, prog);
 }
 
 std::shared_ptr<Rodo_Program> SelectedProgram(const VdrGridModel& list) { return ProgramAt(list, list.Row); }

@@ -30,7 +30,7 @@ extern std::array<std::shared_ptr<Rodo_Program>, 128> Morphers;
 std::string AssertString(const std::string& text, size_t n);
 
 // --- program lists: a grid's rows name (bank BN[r], program PR[r]) of
-// A_____A.RODO_PRG. Every filler ends with the grid's ResetTopIndex (no row
+// the banks (Rodo_Banks). Every filler ends with the grid's ResetTopIndex (no row
 // selected, row 0 at the top) and raises no selection.
 
 // The 128 programs of bank.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"
 #include "model/core/GonotGuard.h"
@@ -183,8 +184,7 @@ void Bank_Receive(const std::string& msg) {
   if (msg.size() != Rodo_Sysex::kBankProgramSize) return;
   const int64_t slot = static_cast<unsigned char>(msg[5]);
   if (slot > 127) return;
-  const int64_t bank = A_____A.Cur_PBN;
-  if (bank < 0 || bank > 8) return;
+  const int64_t bank = Rodo_Banks::Cur_PBN();
   // In a bank receive only the awaited answer counts: a late or repeated one
   // (its request went out again) would store into the wrong bank or start a
   // second chain of requests.
@@ -194,7 +194,7 @@ void Bank_Receive(const std::string& msg) {
   auto prg = std::make_shared<Rodo_Program>();
   prg->setDataStr(stored);
   prg->Name = Rodo_UnPack_Module::GetPresetName(msg);
-  A_____A.RODO_PRG[static_cast<size_t>(bank)][static_cast<size_t>(slot)] = prg;
+  Rodo_Banks::Put(bank, slot, prg);
 
   if (!A_____A.Receive_ON) {
     call(MidiHooks.bankDisplayItem, slot);
@@ -247,7 +247,7 @@ void TurnAutoPanel(int64_t on) {
 }
 
 void SelectBank(int64_t bank) {
-  A_____A.Cur_PBN = bank;
+  Rodo_Banks::SetCurrentBank(bank);
   Midi_Module::Send_CC(true, 0xB0 + channel(), 0, 0);
   Midi_Module::Send_CC(true, 0xB0 + channel(), 32, bank);
 }

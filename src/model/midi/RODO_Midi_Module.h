@@ -36,8 +36,9 @@ void Bank_Receive(const std::string& msg);
 // Switches the Expert view's automatic panel polling.
 void TurnAutoPanel(int64_t on);
 
-// Makes bank the editor's current bank and selects it on the instrument with
-// controller 0 = 0 then controller 32 = bank, on A_____A.Midi_CH.
+// Makes bank the editor's current bank (Rodo_Banks::SetCurrentBank: a bank
+// outside 0-8 leaves it) and selects it on the instrument with controller
+// 0 = 0 then controller 32 = bank, on A_____A.Midi_CH.
 void SelectBank(int64_t bank);
 
 // The model's own wiring: ChangeParam into the parameter table's seam

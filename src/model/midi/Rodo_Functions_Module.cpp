@@ -1,5 +1,6 @@
 #include "model/midi/Rodo_Functions_Module.h"
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/files/Plv_FileM_Module.h"
 #include "model/midi/Midi_Hooks.h"
@@ -12,7 +13,7 @@ namespace {
 int64_t g_transmitBank = -1;  // -1: the current bank
 }  // namespace
 
-int64_t TransmitBank() { return g_transmitBank >= 0 && g_transmitBank <= 6 ? g_transmitBank : A_____A.Cur_PBN; }
+int64_t TransmitBank() { return g_transmitBank >= 0 && g_transmitBank <= 6 ? g_transmitBank : Rodo_Banks::Cur_PBN(); }
 
 void RECEIVEALLFUN(int64_t k) {
   if (k != 0 && k != 99) return;

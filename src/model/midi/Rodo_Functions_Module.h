@@ -14,11 +14,11 @@ extern bool SaveX;
 // nothing.
 void RECEIVEALLFUN(int64_t k);
 // Transmit of one bank (k = 0) or of all seven (k = 99); any other k keeps the
-// kind. The one bank is `bank` (0-6), or the current bank A_____A.Cur_PBN when
+// kind. The one bank is `bank` (0-6), or the current bank Rodo_Banks::Cur_PBN() when
 // bank is outside 0-6. Shows the transmit window, not modally, in every case.
 void TRANSMITBANK(int64_t k, int64_t bank = -1);
 // The bank a one-bank transmit sends: the bank the last TRANSMITBANK named, or
-// A_____A.Cur_PBN.
+// Rodo_Banks::Cur_PBN().
 int64_t TransmitBank();
 // The backup before an update, from the edition window tagged "KBD" or "RME":
 // closes that window, receives the current bank (kind 0) or all seven (99)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"
 #include "model/core/Additions_Module.h"
@@ -200,7 +201,7 @@ void LoadFromBankToPhantom(int64_t u, int64_t bank) {
   allocate();
   for (int64_t s = 0; s < kSlots; ++s) {
     auto p = std::make_shared<Rodo_Program>();
-    const auto& src = A_____A.RODO_PRG[u][s];
+    const auto& src = Rodo_Banks::Slot(u, s);
     if (src && src->DATA) p->CopyFrom(src.get());
     PHANP[bank][s] = p;
     if (bank == PhantomBank) {

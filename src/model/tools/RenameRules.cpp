@@ -1,6 +1,6 @@
 #include "model/tools/RenameRules.h"
 
-#include "model/core/A_____A.h"
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/ZZZZA.h"
 #include "model/files/Plv_FileM_Module.h"
 #include "model/program/Rodo_Pack_Module.h"
@@ -12,8 +12,7 @@ namespace RenameRules {
 namespace {
 
 std::shared_ptr<Rodo_Program> bankProgram(int64_t slot) {
-  if (slot < 0 || slot > 127 || A_____A.Cur_PBN < 0 || A_____A.Cur_PBN > 8) return nullptr;
-  const auto& p = A_____A.RODO_PRG[static_cast<size_t>(A_____A.Cur_PBN)][static_cast<size_t>(slot)];
+  const auto& p = Rodo_Banks::CurrentBankSlot(slot);
   return p && p->OK() ? p : nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
 #include "model/core/RandomSource.h"
@@ -95,8 +96,7 @@ int64_t switchByte(int64_t index, int64_t v) {
 enum class MorphKind { Panel, Controllers };
 
 std::string morph(int64_t p, int64_t bank, int64_t row, MorphKind kind) {
-  if (bank < 0 || bank > 8 || row < 0 || row > 127) return {};
-  const auto& program = A_____A.RODO_PRG[static_cast<size_t>(bank)][static_cast<size_t>(row)];
+  const auto& program = Rodo_Banks::Slot(bank, row);
   if (!program || !program->OK()) return {};
   const std::string data = program->getDataStr();
   if (data.size() != 149) return {};

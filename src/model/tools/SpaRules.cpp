@@ -1,6 +1,6 @@
 #include "model/tools/SpaRules.h"
 
-
+#include "model/banks/Rodo_Banks.h"
 #include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
@@ -72,10 +72,9 @@ std::string SelectionText(int64_t first, int64_t last, const std::string& key0, 
 std::vector<int64_t> Adjust(int64_t bank, const std::vector<int64_t>& slots, int64_t p, int64_t v,
                             const std::string& fieldText) {
   std::vector<int64_t> changed;
-  if (bank < 0 || bank > 8 || p < 0 || p >= kEntries) return changed;
+  if (p < 0 || p >= kEntries) return changed;
   for (int64_t slot : slots) {
-    if (slot < 0 || slot > 127) continue;
-    const auto& program = A_____A.RODO_PRG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+    const auto& program = Rodo_Banks::Slot(bank, slot);
     if (!program || !program->OK()) continue;
     Rodo_UnPack_Module::Decoded d = Rodo_UnPack_Module::Decode(program->getDataStr());
     if (p < kFirstNameChar) {
@@ -83,13 +82,32 @@ std::vector<int64_t> Adjust(int64_t bank, const std::vector<int64_t>& slots, int
     } else if (!fieldText.empty()) {
       d.name[static_cast<size_t>(p - kFirstNameChar)] = static_cast<unsigned char>(fieldText[0]);
     }
-    program->setDataStr(Rodo_Pack_Module::PanelDump(Rodo_Pack_Module::PackValues(d.values, d.name, d.category)));
-    std::string name;
-    for (int64_t c : d.name) name += static_cast<char>(c);
-    program->Name = name;
+    auto adjusted = std::make_shared<Rodo_Program>();
+    adjusted->setDataStr(Rodo_Pack_Module::PanelDump(Rodo_Pack_Module::PackValues(d.values, d.name, d.category)));
+    adjusted->Name.clear();
+    for (int64_t c : d.name) adjusted->Name += static_cast<char>(c);
+    adjusted->Cat = program->Cat;
+    Rodo_Banks::Put(bank, slot, std::move(adjusted));
     changed.push_back(slot);
   }
   return changed;
 }
+
+Rodo_Banks::Bank Keep(int64_t bank) {
+  Rodo_Banks::Bank kept;
+  for (int64_t slot = 0; slot < Rodo_Banks::kPrograms; ++slot) {
+    const auto& p = Rodo_Banks::Slot(bank, slot);
+    auto copy = std::make_shared<Rodo_Program>();
+    if (p) {
+      copy->SetData(p->DATA);
+      copy->Name = p->Name;
+      copy->Cat = p->Cat;
+    }
+    kept[static_cast<size_t>(slot)] = std::move(copy);
+  }
+  return kept;
+}
+
+void Restore(int64_t bank, const Rodo_Banks::Bank& kept) { Rodo_Banks::PutBank(bank, kept); }
 
 }  // namespace SpaRules

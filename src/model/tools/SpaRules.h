@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/banks/Rodo_Banks.h"
+
 namespace SpaRules {
 
 // Positions of the parameter list: 0-110 the parameters, 111-134 the name characters.
@@ -41,9 +43,16 @@ std::string SelectionText(int64_t first, int64_t last, const std::string& key0, 
 
 // Sets position p to slider value v (a name character: the first byte of
 // fieldText, nothing when empty) in each listed slot of `bank`, storing the
-// program back in the panel form with its own category. A slot outside
-// 0-127 or without a 149-byte program is skipped. Returns the slots changed.
+// program back (a new record) in the panel form with its own category. A slot
+// outside the banks or without a 149-byte program is skipped. Returns the
+// slots changed.
 std::vector<int64_t> Adjust(int64_t bank, const std::vector<int64_t>& slots, int64_t p, int64_t v,
                             const std::string& fieldText);
+
+// What the window keeps when it opens, to put back on Cancel: a copy of every
+// record of bank (a record without data for an empty slot).
+Rodo_Banks::Bank Keep(int64_t bank);
+// Puts the kept records back into bank.
+void Restore(int64_t bank, const Rodo_Banks::Bank& kept);
 
 }  // namespace SpaRules

@@ -7,9 +7,6 @@
 #include <functional>
 
 struct Tools_Hooks_Set {
-  // newClassModule.Change_Current_Bank: makes bank the current bank and shows it.
-  // Empty: only A_____A.Cur_PBN changes.
-  std::function<void(int64_t bank)> changeCurrentBank;
   // MBANK.Change_BankSelection for program `slot` of the current bank: selects the grid
   // row whose key holds that slot (the grid may be sorted) and calls the program up.
   // Empty: nothing.

@@ -1,6 +1,7 @@
 #include "model/tools/WritePanelRules.h"
 
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"
 #include "model/core/ZZZZA.h"
@@ -29,10 +30,7 @@ void selectSlot(int64_t bank, int64_t slot) {
 
 std::string RowText(int64_t bank, int64_t slot) {
   std::string row = newClassModule::SlotLabel(bank, slot) + "  ";
-  if (bank >= 0 && bank <= 8 && slot >= 0 && slot <= 127) {
-    const auto& p = A_____A.RODO_PRG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
-    if (p) row += p->Name;
-  }
+  if (const auto& p = Rodo_Banks::Slot(bank, slot)) row += p->Name;
   return row;
 }
 
@@ -48,10 +46,7 @@ bool Write(const std::shared_ptr<Rodo_Program>& program, int64_t bank, int64_t s
   if (bank < 0 || bank > 6 || slot < 0 || slot > 127) return false;
   if (!program || !program->OK()) return false;
 
-  if (ToolsHooks.changeCurrentBank)
-    ToolsHooks.changeCurrentBank(bank);
-  else
-    A_____A.Cur_PBN = bank;
+  Rodo_Banks::Change_Current_Bank(bank);
   selectSlot(bank, slot);
 
   std::shared_ptr<Rodo_Program> atl =
@@ -61,7 +56,7 @@ bool Write(const std::shared_ptr<Rodo_Program>& program, int64_t bank, int64_t s
 
   selectSlot(bank, slot);
   Files_Hooks::BankDisplayAll();
-  A_____A.Cur_PRG = slot;
+  Rodo_Banks::SetCurrentProgram(slot);
   if (ToolsHooks.changeBankSelection) ToolsHooks.changeBankSelection(slot);
   return true;
 }

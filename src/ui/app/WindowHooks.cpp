@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "model/banks/newClassModule.h"
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/Speech_Module.h"
 #include "model/core/UserDialogs.h"
@@ -88,7 +88,7 @@ void installMidiWindows() {
 // create one) and the openers of the receive, transmit and update windows.
 void installTransferWindows() {
   Midi_Hooks_Set& m = MidiHooks;
-  m.recNPBN = [] { return M_REC::current() ? M_REC::current()->N_PBN : A_____A.Cur_PBN; };
+  m.recNPBN = [] { return M_REC::current() ? M_REC::current()->N_PBN : Rodo_Banks::Cur_PBN(); };
   m.recSetStatus = [](const std::string& text) {
     if (M_REC* w = M_REC::current()) w->SetStatus(QString::fromStdString(text));
   };
@@ -200,8 +200,6 @@ void installWindowAnswers() {
     const MoonLG* w = MoonLG::exists();
     return w != nullptr && w->advancedOpen();
   };
-  // The bank window's captions follow when it exists; the bank changes either way.
-  ToolsHooks.changeCurrentBank = [](int64_t bank) { newClassModule::Change_Current_Bank(bank); };
   ToolsHooks.changeBankSelection = [](int64_t slot) {
     if (!MBANK::exists()) return;
     MBANK* w = MBANK::createUnopened();

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/Additions_Module.h"
 #include "model/core/FileIO.h"
@@ -112,8 +113,7 @@ void CreateAuditionRecord() {
 }
 
 void CreateBankRecords() {
-  for (int bank = 0; bank <= 6; ++bank)
-    for (int prg = 0; prg < 128; ++prg) A_____A.RODO_PRG[bank][prg] = std::make_shared<Rodo_Program>();
+  Rodo_Banks::CreateUserRecords();
 }
 
 void ChooseClassicView() {

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "model/banks/Rodo_Bank_Module.h"
+#include "model/banks/Rodo_Banks.h"
 #include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"
 #include "model/files/Rodo_Lib_Module.h"
@@ -62,7 +63,7 @@ class RowHeightDelegate : public QStyledItemDelegate {
 
 void BankGridModel::displayAll() {
   beginResetModel();
-  m_bank = A_____A.Cur_PBN;
+  m_bank = Rodo_Banks::Cur_PBN();
   m_rows = 128;
   endResetModel();
 }

@@ -17,6 +17,7 @@
 
 #include "model/banks/BankWindowModel.h"
 #include "model/banks/Rodo_Bank_Module.h"
+#include "model/banks/Rodo_Banks.h"
 #include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"
 #include "model/core/Speech_Module.h"
@@ -66,7 +67,7 @@ std::function<int()> MBANK::ScreenWidth = [] {
 // --- the bank shown
 
 void MBANK::Update_Captions() {
-  const BankWindowModel::Captions c = BankWindowModel::BankCaptions(A_____A.Cur_PBN);
+  const BankWindowModel::Captions c = BankWindowModel::BankCaptions(Rodo_Banks::Cur_PBN());
   But_Recv->setToolTip(Latin1(c.receiveTip));
   But_Trans->setToolTip(Latin1(c.transmitTip));
   mnuLUD->setText(Latin1(c.loadData));
@@ -132,7 +133,7 @@ void MBANK::PArMIDITimer_Action() {
 
 void MBANK::BankNo_Changed(QWidget* control) {
   BankWindowModel::SelectBank(static_cast<BankNoButton*>(control)->Index);
-  Change_BankSelection(PrGrid->viewRowOfKey(A_____A.Cur_PRG));
+  Change_BankSelection(PrGrid->viewRowOfKey(Rodo_Banks::Cur_PRG()));
 }
 
 void MBANK::But_Load_Changed() { Plv_FileM_Module::F_LOAD(13, "", 0, 0); }

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/controls/uRodo_Module.h"
 #include "model/core/A_____A.h"
 #include "model/program/Rodo_Program.h"
@@ -31,10 +32,9 @@ void uRodoClass::GetURodo(int64_t bank, int64_t program) {
   // A missing record or one without a full program shows the blank panel,
   // titled with its bank and number.
   std::string data;
-  if (bank >= 0 && bank < 9 && program >= 0) {
-    const auto& rec = A_____A.RODO_PRG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
+  if (const auto& rec = Rodo_Banks::Slot(bank, program)) {
     try {
-      if (rec) data = rec->getDataStr();
+      data = rec->getDataStr();
     } catch (...) {
       data.clear();  // a record without data: the blank panel
     }
@@ -89,7 +89,7 @@ void uRodoClass::GetURodo(int64_t bank, int64_t program) {
 
 void uRodoClass::paintOn(QPainter& g) {
   if (!uMv.isNull()) g.drawImage(QPoint(0, 0), uMv);
-  if (G_Prog == A_____A.Cur_PRG && G_Bank == A_____A.Cur_PBN) {
+  if (G_Prog == Rodo_Banks::Cur_PRG() && G_Bank == Rodo_Banks::Cur_PBN()) {
     g.setRenderHint(QPainter::Antialiasing, false);
     g.setBrush(Qt::NoBrush);
     g.setPen(QColor(0xEBEBEB));

@@ -22,6 +22,7 @@
 #include <QStyledItemDelegate>
 #include <QToolButton>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
 #include "model/core/RandomSource.h"
@@ -575,7 +576,7 @@ void Gene::RefreshBankM(int64_t bank) {
   m->setRowCount(0);
   m->setRowCount(128);
   for (int i = 0; i < 128; ++i) {
-    const auto& p = A_____A.RODO_PRG[static_cast<size_t>(std::clamp<int64_t>(bank, 0, 6))][static_cast<size_t>(i)];
+    const auto& p = Rodo_Banks::Slot(std::clamp<int64_t>(bank, 0, 6), i);
     m->setItem(i, 0, Cell(QString::fromStdString(GeneModel::ParentLabel(bank, i))));
     m->setItem(i, 1, Cell(p ? Latin1(p->Name) : QString()));
   }
@@ -588,7 +589,7 @@ void Gene::RefreshBankD(int64_t bank) {
   m->setRowCount(0);
   m->setRowCount(128);
   for (int i = 0; i < 128; ++i) {
-    const auto& p = A_____A.RODO_PRG[static_cast<size_t>(std::clamp<int64_t>(bank, 0, 6))][static_cast<size_t>(i)];
+    const auto& p = Rodo_Banks::Slot(std::clamp<int64_t>(bank, 0, 6), i);
     m->setItem(i, 0, Cell(QString::fromStdString(GeneModel::ParentLabel(bank, i))));
     m->setItem(i, 1, Cell(p ? Latin1(p->Name) : QString()));
   }

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
 #include "model/core/Param_Hooks.h"
@@ -182,9 +183,9 @@ void S_H::SetMorphBank(int64_t bank) {
   const int selected = m_combo->currentIndex();
   Mphbank = bank;
   m_combo->clear();
-  if (bank >= 0 && bank < static_cast<int64_t>(A_____A.RODO_PRG.size())) {
+  if (Rodo_Banks::HoldsBank(bank)) {
     for (int i = 0; i < 128; ++i) {
-      const auto& p = A_____A.RODO_PRG[static_cast<size_t>(bank)][static_cast<size_t>(i)];
+      const auto& p = Rodo_Banks::Slot(bank, i);
       m_combo->addItem(QString("%1 ").arg(i + 1, 3, 10, QChar('0')) + (p ? ModelBridge::shownText(p->Name) : QString()));
     }
   }

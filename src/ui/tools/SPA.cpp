@@ -4,10 +4,9 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "model/core/A_____A.h"
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/UserDialogs.h"
 #include "model/files/Files_Hooks.h"
-#include "model/program/Rodo_Program.h"
 #include "model/tools/SpaRules.h"
 #include "ui/tools/SingleInstance.h"
 
@@ -108,17 +107,8 @@ SPA* SPA::ShowMe(QWidget* parent, Selection selection) {
   }
   SPA* w = s_instance.data();
   w->m_selection = std::move(selection);
-  w->m_bank = A_____A.Cur_PBN;
-  for (size_t slot = 0; slot < 128; ++slot) {
-    const auto& p = A_____A.RODO_PRG[static_cast<size_t>(w->m_bank)][slot];
-    auto copy = std::make_shared<Rodo_Program>();
-    if (p) {
-      copy->SetData(p->DATA);
-      copy->Name = p->Name;
-      copy->Cat = p->Cat;
-    }
-    w->m_kept[slot] = copy;
-  }
+  w->m_bank = Rodo_Banks::Cur_PBN();
+  w->m_kept = SpaRules::Keep(w->m_bank);
   const std::vector<Row> rows = w->m_selection ? w->m_selection() : std::vector<Row>{};
   if (rows.empty()) {
     UserDialogs::current().tell("No Presets selected");
@@ -161,7 +151,7 @@ void SPA::showValue(int v) {
 
 void SPA::adjust() {
   // Change acts only on the bank the copies were taken from.
-  if (A_____A.Cur_PBN != m_bank || !m_selection) return;
+  if (Rodo_Banks::Cur_PBN() != m_bank || !m_selection) return;
   std::vector<int64_t> chosen;
   for (const Row& r : m_selection()) chosen.push_back(r.slot);
   const QByteArray text = m_field->text().toLatin1();
@@ -170,7 +160,7 @@ void SPA::adjust() {
 }
 
 void SPA::cancel() {
-  for (size_t slot = 0; slot < 128; ++slot) A_____A.RODO_PRG[static_cast<size_t>(m_bank)][slot] = m_kept[slot];
+  SpaRules::Restore(m_bank, m_kept);
   close();
 }
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/program/Rodo_Program.h"
 #include "model/tools/WritePanelRules.h"
@@ -72,7 +73,7 @@ WriteSnd::WriteSnd(QWidget* parent) : QDialog(parent) {
   connect(m_ok, &QPushButton::clicked, this, [this] { write(); });
   connect(m_cancel, &QPushButton::clicked, this, [this] { close(); });
 
-  Set_Bank(A_____A.Cur_PBN);
+  Set_Bank(Rodo_Banks::Cur_PBN());
   ResizeMe();
 }
 

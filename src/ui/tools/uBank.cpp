@@ -4,9 +4,8 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "model/core/A_____A.h"
-#include "model/files/Files_Hooks.h"
-#include "model/tools/Tools_Hooks.h"
+#include "model/banks/Rodo_Banks.h"
+#include "model/tools/BankSelectRules.h"
 #include "ui/tools/SingleInstance.h"
 
 QPointer<uBank> uBank::s_instance;
@@ -90,30 +89,24 @@ void uBank::ResizeMe() {
 void uBank::ChangeDisp(int64_t first) {
   m_filled = true;
   for (size_t i = 0; i < m_uMC.size(); ++i)
-    m_uMC[i]->GetURodo(A_____A.Cur_PBN, first + static_cast<int64_t>(i));
+    m_uMC[i]->GetURodo(Rodo_Banks::Cur_PBN(), first + static_cast<int64_t>(i));
 }
 
 void uBank::redrawFromCurrentBank() {
-  for (uRodoClass* m : m_uMC) m->GetURodo(A_____A.Cur_PBN, m->G_Prog);
+  for (uRodoClass* m : m_uMC) m->GetURodo(Rodo_Banks::Cur_PBN(), m->G_Prog);
 }
 
 void uBank::miniatureClicked(int index) {
   uRodoClass* clicked = m_uMC[static_cast<size_t>(index)];
-  A_____A.Cur_PRG = clicked->G_Prog;
+  BankSelectRules::PickProgram(clicked->G_Prog);
   // The frame moves at once: the miniature that had it and the clicked one are repainted.
   for (size_t i = 0; i < m_uMC.size(); ++i)
     if (m_uMC[i]->Sel && static_cast<int>(i) != index) m_uMC[i]->PaintMe();
-  if (ToolsHooks.changeBankSelection) ToolsHooks.changeBankSelection(A_____A.Cur_PRG);
   clicked->PaintMe();
 }
 
 void uBank::bankChosen(int bank) {
-  if (ToolsHooks.changeCurrentBank)
-    ToolsHooks.changeCurrentBank(bank);
-  else
-    A_____A.Cur_PBN = bank;
-  Files_Hooks::BankDisplayAll();
-  if (ToolsHooks.changeBankSelection) ToolsHooks.changeBankSelection(A_____A.Cur_PRG);
+  BankSelectRules::ChooseBank(bank);
   ChangeDisp(m_scroll->value());
 }
 

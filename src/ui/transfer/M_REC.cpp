@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/ModelClock.h"
 #include "model/files/Files_Hooks.h"
@@ -75,7 +76,7 @@ void M_REC::StartCom_Action() {
   Midi_Module::ClearSendFailure();
   A_____A.Receive_ON = true;
   PBar->setMaximum(128);
-  N_PBN = A_____A.Cur_PBN;
+  N_PBN = Rodo_Banks::Cur_PBN();
   Stat->setText(TR::kRequesting);
   // A Start during a receive begins afresh: the old chain's pending request
   // does not go out.
@@ -83,7 +84,7 @@ void M_REC::StartCom_Action() {
   receiving_ = true;
   complete_ = false;
   rules_.Begin();
-  const int64_t bank = TR::ReceiveStartBank(A_____A.Receive_TYPE, A_____A.Cur_PBN);
+  const int64_t bank = TR::ReceiveStartBank(A_____A.Receive_TYPE, Rodo_Banks::Cur_PBN());
   if (bank >= 0)
     ChangeCurBank(bank);
   else
@@ -155,7 +156,7 @@ void M_REC::TimedOut() {
     return;
   }
   // Named by its number, as the status named the programs that came (slot 5 is 006).
-  stopWith(QString::fromStdString(TR::ReceiveTimeoutStatus(A_____A.Cur_PBN, rules_.awaited() + 1)));
+  stopWith(QString::fromStdString(TR::ReceiveTimeoutStatus(Rodo_Banks::Cur_PBN(), rules_.awaited() + 1)));
 }
 
 bool M_REC::stoppedBySendFailure() {

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/ZZZZA.h"
 #include "model/files/Files_Hooks.h"
@@ -107,7 +108,7 @@ void M_TRN::StartCom_Action() {
   link_ = TransferSupport::MarkLink();
   A_____A.Transmit_ON = true;
   Rodo_Functions_Module::SaveX = false;
-  N_PBN = A_____A.Cur_PBN;
+  N_PBN = Rodo_Banks::Cur_PBN();
   PBar->setMaximum(128);
   PBar->setValue(0);
   const int64_t bank = TR::TransmitStartBank(A_____A.Receive_TYPE, Rodo_Functions_Module::TransmitBank());
@@ -143,9 +144,9 @@ void M_TRN::Timer1_Action() {
   if (v >= 0 && v < 128) {
     std::shared_ptr<Rodo_Program> p;
     if (type == 1 || type == 7) {
-      const int64_t bank = A_____A.Cur_PBN;
+      const int64_t bank = Rodo_Banks::Cur_PBN();
       if (bank < 0 || bank > 6) return;
-      p = A_____A.RODO_PRG[static_cast<size_t>(bank)][static_cast<size_t>(v)];
+      p = Rodo_Banks::Slot(bank, v);
     } else if (TR::IsPhantomDump(type)) {
       const int64_t pb = Phantom_Module::PhantomBank;
       if (pb >= 0 && pb < static_cast<int64_t>(Phantom_Module::PHANP.size()))
@@ -160,7 +161,7 @@ void M_TRN::Timer1_Action() {
         sendFailed();
         return;
       }
-      ControlFonts::FitLabel(Stat, QString::fromStdString(TR::TransmitStatus(A_____A.Cur_PBN, v, p->Name)), 11,
+      ControlFonts::FitLabel(Stat, QString::fromStdString(TR::TransmitStatus(Rodo_Banks::Cur_PBN(), v, p->Name)), 11,
                              ControlFonts::Owner::User);
     }
     PBar->setValue(v + 1);
@@ -183,8 +184,8 @@ void M_TRN::endBank() {
   if (type == 7) {
     PBar->setValue(0);
     Timer1->stop();
-    if (A_____A.Cur_PBN < 6) {
-      ChangeCurBank(A_____A.Cur_PBN + 1);
+    if (Rodo_Banks::Cur_PBN() < 6) {
+      ChangeCurBank(Rodo_Banks::Cur_PBN() + 1);
       Timer1->start();
       return;
     }

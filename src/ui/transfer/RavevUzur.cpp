@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"
 #include "model/core/UserDialogs.h"
@@ -142,13 +143,10 @@ void RavevUzur::Display_Print() {
   setWindowTitle("Rodo-Duvedid Preset Viewer");
   const std::string& nl = A_____A.NL.empty() ? std::string("\r") : A_____A.NL;
   std::string text = "Rodo-Duvedid Preset Bank" + nl + nl;
-  const int64_t bank = A_____A.Cur_PBN;
+  const int64_t bank = Rodo_Banks::Cur_PBN();
   for (int i = 0; i < 128; ++i) {
     std::string name;
-    if (bank >= 0 && bank < static_cast<int64_t>(A_____A.RODO_PRG.size())) {
-      const auto& p = A_____A.RODO_PRG[static_cast<size_t>(bank)][static_cast<size_t>(i)];
-      if (p) name = p->Name;
-    }
+    if (const auto& p = Rodo_Banks::Slot(bank, i)) name = p->Name;
     text += newClassModule::ThreeDigits(i + 1) + "  " + name + nl;
   }
   Text1->clear();

@@ -15,6 +15,7 @@
 
 #include "model/banks/BankWindowModel.h"
 #include "model/banks/Rodo_Bank_Module.h"
+#include "model/banks/Rodo_Banks.h"
 #include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"
 #include "model/core/Speech_Module.h"
@@ -88,8 +89,7 @@ class BankWindowModelTest : public ::testing::Test {
     Speech_Module::SpeakText.clear();
     for (int b = 0; b < 7; ++b)
       for (int s = 0; s < 128; ++s)
-        A_____A.RODO_PRG[static_cast<size_t>(b)][static_cast<size_t>(s)] =
-            MakeProg(std::string(1, static_cast<char>('A' + b)) + "-" + std::to_string(s + 1), s % 5 + 1);
+        Rodo_Banks::Put(b, s, MakeProg(std::string(1, static_cast<char>('A' + b)) + "-" + std::to_string(s + 1), s % 5 + 1));
     for (int c = 0; c < 32; ++c) A_____A.CatLabel[static_cast<size_t>(c)] = "Cat" + std::to_string(c);
     Files_Hooks::Hooks& f = Files_Hooks::hooks();
     f.DisplayCat = [this](int64_t cat) { asked.push_back("show category " + std::to_string(cat)); };
@@ -135,7 +135,7 @@ class BankWindowModelTest : public ::testing::Test {
     return n;
   }
   std::string bankName(int bank, int slot) const {
-    return Trim(A_____A.RODO_PRG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]->Name);
+    return Trim(Rodo_Banks::Slot(bank, slot)->Name);
   }
   // The slots of the program writes (154-byte messages) that went out.
   std::vector<int> writes() const {
@@ -176,13 +176,13 @@ TEST(BankLabels, TheBankALabelNames) {
   for (const auto& [label, bank] : labels) EXPECT_EQ(BankWindowModel::BankOfLabel(label), bank) << label;
 }
 
-TEST_F(BankWindowModelTest, ChangingTheBankRewritesTheCaptionsOnlyForANewUserBank) {
-  for (int64_t bank : {0, 7, -1, 9}) newClassModule::Change_Current_Bank(bank);
-  EXPECT_TRUE(asked.empty());
-  EXPECT_EQ(A_____A.Cur_PBN, 0);
-  newClassModule::Change_Current_Bank(3);
-  EXPECT_EQ(A_____A.Cur_PBN, 3);
-  EXPECT_EQ(asked, std::vector<std::string>{"captions"});
+TEST_F(BankWindowModelTest, ABankButtonRenamesTheCaptionsAndRefillsTheListEvenForTheSameBank) {
+  BankWindowModel::SelectBank(3);
+  EXPECT_EQ(Rodo_Banks::Cur_PBN(), 3);
+  BankWindowModel::SelectBank(3);
+  BankWindowModel::SelectBank(7);  // not a user bank: the list is refilled with the bank it shows
+  EXPECT_EQ(Rodo_Banks::Cur_PBN(), 3);
+  EXPECT_EQ(asked, (std::vector<std::string>{"captions", "bank list", "bank list", "bank list"}));
 
   const BankWindowModel::Captions c = BankWindowModel::BankCaptions(2);
   EXPECT_EQ(c.receiveTip, "Receive Bank C from Duvedid");
@@ -197,13 +197,13 @@ TEST_F(BankWindowModelTest, ChangingTheBankRewritesTheCaptionsOnlyForANewUserBan
 // --- picking and auditioning
 
 TEST_F(BankWindowModelTest, PickingABankRowSelectsTheBankThenSwitchesOrSendsTheStoredCopy) {
-  A_____A.Cur_PBN = 1;
+  Rodo_Banks::SetCurrentBank(1);
   A_____A.Midi_CH = 5;
   EXPECT_TRUE(model.Change_BankSelection(1, 4, false));
   EXPECT_EQ(out.sent, (std::vector<std::string>{bytes({0xB5, 0, 0}), bytes({0xB5, 32, 1}), bytes({0xC5, 4})}));
-  EXPECT_EQ(A_____A.Cur_PRG, 4);
+  EXPECT_EQ(Rodo_Banks::Cur_PRG(), 4);
   EXPECT_EQ(Rodo_Bank_Module::Cur_InBank, 4);
-  EXPECT_EQ(Speech_Module::SpeakText, "B-005  " + A_____A.RODO_PRG[1][4]->Name + std::string(23, ' ') +
+  EXPECT_EQ(Speech_Module::SpeakText, "B-005  " + Rodo_Banks::Slot(1, 4)->Name + std::string(23, ' ') +
                                           "  Category " + A_____A.CatLabel[5]);
 
   // The stored copy: a panel dump instead, the current program kept; a short
@@ -213,8 +213,8 @@ TEST_F(BankWindowModelTest, PickingABankRowSelectsTheBankThenSwitchesOrSendsTheS
   out.sent.clear();
   EXPECT_FALSE(model.Change_BankSelection(1, 9, true));
   EXPECT_EQ(dumps.size(), 1u);
-  EXPECT_EQ(A_____A.Cur_PRG, 4);
-  A_____A.RODO_PRG[1][10] = ShortProg("short");
+  EXPECT_EQ(Rodo_Banks::Cur_PRG(), 4);
+  Rodo_Banks::Put(1, 10, ShortProg("short"));
   EXPECT_FALSE(model.Change_BankSelection(1, 10, true));
   EXPECT_EQ(dumps.size(), 1u);
   EXPECT_EQ(out.sent.size(), 4u);  // two bank selects
@@ -253,7 +253,7 @@ TEST_F(BankWindowModelTest, APickWhoseAnswerIsLostIsAskedOnceMoreThenNamed) {
       const std::string op = step.substr(0, step.find(' '));
       const int n = op == step ? 0 : std::stoi(step.substr(op.size() + 1));
       if (op == "pick") {
-        A_____A.Cur_PRG = n;
+        Rodo_Banks::SetCurrentProgram(n);
         BankWindowModel::RequestProgram();
       } else if (op == "answer") {
         RODO_Midi_Module::MidiExclRec(Rodo_Sysex::BankProgram(0, n, std::string(143, '\x11')));
@@ -287,7 +287,7 @@ TEST_F(BankWindowModelTest, APickWhoseAnswerIsLostIsAskedOnceMoreThenNamed) {
       {"a bank transfer begun meanwhile ends the wait", {"pick 7", "transfer", "grace", "grace"}, {"-", "-"}, {}},
   };
   for (const Case& c : cases) {
-    A_____A.Cur_PBN = 1;
+    Rodo_Banks::SetCurrentBank(1);
     A_____A.Receive_ON = false;
     status.clear();
     EXPECT_EQ(run(c.steps), c.did) << c.what;
@@ -334,8 +334,8 @@ TEST_F(BankWindowModelTest, SpoolingKeepsTheLastOfARunAndAppliesTheRestInOrder) 
     redrawn.clear();
     shown.clear();
     quietWhileRedrawn.clear();
-    A_____A.Cur_PBN = c.bank;
-    A_____A.Cur_PRG = c.program;
+    Rodo_Banks::SetCurrentBank(c.bank);
+    Rodo_Banks::SetCurrentProgram(c.program);
     for (auto [k, v] : c.queue) ASSERT_TRUE(queue.Add(k, v));
     model.Spool(queue);
     EXPECT_EQ(queue.Count, 0);
@@ -343,8 +343,8 @@ TEST_F(BankWindowModelTest, SpoolingKeepsTheLastOfARunAndAppliesTheRestInOrder) 
     EXPECT_EQ(redrawn, c.redrawn);
     EXPECT_EQ(quietWhileRedrawn, std::vector<bool>(c.redrawn.size(), true));
     EXPECT_EQ(shown, c.shown);
-    EXPECT_EQ(A_____A.Cur_PBN, c.bankAfter);
-    EXPECT_EQ(A_____A.Cur_PRG, c.programAfter);
+    EXPECT_EQ(Rodo_Banks::Cur_PBN(), c.bankAfter);
+    EXPECT_EQ(Rodo_Banks::Cur_PRG(), c.programAfter);
   }
   EXPECT_TRUE(out.sent.empty());
 }
@@ -374,7 +374,7 @@ TEST_F(BankWindowModelTest, AKnobRedrawsTheBankMiniatureAlwaysAndTheOtherViewsWh
   EXPECT_TRUE(asked.empty());
   queue.Add(-2, 4);
   model.Spool(queue);
-  EXPECT_EQ(A_____A.Cur_PBN, 4);
+  EXPECT_EQ(Rodo_Banks::Cur_PBN(), 4);
   EXPECT_EQ(asked, (std::vector<std::string>{"captions", "bank list"}));
   EXPECT_TRUE(out.sent.empty());
 }
@@ -426,12 +426,12 @@ TEST(BankWindowArrangement, ClicksOnTheCountColumnAndTheBankListsRows) {
 TEST_F(BankWindowModelTest, RightArrowCopiesValidProgramsUntilTheCategoryIsFull) {
   fillLib(4, 1);
   A_____A.Cur_Cat = 4;
-  A_____A.RODO_PRG[2][6] = ShortProg("short");
+  Rodo_Banks::Put(2, 6, ShortProg("short"));
   BankWindowModel::Move_To_Library(2, Items{9, 6, 2});
   EXPECT_EQ(names(4), (std::vector<std::string>{"L4-1", "C-10", "C-3"}));
   for (int i = 1; i < 3; ++i) {
     EXPECT_EQ(Rodo_UnPack_Module::GetCategery(Rodo_Lib_Module::LIB_RODO[4][static_cast<size_t>(i)]->getDataStr()), 4);
-    EXPECT_NE(Rodo_Lib_Module::LIB_RODO[4][static_cast<size_t>(i)], A_____A.RODO_PRG[2][9]);
+    EXPECT_NE(Rodo_Lib_Module::LIB_RODO[4][static_cast<size_t>(i)], Rodo_Banks::Slot(2, 9));
   }
   EXPECT_EQ(asked, (std::vector<std::string>{"show category 4", "count 4 (3)"}));
   EXPECT_TRUE(dialogs.told.empty());
@@ -535,7 +535,7 @@ TEST_F(BankWindowModelTest, NotFittedTexts) {
 // --- dragging and dropping
 
 TEST_F(BankWindowModelTest, DragSourcesCopyOnlyProgramsWithData) {
-  A_____A.RODO_PRG[0][5] = std::make_shared<Rodo_Program>();  // no data
+  Rodo_Banks::Put(0, 5, std::make_shared<Rodo_Program>());  // no data
   EXPECT_TRUE(BankWindowModel::DragBankRows(Items{4, 5, 6}));
   EXPECT_EQ(A_____A.Drag_Prg_COUNT, 2);
   EXPECT_EQ(Trim(A_____A.Drag_Prg[1]->Name), "A-7");
@@ -605,7 +605,7 @@ TEST_F(BankWindowModelTest, LibraryRowsDroppedOnTheBankAskOnceThenWriteConsecuti
 
   // Bank rows on the bank, no library row, or nothing ever dragged: nothing.
   dialogs.questions.clear();
-  drag({A_____A.RODO_PRG[0][3]});
+  drag({Rodo_Banks::Slot(0, 3)});
   BankWindowModel::DropOnBank("Bank Preset", Items{1, 2}, note);
   BankWindowModel::DropOnBank("Lib Panel", Items{}, note);
   A_____A.Drag_Prg[0] = nullptr;
@@ -617,7 +617,7 @@ TEST_F(BankWindowModelTest, DropsOnTheLibraryAndOnCategoryLabels) {
   fillLib(0, 6);
   A_____A.Cur_Cat = 0;
   // Bank programs on the library: appended to the category shown; the drag list stays.
-  drag({A_____A.RODO_PRG[0][3], ShortProg("short"), A_____A.RODO_PRG[0][4]});
+  drag({Rodo_Banks::Slot(0, 3), ShortProg("short"), Rodo_Banks::Slot(0, 4)});
   BankWindowModel::DropOnLibrary("Bank Preset");
   EXPECT_EQ(names(0).size(), 8u);
   EXPECT_EQ(names(0)[6], "A-4");
@@ -643,7 +643,7 @@ TEST_F(BankWindowModelTest, DropsOnTheLibraryAndOnCategoryLabels) {
   EXPECT_EQ(names(0), (std::vector<std::string>{"L0-1", "L0-3", "L0-4", "L0-6", "A-4", "A-5"}));
   EXPECT_EQ(A_____A.Drag_Prg_COUNT, 0);
   // A label outside 0-31 takes nothing.
-  drag({A_____A.RODO_PRG[0][3]});
+  drag({Rodo_Banks::Slot(0, 3)});
   BankWindowModel::DropOnCategory(32, "Bank Preset", Items{});
   EXPECT_EQ(A_____A.Drag_Prg_COUNT, 1);
 }
@@ -701,7 +701,7 @@ TEST_F(BankWindowModelTest, BankCopyAndPasteAskThenWriteOrStore) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
-    for (int64_t s : c.targets) A_____A.RODO_PRG[0][static_cast<size_t>(s)] = MakeProg("old", 1);
+    for (int64_t s : c.targets) Rodo_Banks::Put(0, s, MakeProg("old", 1));
     out.sent.clear();
     gridRows.clear();
     dialogs.questions.clear();
@@ -713,7 +713,7 @@ TEST_F(BankWindowModelTest, BankCopyAndPasteAskThenWriteOrStore) {
     // Each row stored is redrawn (a program sent is filed again as it comes back).
     EXPECT_EQ(std::set<int64_t>(gridRows.begin(), gridRows.end()), std::set<int64_t>(c.stored.begin(), c.stored.end()));
     for (size_t k = 0; k < c.stored.size(); ++k) {
-      const Prog& p = A_____A.RODO_PRG[0][static_cast<size_t>(c.stored[k])];
+      const Prog& p = Rodo_Banks::Slot(0, c.stored[k]);
       EXPECT_EQ(Trim(p->Name), "A-" + std::to_string(11 + k));
       EXPECT_NE(p, A_____A.COPY_RODO[k]);
       EXPECT_EQ(Rodo_UnPack_Module::GetCategery(p->getDataStr()), static_cast<int64_t>((10 + k) % 5 + 1));
@@ -743,37 +743,37 @@ TEST_F(BankWindowModelTest, BankCopyAndPasteAskThenWriteOrStore) {
 // --- the bank menu
 
 TEST_F(BankWindowModelTest, NewBankInitializeAndSortingTheBankIntoTheLibrary) {
-  A_____A.Cur_PBN = 2;
-  const Prog kept = A_____A.RODO_PRG[2][5];
+  Rodo_Banks::SetCurrentBank(2);
+  const Prog kept = Rodo_Banks::Slot(2, 5);
   // OK with the save cancelled, or Cancel: the bank stays.
   dialogs.questionAnswers = {1, 0};
   dialogs.saveFiles = {""};
   BankWindowModel::BankNewBank();
   BankWindowModel::BankNewBank();
-  EXPECT_EQ(A_____A.RODO_PRG[2][5], kept);
+  EXPECT_EQ(Rodo_Banks::Slot(2, 5), kept);
   dialogs.questionAnswers = {2};
   BankWindowModel::BankNewBank();
   auto def = std::make_shared<Rodo_Program>();
   def->Initialize();
-  for (size_t s = 0; s < 128; ++s) EXPECT_EQ(A_____A.RODO_PRG[2][s]->getDataStr(), def->getDataStr()) << s;
-  EXPECT_NE(A_____A.RODO_PRG[2][1], A_____A.RODO_PRG[2][0]);
+  for (size_t s = 0; s < 128; ++s) EXPECT_EQ(Rodo_Banks::Slot(2, s)->getDataStr(), def->getDataStr()) << s;
+  EXPECT_NE(Rodo_Banks::Slot(2, 1), Rodo_Banks::Slot(2, 0));
   EXPECT_EQ(asked, std::vector<std::string>{"bank list"});
   EXPECT_TRUE(out.sent.empty());
 
   // Initialize: the slot picked last, after the bank select of the bank shown.
   Rodo_Bank_Module::Cur_InBank = 7;
-  A_____A.RODO_PRG[2][7] = MakeProg("x", 3);
+  Rodo_Banks::Put(2, 7, MakeProg("x", 3));
   BankWindowModel::mnuIni();
-  EXPECT_EQ(A_____A.RODO_PRG[2][7]->getDataStr().substr(5, 143), def->getDataStr().substr(5, 143));
+  EXPECT_EQ(Rodo_Banks::Slot(2, 7)->getDataStr().substr(5, 143), def->getDataStr().substr(5, 143));
   ASSERT_EQ(out.sent.size(), 3u);
   EXPECT_EQ(out.sent[1], bytes({0xB0, 32, 2}));
   EXPECT_EQ(writes(), std::vector<int>{7});
   EXPECT_EQ(std::set<int64_t>(gridRows.begin(), gridRows.end()), std::set<int64_t>{7});
 
   // Sorting bank A by the categories in the data (1-5), with a full category 3 and a short record.
-  A_____A.Cur_PBN = 0;
+  Rodo_Banks::SetCurrentBank(0);
   A_____A.Cur_Cat = 20;
-  A_____A.RODO_PRG[0][0] = ShortProg("short");
+  Rodo_Banks::Put(0, 0, ShortProg("short"));
   fillUp(3);
   dialogs.questionAnswers = {1};
   EXPECT_TRUE(BankWindowModel::mnuLFUB());
@@ -797,7 +797,7 @@ TEST_F(BankWindowModelTest, NewBankInitializeAndSortingTheBankIntoTheLibrary) {
 
 TEST_F(BankWindowModelTest, RenamingProgramsAndCategories) {
   Rodo_Bank_Module::BankSelectKnown = true;
-  const Prog record = A_____A.RODO_PRG[0][6];
+  const Prog record = Rodo_Banks::Slot(0, 6);
   EXPECT_EQ(BankWindowModel::RenameStartName(record), "A-7");
   EXPECT_EQ(BankWindowModel::RenameStartCategory(record), 2);
   EXPECT_EQ(BankWindowModel::RenameStartName(nullptr), "");
@@ -811,9 +811,9 @@ TEST_F(BankWindowModelTest, RenamingProgramsAndCategories) {
   for (const Case& c : {Case{"Warm Pad", "Warm Pad                "},
                         Case{"A name far longer than twenty-four", "A name far longer than t"}}) {
     out.sent.clear();
-    BankWindowModel::RenamePanel(c.typed, 0, 6, 11, A_____A.RODO_PRG[0][6]);
-    EXPECT_EQ(A_____A.RODO_PRG[0][6]->Name, c.stored);
-    EXPECT_EQ(Rodo_UnPack_Module::GetCategery(A_____A.RODO_PRG[0][6]->getDataStr()), 11);
+    BankWindowModel::RenamePanel(c.typed, 0, 6, 11, Rodo_Banks::Slot(0, 6));
+    EXPECT_EQ(Rodo_Banks::Slot(0, 6)->Name, c.stored);
+    EXPECT_EQ(Rodo_UnPack_Module::GetCategery(Rodo_Banks::Slot(0, 6)->getDataStr()), 11);
     EXPECT_EQ(writes(), std::vector<int>{6});
   }
   EXPECT_EQ(record->Name.substr(0, 3), "A-7");  // the old record was not touched
@@ -822,7 +822,7 @@ TEST_F(BankWindowModelTest, RenamingProgramsAndCategories) {
   BankWindowModel::RenamePanel("Late", 0, 6, 1, record);
   BankWindowModel::RenamePanel("Late", 0, 128, 1);
   BankWindowModel::RenamePanel("Late", 2, 6, 1);
-  EXPECT_EQ(Trim(A_____A.RODO_PRG[0][6]->Name), "A name far longer than t");
+  EXPECT_EQ(Trim(Rodo_Banks::Slot(0, 6)->Name), "A name far longer than t");
   EXPECT_TRUE(out.sent.empty());
 
   // A library item keeps its Cat and its data's category; nothing is sent.
@@ -838,14 +838,14 @@ TEST_F(BankWindowModelTest, RenamingProgramsAndCategories) {
   EXPECT_TRUE(out.sent.empty());
 
   // The record a rename opens for: only inside the current bank and the current category.
-  A_____A.Cur_PBN = 2;
-  EXPECT_EQ(BankWindowModel::BankRecord(127), A_____A.RODO_PRG[2][127]);
+  Rodo_Banks::SetCurrentBank(2);
+  EXPECT_EQ(BankWindowModel::BankRecord(127), Rodo_Banks::Slot(2, 127));
   for (int64_t slot : {-1, 128}) EXPECT_EQ(BankWindowModel::BankRecord(slot), nullptr) << slot;
   for (int64_t bank : {-1, 9, 100}) {
-    A_____A.Cur_PBN = bank;
-    EXPECT_EQ(BankWindowModel::BankRecord(0), nullptr) << bank;
+    EXPECT_FALSE(Rodo_Banks::SetCurrentBank(bank)) << bank;  // the current bank stays within the banks
+    EXPECT_EQ(BankWindowModel::BankRecord(0), Rodo_Banks::Slot(2, 0)) << bank;
   }
-  A_____A.Cur_PBN = 0;
+  Rodo_Banks::SetCurrentBank(0);
   EXPECT_EQ(BankWindowModel::LibraryRecord(1), Rodo_Lib_Module::LIB_RODO[5][1]);
   for (int64_t item : {-1, 2, 10001}) EXPECT_EQ(BankWindowModel::LibraryRecord(item), nullptr) << item;
   for (int64_t cat : {-1, 32}) {

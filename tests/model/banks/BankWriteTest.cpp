@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/banks/Rodo_Bank_Module.h"
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/midi/Midi_Hooks.h"
 #include "model/midi/Midi_Module.h"
@@ -42,8 +43,8 @@ class BankWrite : public ::testing::Test {
     A_____A.NL = "\r";
     Rodo_Bank_Module::reset();
     ToolsHooks.reset();
-    for (int s = 0; s < 128; ++s) A_____A.RODO_PRG[1][s] = Prog("old " + std::to_string(s), 0);
-    A_____A.Cur_PBN = 1;
+    for (int s = 0; s < 128; ++s) Rodo_Banks::Put(1, s, Prog("old " + std::to_string(s), 0));
+    Rodo_Banks::SetCurrentBank(1);
     Midi_Module::SetOutput(&out);
   }
   void TearDown() override {
@@ -67,7 +68,7 @@ TEST_F(BankWrite, SingleWriteAsksThenStoresAndSendsOrOnlyStores) {
   for (const Case& c : {Case{0, false, {}}, Case{2, true, {}}, Case{1, true, {9}}}) {
     SCOPED_TRACE(c.answer);
     out.sent.clear();
-    A_____A.RODO_PRG[1][9] = Prog("old 9", 0);
+    Rodo_Banks::Put(1, 9, Prog("old 9", 0));
     const auto src = Prog("New", 3);
     dialogs.questions.clear();
     dialogs.questionAnswers = {c.answer};
@@ -75,8 +76,8 @@ TEST_F(BankWrite, SingleWriteAsksThenStoresAndSendsOrOnlyStores) {
     ASSERT_EQ(dialogs.questions.size(), 1u);
     EXPECT_EQ(dialogs.questions[0].text, "Write -" + src->Name + "- to\r010 old 9" + std::string(19, ' ') +
                                               "\r in the Duvedid Bank?");
-    EXPECT_EQ(A_____A.RODO_PRG[1][9]->Name.substr(0, 3) == "New", c.stored);
-    EXPECT_NE(A_____A.RODO_PRG[1][9], src);
+    EXPECT_EQ(Rodo_Banks::Slot(1, 9)->Name.substr(0, 3) == "New", c.stored);
+    EXPECT_NE(Rodo_Banks::Slot(1, 9), src);
     EXPECT_EQ(writes(), c.written);
   }
   // The first write of the run selected the bank shown before it.
@@ -88,11 +89,11 @@ TEST_F(BankWrite, SingleWriteAsksThenStoresAndSendsOrOnlyStores) {
 TEST_F(BankWrite, ShortRecordsAreNeitherFiledNorSent) {
   auto shortOne = std::make_shared<Rodo_Program>();
   shortOne->setDataStr(std::string(148, '\0'));
-  const auto before = A_____A.RODO_PRG[1][4];
+  const auto before = Rodo_Banks::Slot(1, 4);
   EXPECT_FALSE(Rodo_Bank_Module::Send_Write_Program(shortOne, 1, 4));
   A_____A.OKselect = 1;
   Rodo_Bank_Module::Bank_PasteWriteMulti(shortOne, 4);
-  EXPECT_EQ(A_____A.RODO_PRG[1][4], before);
+  EXPECT_EQ(Rodo_Banks::Slot(1, 4), before);
   EXPECT_TRUE(out.sent.empty());
 }
 
@@ -103,20 +104,20 @@ TEST_F(BankWrite, MultiWriteCarriesTheProgramsCategoryAndSkipsSlotsPastTheBank) 
   Rodo_Bank_Module::Bank_PasteWriteMulti(Prog("Too far", 7), 128);
   EXPECT_EQ(writes(), (std::vector<int>{127}));
   EXPECT_EQ(out.sent.size(), 1u);
-  EXPECT_EQ(Rodo_UnPack_Module::GetCategery(A_____A.RODO_PRG[1][127]->getDataStr()), 7);
+  EXPECT_EQ(Rodo_UnPack_Module::GetCategery(Rodo_Banks::Slot(1, 127)->getDataStr()), 7);
   A_____A.OKselect = 2;
   Rodo_Bank_Module::Bank_PasteWriteMulti(Prog("Stored", 2), 5);
-  EXPECT_EQ(A_____A.RODO_PRG[1][5]->Name.substr(0, 6), "Stored");
+  EXPECT_EQ(Rodo_Banks::Slot(1, 5)->Name.substr(0, 6), "Stored");
   EXPECT_EQ(out.sent.size(), 1u);
 }
 
 TEST_F(BankWrite, TransmitWithABankSendsThatBankAndLeavesTheCurrentOne) {
   int shown = 0;
   MidiHooks.showTransmitWindow = [&shown] { ++shown; };
-  A_____A.Cur_PBN = 1;
+  Rodo_Banks::SetCurrentBank(1);
   Rodo_Functions_Module::TRANSMITBANK(0, 4);
   EXPECT_EQ(Rodo_Functions_Module::TransmitBank(), 4);
-  EXPECT_EQ(A_____A.Cur_PBN, 1);
+  EXPECT_EQ(Rodo_Banks::Cur_PBN(), 1);
   EXPECT_EQ(A_____A.Receive_TYPE, 1);
   Rodo_Functions_Module::TRANSMITBANK(0);  // the current bank
   EXPECT_EQ(Rodo_Functions_Module::TransmitBank(), 1);

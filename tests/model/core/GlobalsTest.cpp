@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/ZZZZA.h"
 
@@ -14,5 +15,5 @@ TEST(Globals, StartEmptyAndResetClearsEverything) {
   A_____A.reset();
   EXPECT_EQ(A_____A.Midi_CH, 0);
   EXPECT_TRUE(A_____A.CatLabel[3].empty());
-  EXPECT_EQ(A_____A.RODO_PRG[8][127], nullptr);
+  EXPECT_EQ(Rodo_Banks::Slot(8, 127), nullptr);
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "FilesTestUtil.h"
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/Additions_Module.h"
 #include "model/files/Rodo_File_Load_Module.h"
 
@@ -30,22 +31,22 @@ TEST_F(BankFiles, SaveReplacesLongerFileByExactlyTheNewContent) {
 
 TEST_F(BankFiles, AllDataLayoutOffsetsAndNameFields) {
   FillBanks();
-  A_____A.RODO_PRG[0][0]->Name = "Bass";
-  A_____A.RODO_PRG[0][1]->Name = "A name that is far longer than the field";
+  Rodo_Banks::Slot(0, 0)->Name = "Bass";
+  Rodo_Banks::Slot(0, 1)->Name = "A name that is far longer than the field";
   const std::string path = dir + "/all.mvr";
   ASSERT_TRUE(ZZZZA.Save_Rodo(path));
   const std::string f = ReadBytes(path);
   ASSERT_EQ(f.size(), 155008u);
   // Bank C (2), slot 5: data at 45,033, name field at 63,480.
-  EXPECT_EQ(f.substr(45033, 149), *A_____A.RODO_PRG[2][5]->DATA);
-  EXPECT_EQ(f.substr(63480, 24), A_____A.RODO_PRG[2][5]->Name);
+  EXPECT_EQ(f.substr(45033, 149), *Rodo_Banks::Slot(2, 5)->DATA);
+  EXPECT_EQ(f.substr(63480, 24), Rodo_Banks::Slot(2, 5)->Name);
   EXPECT_EQ(f.substr(19072, 24), "Bass" + std::string(20, ' '));
   EXPECT_EQ(f.substr(19096, 24), "A name that is far longe");
 }
 
 TEST_F(BankFiles, SavingWithAnEmptySlotWritesNothingAndKeepsOldFile) {
   FillBanks();
-  A_____A.RODO_PRG[4][77] = std::make_shared<Rodo_Program>();
+  Rodo_Banks::Put(4, 77, std::make_shared<Rodo_Program>());
   const std::string path = dir + "/all.mvr";
   WriteBytes(path, "old content");
   std::string error;
@@ -70,7 +71,7 @@ class EditorData : public FilesTest {
     const std::string& def = Rodo_Program::DefaultData();
     for (int b = 0; b < 7; ++b) {
       for (int p = 0; p < 128; ++p) {
-        const auto& r = A_____A.RODO_PRG[b][p];
+        const auto& r = Rodo_Banks::Slot(b, p);
         if (!r || !r->OK() || *r->DATA != def) return false;
       }
     }
@@ -78,7 +79,7 @@ class EditorData : public FilesTest {
   }
   static void EmptyBanks() {
     for (int b = 0; b < 7; ++b) {
-      for (auto& s : A_____A.RODO_PRG[b]) s = std::make_shared<Rodo_Program>();
+      for (int s = 0; s < 128; ++s) Rodo_Banks::Put(b, s, std::make_shared<Rodo_Program>());
     }
   }
 };
@@ -87,7 +88,7 @@ TEST_F(EditorData, FirstStartGivesDefaultsAndQuitWritesAllData) {
   EmptyBanks();
   Rodo_File_Load_Module::PreLoad_Rodo();
   EXPECT_TRUE(AllDefault());
-  EXPECT_NE(A_____A.RODO_PRG[0][0], A_____A.RODO_PRG[0][1]);  // a record of its own in every slot
+  EXPECT_NE(Rodo_Banks::Slot(0, 0), Rodo_Banks::Slot(0, 1));  // a record of its own in every slot
   EXPECT_TRUE(dialogs.told.empty());
   ASSERT_TRUE(Rodo_File_Load_Module::PreSave_Rodo());
   EXPECT_EQ(ReadBytes(dataPath()).size(), 155008u);
@@ -95,13 +96,13 @@ TEST_F(EditorData, FirstStartGivesDefaultsAndQuitWritesAllData) {
 
 TEST_F(EditorData, QuitAndStartAgainGivesBackDataNamesAndHeadForms) {
   FillBanks();
-  A_____A.RODO_PRG[1][3] = MakeProg(77, "Received", 4, /*bankForm=*/true);
-  A_____A.RODO_PRG[1][4]->Name = "Other than the data";  // name field differs from the data
+  Rodo_Banks::Put(1, 3, MakeProg(77, "Received", 4, /*bankForm=*/true));
+  Rodo_Banks::Slot(1, 4)->Name = "Other than the data";  // name field differs from the data
   std::vector<std::string> data, names;
   for (int b = 0; b < 7; ++b) {
     for (int p = 0; p < 128; ++p) {
-      data.push_back(*A_____A.RODO_PRG[b][p]->DATA);
-      names.push_back(Plv_FileM_Module::NameStr(A_____A.RODO_PRG[b][p]->Name, 24));
+      data.push_back(*Rodo_Banks::Slot(b, p)->DATA);
+      names.push_back(Plv_FileM_Module::NameStr(Rodo_Banks::Slot(b, p)->Name, 24));
     }
   }
   ASSERT_TRUE(Rodo_File_Load_Module::PreSave_Rodo());
@@ -110,30 +111,30 @@ TEST_F(EditorData, QuitAndStartAgainGivesBackDataNamesAndHeadForms) {
   size_t k = 0;
   for (int b = 0; b < 7; ++b) {
     for (int p = 0; p < 128; ++p, ++k) {
-      const auto& r = A_____A.RODO_PRG[b][p];
+      const auto& r = Rodo_Banks::Slot(b, p);
       EXPECT_EQ(*r->DATA, data[k]);
       EXPECT_EQ(r->Name, names[k]);
       EXPECT_EQ(r->Cat, 0);
     }
   }
-  EXPECT_EQ(A_____A.RODO_PRG[1][4]->Name, Plv_FileM_Module::NameStr("Other than the data", 24));
-  EXPECT_EQ(static_cast<uint8_t>((*A_____A.RODO_PRG[1][3]->DATA)[0]), 0x04);
+  EXPECT_EQ(Rodo_Banks::Slot(1, 4)->Name, Plv_FileM_Module::NameStr("Other than the data", 24));
+  EXPECT_EQ(static_cast<uint8_t>((*Rodo_Banks::Slot(1, 3)->DATA)[0]), 0x04);
 }
 
 TEST_F(EditorData, OneBankFileFillsCurrentBankAndDefaultsElsewhere) {
   EmptyBanks();
-  A_____A.Cur_PBN = 2;
+  Rodo_Banks::SetCurrentBank(2);
   const std::string block = MakeBlock(5);
   WriteBytes(dataPath(), block);
   Rodo_File_Load_Module::PreLoad_Rodo();
   for (int p = 0; p < 128; ++p) {
-    EXPECT_EQ(*A_____A.RODO_PRG[2][p]->DATA, block.substr(149 * p, 149));
-    EXPECT_EQ(A_____A.RODO_PRG[2][p]->Name, block.substr(19072 + 24 * p, 24));
+    EXPECT_EQ(*Rodo_Banks::Slot(2, p)->DATA, block.substr(149 * p, 149));
+    EXPECT_EQ(Rodo_Banks::Slot(2, p)->Name, block.substr(19072 + 24 * p, 24));
   }
   for (int b : {0, 1, 3, 4, 5, 6}) {
     for (int p = 0; p < 128; ++p) {
-      ASSERT_TRUE(A_____A.RODO_PRG[b][p]->OK());
-      EXPECT_EQ(*A_____A.RODO_PRG[b][p]->DATA, Rodo_Program::DefaultData());
+      ASSERT_TRUE(Rodo_Banks::Slot(b, p)->OK());
+      EXPECT_EQ(*Rodo_Banks::Slot(b, p)->DATA, Rodo_Program::DefaultData());
     }
   }
   EXPECT_TRUE(dialogs.told.empty());

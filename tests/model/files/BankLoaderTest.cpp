@@ -2,6 +2,7 @@
 // copies into the user banks and the clipboard.
 
 #include "FilesTestUtil.h"
+#include "model/banks/Rodo_Banks.h"
 #include "model/files/BankBlock.h"
 #include "model/files/BankLoaderModel.h"
 
@@ -40,7 +41,7 @@ class BankLoader : public FilesTest {
   }
   static std::vector<std::string> UserBankData(int b) {
     std::vector<std::string> out;
-    for (int p = 0; p < 128; ++p) out.push_back(*A_____A.RODO_PRG[b][p]->DATA);
+    for (int p = 0; p < 128; ++p) out.push_back(*Rodo_Banks::Slot(b, p)->DATA);
     return out;
   }
 };
@@ -118,31 +119,31 @@ TEST_F(BankLoader, ApplyCopiesSourceIntoTargetWithNamesFromData) {
   });
   for (int p = 0; p < 128; ++p) {
     const std::string src = all.substr(22144 * 2 + 149 * p, 149);
-    EXPECT_EQ(*A_____A.RODO_PRG[5][p]->DATA, src);
-    EXPECT_EQ(*A_____A.RODO_PRG[6][p]->DATA, src);
-    EXPECT_EQ(A_____A.RODO_PRG[5][p]->Name, Rodo_UnPack_Module::NameOf(src));  // not the name block's
-    EXPECT_EQ(A_____A.RODO_PRG[5][p]->Cat, 0);
+    EXPECT_EQ(*Rodo_Banks::Slot(5, p)->DATA, src);
+    EXPECT_EQ(*Rodo_Banks::Slot(6, p)->DATA, src);
+    EXPECT_EQ(Rodo_Banks::Slot(5, p)->Name, Rodo_UnPack_Module::NameOf(src));  // not the name block's
+    EXPECT_EQ(Rodo_Banks::Slot(5, p)->Cat, 0);
   }
-  EXPECT_NE(A_____A.RODO_PRG[5][0], A_____A.RODO_PRG[6][0]);
+  EXPECT_NE(Rodo_Banks::Slot(5, 0), Rodo_Banks::Slot(6, 0));
   EXPECT_EQ(UserBankData(0), bankA);
 }
 
 TEST_F(BankLoader, CancelRestoresBanksNamesIncluded) {
-  A_____A.RODO_PRG[2][4]->Name = "A name of the name block";
-  A_____A.RODO_PRG[2][4]->Cat = 9;
+  Rodo_Banks::Slot(2, 4)->Name = "A name of the name block";
+  Rodo_Banks::Slot(2, 4)->Cat = 9;
   std::vector<std::vector<std::string>> before;
   for (int b = 0; b < 7; ++b) before.push_back(UserBankData(b));
   Load(AllData(), [&](BankLoaderModel& m) {
     m.PushA_Action(2);
     m.ButApp_Action();
     m.ButAll_Action();
-    A_____A.RODO_PRG[0][0]->Name = "changed meanwhile";
+    Rodo_Banks::Slot(0, 0)->Name = "changed meanwhile";
     m.ButCancel_Action();
   });
   for (int b = 0; b < 7; ++b) EXPECT_EQ(UserBankData(b), before[b]);
-  EXPECT_EQ(A_____A.RODO_PRG[2][4]->Name, "A name of the name block");
-  EXPECT_EQ(A_____A.RODO_PRG[2][4]->Cat, 9);
-  EXPECT_EQ(A_____A.RODO_PRG[0][0]->Name, SlotName(0, 0));
+  EXPECT_EQ(Rodo_Banks::Slot(2, 4)->Name, "A name of the name block");
+  EXPECT_EQ(Rodo_Banks::Slot(2, 4)->Cat, 9);
+  EXPECT_EQ(Rodo_Banks::Slot(0, 0)->Name, SlotName(0, 0));
   // Still reported as loaded, and the grid refreshed.
   EXPECT_EQ(hooks.status.back(), " Loaded: " + dir + "/f.mvr");
   EXPECT_EQ(hooks.bankDisplays, 1);
@@ -151,7 +152,7 @@ TEST_F(BankLoader, CancelRestoresBanksNamesIncluded) {
 TEST_F(BankLoader, LoadAllFromSevenBanksAndFromOneBank) {
   const std::string all = AllData();
   Load(all, [](BankLoaderModel& m) { m.ButAll_Action(); });
-  for (int b = 0; b < 7; ++b) EXPECT_EQ(*A_____A.RODO_PRG[b][77]->DATA, all.substr(22144 * b + 149 * 77, 149));
+  for (int b = 0; b < 7; ++b) EXPECT_EQ(*Rodo_Banks::Slot(b, 77)->DATA, all.substr(22144 * b + 149 * 77, 149));
 
   FillBanks(8);
   const auto bankB = UserBankData(1);
@@ -162,10 +163,10 @@ TEST_F(BankLoader, LoadAllFromSevenBanksAndFromOneBank) {
     m.ButApp_Action();
     m.ButAll_Action();
   });
-  EXPECT_EQ(*A_____A.RODO_PRG[0][0]->DATA, block.substr(0, 149));
+  EXPECT_EQ(*Rodo_Banks::Slot(0, 0)->DATA, block.substr(0, 149));
   EXPECT_EQ(UserBankData(1), bankB);
   for (int b = 0; b < 7; ++b) {
-    for (int p = 0; p < 128; ++p) ASSERT_TRUE(A_____A.RODO_PRG[b][p]->OK());
+    for (int p = 0; p < 128; ++p) ASSERT_TRUE(Rodo_Banks::Slot(b, p)->OK());
   }
 }
 
@@ -191,10 +192,10 @@ TEST_F(BankLoader, CopySelectedPutsRowsOnTheClipboardInSlotOrder) {
 TEST_F(BankLoader, BackupIsADeepCopyTakenAtOpening) {
   BankLoaderModel m;
   m.Event_Open();
-  const std::string data = *A_____A.RODO_PRG[3][3]->DATA;
-  A_____A.RODO_PRG[3][3]->setDataStr(seededProgramData(999, "changed", 2));
+  const std::string data = *Rodo_Banks::Slot(3, 3)->DATA;
+  Rodo_Banks::Slot(3, 3)->setDataStr(seededProgramData(999, "changed", 2));
   EXPECT_EQ(*m.RODO_BCK[3][3]->DATA, data);
-  EXPECT_NE(m.RODO_BCK[3][3], A_____A.RODO_PRG[3][3]);
+  EXPECT_NE(m.RODO_BCK[3][3], Rodo_Banks::Slot(3, 3));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "FilesTestUtil.h"
+#include "model/banks/Rodo_Banks.h"
 #include "model/files/CUB_Patch_scrip.h"
 
 using namespace filestest;
@@ -14,7 +15,7 @@ class Exports : public FilesTest {
   void SetUp() override {
     FilesTest::SetUp();
     FillBanks();
-    A_____A.Cur_PBN = 3;
+    Rodo_Banks::SetCurrentBank(3);
   }
   static std::vector<std::string> Lines(const std::string& text) { return SplitLines(text, '\r'); }
 };
@@ -64,8 +65,8 @@ TEST_F(Exports, CakewalkFileLines) {
 }
 
 TEST_F(Exports, ControlCharactersInNamesAreWrittenAsBlanks) {
-  A_____A.RODO_PRG[3][5]->Name = "Bad\rName\nTab\there";
-  A_____A.RODO_PRG[3][6]->Name = std::string("Nul\0x\x7F", 6);
+  Rodo_Banks::Slot(3, 5)->Name = "Bad\rName\nTab\there";
+  Rodo_Banks::Slot(3, 6)->Name = std::string("Nul\0x\x7F", 6);
   const auto cub = Lines(CUB_Patch_scrip::CreateCubScr());
   ASSERT_EQ(cub.size(), 146u);
   EXPECT_EQ(cub[14 + 5], "[p3, x, 56, 0] V:006Bad Name Tab here" + std::string(7, ' '));

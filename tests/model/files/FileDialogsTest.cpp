@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "FilesTestUtil.h"
+#include "model/banks/Rodo_Banks.h"
 
 namespace fs = std::filesystem;
 using namespace filestest;
@@ -58,7 +59,7 @@ TEST_F(FileDialogs, ReplaceQuestionCoversTheCompletedName) {
 
 TEST_F(FileDialogs, FailedWriteSaysSoAndRecordsNothing) {
   FillBanks();
-  A_____A.RODO_PRG[6][127].reset();
+  Rodo_Banks::Put(6, 127, nullptr);
   WriteBytes(dir + "/old.mvr", "old");
   FM::FILEMANFileName = "before";
   dialogs.saveFiles = {dir + "/old.mvr"};

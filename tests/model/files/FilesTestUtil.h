@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
 #include "model/core/ZZZZA.h"
@@ -46,7 +47,7 @@ inline std::string SlotName(int b, int p) {
 inline void FillBanks(uint32_t seed = 1) {
   for (int b = 0; b < 7; ++b) {
     for (int p = 0; p < 128; ++p) {
-      A_____A.RODO_PRG[b][p] = MakeProg(seed * 100000 + b * 1000 + p, SlotName(b, p), (b + p) % 32);
+      Rodo_Banks::Put(b, p, MakeProg(seed * 100000 + b * 1000 + p, SlotName(b, p), (b + p) % 32));
     }
   }
 }

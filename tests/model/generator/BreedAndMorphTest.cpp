@@ -1,4 +1,5 @@
 #include "GeneratorFixture.h"
+#include "model/banks/Rodo_Banks.h"
 
 using zidtest::GeneratorTest;
 
@@ -6,8 +7,8 @@ namespace {
 
 // Puts two programs into bank 0 at 0 (mother) and 1 (father).
 void placeParents(const std::shared_ptr<Rodo_Program>& mom, const std::shared_ptr<Rodo_Program>& dad) {
-  A_____A.RODO_PRG[0][0] = mom;
-  A_____A.RODO_PRG[0][1] = dad;
+  Rodo_Banks::Put(0, 0, mom);
+  Rodo_Banks::Put(0, 1, dad);
 }
 
 }  // namespace
@@ -103,7 +104,7 @@ TEST_F(GeneratorTest, MissingOrDamagedParentsStoreNothing) {
   const auto before = A_____A.MW_Kid;
   auto shortOne = std::make_shared<Rodo_Program>();
   shortOne->setDataStr(std::string(10, '\0'));
-  A_____A.RODO_PRG[1][5] = shortOne;
+  Rodo_Banks::Put(1, 5, shortOne);
   const int64_t cases[][4] = {{1, 5, 0, 1}, {0, 0, 1, 5}, {2, 2, 0, 1}, {9, 0, 0, 1}, {0, 128, 0, 1}, {-1, 0, 0, 1}};
   for (const auto& c : cases) EXPECT_FALSE(g.Generate_noog(1, c[0], c[1], c[2], c[3]));
   EXPECT_EQ(A_____A.MW_Kid, before);

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
 #include "model/core/RandomSource.h"
@@ -36,21 +37,21 @@ class GeneModelTest : public zidtest::GeneratorTest {
     GeneratorTest::SetUp();
     A_____A.Dev_ID = 5;
     A_____A.BITRES = 1;
-    for (auto& bank : A_____A.RODO_PRG)
-      for (auto& slot : bank) slot = std::make_shared<Rodo_Program>();
+    for (int64_t b = 0; b < Rodo_Banks::kBanks; ++b)
+      for (int64_t s = 0; s < Rodo_Banks::kPrograms; ++s) Rodo_Banks::Put(b, s, std::make_shared<Rodo_Program>());
     RandomSource::instance().seed(77);
   }
 
   // Mother program mp of bank mb, father fp of bank fb.
   void Parents(int64_t mb, int64_t mp, Prog mother, int64_t fb, int64_t fp, Prog father) {
-    A_____A.RODO_PRG[mb][mp] = std::move(mother);
-    A_____A.RODO_PRG[fb][fp] = std::move(father);
+    Rodo_Banks::Put(mb, mp, std::move(mother));
+    Rodo_Banks::Put(fb, fp, std::move(father));
     m.GemBankM = mb, m.PRrow[0] = mp;
     m.GemBankD = fb, m.PRrow[1] = fp;
   }
   void FillBank(int64_t bank) {
     for (int k = 0; k < 128; ++k)
-      A_____A.RODO_PRG[bank][k] = makeProgram({{17, 300 * k}, {47, 2 + k % 6}}, "Prog " + std::to_string(k), k % 32);
+      Rodo_Banks::Put(bank, k, makeProgram({{17, 300 * k}, {47, 2 + k % 6}}, "Prog " + std::to_string(k), k % 32));
   }
 };
 
@@ -83,7 +84,7 @@ TEST_F(GeneModelTest, MorphRunFromMotherTowardsFather) {
   EXPECT_EQ(decodedOf(m.Kid(0)).values[32], 0);
   EXPECT_EQ(decodedOf(m.Kid(127)).values[32], 65023);
   EXPECT_EQ(decodedOf(m.Kid(1)).values[98], 9);
-  EXPECT_EQ(decodedOf(m.Kid(0)).values, decodedOf(A_____A.RODO_PRG[2][0]).values) << "child 0 is the mother";
+  EXPECT_EQ(decodedOf(m.Kid(0)).values, decodedOf(Rodo_Banks::Slot(2, 0)).values) << "child 0 is the mother";
 
   Parents(2, 0, makeProgram({{32, 65535}, {98, 0}}, "Mother", 3), 2, 1, makeProgram({{32, 0}, {98, 10}}, "Father", 9));
   ASSERT_EQ(m.Breed(GeneModel::Morph, RandomSource::instance()), GeneModel::Result::Done);
@@ -160,7 +161,7 @@ TEST_F(GeneModelTest, RandomStaysInRangeAndTheNameGroupKeepsTheMothersName) {
   m.SetGroup(GeneModel::kNameGroup, true);
   for (int method = 0; method < 4; ++method) {
     ASSERT_EQ(m.Breed(method, RandomSource::instance()), GeneModel::Result::Done);
-    EXPECT_EQ(m.Kid(100)->Name, A_____A.RODO_PRG[0][0]->Name);
+    EXPECT_EQ(m.Kid(100)->Name, Rodo_Banks::Slot(0, 0)->Name);
   }
 }
 
@@ -180,9 +181,9 @@ TEST_F(GeneModelTest, AParentWithoutDataChangesNothing) {
   Parents(0, 0, makeProgram({}, "Mother", 1), 0, 1, makeProgram({}, "Father", 2));
   ASSERT_EQ(m.Breed(GeneModel::Mix, RandomSource::instance()), GeneModel::Result::Done);
   const Prog before = m.Kid(3);
-  A_____A.RODO_PRG[0][1] = std::make_shared<Rodo_Program>();  // the father
+  Rodo_Banks::Put(0, 1, std::make_shared<Rodo_Program>());  // the father
   EXPECT_EQ(m.Breed(GeneModel::Morph, RandomSource::instance()), GeneModel::Result::NoData);
-  A_____A.RODO_PRG[0][0]->setDataStr(std::string(148, '\0'));  // a short mother
+  Rodo_Banks::Slot(0, 0)->setDataStr(std::string(148, '\0'));  // a short mother
   EXPECT_EQ(m.Breed(GeneModel::Morph, RandomSource::instance()), GeneModel::Result::NoData);
   EXPECT_EQ(m.Kid(3), before);
 
@@ -266,7 +267,7 @@ TEST_F(GeneModelTest, AdjustSetsOneValueAcrossTheMothersBank) {
   ASSERT_EQ(m.Adjust(17, 1000, std::nullopt, 1), GeneModel::Result::Done);
   for (int k = 0; k < 128; ++k) {
     auto v = decodedOf(m.Kid(k));
-    const auto src = decodedOf(A_____A.RODO_PRG[3][k]);
+    const auto src = decodedOf(Rodo_Banks::Slot(3, k));
     EXPECT_EQ(v.values[17], 1000);
     v.values[17] = src.values[17];
     EXPECT_EQ(v.values, src.values);
@@ -278,16 +279,16 @@ TEST_F(GeneModelTest, AdjustSetsOneValueAcrossTheMothersBank) {
   // Name character 1 set to "Z".
   ASSERT_EQ(m.Adjust(GeneModel::kFirstNameItem, 0, GeneModel::NameCode("Z"), 1), GeneModel::Result::Done);
   for (int k : {0, 77, 127}) {
-    std::string want = A_____A.RODO_PRG[3][k]->Name;
+    std::string want = Rodo_Banks::Slot(3, k)->Name;
     want[0] = 'Z';
     EXPECT_EQ(m.Kid(k)->Name, want);
-    EXPECT_EQ(decodedOf(m.Kid(k)).values, decodedOf(A_____A.RODO_PRG[3][k]).values);
+    EXPECT_EQ(decodedOf(m.Kid(k)).values, decodedOf(Rodo_Banks::Slot(3, k)).values);
   }
   // Name character 24, and an empty field: the names stay.
   ASSERT_EQ(m.Adjust(GeneModel::kItems - 1, 0, GeneModel::NameCode("!"), 1), GeneModel::Result::Done);
   EXPECT_EQ(m.Kid(9)->Name.back(), '!');
   ASSERT_EQ(m.Adjust(GeneModel::kFirstNameItem, 0, std::nullopt, 1), GeneModel::Result::Done);
-  EXPECT_EQ(m.Kid(9)->Name, A_____A.RODO_PRG[3][9]->Name);
+  EXPECT_EQ(m.Kid(9)->Name, Rodo_Banks::Slot(3, 9)->Name);
 }
 
 TEST_F(GeneModelTest, AdjustRefusesABankWithAnEmptyProgramOrAnEmptyFather) {
@@ -295,11 +296,11 @@ TEST_F(GeneModelTest, AdjustRefusesABankWithAnEmptyProgramOrAnEmptyFather) {
   m.GemBankM = 3, m.PRrow[0] = 0;
   m.GemBankD = 5, m.PRrow[1] = 0;  // bank F holds no data
   EXPECT_EQ(m.Adjust(17, 5, std::nullopt, 1), GeneModel::Result::NoData);
-  A_____A.RODO_PRG[5][0] = makeProgram({}, "Father", 0);
-  A_____A.RODO_PRG[3][100] = std::make_shared<Rodo_Program>();  // not the selected one
+  Rodo_Banks::Put(5, 0, makeProgram({}, "Father", 0));
+  Rodo_Banks::Put(3, 100, std::make_shared<Rodo_Program>());  // not the selected one
   EXPECT_EQ(m.Adjust(17, 5, std::nullopt, 1), GeneModel::Result::NoData);
   EXPECT_FALSE(m.HasKids());
-  A_____A.RODO_PRG[3][100] = makeProgram({}, "Back", 0);
+  Rodo_Banks::Put(3, 100, makeProgram({}, "Back", 0));
   EXPECT_EQ(m.Adjust(17, 5, std::nullopt, 1), GeneModel::Result::Done);
 }
 
@@ -310,11 +311,11 @@ TEST_F(GeneModelTest, ReplacedBanksHoldRecordsOfTheirOwn) {
   ASSERT_TRUE(m.ReplaceBank(1));
   ASSERT_TRUE(m.ReplaceBank(3));
   EXPECT_FALSE(m.ReplaceBank(7));
-  A_____A.RODO_PRG[1][4]->Rename("Renamed");
-  EXPECT_EQ(A_____A.RODO_PRG[3][4]->Name, m.Kid(4)->Name);
-  EXPECT_NE(A_____A.RODO_PRG[1][4]->Name, m.Kid(4)->Name);
-  EXPECT_NE(A_____A.RODO_PRG[1][4], m.Kid(4));
-  EXPECT_EQ(A_____A.RODO_PRG[3][127]->getDataStr(), m.Kid(127)->getDataStr());
+  Rodo_Banks::Slot(1, 4)->Rename("Renamed");
+  EXPECT_EQ(Rodo_Banks::Slot(3, 4)->Name, m.Kid(4)->Name);
+  EXPECT_NE(Rodo_Banks::Slot(1, 4)->Name, m.Kid(4)->Name);
+  EXPECT_NE(Rodo_Banks::Slot(1, 4), m.Kid(4));
+  EXPECT_EQ(Rodo_Banks::Slot(3, 127)->getDataStr(), m.Kid(127)->getDataStr());
 }
 
 }  // namespace

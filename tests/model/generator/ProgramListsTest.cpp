@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/controls/VdrGridModel.h"
 #include "model/generator/New_Generat_Module.h"
 #include "support/ScriptedDialogs.h"
@@ -19,7 +20,7 @@ class ProgramListsTest : public zidtest::GeneratorTest {
       for (int p = 0; p < 128; ++p) {
         auto prog = program({});
         prog->Cat = 1;
-        A_____A.RODO_PRG[b][p] = prog;
+        Rodo_Banks::Put(b, p, prog);
       }
     for (int i = 0; i < 32; ++i) A_____A.CatLabel[i] = "Cat" + std::to_string(i);
     list.Height = 154;
@@ -41,16 +42,16 @@ TEST_F(ProgramListsTest, BankFillNamesEveryProgramAndDropsTheSelection) {
   }
   EXPECT_EQ(list.Row, -1);
   EXPECT_EQ(list.TopIndex, 0);
-  EXPECT_EQ(NG::ProgramAt(list, 5).get(), A_____A.RODO_PRG[2][5].get());
+  EXPECT_EQ(NG::ProgramAt(list, 5).get(), Rodo_Banks::Slot(2, 5).get());
   EXPECT_EQ(NG::SelectedProgram(list), nullptr);
 }
 
 TEST_F(ProgramListsTest, CategoryFillGoesBankByBankInProgramOrder) {
-  A_____A.RODO_PRG[2][3]->Cat = 9;
-  A_____A.RODO_PRG[1][40]->Cat = 9;
-  A_____A.RODO_PRG[2][40]->Cat = 9;
-  A_____A.RODO_PRG[7][0] = program({});
-  A_____A.RODO_PRG[7][0]->Cat = 9;  // bank H is not searched
+  Rodo_Banks::Slot(2, 3)->Cat = 9;
+  Rodo_Banks::Slot(1, 40)->Cat = 9;
+  Rodo_Banks::Slot(2, 40)->Cat = 9;
+  Rodo_Banks::Put(7, 0, program({}));
+  Rodo_Banks::Slot(7, 0)->Cat = 9;  // bank H is not searched
   NG::Populate_Cat(9, list);
   ASSERT_EQ(list.Rows, 3);
   EXPECT_EQ(list.BN, (std::vector<int>{1, 2, 2}));
@@ -63,7 +64,7 @@ TEST_F(ProgramListsTest, CategoryFillGoesBankByBankInProgramOrder) {
 
 TEST_F(ProgramListsTest, CategoryMenuOffersTwentySixBareNamesAndADismissKeepsTheList) {
   zidtest::ScriptedDialogs dialogs;
-  A_____A.RODO_PRG[4][4]->Cat = 25;
+  Rodo_Banks::Slot(4, 4)->Cat = 25;
   NG::Populate_Bank(3, list);
   list.Row = 7;
 
@@ -99,11 +100,11 @@ TEST_F(ProgramListsTest, FromKidsIsASnapshotTakenOnlyOnceChildrenExist) {
   EXPECT_EQ(list.BN[127], 8);
   EXPECT_EQ(list.Row, -1);
   const auto child5 = A_____A.MW_Kid[5];
-  EXPECT_NE(A_____A.RODO_PRG[8][5].get(), child5.get());
-  EXPECT_EQ(A_____A.RODO_PRG[8][5]->getDataStr(), child5->getDataStr());
+  EXPECT_NE(Rodo_Banks::Slot(8, 5).get(), child5.get());
+  EXPECT_EQ(Rodo_Banks::Slot(8, 5)->getDataStr(), child5->getDataStr());
 
   A_____A.MW_Kid[5] = program({{17, 99}});  // a later breeding
-  EXPECT_EQ(A_____A.RODO_PRG[8][5]->getDataStr(), child5->getDataStr());
+  EXPECT_EQ(Rodo_Banks::Slot(8, 5)->getDataStr(), child5->getDataStr());
 }
 
 TEST_F(ProgramListsTest, LabelsTilesAndStrings) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/ModelClock.h"
 #include "model/core/Module_New_Module.h"
@@ -80,7 +81,7 @@ class MidiTest : public ::testing::Test {
     Rodo_Edit_Module::reset();
     ParamSink::install(nullptr);
     ModelClock::Set(nullptr);
-    for (auto& bank : A_____A.RODO_PRG) bank.fill(nullptr);
+    Rodo_Banks::Clear();
   }
 
   void note(const std::string& what) { calls.push_back(what); }

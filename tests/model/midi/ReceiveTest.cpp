@@ -2,6 +2,7 @@
 // controllers and bank programs.
 
 #include "MidiFixture.h"
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/ModelClock.h"
 #include "model/midi/Rodo_Sysex.h"
 #include "model/program/Rodo_UnPack_Module.h"
@@ -275,12 +276,12 @@ class BankReceive : public MidiTest {
 };
 
 TEST_F(BankReceive, OutsideABulkReceiveTheProgramIsFiledAndShown) {
-  A_____A.Cur_PBN = 3;
+  Rodo_Banks::SetCurrentBank(3);
   A_____A.EDIT_LG_ON = true;
   RODO_Midi_Module::MidiExclRec(bankProgram(7, 5));
-  ASSERT_TRUE(A_____A.RODO_PRG[3][5]);
-  EXPECT_EQ(A_____A.RODO_PRG[3][5]->getDataStr(), bankProgram(7, 5).substr(1, 149));
-  EXPECT_EQ(A_____A.RODO_PRG[3][5]->Name, Rodo_UnPack_Module::GetPresetName(bankProgram(7, 5)));
+  ASSERT_TRUE(Rodo_Banks::Slot(3, 5));
+  EXPECT_EQ(Rodo_Banks::Slot(3, 5)->getDataStr(), bankProgram(7, 5).substr(1, 149));
+  EXPECT_EQ(Rodo_Banks::Slot(3, 5)->Name, Rodo_UnPack_Module::GetPresetName(bankProgram(7, 5)));
   EXPECT_EQ(callsOf("bankItem"), std::vector<std::string>{"bankItem 5"});
   EXPECT_EQ(callsOf("classicShow").size(), 1u);
 
@@ -293,16 +294,17 @@ TEST_F(BankReceive, OutsideABulkReceiveTheProgramIsFiledAndShown) {
   RODO_Midi_Module::Bank_Receive(badSlot);
   A_____A.Transmit_ON = true;
   RODO_Midi_Module::Bank_Receive(bankProgram(7, 6));
-  EXPECT_FALSE(A_____A.RODO_PRG[3][6]);
+  EXPECT_FALSE(Rodo_Banks::Slot(3, 6));
 }
 
 TEST_F(BankReceive, OneBankReceiveDrivesTheWindowWithoutTouchingTheEditBuffer) {
-  A_____A.Cur_PBN = nPbn = 2;
+  nPbn = 2;
+  Rodo_Banks::SetCurrentBank(nPbn);
   A_____A.Receive_ON = true;
   A_____A.Receive_TYPE = 1;
   A_____A.EDIT_EX_ON = true;
   RODO_Midi_Module::MidiExclRec(bankProgram(1, 126));
-  const std::string name = A_____A.RODO_PRG[2][126]->Name;
+  const std::string name = Rodo_Banks::Slot(2, 126)->Name;
   EXPECT_EQ(rec, (std::vector<std::string>{"row 126 " + name, "progress 127",
                                            "status Receiving User Bank C Preset: 127 " + name, "fire 6 127 0"}));
   rec.clear();
@@ -315,7 +317,8 @@ TEST_F(BankReceive, OneBankReceiveDrivesTheWindowWithoutTouchingTheEditBuffer) {
 }
 
 TEST_F(BankReceive, AnAnswerTheReceiveDoesNotAwaitChangesNothing) {
-  A_____A.Cur_PBN = nPbn = 1;
+  nPbn = 1;
+  Rodo_Banks::SetCurrentBank(nPbn);
   A_____A.Receive_ON = true;
   A_____A.Receive_TYPE = 7;
   std::vector<int64_t> asked;
@@ -327,21 +330,21 @@ TEST_F(BankReceive, AnAnswerTheReceiveDoesNotAwaitChangesNothing) {
   // The duplicate of bank A's last program while bank B's first is awaited:
   // not filed into B, no bank change, nothing sent.
   RODO_Midi_Module::MidiExclRec(bankProgram(3, 127));
-  EXPECT_FALSE(A_____A.RODO_PRG[1][127]);
+  EXPECT_FALSE(Rodo_Banks::Slot(1, 127));
   EXPECT_TRUE(rec.empty());
   EXPECT_TRUE(out.sent.empty());
-  EXPECT_EQ(A_____A.Cur_PBN, 1);
+  EXPECT_EQ(Rodo_Banks::Cur_PBN(), 1);
   // A message of the wrong length is not even asked about.
   RODO_Midi_Module::MidiExclRec(bankProgram(3, 0) + std::string(1, '\0'));
   EXPECT_EQ(asked, std::vector<int64_t>{127});
   // The awaited one goes on as always.
   RODO_Midi_Module::MidiExclRec(bankProgram(3, 0));
-  ASSERT_TRUE(A_____A.RODO_PRG[1][0]);
+  ASSERT_TRUE(Rodo_Banks::Slot(1, 0));
   EXPECT_EQ(rec.back(), "fire 6 1 0");
   // Outside a bulk receive the window is not asked: the program is filed.
   A_____A.Receive_ON = false;
   RODO_Midi_Module::MidiExclRec(bankProgram(3, 9));
-  EXPECT_TRUE(A_____A.RODO_PRG[1][9]);
+  EXPECT_TRUE(Rodo_Banks::Slot(1, 9));
   EXPECT_EQ(asked, (std::vector<int64_t>{127, 0}));
 }
 
@@ -351,7 +354,8 @@ TEST_F(BankReceive, AnAnswerTheReceiveDoesNotAwaitChangesNothing) {
 TEST_F(BankReceive, AnAnswerAnEndedReceiveStillOwedIsDroppedForOneGrace) {
   int64_t now = 50000;
   ModelClock::Set([&now] { return now; });
-  A_____A.Cur_PBN = nPbn = 3;
+  nPbn = 3;
+  Rodo_Banks::SetCurrentBank(nPbn);
   A_____A.EDIT_EX_ON = true;
   ReceiveRules& rules = ReceiveRules::BankReceive();
   rules.Begin();
@@ -365,22 +369,22 @@ TEST_F(BankReceive, AnAnswerAnEndedReceiveStillOwedIsDroppedForOneGrace) {
   auto mine = std::make_shared<Rodo_Program>();
   mine->setDataStr(programData(8));
   ZZZZA.Transmit_Preset(mine, 127);
-  ASSERT_TRUE(A_____A.RODO_PRG[3][127]);
-  EXPECT_EQ(A_____A.RODO_PRG[3][127]->getDataStr(), bankProgram(8, 127).substr(1, 149));
+  ASSERT_TRUE(Rodo_Banks::Slot(3, 127));
+  EXPECT_EQ(Rodo_Banks::Slot(3, 127)->getDataStr(), bankProgram(8, 127).substr(1, 149));
   calls.clear();
 
   // G-128's second answer: not filed at D-128, not loaded into the edit buffer.
   now += 2000;
   RODO_Midi_Module::MidiExclRec(bankProgram(6, 127));
-  EXPECT_EQ(A_____A.RODO_PRG[3][127]->getDataStr(), bankProgram(8, 127).substr(1, 149));
+  EXPECT_EQ(Rodo_Banks::Slot(3, 127)->getDataStr(), bankProgram(8, 127).substr(1, 149));
   EXPECT_TRUE(calls.empty());
   // An answer the receive heard (or never asked for) is an ordinary program
   // message, and so is one more answer for G-128 than it asked for.
   RODO_Midi_Module::MidiExclRec(bankProgram(6, 126));
-  ASSERT_TRUE(A_____A.RODO_PRG[3][126]);
+  ASSERT_TRUE(Rodo_Banks::Slot(3, 126));
   EXPECT_EQ(callsOf("expertShow").size(), 1u);
   RODO_Midi_Module::MidiExclRec(bankProgram(6, 127));
-  EXPECT_EQ(A_____A.RODO_PRG[3][127]->getDataStr(), bankProgram(6, 127).substr(1, 149));
+  EXPECT_EQ(Rodo_Banks::Slot(3, 127)->getDataStr(), bankProgram(6, 127).substr(1, 149));
 
   // One grace after the end, an answer it still owed is filed too.
   rules.Begin();
@@ -388,22 +392,23 @@ TEST_F(BankReceive, AnAnswerAnEndedReceiveStillOwedIsDroppedForOneGrace) {
   rules.Stop(now);
   now += Transfer_Rules::kReceiveAnswerGraceMs;
   RODO_Midi_Module::MidiExclRec(bankProgram(6, 5));
-  EXPECT_TRUE(A_____A.RODO_PRG[3][5]);
+  EXPECT_TRUE(Rodo_Banks::Slot(3, 5));
 }
 
 TEST_F(BankReceive, AllBanksMoveOnAndReturnToTheStartBank) {
-  A_____A.Cur_PBN = nPbn = 3;
+  nPbn = 3;
+  Rodo_Banks::SetCurrentBank(nPbn);
   A_____A.Receive_ON = true;
   A_____A.Receive_TYPE = 7;
   RODO_Midi_Module::MidiExclRec(bankProgram(1, 127));
-  EXPECT_EQ(A_____A.Cur_PBN, 4);
+  EXPECT_EQ(Rodo_Banks::Cur_PBN(), 4);
   EXPECT_EQ(sentHex(), (std::vector<std::string>{"B0 00 00", "B0 20 04", "F0 04 01 00 06 00 F7"}));
   out.sent.clear();
-  A_____A.Cur_PBN = 6;
+  Rodo_Banks::SetCurrentBank(6);
   rec.clear();
   RODO_Midi_Module::MidiExclRec(bankProgram(1, 127));
   EXPECT_TRUE(Rodo_Functions_Module::SaveX);
-  EXPECT_EQ(A_____A.Cur_PBN, 3);
+  EXPECT_EQ(Rodo_Banks::Cur_PBN(), 3);
   EXPECT_EQ(rec, (std::vector<std::string>{"progress 128", "status User Preset Bank Received", "close"}));
 }
 

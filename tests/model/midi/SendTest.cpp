@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "MidiFixture.h"
+#include "model/banks/Rodo_Banks.h"
 #include "model/midi/Rodo_Sysex.h"
 #include "model/program/Rodo_UnPack_Module.h"
 
@@ -173,7 +174,7 @@ TEST_F(MidiTest, SendPresetSendsTheSamePanelFromEitherStoredForm) {
 }
 
 TEST_F(MidiTest, TransmitPresetWritesTheSlotAndFilesTheSameMessage) {
-  A_____A.Cur_PBN = 2;
+  Rodo_Banks::SetCurrentBank(2);
   auto prg = std::make_shared<Rodo_Program>();
   prg->setDataStr(programData(5));
   ZZZZA.Transmit_Preset(prg, 127);
@@ -183,7 +184,7 @@ TEST_F(MidiTest, TransmitPresetWritesTheSlotAndFilesTheSameMessage) {
   EXPECT_EQ(hex(m.substr(0, 6)), "F0 04 01 00 03 7F");
   EXPECT_EQ(hex(m.substr(149)), "00 00 00 00 F7");
   EXPECT_EQ(m.substr(6, 143), programData(5).substr(5, 143));
-  auto filed = A_____A.RODO_PRG[2][127];
+  auto filed = Rodo_Banks::Slot(2, 127);
   ASSERT_TRUE(filed);
   EXPECT_EQ(filed->getDataStr(), m.substr(1, 149));
 

@@ -1,5 +1,6 @@
 // Choosing banks, with the question that saves a changed bank; removing and
 // filling banks; user banks; dumps; the category pop-up; the quit question.
+#include "model/banks/Rodo_Banks.h"
 #include "model/phantom/PhantomFixture.h"
 
 using namespace phantomtest;
@@ -199,10 +200,10 @@ TEST_F(PhantomTest, LoadFromUserBankThenSaveOrCancel) {
 
   const std::string f = path("FromC.mvbn");
   dialogs.saveFiles.push_back(f);
-  A_____A.RODO_PRG[2][9] = std::make_shared<Rodo_Program>();  // an empty user slot
+  Rodo_Banks::Put(2, 9, std::make_shared<Rodo_Program>());  // an empty user slot
   PM::LoadFromBankToPhantom(2, 0);
-  EXPECT_EQ(PM::PHANP[0][1]->getDataStr(), A_____A.RODO_PRG[2][1]->getDataStr());
-  EXPECT_EQ(PM::GridRows[1].Name, A_____A.RODO_PRG[2][1]->Name);
+  EXPECT_EQ(PM::PHANP[0][1]->getDataStr(), Rodo_Banks::Slot(2, 1)->getDataStr());
+  EXPECT_EQ(PM::GridRows[1].Name, Rodo_Banks::Slot(2, 1)->Name);
   EXPECT_EQ(PM::BankRows[0].Path, f);
   EXPECT_FALSE(PM::PhantomBankChg[0]);
   const std::string written = ReadBytes(f);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ToolsFixture.h"
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/ZZZZA.h"
 #include "model/tools/Rodo_CopyPar.h"
 
@@ -127,7 +128,7 @@ TEST_F(Morph, ABWithoutAProgramDoesNothing) {
   EXPECT_TRUE(Rodo_CopyPar::MorthPar(50, 3, 11).empty());
   EXPECT_TRUE(Rodo_CopyPar::MorthCC(50, 3, 11).empty());
   auto empty = std::make_shared<Rodo_Program>();
-  A_____A.RODO_PRG[3][12] = empty;
+  Rodo_Banks::Put(3, 12, empty);
   EXPECT_TRUE(Rodo_CopyPar::MorthPar(50, 3, 12).empty());
   EXPECT_TRUE(Rodo_CopyPar::MorthPar(50, 9, 10).empty());
   EXPECT_TRUE(Rodo_CopyPar::MorthPar(50, 3, 128).empty());

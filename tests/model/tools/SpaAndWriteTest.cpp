@@ -2,6 +2,7 @@
 // "Write Panel".
 
 #include "ToolsFixture.h"
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/ZZZZA.h"
 #include "model/files/Files_Hooks.h"
 #include "model/midi/RODO_Midi_Module.h"
@@ -77,14 +78,14 @@ TEST_F(Spa, ChangeSetsOneValueInEachSelectedProgramAndLeavesTheEditBuffer) {
   A_____A.CatBit = 30;
   const auto before = tableValues();
   // Slot 1 in the bank form, as received from the instrument.
-  std::string bankForm = A_____A.RODO_PRG[0][1]->getDataStr();
+  std::string bankForm = Rodo_Banks::Slot(0, 1)->getDataStr();
   bankForm[0] = 0x04;
-  A_____A.RODO_PRG[0][1]->setDataStr(bankForm);
+  Rodo_Banks::Slot(0, 1)->setDataStr(bankForm);
 
   const auto changed = SpaRules::Adjust(0, {1, 2}, 32, 5000, "");
   EXPECT_EQ(changed, (std::vector<int64_t>{1, 2}));
   for (int64_t slot : {1, 2}) {
-    const std::string data = A_____A.RODO_PRG[0][static_cast<size_t>(slot)]->getDataStr();
+    const std::string data = Rodo_Banks::Slot(0, slot)->getDataStr();
     ASSERT_EQ(data.size(), 149u);
     EXPECT_EQ(static_cast<unsigned char>(data[0]), 0xF0);
     EXPECT_EQ(static_cast<unsigned char>(data[4]), 0x02);
@@ -92,7 +93,7 @@ TEST_F(Spa, ChangeSetsOneValueInEachSelectedProgramAndLeavesTheEditBuffer) {
     EXPECT_EQ(d.values[32], 5000);
     EXPECT_EQ(d.category, slot + 3);
   }
-  EXPECT_EQ(Rodo_UnPack_Module::Decode(A_____A.RODO_PRG[0][0]->getDataStr()).values[32], 1000);
+  EXPECT_EQ(Rodo_UnPack_Module::Decode(Rodo_Banks::Slot(0, 0)->getDataStr()).values[32], 1000);
   EXPECT_EQ(tableValues(), before);
   EXPECT_EQ(A_____A.CatBit, 30);
   EXPECT_TRUE(out.sent.empty());
@@ -100,16 +101,16 @@ TEST_F(Spa, ChangeSetsOneValueInEachSelectedProgramAndLeavesTheEditBuffer) {
 
 TEST_F(Spa, ANameCharacterTakesTheFieldsFirstByte) {
   SpaRules::Adjust(0, {0, 3}, 113, 0, "Xy");
-  EXPECT_EQ(A_____A.RODO_PRG[0][0]->Name.substr(0, 6), "PrXg 0");
-  EXPECT_EQ(Rodo_UnPack_Module::NameOf(A_____A.RODO_PRG[0][3]->getDataStr()).substr(0, 6), "PrXg 3");
+  EXPECT_EQ(Rodo_Banks::Slot(0, 0)->Name.substr(0, 6), "PrXg 0");
+  EXPECT_EQ(Rodo_UnPack_Module::NameOf(Rodo_Banks::Slot(0, 3)->getDataStr()).substr(0, 6), "PrXg 3");
   SpaRules::Adjust(0, {0}, 114, 0, "");
-  EXPECT_EQ(A_____A.RODO_PRG[0][0]->Name.substr(0, 6), "PrXg 0");
+  EXPECT_EQ(Rodo_Banks::Slot(0, 0)->Name.substr(0, 6), "PrXg 0");
 }
 
 TEST_F(Spa, SlotsWithoutAProgramAreSkipped) {
-  A_____A.RODO_PRG[0][2] = std::make_shared<Rodo_Program>();
+  Rodo_Banks::Put(0, 2, std::make_shared<Rodo_Program>());
   EXPECT_EQ(SpaRules::Adjust(0, {2, 5, 130, -1, 3}, 32, 9, ""), (std::vector<int64_t>{3}));
-  EXPECT_FALSE(A_____A.RODO_PRG[0][2]->OK());
+  EXPECT_FALSE(Rodo_Banks::Slot(0, 2)->OK());
 }
 
 class WritePanel : public ToolsTest {
@@ -137,7 +138,7 @@ TEST_F(WritePanel, RowsReadBankLetterSlotAndName) {
 
 TEST_F(WritePanel, WritesTheNamedProgramIntoTheSlotAndFollowsIt) {
   A_____A.Midi_CH = 1;
-  A_____A.Cur_PBN = 0;
+  Rodo_Banks::SetCurrentBank(0);
   auto source = std::make_shared<Rodo_Program>();
   source->setDataStr(program(tableValues(), "Source Name", 5));
   const std::string sourceData = source->getDataStr();
@@ -155,9 +156,9 @@ TEST_F(WritePanel, WritesTheNamedProgramIntoTheSlotAndFollowsIt) {
   EXPECT_EQ(sent[5], "B1 20 02");
   EXPECT_EQ(sent[6], "C1 09");
 
-  EXPECT_EQ(A_____A.Cur_PBN, 2);
-  EXPECT_EQ(A_____A.Cur_PRG, 9);
-  const auto& stored = A_____A.RODO_PRG[2][9];
+  EXPECT_EQ(Rodo_Banks::Cur_PBN(), 2);
+  EXPECT_EQ(Rodo_Banks::Cur_PRG(), 9);
+  const auto& stored = Rodo_Banks::Slot(2, 9);
   ASSERT_TRUE(stored && stored->OK());
   EXPECT_EQ(Rodo_UnPack_Module::NameOf(stored->getDataStr()), "New Name                ");
   EXPECT_EQ(Rodo_UnPack_Module::GetCategery(stored->getDataStr()), 11);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
 #include "model/core/Rodo_Functions_Module.h"
@@ -38,7 +39,7 @@ class ToolsTest : public ::testing::Test {
   }
   void TearDown() override {
     Midi_Module::SetOutput(nullptr);
-    for (auto& bank : A_____A.RODO_PRG) bank.fill(nullptr);
+    Rodo_Banks::Clear();
   }
 
   static int64_t par(int64_t i) { return Module_New_Module::ParV[static_cast<size_t>(i)]->xValue(); }
@@ -67,7 +68,7 @@ class ToolsTest : public ::testing::Test {
   static void file(int64_t bank, int64_t slot, const std::string& data) {
     auto p = std::make_shared<Rodo_Program>();
     p->setDataStr(data);
-    A_____A.RODO_PRG[static_cast<size_t>(bank)][static_cast<size_t>(slot)] = p;
+    Rodo_Banks::Put(bank, slot, p);
   }
 
   // Loads a program into the edit buffer, as a call-up does.

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
 #include "model/core/Rodo_Functions_Module.h"
@@ -52,9 +53,9 @@ class ToolsWiringTest : public ::testing::Test {
       auto p = std::make_shared<Rodo_Program>();
       p->setDataStr(programData("Prog " + std::to_string(1000 + s)));
       p->GetPresetName();
-      A_____A.RODO_PRG[0][static_cast<size_t>(s)] = p;
+      Rodo_Banks::Put(0, s, p);
     }
-    A_____A.Cur_PBN = 0;
+    Rodo_Banks::SetCurrentBank(0);
   }
   void TearDown() override {
     if (RenWin::instance()) delete RenWin::instance();
@@ -66,7 +67,7 @@ class ToolsWiringTest : public ::testing::Test {
     BankWindowHooks.reset();
     ClassicViewHooks.reset();
     MidiHooks.reset();
-    for (auto& bank : A_____A.RODO_PRG) bank.fill(nullptr);
+    Rodo_Banks::Clear();
   }
 
   // Clicks view row r of the bank grid, with Ctrl to add it to the selection.
@@ -105,12 +106,12 @@ TEST_F(ToolsWiringTest, TheAdjustmentItemOpensOverTheGridsSelectionSortedOrNot) 
   item->trigger();
   SPA* w = SPA::instance();
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->selectionLabel()->text().toStdString(), "Preset: A-128: " + A_____A.RODO_PRG[0][127]->Name);
+  EXPECT_EQ(w->selectionLabel()->text().toStdString(), "Preset: A-128: " + Rodo_Banks::Slot(0, 127)->Name);
   w->entries()->setCurrentIndex(111);
   QTest::keyClicks(w->field(), "W");
   QTest::mouseClick(w->changeButton(), Qt::LeftButton);
-  EXPECT_EQ(A_____A.RODO_PRG[0][127]->Name.substr(0, 5), "Wrog ");
-  EXPECT_EQ(A_____A.RODO_PRG[0][0]->Name.substr(0, 5), "Prog ");
+  EXPECT_EQ(Rodo_Banks::Slot(0, 127)->Name.substr(0, 5), "Wrog ");
+  EXPECT_EQ(Rodo_Banks::Slot(0, 0)->Name.substr(0, 5), "Prog ");
 }
 
 TEST_F(ToolsWiringTest, TheRenameAndClassicViewHooksOpenTheirWindows) {

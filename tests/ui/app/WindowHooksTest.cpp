@@ -110,7 +110,7 @@ const std::vector<std::pair<std::string, std::function<bool()>>>& everyHook() {
       ZID_HOOK(PhantomHooks, selectBankRow), ZID_HOOK(PhantomHooks, setGridVisible),
       ZID_HOOK(PhantomHooks, showTransmit), ZID_HOOK(PhantomHooks, showRename),
       ZID_HOOK(Speech_Module::hooks(), startSpeakTimer), ZID_HOOK(Speech_Module::hooks(), ParLabel),
-      ZID_HOOK(ToolsHooks, changeCurrentBank), ZID_HOOK(ToolsHooks, changeBankSelection),
+      ZID_HOOK(ToolsHooks, changeBankSelection),
       ZID_HOOK(UserDialogs::current(), onAsk), ZID_HOOK(UserDialogs::current(), onTell),
       ZID_HOOK(UserDialogs::current(), onChooseOpenFile), ZID_HOOK(UserDialogs::current(), onChooseSaveFile),
       ZID_HOOK(UserDialogs::current(), onPopUpMenu), ZID_HOOK(UserDialogs::current(), onAskQuestion),

@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QToolButton>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/Module_New_Module.h"
 #include "model/midi/ColClass.h"
 #include "model/midi/Rodo_Edit_Module.h"
@@ -41,7 +42,7 @@ TEST_F(BankOps, PickingBankRowsSelectsThenRequestsTheLastPicked) {
   EXPECT_EQ(s[1], bytes({0xB0, 32, 1}));
   EXPECT_EQ(s[2], bytes({0xC0, 4}));
   EXPECT_EQ(s[3], bytes({0xF0, 0x04, 0x01, 0, 0x06, 4, 0xF7}));
-  EXPECT_EQ(A_____A.Cur_PRG, 4);
+  EXPECT_EQ(Rodo_Banks::Cur_PRG(), 4);
   EXPECT_EQ(Rodo_Bank_Module::Cur_InBank, 4);
 
   // Fast picks: each selects, one request follows for the last.
@@ -91,7 +92,7 @@ TEST_F(BankOps, APickWhoseAnswerIsLostAsksOnceMoreThenSaysSo) {
   QTRY_VERIFY_WITH_TIMEOUT(requestsFor(3) == 2, 5000);
   const std::string data = zidtest::seededProgramData(77, "Came Second", 4);
   fake->inject(MidiBackend::InstrumentIn, Rodo_Sysex::BankProgram(0, 3, Rodo_Sysex::Data143(data)));
-  QTRY_VERIFY_WITH_TIMEOUT(A_____A.RODO_PRG[0][3]->Name.rfind("Came Second", 0) == 0, 5000);
+  QTRY_VERIFY_WITH_TIMEOUT(Rodo_Banks::Slot(0, 3)->Name.rfind("Came Second", 0) == 0, 5000);
   EXPECT_EQ(A_____A.MV_Name[0].rfind("Came Second", 0), 0u);
   QTRY_VERIFY_WITH_TIMEOUT(!w->TimerAnswer->isActive(), 5000);
   EXPECT_EQ(requestsFor(3), 2);
@@ -121,7 +122,7 @@ TEST_F(BankOps, UseLoadedDataSendsTheStoredProgramInstead) {
   EXPECT_EQ(s[0], bytes({0xB0, 0, 0}));
   EXPECT_EQ(s[1], bytes({0xB0, 32, 0}));
   EXPECT_TRUE(IsDump149(s[2]));
-  EXPECT_EQ(A_____A.Cur_PRG, 3);  // kept
+  EXPECT_EQ(Rodo_Banks::Cur_PRG(), 3);  // kept
 
   // A library pick with "Auto Audition": the dump alone; without it, nothing.
   fillLib(5, 3);
@@ -182,8 +183,8 @@ TEST_F(BankOps, SpoolingReducesRunsOfOneKey) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     f = Fired{};
-    A_____A.Cur_PBN = c.bank;
-    A_____A.Cur_PRG = c.program;
+    Rodo_Banks::SetCurrentBank(c.bank);
+    Rodo_Banks::SetCurrentProgram(c.program);
     for (auto [k, v] : c.queue) Rodo_Edit_Module::QueuePair(k, v, false);
     EXPECT_TRUE(w->PArMIDITimer->isActive());
     QTRY_VERIFY_WITH_TIMEOUT(!w->PArMIDITimer->isActive(), 1000);
@@ -197,8 +198,8 @@ TEST_F(BankOps, SpoolingReducesRunsOfOneKey) {
       shown.push_back(n);
     }
     EXPECT_EQ(shown, c.shown);
-    EXPECT_EQ(A_____A.Cur_PBN, c.bankAfter);
-    EXPECT_EQ(A_____A.Cur_PRG, c.programAfter);
+    EXPECT_EQ(Rodo_Banks::Cur_PBN(), c.bankAfter);
+    EXPECT_EQ(Rodo_Banks::Cur_PRG(), c.programAfter);
   }
   RodoProgramHooks.PanelDump = previous;
   // The bank change from the instrument renamed the texts that name the bank.
@@ -226,7 +227,7 @@ TEST_F(BankOps, ABankSelectFromTheInstrumentIsWhatPicksRenamesAndWritesActOn) {
     return w->PrGrid->cellText(0, 0) == "C-001" && Rodo_Edit_Module::PRMCR->Count == 0 &&
            !w->PArMIDITimer->isActive();
   }, 5000));
-  EXPECT_EQ(A_____A.Cur_PBN, 2);
+  EXPECT_EQ(Rodo_Banks::Cur_PBN(), 2);
   EXPECT_EQ(lit(), std::vector<int>{2});
   EXPECT_EQ(w->mnuTR->text(), "Transmit User Bank C to Duvedid");
   EXPECT_EQ(w->findoutbank(), 2);
@@ -253,8 +254,8 @@ TEST_F(BankOps, ABankSelectFromTheInstrumentIsWhatPicksRenamesAndWritesActOn) {
   };
   ASSERT_TRUE(menu("_mnuRen_Action"));
   EXPECT_EQ(opened, "C-5");
-  EXPECT_EQ(A_____A.RODO_PRG[2][4]->Name.substr(0, 7), "Renamed");
-  EXPECT_EQ(A_____A.RODO_PRG[0][4]->Name.substr(0, 4), "A-5 ");
+  EXPECT_EQ(Rodo_Banks::Slot(2, 4)->Name.substr(0, 7), "Renamed");
+  EXPECT_EQ(Rodo_Banks::Slot(0, 4)->Name.substr(0, 4), "A-5 ");
   EXPECT_EQ(writtenSlots(), std::vector<int>{4});
   fake->clearSent();
 
@@ -262,16 +263,16 @@ TEST_F(BankOps, ABankSelectFromTheInstrumentIsWhatPicksRenamesAndWritesActOn) {
   pickRows(w->LbGrid, {0});
   dialogs.questions.clear();
   dialogs.questionAnswers = {1};
-  const Prog a5 = A_____A.RODO_PRG[0][4];
-  const std::string renamed = A_____A.RODO_PRG[2][4]->Name;
+  const Prog a5 = Rodo_Banks::Slot(0, 4);
+  const std::string renamed = Rodo_Banks::Slot(2, 4)->Name;
   QTest::mouseClick(w->ArrowB_L, Qt::LeftButton);
   ASSERT_EQ(dialogs.questions.size(), 1u);
   EXPECT_EQ(dialogs.questions[0].text, "Write/Replace Program: \rC: 005  " + renamed + "\r in the Bank C ?");
   s = sent();
   EXPECT_EQ(writtenSlots(), std::vector<int>{4});
   for (const auto& m : s) EXPECT_NE(static_cast<unsigned char>(m[0]), 0xB0) << "a bank select before the write";
-  EXPECT_EQ(A_____A.RODO_PRG[2][4]->Name.substr(0, 5), "L2-1 ");
-  EXPECT_EQ(A_____A.RODO_PRG[0][4], a5);
+  EXPECT_EQ(Rodo_Banks::Slot(2, 4)->Name.substr(0, 5), "L2-1 ");
+  EXPECT_EQ(Rodo_Banks::Slot(0, 4), a5);
   EXPECT_EQ(w->PrGrid->cellText(4, 1).left(4), "L2-1");
 }
 
@@ -315,7 +316,7 @@ void ExpectRows(MBANK* w, int base, int height, int step) {
 TEST_F(BankOps, ResizingFitsTheListAndPicksTheArrangement) {
   fillLib(0, 30);
   showCat(0);
-  A_____A.RODO_PRG[0][0] = MakeProg("No category", 0);
+  Rodo_Banks::Put(0, 0, MakeProg("No category", 0));
   ResizeCanvas(w, 1280, 740);
   EXPECT_FALSE(w->Narrow());
   ExpectCategoryColumnRoomy(w);

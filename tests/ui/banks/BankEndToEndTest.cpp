@@ -15,6 +15,7 @@
 #include <string>
 
 #include "model/banks/Rodo_Bank_Module.h"
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/UserDialogs.h"
 #include "model/core/ZZZZA.h"
@@ -104,8 +105,8 @@ TEST(BankEndToEnd, WorkSurvivesTheQuitAndTheLibraryFileLoadsItBack) {
     // Bank B holds a factory bank.
     QTest::mouseClick(w->BankNo[1], Qt::LeftButton);
     ASSERT_TRUE(QMetaObject::invokeMethod(w, "_RodoBanksJubileeEdition_Action", Qt::DirectConnection));
-    ASSERT_TRUE(A_____A.RODO_PRG[1][4] && A_____A.RODO_PRG[1][4]->OK());
-    copied = A_____A.RODO_PRG[1][4]->Name;
+    ASSERT_TRUE(Rodo_Banks::Slot(1, 4) && Rodo_Banks::Slot(1, 4)->OK());
+    copied = Rodo_Banks::Slot(1, 4)->Name;
 
     // Row 5, Ctrl+C, row 10, Ctrl+V, "&OK".
     ClickRow(w->PrGrid, 4);
@@ -115,7 +116,7 @@ TEST(BankEndToEnd, WorkSurvivesTheQuitAndTheLibraryFileLoadsItBack) {
     driver.then([](QWidget* box) { Button(box, "&OK")->click(); });
     QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
     EXPECT_TRUE(driver.done());
-    EXPECT_EQ(A_____A.RODO_PRG[1][9]->Name, copied);
+    EXPECT_EQ(Rodo_Banks::Slot(1, 9)->Name, copied);
 
     // Category 7 renamed in place.
     QTest::mouseClick(w->CatN[7], Qt::LeftButton);
@@ -132,7 +133,7 @@ TEST(BankEndToEnd, WorkSurvivesTheQuitAndTheLibraryFileLoadsItBack) {
     ClickRow(w->PrGrid, 20);
     QTest::mouseDClick(w->PrGrid->viewport(), Qt::LeftButton, Qt::NoModifier,
                        w->PrGrid->visualRect(w->PrGrid->model()->index(20, 1)).center());
-    EXPECT_EQ(Trim(A_____A.RODO_PRG[1][20]->Name), renamed);
+    EXPECT_EQ(Trim(Rodo_Banks::Slot(1, 20)->Name), renamed);
 
     // Two bank rows dragged onto the library drop area (category 0 shown).
     std::unique_ptr<QMimeData> started;
@@ -153,7 +154,7 @@ TEST(BankEndToEnd, WorkSurvivesTheQuitAndTheLibraryFileLoadsItBack) {
     ASSERT_TRUE(started);
     EXPECT_TRUE(zidtest::deliverDrop(w->LCan, started.get()).dropAccepted);
     ASSERT_EQ(Rodo_Lib_Module::LIB_SIZE[0], 2);
-    dragged = {Trim(A_____A.RODO_PRG[1][30]->Name), Trim(A_____A.RODO_PRG[1][31]->Name)};
+    dragged = {Trim(Rodo_Banks::Slot(1, 30)->Name), Trim(Rodo_Banks::Slot(1, 31)->Name)};
 
     // The library saved as a ".mvl" file.
     driver.then([dir](QWidget* d) {
@@ -175,8 +176,8 @@ TEST(BankEndToEnd, WorkSurvivesTheQuitAndTheLibraryFileLoadsItBack) {
   {
     App app;
     MBANK* w = Start(app);
-    EXPECT_EQ(A_____A.RODO_PRG[1][9]->Name, copied);
-    EXPECT_EQ(Trim(A_____A.RODO_PRG[1][20]->Name), renamed);
+    EXPECT_EQ(Rodo_Banks::Slot(1, 9)->Name, copied);
+    EXPECT_EQ(Trim(Rodo_Banks::Slot(1, 20)->Name), renamed);
     EXPECT_EQ(A_____A.CatLabel[7], "Bass");
     EXPECT_EQ(w->CatN[7]->text(), "Bass");
     ASSERT_EQ(Rodo_Lib_Module::LIB_SIZE[0], 2);

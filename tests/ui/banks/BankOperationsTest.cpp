@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/files/Plv_FileM_Module.h"
 #include "ui/banks/CatLabel.h"
 #include "ui/core/HelpOnLine.h"
@@ -136,8 +137,8 @@ TEST_F(BankOps, LeftArrowWritesFromTheBankRowPickedAsItsQuestionSays) {
       EXPECT_TRUE(writtenSlots().empty());
     } else {
       EXPECT_EQ(writtenSlots(), (std::vector<int>{126, 127}));
-      EXPECT_EQ(A_____A.RODO_PRG[0][126]->Name.substr(0, 4), "L2-1");
-      EXPECT_EQ(A_____A.RODO_PRG[0][127]->Name.substr(0, 4), "L2-2");
+      EXPECT_EQ(Rodo_Banks::Slot(0, 126)->Name.substr(0, 4), "L2-1");
+      EXPECT_EQ(Rodo_Banks::Slot(0, 127)->Name.substr(0, 4), "L2-2");
       EXPECT_EQ(w->PrGridModel->index(127, 3).data().toString().toStdString(), A_____A.CatLabel[2]);
     }
   }
@@ -204,7 +205,7 @@ TEST_F(BankOps, DroppingLibraryRowsOnTheBankListAsksOnceThenWrites) {
     }
     for (size_t k = 0; k < c.written.size(); ++k) {
       const std::string want = "L6-" + std::to_string(std::vector<int>{1, 3, 4, 5}[k]);
-      EXPECT_EQ(A_____A.RODO_PRG[0][c.written[k]]->Name.substr(0, want.size()), want);
+      EXPECT_EQ(Rodo_Banks::Slot(0, c.written[k])->Name.substr(0, want.size()), want);
     }
   }
 }
@@ -214,7 +215,7 @@ TEST_F(BankOps, DroppingOneLibraryRowOnTheBankListAsksForThatSlot) {
   showCat(6);
   for (int answer : {1, 2}) {
     SCOPED_TRACE(answer);
-    A_____A.RODO_PRG[0][9] = MakeProg("old", 1);
+    Rodo_Banks::Put(0, 9, MakeProg("old", 1));
     pickBank(9);
     pickRows(w->LbGrid, {1});
     dialogs.questions.clear();
@@ -227,7 +228,7 @@ TEST_F(BankOps, DroppingOneLibraryRowOnTheBankListAsksForThatSlot) {
     ASSERT_EQ(dialogs.questions.size(), 1u);
     EXPECT_EQ(dialogs.questions[0].text,
               "Write -L6-2                    - to\r010 old                     \r in the Duvedid Bank?");
-    EXPECT_EQ(A_____A.RODO_PRG[0][9]->Name.substr(0, 4), "L6-2");
+    EXPECT_EQ(Rodo_Banks::Slot(0, 9)->Name.substr(0, 4), "L6-2");
     EXPECT_EQ(writtenSlots(), (answer == 1 ? std::vector<int>{9} : std::vector<int>{}));
   }
 }
@@ -238,7 +239,7 @@ TEST_F(BankOps, MovesIntoACategoryTakeFromTheSourceOnlyWhatTheTargetTook) {
   // Bank rows dragged onto label 9, then library rows 2, 4, 5 of 6.
   pickRows(w->PrGrid, {3, 4, 5});
   A_____A.Drag_Prg_COUNT = 0;
-  for (int s : {3, 4, 5}) A_____A.DragProgram(A_____A.RODO_PRG[0][s]);
+  for (int s : {3, 4, 5}) A_____A.DragProgram(Rodo_Banks::Slot(0, s));
   std::unique_ptr<QMimeData> bankDrag(ProgramDrag::MakeMimeData("Bank Preset"));
   EXPECT_TRUE(zidtest::deliverDrop(w->CatN[9], bankDrag.get()).dropAccepted);
   pickRows(w->LbGrid, {1, 3, 4});
@@ -274,7 +275,7 @@ TEST_F(BankOps, MovesIntoACategoryTakeFromTheSourceOnlyWhatTheTargetTook) {
   zidtest::deliverDrop(w->CatN[0], libDrag.get());
   zidtest::deliverDrop(w->LCan, libDrag.get());
   A_____A.Drag_Prg_COUNT = 0;
-  A_____A.DragProgram(A_____A.RODO_PRG[0][3]);
+  A_____A.DragProgram(Rodo_Banks::Slot(0, 3));
   zidtest::deliverDrop(w->PrGrid->viewport(), bankDrag.get());
   EXPECT_EQ(Stores(), stores);
 }
@@ -282,7 +283,7 @@ TEST_F(BankOps, MovesIntoACategoryTakeFromTheSourceOnlyWhatTheTargetTook) {
 TEST_F(BankOps, ForeignDropsAreRefused) {
   fillLib(0, 1);
   A_____A.Drag_Prg_COUNT = 0;
-  A_____A.DragProgram(A_____A.RODO_PRG[0][3]);
+  A_____A.DragProgram(Rodo_Banks::Slot(0, 3));
   QMimeData plain;
   plain.setText("Bank Preset");
   QMimeData otherRun;
@@ -311,15 +312,15 @@ TEST_F(BankOps, BankPasteAsksThenWritesOrStoresOwnRecords) {
     ASSERT_EQ(dialogs.questions.size(), 1u);
     EXPECT_EQ(dialogs.questions[0].text, "Send selected programs to Duvedid and replace A-127...A-128 ?");
     EXPECT_EQ(writtenSlots(), (answer == 1 ? std::vector<int>{126, 127} : std::vector<int>{}));
-    EXPECT_EQ(A_____A.RODO_PRG[0][126]->Name.substr(0, 5), "A-11 ");
-    EXPECT_EQ(A_____A.RODO_PRG[0][127]->Name.substr(0, 5), "A-12 ");
+    EXPECT_EQ(Rodo_Banks::Slot(0, 126)->Name.substr(0, 5), "A-11 ");
+    EXPECT_EQ(Rodo_Banks::Slot(0, 127)->Name.substr(0, 5), "A-12 ");
     // Each its own record, keeping the category its data carried (slot 10: 10 % 5 + 1).
-    EXPECT_NE(A_____A.RODO_PRG[0][126], A_____A.COPY_RODO[0]);
-    EXPECT_NE(A_____A.RODO_PRG[0][126], A_____A.RODO_PRG[0][10]);
-    EXPECT_EQ(Rodo_UnPack_Module::GetCategery(A_____A.RODO_PRG[0][126]->getDataStr()), 10 % 5 + 1);
+    EXPECT_NE(Rodo_Banks::Slot(0, 126), A_____A.COPY_RODO[0]);
+    EXPECT_NE(Rodo_Banks::Slot(0, 126), Rodo_Banks::Slot(0, 10));
+    EXPECT_EQ(Rodo_UnPack_Module::GetCategery(Rodo_Banks::Slot(0, 126)->getDataStr()), 10 % 5 + 1);
     // Restore for the next round.
-    A_____A.RODO_PRG[0][126] = MakeProg("A-127", 2);
-    A_____A.RODO_PRG[0][127] = MakeProg("A-128", 3);
+    Rodo_Banks::Put(0, 126, MakeProg("A-127", 2));
+    Rodo_Banks::Put(0, 127, MakeProg("A-128", 3));
   }
   // A short record on the clipboard is neither filed nor sent.
   A_____A.COPY_RODO[1]->setDataStr(std::string(40, 'x'));
@@ -327,7 +328,7 @@ TEST_F(BankOps, BankPasteAsksThenWritesOrStoresOwnRecords) {
   dialogs.questionAnswers = {1};
   ASSERT_TRUE(menu("_mnuPaste_Action"));
   EXPECT_EQ(writtenSlots(), (std::vector<int>{20, 21}));
-  EXPECT_EQ(A_____A.RODO_PRG[0][21]->Name.substr(0, 5), "A-13 ");
+  EXPECT_EQ(Rodo_Banks::Slot(0, 21)->Name.substr(0, 5), "A-13 ");
 }
 
 TEST_F(BankOps, NewBankResetsOnlyOnceItsProgramsAreSafe) {
@@ -345,9 +346,9 @@ TEST_F(BankOps, NewBankResetsOnlyOnceItsProgramsAreSafe) {
   auto def = std::make_shared<Rodo_Program>();
   def->Initialize();
   for (int s = 0; s < 128; ++s) {
-    EXPECT_EQ(A_____A.RODO_PRG[2][s]->getDataStr(), def->getDataStr()) << s;
+    EXPECT_EQ(Rodo_Banks::Slot(2, s)->getDataStr(), def->getDataStr()) << s;
     if (s > 0) {
-      EXPECT_NE(A_____A.RODO_PRG[2][s], A_____A.RODO_PRG[2][0]);
+      EXPECT_NE(Rodo_Banks::Slot(2, s), Rodo_Banks::Slot(2, 0));
     }
   }
   auto after = Stores();
@@ -388,7 +389,7 @@ TEST_F(BankOps, RenameAndInitialize) {
   ASSERT_TRUE(menu("_mnuIni_Action"));
   auto def = std::make_shared<Rodo_Program>();
   def->Initialize();
-  EXPECT_EQ(A_____A.RODO_PRG[0][0]->getDataStr().substr(5, 143), def->getDataStr().substr(5, 143));
+  EXPECT_EQ(Rodo_Banks::Slot(0, 0)->getDataStr().substr(5, 143), def->getDataStr().substr(5, 143));
   auto s = sent();
   ASSERT_EQ(s.size(), 3u);
   EXPECT_EQ(s[0], bytes({0xB0, 0, 0}));
@@ -409,7 +410,7 @@ TEST_F(BankOps, RenameAndInitialize) {
     ASSERT_TRUE(menu("_mnuRen_Action"));
     ASSERT_TRUE(done);
     done(c.typed);
-    EXPECT_EQ(A_____A.RODO_PRG[0][6]->Name, c.stored);
+    EXPECT_EQ(Rodo_Banks::Slot(0, 6)->Name, c.stored);
     EXPECT_EQ(writtenSlots(), (std::vector<int>{6}));
     EXPECT_EQ(w->PrGridModel->index(6, 1).data().toString().toStdString(), c.stored);
   }
@@ -420,11 +421,11 @@ TEST_F(BankOps, RenameAndInitialize) {
   };
   pickBank(8);
   ASSERT_TRUE(menu("_mnuRen_Action"));
-  A_____A.RODO_PRG[0][8] = MakeProg("replaced", 1);
+  Rodo_Banks::Put(0, 8, MakeProg("replaced", 1));
   pickBank(9);
   done("Late");
-  EXPECT_EQ(A_____A.RODO_PRG[0][8]->Name.substr(0, 8), "replaced");
-  EXPECT_EQ(A_____A.RODO_PRG[0][9]->Name.substr(0, 4), "A-10");
+  EXPECT_EQ(Rodo_Banks::Slot(0, 8)->Name.substr(0, 8), "replaced");
+  EXPECT_EQ(Rodo_Banks::Slot(0, 9)->Name.substr(0, 4), "A-10");
   EXPECT_TRUE(writtenSlots().empty());
 }
 
@@ -652,7 +653,7 @@ TEST_F(BankOps, ChoosingAViewClosesTheOtherViewsWindow) {
 
 TEST_F(BankOps, BankButtonsCaptionsAndMenus) {
   QTest::mouseClick(w->BankNo[2], Qt::LeftButton);
-  EXPECT_EQ(A_____A.Cur_PBN, 2);
+  EXPECT_EQ(Rodo_Banks::Cur_PBN(), 2);
   for (const BankNoButton* b : w->BankNo) EXPECT_EQ(b->Value, b->Index == 2) << "lit " << b->Index;
   EXPECT_EQ(w->But_Recv->toolTip(), "Receive Bank C from Duvedid");
   EXPECT_EQ(w->But_Trans->toolTip(), "Transmit Bank C to Duvedid");

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "model/banks/Rodo_Bank_Module.h"
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/Speech_Module.h"
 #include "model/core/ZZZZA.h"
@@ -75,7 +76,7 @@ inline std::vector<std::string> Stores() {
                   std::to_string(p->Cat) + " " + data);
   };
   for (int b = 0; b < 7; ++b)
-    for (int s = 0; s < 128; ++s) line("b" + std::to_string(b) + "/" + std::to_string(s), A_____A.RODO_PRG[b][s]);
+    for (int s = 0; s < 128; ++s) line("b" + std::to_string(b) + "/" + std::to_string(s), Rodo_Banks::Slot(b, s));
   for (int c = 0; c < 32; ++c)
     for (int i = 0; i < Rodo_Lib_Module::LIB_SIZE[c]; ++i)
       line("l" + std::to_string(c) + "/" + std::to_string(i), Rodo_Lib_Module::LIB_RODO[c][i]);
@@ -121,7 +122,7 @@ class BankOps : public ::testing::Test {
     dialogs.install();
     NoteKeys::clear();
     for (int b = 0; b < 7; ++b)
-      for (int s = 0; s < 128; ++s) A_____A.RODO_PRG[b][s] = MakeProg(bankName(b, s), (s % 5) + 1);
+      for (int s = 0; s < 128; ++s) Rodo_Banks::Put(b, s, MakeProg(bankName(b, s), (s % 5) + 1));
     openMidi();
     w = MBANK::instance();
     w->TimerIntr->stop();

@@ -18,6 +18,7 @@
 #include <filesystem>
 
 #include "model/banks/Rodo_Bank_Module.h"
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/ZZZZA.h"
 #include "model/files/Files_Hooks.h"
@@ -259,10 +260,10 @@ TEST_F(BankWindow, ListsSortTheViewOnlyAndGiveTheSelectedRows) {
 }
 
 TEST_F(BankWindow, ProgramRangeTexts) {
-  A_____A.RODO_PRG[1][2] = Named("Warm Pad      ");
-  A_____A.RODO_PRG[1][3] = Named("Cold Pad  ");
-  A_____A.RODO_PRG[1][9] = Named("Bass  ");
-  A_____A.RODO_PRG[6][0] = Named("Last  ");
+  Rodo_Banks::Put(1, 2, Named("Warm Pad      "));
+  Rodo_Banks::Put(1, 3, Named("Cold Pad  "));
+  Rodo_Banks::Put(1, 9, Named("Bass  "));
+  Rodo_Banks::Put(6, 0, Named("Last  "));
   EXPECT_EQ(Rodo_Lib_Module::String_ProgramRange(1, 2, 1, 9), "B: 003  Warm Pad... to B: 010  Bass");
   EXPECT_EQ(Rodo_Lib_Module::String_ProgramRange(1, 2, 1, 3), "B: 003  Warm Pad and B: 004  Cold Pad");
   EXPECT_EQ(Rodo_Lib_Module::String_ProgramRange(1, 2, 1, 2), "B: 003  Warm Pad      ");
@@ -276,11 +277,11 @@ TEST_F(BankWindow, GridFollowsTheBankArray) {
   EXPECT_EQ(m->index(0, 0).data().toString(), "A-001");
   EXPECT_EQ(m->index(127, 0).data().toString(), "A-128");
   EXPECT_EQ(m->index(127, 2).data().toString(), "127");
-  EXPECT_EQ(m->index(5, 1).data().toString().toStdString(), A_____A.RODO_PRG[0][5]->Name);
-  A_____A.RODO_PRG[0][5] = Named("Changed name            ");
+  EXPECT_EQ(m->index(5, 1).data().toString().toStdString(), Rodo_Banks::Slot(0, 5)->Name);
+  Rodo_Banks::Put(0, 5, Named("Changed name            "));
   Rodo_Bank_Module::Bank_DisplayItem(5);
   EXPECT_EQ(m->index(5, 1).data().toString(), "Changed name            ");
-  A_____A.Cur_PBN = 2;
+  Rodo_Banks::SetCurrentBank(2);
   Rodo_Bank_Module::Bank_DisplayAll();
   EXPECT_EQ(m->index(0, 0).data().toString(), "C-001");
 }
@@ -334,7 +335,7 @@ TEST_F(BankWindow, Pictures) {
   ZZZZA_Pic.MakeMiniV();
   ASSERT_TRUE(FactoryBanks::Load_Rodo_Factory(0));
   for (int i = 0; i < 40; ++i) {
-    Rodo_Lib_Module::AddPresetToLibLg(A_____A.RODO_PRG[0][i], i % 5);
+    Rodo_Lib_Module::AddPresetToLibLg(Rodo_Banks::Slot(0, i), i % 5);
   }
   ASSERT_TRUE(ZZZZA.Save_RodoLib(Rodo_Lib_Module::LibraryFilePath()));
   Rodo_Lib_Module::reset();

@@ -8,6 +8,7 @@
 
 #include <QLabel>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/GonotGuard.h"
 #include "model/core/Module_New_Module.h"
 #include "model/core/Rodo_Functions_Module.h"
@@ -122,10 +123,10 @@ TEST_F(Echo, WhatTheInstrumentSendsIsShownAndNotSentBack) {
 
   // A bank select and a program change: the stored program is shown, nothing
   // is sent and no dump is asked for.
-  A_____A.Cur_PBN = 0;
-  A_____A.Cur_PRG = 0;
+  Rodo_Banks::SetCurrentBank(0);
+  Rodo_Banks::SetCurrentProgram(0);
   inject({bytes({0xB0, 0, 0}), bytes({0xB0, 32, 2}), bytes({0xC0, 5})});
-  ASSERT_TRUE(handled([] { return A_____A.Cur_PBN == 2 && A_____A.Cur_PRG == 5; }));
+  ASSERT_TRUE(handled([] { return Rodo_Banks::Cur_PBN() == 2 && Rodo_Banks::Cur_PRG() == 5; }));
   EXPECT_EQ(A_____A.MV_Name[0].substr(0, 3), "C-6");
   ASSERT_TRUE(QTest::qWaitFor([&] { return classic->MoonC->CName[0].substr(0, 3) == "C-6"; }, 5000));
   EXPECT_EQ(expert->CurPName.at(0)->text().left(3), "C-6");
@@ -143,7 +144,7 @@ TEST_F(Echo, WhatTheInstrumentSendsIsShownAndNotSentBack) {
                                              bytes({0xB0, 0, 0}),     bytes({0xB0, 32, 4}),
                                              bytes({0xC0, 9})};
   inject(messages);
-  ASSERT_TRUE(handled([] { return A_____A.Cur_PBN == 4 && A_____A.Cur_PRG == 9; }));
+  ASSERT_TRUE(handled([] { return Rodo_Banks::Cur_PBN() == 4 && Rodo_Banks::Cur_PRG() == 9; }));
   QTest::qWait(100);
   EXPECT_EQ(sent(), messages);
   EXPECT_FALSE(A_____A.GONOT);

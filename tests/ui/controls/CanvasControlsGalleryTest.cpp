@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ControlsTestSupport.h"
+#include "model/banks/Rodo_Banks.h"
 #include "model/controls/uRodo_Module.h"
 #include "model/core/Rodo_Functions_Module.h"
 #include "model/program/Rodo_Pack_Module.h"
@@ -95,7 +96,7 @@ class CanvasControlsGallery : public ::testing::Test {
     for (size_t i = 0; i < 24; ++i) chars[i] = static_cast<unsigned char>(name[i]);
     auto rec = std::make_shared<Rodo_Program>();
     rec->setDataStr(Rodo_Pack_Module::PanelDump(Rodo_Pack_Module::PackValues(values, chars, 3)));
-    A_____A.RODO_PRG[2][9] = rec;
+    Rodo_Banks::Put(2, 9, rec);
   }
 
   // Every control in several states; each class on its own sheet.
@@ -151,8 +152,8 @@ class CanvasControlsGallery : public ::testing::Test {
     }
     {
       storeProgram();
-      A_____A.Cur_PBN = 2;
-      A_____A.Cur_PRG = 9;
+      Rodo_Banks::SetCurrentBank(2);
+      Rodo_Banks::SetCurrentProgram(9);
       Sheet s;
       s.add<uRodoClass>([](uRodoClass& t) { t.resize(735, 233); }, [](uRodoClass& t) { t.GetURodo(2, 9); });
       s.add<uRodoClass>([](uRodoClass& t) { t.resize(500, 120); }, [](uRodoClass& t) { t.GetURodo(2, 10); });

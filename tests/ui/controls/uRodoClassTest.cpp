@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ControlsTestSupport.h"
+#include "model/banks/Rodo_Banks.h"
 #include "model/controls/uRodo_Module.h"
 #include "model/core/Rodo_Functions_Module.h"
 #include "model/program/Rodo_Pack_Module.h"
@@ -40,7 +41,7 @@ class uRodoTest : public ::testing::Test {
     for (size_t i = 0; i < 24; ++i) chars[i] = i < name.size() ? static_cast<unsigned char>(name[i]) : ' ';
     auto rec = std::make_shared<Rodo_Program>();
     rec->setDataStr(Rodo_Pack_Module::PanelDump(Rodo_Pack_Module::PackValues(values, chars, 3)));
-    A_____A.RODO_PRG[static_cast<size_t>(bank)][static_cast<size_t>(program)] = rec;
+    Rodo_Banks::Put(bank, program, rec);
   }
 };
 
@@ -89,8 +90,8 @@ TEST_F(uRodoTest, ScalesThePanelToTheHeight) {
 TEST_F(uRodoTest, FramesOnlyTheCurrentProgramAndHidesProgramsAbove127) {
   store(1, 5, 0, "Current     One         ");
   store(1, 6, 0, "Next        One         ");
-  A_____A.Cur_PBN = 1;
-  A_____A.Cur_PRG = 5;
+  Rodo_Banks::SetCurrentBank(1);
+  Rodo_Banks::SetCurrentProgram(5);
   uRodoClass cur, other;
   for (auto* t : {&cur, &other}) t->resize(735, 194);
   cur.GetURodo(1, 5);
@@ -106,7 +107,7 @@ TEST_F(uRodoTest, FramesOnlyTheCurrentProgramAndHidesProgramsAbove127) {
   EXPECT_EQ(rgbAt(c, 300, 192), 0xA0A0A0u);
   EXPECT_NE(rgbAt(o, 0, 100), 0xEBEBEBu);
 
-  A_____A.Cur_PRG = 6;
+  Rodo_Banks::SetCurrentProgram(6);
   cur.render();
   other.render();
   EXPECT_FALSE(cur.Sel);
@@ -126,7 +127,7 @@ TEST_F(uRodoTest, AMissingOrShortRecordShowsTheBlankPanelWithBankAndNumber) {
   t.GetURodo(2, 9);  // no record there
   EXPECT_EQ(firstDifference(t.uMv.copy(0, 16, 601, 178), ZZZZA_Pic.MiniV.copy(0, 0, 601, 178)), "");
   auto rec = std::make_shared<Rodo_Program>();
-  A_____A.RODO_PRG[2][9] = rec;  // a record without a full program
+  Rodo_Banks::Put(2, 9, rec);  // a record without a full program
   t.GetURodo(2, 9);
   EXPECT_EQ(firstDifference(t.uMv.copy(0, 16, 601, 178), ZZZZA_Pic.MiniV.copy(0, 0, 601, 178)), "");
   t.GetURodo(12, 9);  // no such bank

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <memory>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/Param_Hooks.h"
 #include "model/core/UserDialogs.h"
@@ -73,11 +74,9 @@ TEST_F(ModelBridgeTest, TheWindowAnswersHoldWithAndWithoutTheirWindow) {
   EXPECT_FALSE(MidiHooks.parMidiTimerRunning());
   EXPECT_FALSE(MidiHooks.classicAdvPanelVisible());
   ToolsHooks.changeBankSelection(5);
-  A_____A.Cur_PBN = 0;
-  ToolsHooks.changeCurrentBank(3);
-  EXPECT_EQ(A_____A.Cur_PBN, 3);
-  ToolsHooks.changeCurrentBank(9);  // outside the user banks
-  EXPECT_EQ(A_____A.Cur_PBN, 3);
+  // A bank chosen in the model: the captions' news reaches no window, and the bank changes.
+  Rodo_Banks::Change_Current_Bank(3);
+  EXPECT_EQ(Rodo_Banks::Cur_PBN(), 3);
 
   MBANK* w = MBANK::instance();
   EXPECT_FALSE(MidiHooks.parMidiTimerRunning());
@@ -85,8 +84,9 @@ TEST_F(ModelBridgeTest, TheWindowAnswersHoldWithAndWithoutTheirWindow) {
   EXPECT_TRUE(MidiHooks.parMidiTimerRunning());
   ToolsHooks.changeBankSelection(5);
   EXPECT_EQ(w->PrGrid->selectedViewRows(), std::vector<int>{w->PrGrid->viewRowOfKey(5)});
-  ToolsHooks.changeCurrentBank(4);
-  EXPECT_EQ(A_____A.Cur_PBN, 4);
+  Rodo_Banks::Change_Current_Bank(4);
+  EXPECT_EQ(Rodo_Banks::Cur_PBN(), 4);
+  EXPECT_EQ(w->But_Recv->toolTip(), "Receive Bank E from Duvedid");  // the captions followed
   MBANK::release();
   EXPECT_FALSE(MidiHooks.parMidiTimerRunning());
   ToolsHooks.changeBankSelection(6);

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "ModalDriver.h"
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/Param_Hooks.h"
 #include "model/core/UserDialogs.h"
@@ -52,7 +53,7 @@ class BankLoaderWindow : public ::testing::Test {
       for (int p = 0; p < 128; ++p) {
         auto r = std::make_shared<Rodo_Program>();
         r->setDataStr(Data(900000 + b * 1000 + p, 1));
-        A_____A.RODO_PRG[b][p] = r;
+        Rodo_Banks::Put(b, p, r);
       }
     }
     for (int b = 0; b < 7; ++b) all += Block(10 + b);
@@ -117,7 +118,7 @@ TEST_F(BankLoaderWindow, SourceTargetApplyAndCopySelected) {
   EXPECT_TRUE(w.LDbank->selectionModel()->selectedRows().isEmpty());
   EXPECT_EQ(w.LDbank->item(0, 0)->text(), "C-001");
   w.ButApp->click();
-  EXPECT_EQ(*A_____A.RODO_PRG[5][9]->DATA, all.substr(22144 * 2 + 149 * 9, 149));
+  EXPECT_EQ(*Rodo_Banks::Slot(5, 9)->DATA, all.substr(22144 * 2 + 149 * 9, 149));
   // Copy Selected: rows 3 and 10, slot order.
   w.LDbank->setSelectionMode(QAbstractItemView::MultiSelection);
   w.LDbank->selectRow(10);
@@ -167,7 +168,7 @@ TEST_F(BankLoaderWindow, LoadingAFileRunsTheWindowModally) {
   std::vector<std::string> status;
   Files_Hooks::hooks().SetStatus = [&](const std::string& s) { status.push_back(s); };
   std::vector<std::string> before;
-  for (int p = 0; p < 128; ++p) before.push_back(*A_____A.RODO_PRG[3][p]->DATA);
+  for (int p = 0; p < 128; ++p) before.push_back(*Rodo_Banks::Slot(3, p)->DATA);
 
   ModalDriver driver;
   // Apply D -> D, then Cancel: everything as before.
@@ -180,13 +181,13 @@ TEST_F(BankLoaderWindow, LoadingAFileRunsTheWindowModally) {
     loader->ButCancel->click();
   });
   ASSERT_TRUE(ZZZZA.Load_Rodo_Loader_File(path));
-  for (int p = 0; p < 128; ++p) EXPECT_EQ(*A_____A.RODO_PRG[3][p]->DATA, before[p]);
+  for (int p = 0; p < 128; ++p) EXPECT_EQ(*Rodo_Banks::Slot(3, p)->DATA, before[p]);
   EXPECT_EQ(status.back(), " Loaded: " + path);
 
   // Load All.
   driver.then([](QWidget* w) { qobject_cast<PstLoader*>(w)->ButAll->click(); });
   ASSERT_TRUE(ZZZZA.Load_Rodo_Loader_File(path));
-  for (int b = 0; b < 7; ++b) EXPECT_EQ(*A_____A.RODO_PRG[b][100]->DATA, all.substr(22144 * b + 149 * 100, 149));
+  for (int b = 0; b < 7; ++b) EXPECT_EQ(*Rodo_Banks::Slot(b, 100)->DATA, all.substr(22144 * b + 149 * 100, 149));
   EXPECT_TRUE(driver.done());
 }
 

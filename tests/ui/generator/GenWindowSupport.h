@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "GeneratorUiSupport.h"
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/Additions_Module.h"
 #include "model/core/RandomSource.h"
 #include "model/generator/New_Generat_Module.h"
@@ -38,7 +39,7 @@ class GenWindowTest : public WithFakeMidi {
     dialogs = std::make_unique<zidtest::ScriptedDialogs>();
     for (int i = 0; i < 32; ++i) A_____A.CatLabel[static_cast<size_t>(i)] = "Category " + std::to_string(i);
     for (int b = 0; b < 7; ++b)
-      for (int p = 0; p < 128; ++p) A_____A.RODO_PRG[static_cast<size_t>(b)][static_cast<size_t>(p)] = makeProgram(b, p);
+      for (int p = 0; p < 128; ++p) Rodo_Banks::Put(b, p, makeProgram(b, p));
     New_Generat_Module::EVL_EDIT = std::make_shared<Rodo_Program>();
     New_Generat_Module::Morphers.fill(nullptr);
     MorpherModule::UseCurMph.fill(0);

@@ -22,6 +22,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/GonotGuard.h"
 #include "model/core/Module_New_Module.h"
@@ -102,7 +103,7 @@ class GeneWindowTest : public ::testing::Test {
     };
     for (int b = 0; b < 7; ++b)
       for (int k = 0; k < 128; ++k)
-        A_____A.RODO_PRG[b][k] = makeProgram({{17, 500 * k + b}, {32, 1000 * b}}, std::string(1, char('A' + b)) + " Prog " + std::to_string(k + 1), (b + k) % 32);
+        Rodo_Banks::Put(b, k, makeProgram({{17, 500 * k + b}, {32, 1000 * b}}, std::string(1, char('A' + b)) + " Prog " + std::to_string(k + 1), (b + k) % 32));
     TopOffspringModel::instance().sync();
     RandomSource::instance().seed(2024);
   }
@@ -234,7 +235,7 @@ TEST_F(GeneWindowTest, ChoosingParentsAuditionsThemAndBankMenusRefillTheLists) {
   EXPECT_EQ(w->Model.PRrow[1], 16);
   ASSERT_EQ(out.sent.size(), 1u);
   EXPECT_EQ(out.sent[0].size(), 149u);
-  EXPECT_EQ(out.sent[0].substr(5, 143), A_____A.RODO_PRG[1][16]->getDataStr().substr(5, 143));
+  EXPECT_EQ(out.sent[0].substr(5, 143), Rodo_Banks::Slot(1, 16)->getDataStr().substr(5, 143));
   EXPECT_TRUE(w->StatA->isVisible());
   EXPECT_TRUE(w->Stat->isVisible());
   EXPECT_EQ(w->Stat->text(), "B Prog 17               ");
@@ -267,7 +268,7 @@ TEST_F(GeneWindowTest, ChoosingParentsAuditionsThemAndBankMenusRefillTheLists) {
   EXPECT_EQ(w->PrList[0]->text(127, 0), "E-128");
   EXPECT_TRUE(w->PrList[0]->selectionModel()->selectedRows().isEmpty());
   EXPECT_EQ(w->Model.PRrow[0], 9);
-  EXPECT_EQ(w->Model.Parent(0), A_____A.RODO_PRG[4][9]);
+  EXPECT_EQ(w->Model.Parent(0), Rodo_Banks::Slot(4, 9));
   EXPECT_EQ(w->Model.GemBankD, 1);
 
   // Each Mommy and Daddy entry passes its own bank.
@@ -321,7 +322,7 @@ TEST_F(GeneWindowTest, BreedingListsTheChildrenAndSendsNothing) {
 
   // A parent without data: one message, nothing changed.
   const Prog kid5 = w->Model.Kid(5);
-  A_____A.RODO_PRG[2][1] = std::make_shared<Rodo_Program>();
+  Rodo_Banks::Put(2, 1, std::make_shared<Rodo_Program>());
   breed(GeneModel::Random);
   EXPECT_EQ(dialogs.told, std::vector<std::string>{"No Data, Receive the bank first!"});
   EXPECT_EQ(w->Model.Kid(5), kid5);
@@ -364,39 +365,39 @@ TEST_F(GeneWindowTest, ReplaceWritesTheChildrenOverTheMothersBank) {
   EXPECT_TRUE(dialogs.questions.empty());
 
   item("MommyBankC")->trigger();
-  A_____A.Cur_PBN = 0;
+  Rodo_Banks::SetCurrentBank(0);
   breed(GeneModel::Mutate);
-  const auto before = A_____A.RODO_PRG[2];
+  const auto before = Rodo_Banks::RODO_PRG(2);
 
   dialogs.questionAnswers = {0};  // Cancel
   item("FileReplaceDuvedidBankwithKids")->trigger();
   ASSERT_EQ(dialogs.questions.size(), 1u);
   EXPECT_EQ(dialogs.questions[0].text, "Send Modified Preset Bank C to Duvedid?");
-  EXPECT_EQ(A_____A.RODO_PRG[2], before);
+  EXPECT_EQ(Rodo_Banks::RODO_PRG(2), before);
 
   dialogs.questionAnswers = {-1};  // closed without a button
   item("FileReplaceDuvedidBankwithKids")->trigger();
-  EXPECT_EQ(A_____A.RODO_PRG[2], before);
+  EXPECT_EQ(Rodo_Banks::RODO_PRG(2), before);
   EXPECT_EQ(bankDisplays, 0);
 
   dialogs.questionAnswers = {1};  // OK
   item("FileReplaceDuvedidBankwithKids")->trigger();
   for (int i = 0; i < 128; ++i) {
-    ASSERT_NE(A_____A.RODO_PRG[2][i], w->Model.Kid(i));
-    EXPECT_EQ(A_____A.RODO_PRG[2][i]->getDataStr(), w->Model.Kid(i)->getDataStr());
+    ASSERT_NE(Rodo_Banks::Slot(2, i), w->Model.Kid(i));
+    EXPECT_EQ(Rodo_Banks::Slot(2, i)->getDataStr(), w->Model.Kid(i)->getDataStr());
   }
   EXPECT_EQ(w->PrList[0]->text(3, 1).toLatin1().toStdString(), w->Model.Kid(3)->Name);
   EXPECT_EQ(bankDisplays, 1);
   EXPECT_EQ(transmits, 1);
   EXPECT_EQ(A_____A.Receive_TYPE, 1);
   EXPECT_EQ(Rodo_Functions_Module::TransmitBank(), 2);
-  EXPECT_EQ(A_____A.Cur_PBN, 0) << "the bank window stays on its bank";
+  EXPECT_EQ(Rodo_Banks::Cur_PBN(), 0) << "the bank window stays on its bank";
 
   // NO writes without sending.
   item("MommyBankD")->trigger();
   dialogs.questionAnswers = {2};
   item("FileReplaceDuvedidBankwithKids")->trigger();
-  EXPECT_EQ(A_____A.RODO_PRG[3][4]->getDataStr(), w->Model.Kid(4)->getDataStr());
+  EXPECT_EQ(Rodo_Banks::Slot(3, 4)->getDataStr(), w->Model.Kid(4)->getDataStr());
   EXPECT_EQ(transmits, 1);
   EXPECT_EQ(bankDisplays, 2);
 }
@@ -440,7 +441,7 @@ TEST_F(GeneWindowTest, TopOffspringAddsNumbersGrowsAndScrolls) {
 
   // Drops: three bank programs in order; an own drag adds nothing.
   A_____A.Drag_Prg_COUNT = 0;
-  for (int i : {7, 3, 9}) A_____A.DragProgram(A_____A.RODO_PRG[0][i]);
+  for (int i : {7, 3, 9}) A_____A.DragProgram(Rodo_Banks::Slot(0, i));
   dropOnTop("Bank Preset");
   ASSERT_EQ(w->TopList->rows(), 4);
   EXPECT_EQ(w->TopList->text(1, 1), "A Prog 8                ");
@@ -467,7 +468,7 @@ TEST_F(GeneWindowTest, TopOffspringAddsNumbersGrowsAndScrolls) {
 }
 
 TEST_F(GeneWindowTest, TopOffspringRowsAuditionByTheirNumber) {
-  for (int i = 0; i < 1000; ++i) A_____A.TopKids[static_cast<size_t>(i)] = A_____A.RODO_PRG[i % 7][i % 128];
+  for (int i = 0; i < 1000; ++i) A_____A.TopKids[static_cast<size_t>(i)] = Rodo_Banks::Slot(i % 7, i % 128);
   A_____A.TopKidsCount = 1000;
   open();
   TopOffspringModel::instance().sync();
@@ -628,8 +629,8 @@ TEST_F(GeneWindowTest, AdjustmentSetsOneParameterAcrossTheMothersBank) {
   for (int k : {0, 55}) {
     auto v = decodedOf(w->Model.Kid(k));
     EXPECT_EQ(v.values[17], 1000);
-    v.values[17] = decodedOf(A_____A.RODO_PRG[1][k]).values[17];
-    EXPECT_EQ(v.values, decodedOf(A_____A.RODO_PRG[1][k]).values);
+    v.values[17] = decodedOf(Rodo_Banks::Slot(1, k)).values[17];
+    EXPECT_EQ(v.values, decodedOf(Rodo_Banks::Slot(1, k)).values);
   }
 
   // A range made in one-step mode keeps the stored value in range.
@@ -659,7 +660,7 @@ TEST_F(GeneWindowTest, AdjustmentSetsOneParameterAcrossTheMothersBank) {
   QTest::keyClicks(w->AdjField, "Z");
   clickWidget(w->PushButton2);
   for (int k : {0, 100}) {
-    std::string want = A_____A.RODO_PRG[1][k]->Name;
+    std::string want = Rodo_Banks::Slot(1, k)->Name;
     want[0] = 'Z';
     EXPECT_EQ(w->Model.Kid(k)->Name, want);
   }
@@ -669,7 +670,7 @@ TEST_F(GeneWindowTest, AdjustmentSetsOneParameterAcrossTheMothersBank) {
 
   // A program of the bank without data: the message, nothing changed.
   const Prog kid = w->Model.Kid(0);
-  A_____A.RODO_PRG[1][77] = std::make_shared<Rodo_Program>();
+  Rodo_Banks::Put(1, 77, std::make_shared<Rodo_Program>());
   clickWidget(w->PushButton2);
   EXPECT_EQ(dialogs.told, std::vector<std::string>{"No Data, Dump the Preset first!"});
   EXPECT_EQ(w->Model.Kid(0), kid);
@@ -694,8 +695,8 @@ TEST_F(GeneWindowTest, MenuBarKeysAndClosing) {
   // Refresh fills both lists from their banks as they now stand.
   item("MommyBankC")->trigger();
   item("DaddyBankF")->trigger();
-  A_____A.RODO_PRG[2][0]->Rename("Fresh C");
-  A_____A.RODO_PRG[5][1]->Rename("Fresh F");
+  Rodo_Banks::Slot(2, 0)->Rename("Fresh C");
+  Rodo_Banks::Slot(5, 1)->Rename("Fresh F");
   EXPECT_EQ(w->PrList[0]->text(0, 1), "C Prog 1                ");
   item("FileRefreshParentBanks")->trigger();
   EXPECT_EQ(w->PrList[0]->text(0, 1).trimmed(), "Fresh C");

@@ -4,6 +4,7 @@
 #include <QTableWidget>
 
 #include "GenWindowSupport.h"
+#include "model/banks/Rodo_Banks.h"
 #include "model/generator/GeneratParClass.h"
 #include "model/generator/PadPresetClass.h"
 #include "ui/generator/GenFilters_cont.h"
@@ -41,7 +42,7 @@ TEST_F(MorpherContTest, TheFirstShowingSendsStepZeroThenFortyOneOfTheFirstPair) 
   ASSERT_EQ(out.size(), 2u);
   EXPECT_EQ(out[0], dumpOf(NG::Morphers[0]));
   EXPECT_EQ(out[1], dumpOf(NG::Morphers[41]));
-  const Rodo_Values a = valuesOf(A_____A.RODO_PRG[0][50]->getDataStr());
+  const Rodo_Values a = valuesOf(Rodo_Banks::Slot(0, 50)->getDataStr());
   const Rodo_Values step0 = valuesOf(NG::Morphers[0]->getDataStr());
   for (int i = 0; i < 112; ++i) EXPECT_EQ(step0[i], a[i]) << i;
   EXPECT_EQ(NG::EVL_EDIT->getDataStr(), NG::Morphers[41]->getDataStr());
@@ -72,14 +73,14 @@ TEST_F(MorpherContTest, WithResetLitANewAGoesToStepZeroAndANewBToStepHundred) {
   auto out = dumps();
   ASSERT_EQ(out.size(), 1u);
   EXPECT_EQ(m->SCR()->Value, 0);
-  EXPECT_EQ(valuesOf(out[0].substr(0)), valuesOf(dumpOf(A_____A.RODO_PRG[0][3])));
+  EXPECT_EQ(valuesOf(out[0].substr(0)), valuesOf(dumpOf(Rodo_Banks::Slot(0, 3))));
 
   clickGridRow(m->PrGB(), 7);
   out = dumps();
   ASSERT_EQ(out.size(), 1u);
   EXPECT_EQ(m->SCR()->Value, 100);
-  const Rodo_Values a = valuesOf(A_____A.RODO_PRG[0][3]->getDataStr());
-  const Rodo_Values b = valuesOf(A_____A.RODO_PRG[0][7]->getDataStr());
+  const Rodo_Values a = valuesOf(Rodo_Banks::Slot(0, 3)->getDataStr());
+  const Rodo_Values b = valuesOf(Rodo_Banks::Slot(0, 7)->getDataStr());
   const Rodo_Values step = valuesOf(out[0]);
   for (int64_t r = 0; r <= model().GenUsablePar_Count; ++r) {
     const auto i = static_cast<size_t>(model().GenPar_Inx[static_cast<size_t>(r)]);
@@ -104,7 +105,7 @@ TEST_F(MorpherContTest, WithResetOffTheSliderStaysAndTheNewPairIsHeardThere) {
   ASSERT_EQ(out.size(), 1u);
   EXPECT_EQ(m->SCR()->Value, 41);
   EXPECT_EQ(out[0], dumpOf(NG::Morphers[41]));
-  EXPECT_EQ(model().MOM_P12->getDataStr(), A_____A.RODO_PRG[0][10]->getDataStr());
+  EXPECT_EQ(model().MOM_P12->getDataStr(), Rodo_Banks::Slot(0, 10)->getDataStr());
 }
 
 TEST_F(MorpherContTest, EachNewSliderStepIsSentOnceInOrder) {
@@ -132,7 +133,7 @@ TEST_F(MorpherContTest, EachNewSliderStepIsSentOnceInOrder) {
   out = dumps();
   ASSERT_EQ(out.size(), 1u);
   EXPECT_EQ(out[0], dumpOf(NG::Morphers[30]));
-  const Rodo_Values a = valuesOf(A_____A.RODO_PRG[0][50]->getDataStr());
+  const Rodo_Values a = valuesOf(Rodo_Banks::Slot(0, 50)->getDataStr());
   const auto p0 = static_cast<size_t>(model().GenPar_Inx[0]);
   EXPECT_EQ(valuesOf(out[0])[p0], a[p0]);
 }
@@ -141,7 +142,7 @@ TEST_F(MorpherContTest, ASlotWithoutAProgramMorphsNothing) {
   show();
   dumps();
   const std::string before = NG::Morphers[41]->getDataStr();
-  A_____A.RODO_PRG[0][3] = std::make_shared<Rodo_Program>();
+  Rodo_Banks::Put(0, 3, std::make_shared<Rodo_Program>());
   clickGridRow(m->PrGA(), 3);
   EXPECT_TRUE(dumps().empty());
   EXPECT_EQ(m->mLabelT()->text(), "A: 051  B0 Prog 50");

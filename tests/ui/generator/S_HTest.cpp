@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "GenWindowSupport.h"
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/VdrVirClass.h"
 #include "model/midi/Midi_Duvedid_Module.h"
 #include "support/Screens.h"
@@ -21,7 +22,7 @@ class S_HTest : public GenWindowTest {
  protected:
   void SetUp() override {
     GenWindowTest::SetUp();
-    A_____A.RODO_PRG[0][20]->Display();  // the edit buffer
+    Rodo_Banks::Slot(0, 20)->Display();  // the edit buffer
     sent();
   }
   // Runs the window modally with step as its only user action.
@@ -91,7 +92,7 @@ TEST_F(S_HTest, TheMorphGoesAllTheWayToTheChosenProgramButTheGate) {
   const auto out = dumps();
   ASSERT_EQ(out.size(), 5u);  // four steps, then Keep's result
   EXPECT_EQ(out[4], out[3]);
-  const Rodo_Values b = valuesOf(A_____A.RODO_PRG[0][9]->getDataStr());
+  const Rodo_Values b = valuesOf(Rodo_Banks::Slot(0, 9)->getDataStr());
   const Rodo_Values at100 = valuesOf(out[3]);
   const Rodo_Values at99 = valuesOf(out[2]);
   for (int i = 0; i < 112; ++i) {
@@ -149,7 +150,7 @@ TEST_F(S_HTest, CancelPutsBackThePanelOfTheShowing) {
   EXPECT_EQ(A_____A.CatBit, cat);
   const auto out = dumps();
   ASSERT_EQ(out.size(), 2u);
-  EXPECT_EQ(valuesOf(out[1]), valuesOf(dumpOf(A_____A.RODO_PRG[0][20])));
+  EXPECT_EQ(valuesOf(out[1]), valuesOf(dumpOf(Rodo_Banks::Slot(0, 20))));
 }
 
 TEST_F(S_HTest, MovedByItsTopStripAndKeysPlayNotes) {

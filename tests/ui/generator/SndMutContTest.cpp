@@ -7,6 +7,7 @@
 #include "GenWindowSupport.h"
 #include "support/DragDrop.h"
 #include "ui/core/ProgramDrag.h"
+#include "model/banks/Rodo_Banks.h"
 #include "model/generator/GeneratParClass.h"
 #include "ui/app/WindowHooks.h"
 #include "ui/controls/ArrowButton.h"
@@ -77,8 +78,8 @@ TEST_F(SndMutContTest, MorphBreedsFromMotherToFatherAndSendsNothing) {
   EXPECT_EQ(p->Kids()->selectedRow(), -1);
   EXPECT_TRUE(p->AButton()->isVisible());
 
-  const Rodo_Values mom = valuesOf(A_____A.RODO_PRG[0][0]->getDataStr());
-  const Rodo_Values dad = valuesOf(A_____A.RODO_PRG[0][1]->getDataStr());
+  const Rodo_Values mom = valuesOf(Rodo_Banks::Slot(0, 0)->getDataStr());
+  const Rodo_Values dad = valuesOf(Rodo_Banks::Slot(0, 1)->getDataStr());
   const Rodo_Values first = valuesOf(A_____A.MW_Kid[0]->getDataStr());
   const Rodo_Values last = valuesOf(A_____A.MW_Kid[127]->getDataStr());
   for (int i = 0; i < 112; ++i) EXPECT_EQ(first[i], mom[i]) << i;
@@ -142,16 +143,16 @@ TEST_F(SndMutContTest, ParentRowsAuditionAsTheyAreChosen) {
   clickGridRow(p->PrGM(), 3);
   auto out = dumps();
   ASSERT_EQ(out.size(), 1u);
-  EXPECT_EQ(out[0], dumpOf(A_____A.RODO_PRG[0][3]));
+  EXPECT_EQ(out[0], dumpOf(Rodo_Banks::Slot(0, 3)));
   QTest::keyClick(p->PrGM(), Qt::Key_Down);
   out = dumps();
   ASSERT_EQ(out.size(), 1u);
-  EXPECT_EQ(out[0], dumpOf(A_____A.RODO_PRG[0][4]));
+  EXPECT_EQ(out[0], dumpOf(Rodo_Banks::Slot(0, 4)));
   EXPECT_EQ(p->PrGM()->Row, 4);
   clickGridRow(p->PrGM(), 127);  // the last program of a bank can be chosen too
   out = dumps();
   ASSERT_EQ(out.size(), 1u);
-  EXPECT_EQ(out[0], dumpOf(A_____A.RODO_PRG[0][127]));
+  EXPECT_EQ(out[0], dumpOf(Rodo_Banks::Slot(0, 127)));
 
   // A bank button refills the list with no parent chosen.
   QTest::mouseClick(p->BUT_D(2), Qt::LeftButton);
@@ -171,12 +172,12 @@ TEST_F(SndMutContTest, FromKidsListsASnapshotOfTheChildren) {
   clickGridRow(p->PrGM(), 0);
   clickGridRow(p->PrGD(), 1);
   QTest::mouseClick(p->ButGen(3), Qt::LeftButton);
-  EXPECT_EQ(A_____A.RODO_PRG[8][5]->getDataStr(), child5);
+  EXPECT_EQ(Rodo_Banks::Slot(8, 5)->getDataStr(), child5);
   EXPECT_NE(A_____A.MW_Kid[5]->getDataStr(), child5);
 }
 
 TEST_F(SndMutContTest, AParentWithoutDataBreedsNothing) {
-  A_____A.RODO_PRG[1][5] = std::make_shared<Rodo_Program>();
+  Rodo_Banks::Put(1, 5, std::make_shared<Rodo_Program>());
   QTest::mouseClick(p->BUT_M(1), Qt::LeftButton);
   clickGridRow(p->PrGM(), 5);
   clickGridRow(p->PrGD(), 0);
@@ -223,14 +224,14 @@ TEST_F(SndMutContTest, TheArrowKeepsChildrenNumberedOnAndClearStartsAgain) {
 }
 
 TEST_F(SndMutContTest, AppendsFromAnotherWindowShowHere) {
-  TopOffspringModel::instance().append(A_____A.RODO_PRG[3][3]);
+  TopOffspringModel::instance().append(Rodo_Banks::Slot(3, 3));
   ASSERT_EQ(p->TopList()->model()->rowCount(), 1);
   EXPECT_EQ(top(0, 1).trimmed(), "B3 Prog 3");
 }
 
 TEST_F(SndMutContTest, ProgramDragsDroppedOnTheTopOffspring) {
-  for (int i = 0; i < 128; ++i) A_____A.DragProgram(A_____A.RODO_PRG[2][i]);
-  TopOffspringModel::instance().append(A_____A.RODO_PRG[0][0]);
+  for (int i = 0; i < 128; ++i) A_____A.DragProgram(Rodo_Banks::Slot(2, i));
+  TopOffspringModel::instance().append(Rodo_Banks::Slot(0, 0));
   dropOn(p->TopList(), "Bank Preset");
   ASSERT_EQ(p->TopList()->model()->rowCount(), 129);
   EXPECT_EQ(top(128, 0), "129");
@@ -242,7 +243,7 @@ TEST_F(SndMutContTest, ProgramDragsDroppedOnTheTopOffspring) {
   for (const Case& c : {Case{"The Kid", 1}, Case{"Lib Panel", 1}, Case{"Top Offspring", 0}, Case{"Other", 0}}) {
     const int before = p->TopList()->model()->rowCount();
     A_____A.Drag_Prg_COUNT = 0;
-    A_____A.DragProgram(A_____A.RODO_PRG[4][4]);
+    A_____A.DragProgram(Rodo_Banks::Slot(4, 4));
     dropOn(p->TopList(), c.text);
     EXPECT_EQ(p->TopList()->model()->rowCount(), before + c.added) << c.text;
     EXPECT_EQ(A_____A.Drag_Prg_COUNT, 0) << c.text;
@@ -262,15 +263,15 @@ TEST_F(SndMutContTest, RowsDragOutAsTheProgramOfTheRowPressed) {
   ASSERT_EQ(A_____A.Drag_Prg_COUNT, 1);
   EXPECT_EQ(A_____A.Drag_Prg[0]->getDataStr(), A_____A.MW_Kid[9]->getDataStr());
 
-  TopOffspringModel::instance().append(A_____A.RODO_PRG[0][7]);
-  TopOffspringModel::instance().append(A_____A.RODO_PRG[0][8]);
+  TopOffspringModel::instance().append(Rodo_Banks::Slot(0, 7));
+  TopOffspringModel::instance().append(Rodo_Banks::Slot(0, 8));
   dragged.clear();
   A_____A.GONOT = true;  // the press's selection change stops early
   dragRow(p->TopList(), 1);
   A_____A.GONOT = false;
   EXPECT_EQ(dragged, "Top Offspring");
   ASSERT_EQ(A_____A.Drag_Prg_COUNT, 1);
-  EXPECT_EQ(A_____A.Drag_Prg[0]->getDataStr(), A_____A.RODO_PRG[0][8]->getDataStr());
+  EXPECT_EQ(A_____A.Drag_Prg[0]->getDataStr(), Rodo_Banks::Slot(0, 8)->getDataStr());
 }
 
 TEST_F(SndMutContTest, WriteAndAddToLibActOnlyOnAnAuditionedProgram) {

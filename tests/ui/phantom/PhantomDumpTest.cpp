@@ -12,6 +12,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/ZZZZA.h"
 #include "model/files/Files_Hooks.h"
@@ -89,7 +90,7 @@ TEST_F(PhantomDumpTest, DumpBankToBankCSendsExactlyTheProgramsTheBankHolds) {
     PM::PHANP[0][s] = std::make_shared<Rodo_Program>();
     PM::PHANP[0][s]->setDataStr(zidtest::seededProgramData(300 + s, "Ghost " + std::to_string(s), 5));
   }
-  A_____A.Cur_PBN = 0;
+  Rodo_Banks::SetCurrentBank(0);
   port->clearSent();
 
   QAction* dump = w.Bar->item("MIDIDumpBanktoBank", 2);
@@ -121,5 +122,5 @@ TEST_F(PhantomDumpTest, DumpBankToBankCSendsExactlyTheProgramsTheBankHolds) {
     EXPECT_EQ(static_cast<unsigned char>(writes[s][5]), s);
     EXPECT_EQ(writes[s].substr(6, 143), PM::PHANP[0][s]->getDataStr().substr(5, 143));
   }
-  EXPECT_EQ(A_____A.Cur_PBN, 2);
+  EXPECT_EQ(Rodo_Banks::Cur_PBN(), 2);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/files/Files_Hooks.h"
 #include "model/program/Rodo_Program.h"
@@ -19,13 +20,13 @@ TEST(FactoryBanks, EveryShippedBankFillsTheCurrentBankOnly) {
   Files_Hooks::reset();
   std::vector<std::string> status;
   Files_Hooks::hooks().SetStatus = [&](const std::string& s) { status.push_back(s); };
-  A_____A.Cur_PBN = 4;
+  Rodo_Banks::SetCurrentBank(4);
   for (int kind = 0; kind < 8; ++kind) {
     SCOPED_TRACE(kind);
     ASSERT_TRUE(FactoryBanks::Load_Rodo_Factory(kind));
     const std::string& item = ResourceFiles::factoryBank(kind);
     for (int p = 0; p < 128; ++p) {
-      const auto& r = A_____A.RODO_PRG[4][p];
+      const auto& r = Rodo_Banks::Slot(4, p);
       ASSERT_TRUE(r && r->OK());
       EXPECT_EQ(*r->DATA, item.substr(149 * p, 149));
       EXPECT_EQ(r->Name, kind < 6 ? item.substr(19072 + 24 * p, 24) : Rodo_UnPack_Module::NameOf(*r->DATA));
@@ -33,7 +34,7 @@ TEST(FactoryBanks, EveryShippedBankFillsTheCurrentBankOnly) {
   }
   EXPECT_EQ(status.front(), " Loaded: Jubilee Edition");
   EXPECT_EQ(status.back(), " Loaded: Bank Update 3.5");
-  EXPECT_FALSE(A_____A.RODO_PRG[3][0]);
+  EXPECT_FALSE(Rodo_Banks::Slot(3, 0));
   EXPECT_FALSE(FactoryBanks::Load_Rodo_Factory(8));
   ResourcePath::setFolder(QString());
   A_____A.reset();

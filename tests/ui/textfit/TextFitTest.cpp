@@ -44,6 +44,7 @@
 #include <functional>
 #include <memory>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/midi/Midi_Module.h"
 #include "port/FakeMidiBackend.h"
@@ -408,7 +409,7 @@ TEST_F(TextFit, EveryWindowsTextsFitTheirControls) {
   bank->PrGrid->selectViewRows({0});
   bank->Change_BankSelection(0);
   // Program 51 (its name's halves are among the widest of the bank) as the instrument sends its panel.
-  RODO_Midi_Module::Panel_Dump(*A_____A.RODO_PRG[0][50]->DATA);
+  RODO_Midi_Module::Panel_Dump(*Rodo_Banks::Slot(0, 50)->DATA);
   QApplication::processEvents();
 
   const std::vector<WindowCase> windows = {
@@ -546,8 +547,8 @@ TEST_F(TextFit, EveryWindowsTextsFitTheirControls) {
        {}},
       {"add to librarian",
        [](auto check) {
-         check(AddToWin::AddToLib(A_____A.RODO_PRG[0][0]));
-         check(AddToWin::AddToSnap(A_____A.RODO_PRG[0][0]));
+         check(AddToWin::AddToLib(Rodo_Banks::Slot(0, 0)));
+         check(AddToWin::AddToSnap(Rodo_Banks::Slot(0, 0)));
        },
        {}},
       {"note box", [&](auto check) { check(MesX::showNote(QStringLiteral("File not loaded"), bank)); }, {}},

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QTest>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
 #include "model/core/Rodo_Functions_Module.h"
@@ -74,7 +75,7 @@ class ToolsWindows : public ::testing::Test {
         auto p = std::make_shared<Rodo_Program>();
         p->setDataStr(programData("Bank " + std::string(1, static_cast<char>('A' + b)) + " " + std::to_string(s), s % 32));
         p->GetPresetName();
-        A_____A.RODO_PRG[static_cast<size_t>(b)][static_cast<size_t>(s)] = p;
+        Rodo_Banks::Put(b, s, p);
       }
   }
   void TearDown() override {
@@ -86,7 +87,7 @@ class ToolsWindows : public ::testing::Test {
     Midi_Module::SetOutput(nullptr);
     MidiHooks.reset();
     ToolsHooks.reset();
-    for (auto& bank : A_____A.RODO_PRG) bank.fill(nullptr);
+    Rodo_Banks::Clear();
   }
 };
 
@@ -143,7 +144,7 @@ TEST_F(ToolsWindows, TheCategoryPopUpListsPlainOrNumberedNamesAndShowsThePlainOn
 }
 
 TEST_F(ToolsWindows, RenamingABankProgramWritesItAndTheGridAndEditBufferFollow) {
-  A_____A.Cur_PBN = 1;
+  Rodo_Banks::SetCurrentBank(1);
   A_____A.Dev_ID = 0;
   RenWin* w = RenWin::ShowMe("MBANKB", "Bank B 5", 5, nullptr);
   ASSERT_TRUE(w);
@@ -158,7 +159,7 @@ TEST_F(ToolsWindows, RenamingABankProgramWritesItAndTheGridAndEditBufferFollow) 
   ASSERT_EQ(out.sent.size(), 1u);
   ASSERT_EQ(out.sent[0].size(), 154u);
   EXPECT_EQ(out.sent[0].substr(0, 6), std::string("\xF0\x04\x01\x00\x03\x05", 6));
-  const auto& stored = A_____A.RODO_PRG[1][5];
+  const auto& stored = Rodo_Banks::Slot(1, 5);
   EXPECT_EQ(Rodo_UnPack_Module::NameOf(stored->getDataStr()), "Bank B 5    New         ");
   EXPECT_EQ(Rodo_UnPack_Module::GetCategery(stored->getDataStr()), 4);
   EXPECT_EQ(gridRows, std::vector<int64_t>{5});
@@ -168,8 +169,8 @@ TEST_F(ToolsWindows, RenamingABankProgramWritesItAndTheGridAndEditBufferFollow) 
 }
 
 TEST_F(ToolsWindows, CancelAndTheCloseBoxRenameNothing) {
-  A_____A.Cur_PBN = 1;
-  const std::string before = A_____A.RODO_PRG[1][5]->getDataStr();
+  Rodo_Banks::SetCurrentBank(1);
+  const std::string before = Rodo_Banks::Slot(1, 5)->getDataStr();
   RenWin* w = RenWin::ShowMe("MBANKB", "Bank B 5", 5, nullptr);
   QTest::keyClicks(w->block()->half(0), "x");
   QTest::mouseClick(w->cancelButton(), Qt::LeftButton);
@@ -180,7 +181,7 @@ TEST_F(ToolsWindows, CancelAndTheCloseBoxRenameNothing) {
   w->close();
   QApplication::processEvents();
   EXPECT_TRUE(out.sent.empty());
-  EXPECT_EQ(A_____A.RODO_PRG[1][5]->getDataStr(), before);
+  EXPECT_EQ(Rodo_Banks::Slot(1, 5)->getDataStr(), before);
 }
 
 TEST_F(ToolsWindows, ALibrarianProgramShowsItsCategoryGreyedWithoutAPopUp) {
@@ -199,7 +200,7 @@ TEST_F(ToolsWindows, ALibrarianProgramShowsItsCategoryGreyedWithoutAPopUp) {
 }
 
 TEST_F(ToolsWindows, TheWritePanelListsABankAndWritesOnlyASelectedRow) {
-  A_____A.Cur_PBN = 0;
+  Rodo_Banks::SetCurrentBank(0);
   A_____A.Midi_CH = 0;
   const std::string editName = "Edit Buffer Name        ";
   for (size_t i = 0; i < 24; ++i) A_____A.PresetName[i] = static_cast<unsigned char>(editName[i]);
@@ -225,9 +226,9 @@ TEST_F(ToolsWindows, TheWritePanelListsABankAndWritesOnlyASelectedRow) {
   QTest::mouseClick(w->okButton(), Qt::LeftButton);
   ASSERT_GE(out.sent.size(), 4u);
   EXPECT_EQ(out.sent[3].size(), 154u);
-  EXPECT_EQ(A_____A.Cur_PBN, 2);
-  EXPECT_EQ(A_____A.Cur_PRG, 3);
-  EXPECT_EQ(Rodo_UnPack_Module::NameOf(A_____A.RODO_PRG[2][3]->getDataStr()), "Written" + std::string(17, ' '));
+  EXPECT_EQ(Rodo_Banks::Cur_PBN(), 2);
+  EXPECT_EQ(Rodo_Banks::Cur_PRG(), 3);
+  EXPECT_EQ(Rodo_UnPack_Module::NameOf(Rodo_Banks::Slot(2, 3)->getDataStr()), "Written" + std::string(17, ' '));
   QApplication::processEvents();
   EXPECT_EQ(WriteSnd::instance(), nullptr);
 }
@@ -261,13 +262,13 @@ TEST_F(ToolsWindows, WriteProgramLeavesTheCallersRecordAlone) {
   w->list()->setCurrentRow(0);
   QTest::mouseClick(w->okButton(), Qt::LeftButton);
   EXPECT_EQ(source->getDataStr(), data);
-  EXPECT_EQ(Rodo_UnPack_Module::NameOf(A_____A.RODO_PRG[0][0]->getDataStr()), "Generated   Copy        ");
-  EXPECT_EQ(Rodo_UnPack_Module::GetCategery(A_____A.RODO_PRG[0][0]->getDataStr()), 9);
+  EXPECT_EQ(Rodo_UnPack_Module::NameOf(Rodo_Banks::Slot(0, 0)->getDataStr()), "Generated   Copy        ");
+  EXPECT_EQ(Rodo_UnPack_Module::GetCategery(Rodo_Banks::Slot(0, 0)->getDataStr()), 9);
 }
 
 SPA::Row gridRow(int64_t slot) {
   return SPA::Row{"A-" + std::string(slot < 9 ? "00" : "0") + std::to_string(slot + 1),
-                  A_____A.RODO_PRG[0][static_cast<size_t>(slot)]->Name, slot};
+                  Rodo_Banks::Slot(0, slot)->Name, slot};
 }
 
 TEST_F(ToolsWindows, AdjustmentWithoutASelectionTellsAndCloses) {
@@ -278,7 +279,7 @@ TEST_F(ToolsWindows, AdjustmentWithoutASelectionTellsAndCloses) {
 }
 
 TEST_F(ToolsWindows, AdjustmentSetsTheTypedValueInTheSelectedProgramsAndCancelPutsThemBack) {
-  A_____A.Cur_PBN = 0;
+  Rodo_Banks::SetCurrentBank(0);
   std::vector<SPA::Row> rows = {gridRow(2), gridRow(16)};
   int displayAll = 0;
   Files_Hooks::hooks().BankDisplayAll = [&] { ++displayAll; };
@@ -296,9 +297,9 @@ TEST_F(ToolsWindows, AdjustmentSetsTheTypedValueInTheSelectedProgramsAndCancelPu
   EXPECT_EQ(w->field()->text(), "123");
   saveScreen(w, "tools-spa-range.png");
   QTest::mouseClick(w->changeButton(), Qt::LeftButton);
-  EXPECT_EQ(Rodo_UnPack_Module::Decode(A_____A.RODO_PRG[0][2]->getDataStr()).values[32], 123);
-  EXPECT_EQ(Rodo_UnPack_Module::Decode(A_____A.RODO_PRG[0][16]->getDataStr()).values[32], 123);
-  EXPECT_NE(Rodo_UnPack_Module::Decode(A_____A.RODO_PRG[0][3]->getDataStr()).values[32], 123);
+  EXPECT_EQ(Rodo_UnPack_Module::Decode(Rodo_Banks::Slot(0, 2)->getDataStr()).values[32], 123);
+  EXPECT_EQ(Rodo_UnPack_Module::Decode(Rodo_Banks::Slot(0, 16)->getDataStr()).values[32], 123);
+  EXPECT_NE(Rodo_UnPack_Module::Decode(Rodo_Banks::Slot(0, 3)->getDataStr()).values[32], 123);
   EXPECT_TRUE(out.sent.empty());
 
   // The third name character takes the first character typed.
@@ -307,27 +308,27 @@ TEST_F(ToolsWindows, AdjustmentSetsTheTypedValueInTheSelectedProgramsAndCancelPu
   QTest::keyClicks(w->field(), "Xy");
   saveScreen(w, "tools-spa-name.png");
   QTest::mouseClick(w->changeButton(), Qt::LeftButton);
-  EXPECT_EQ(A_____A.RODO_PRG[0][2]->Name.substr(0, 3), "BaX");
+  EXPECT_EQ(Rodo_Banks::Slot(0, 2)->Name.substr(0, 3), "BaX");
 
-  const auto before2 = A_____A.RODO_PRG[0][2];
+  const auto before2 = Rodo_Banks::Slot(0, 2);
   QTest::mouseClick(w->cancelButton(), Qt::LeftButton);
-  EXPECT_NE(A_____A.RODO_PRG[0][2], before2);
-  EXPECT_EQ(A_____A.RODO_PRG[0][2]->Name.substr(0, 3), "Ban");
-  EXPECT_EQ(Rodo_UnPack_Module::Decode(A_____A.RODO_PRG[0][2]->getDataStr()).values[32], 0);
+  EXPECT_NE(Rodo_Banks::Slot(0, 2), before2);
+  EXPECT_EQ(Rodo_Banks::Slot(0, 2)->Name.substr(0, 3), "Ban");
+  EXPECT_EQ(Rodo_UnPack_Module::Decode(Rodo_Banks::Slot(0, 2)->getDataStr()).values[32], 0);
   EXPECT_EQ(displayAll, 0);
 
   rows = {gridRow(0)};
   w = SPA::ShowMe(nullptr, [&] { return rows; });
   ASSERT_TRUE(w);
-  EXPECT_EQ(w->selectionLabel()->text().toStdString(), "Preset: A-001: " + A_____A.RODO_PRG[0][0]->Name);
+  EXPECT_EQ(w->selectionLabel()->text().toStdString(), "Preset: A-001: " + Rodo_Banks::Slot(0, 0)->Name);
   saveScreen(w, "tools-spa-one.png");
   QTest::mouseClick(w->okButton(), Qt::LeftButton);
   EXPECT_EQ(displayAll, 1);
 }
 
 TEST_F(ToolsWindows, BankSelectFillsAColumnOfMiniaturesToItsHeight) {
-  A_____A.Cur_PBN = 2;
-  A_____A.Cur_PRG = 0;
+  Rodo_Banks::SetCurrentBank(2);
+  Rodo_Banks::SetCurrentProgram(0);
   uBank* w = uBank::showBankSelect();
   QApplication::processEvents();
   EXPECT_EQ(w->uM_Count(), 1);
@@ -354,45 +355,39 @@ TEST_F(ToolsWindows, BankSelectFillsAColumnOfMiniaturesToItsHeight) {
 }
 
 TEST_F(ToolsWindows, BankSelectClicksCallProgramsUpAndButtonsSwitchTheBank) {
-  A_____A.Cur_PBN = 0;
-  A_____A.Cur_PRG = 0;
+  Rodo_Banks::SetCurrentBank(0);
+  Rodo_Banks::SetCurrentProgram(0);
   std::vector<std::string> calls;
   ToolsHooks.changeBankSelection = [&](int64_t slot) { calls.push_back("select " + std::to_string(slot)); };
-  ToolsHooks.changeCurrentBank = [&](int64_t bank) {
-    A_____A.Cur_PBN = bank;
-    calls.push_back("bank " + std::to_string(bank));
-  };
+  Files_Hooks::hooks().UpdateCaptions = [&] { calls.push_back("bank " + std::to_string(Rodo_Banks::Cur_PBN())); };
   Files_Hooks::hooks().BankDisplayAll = [&] { calls.push_back("displayAll"); };
   uBank* w = uBank::showBankSelect();
   QApplication::processEvents();
   w->scrollBar()->setValue(10);
 
   QTest::mouseClick(w->miniature(1), Qt::LeftButton, {}, QPoint(100, 100));
-  EXPECT_EQ(A_____A.Cur_PRG, 11);
-  EXPECT_EQ(A_____A.Cur_PBN, 0);
+  EXPECT_EQ(Rodo_Banks::Cur_PRG(), 11);
+  EXPECT_EQ(Rodo_Banks::Cur_PBN(), 0);
   QApplication::processEvents();
   EXPECT_TRUE(w->miniature(1)->Sel);
   EXPECT_FALSE(w->miniature(0)->Sel);
 
   QTest::mouseClick(w->bankButton(4), Qt::LeftButton);
-  EXPECT_EQ(A_____A.Cur_PBN, 4);
+  EXPECT_EQ(Rodo_Banks::Cur_PBN(), 4);
   EXPECT_EQ(w->miniature(0)->G_Bank, 4);
   EXPECT_EQ(w->miniature(0)->G_Prog, 10);
   EXPECT_EQ(calls, (std::vector<std::string>{"select 11", "bank 4", "displayAll", "select 11"}));
 }
 
 TEST_F(ToolsWindows, AWritePanelOkSendsTheWriteBetweenTwoSelectionsAndCallsTheSlotUp) {
-  A_____A.Cur_PBN = 0;
+  Rodo_Banks::SetCurrentBank(0);
   A_____A.Midi_CH = 0;
   A_____A.Dev_ID = 0;
   // The bank window's selection of a slot, as the instrument sees it with "Use Loaded Data" off.
   std::vector<std::string> calls;
-  ToolsHooks.changeCurrentBank = [&](int64_t bank) {
-    A_____A.Cur_PBN = bank;
-    calls.push_back("bank " + std::to_string(bank));
-  };
+  Files_Hooks::hooks().UpdateCaptions = [&] { calls.push_back("bank " + std::to_string(Rodo_Banks::Cur_PBN())); };
   ToolsHooks.changeBankSelection = [&](int64_t slot) { calls.push_back("select " + std::to_string(slot)); };
-  Files_Hooks::hooks().BankDisplayAll = [&] { calls.push_back("displayAll " + std::to_string(A_____A.Cur_PBN)); };
+  Files_Hooks::hooks().BankDisplayAll = [&] { calls.push_back("displayAll " + std::to_string(Rodo_Banks::Cur_PBN())); };
 
   WriteSnd* w = WriteSnd::WriteEdits(nullptr);
   QTest::mouseClick(w->bankButton(2), Qt::LeftButton);
@@ -427,9 +422,9 @@ TEST_F(ToolsWindows, AWritePanelOkSendsTheWriteBetweenTwoSelectionsAndCallsTheSl
             (std::vector<std::string>{"B0 00 00", "B0 20 02", "C0 09"}));
   EXPECT_EQ(calls, (std::vector<std::string>{"bank 2", "displayAll 2", "select 9"}));
 
-  EXPECT_EQ(A_____A.Cur_PBN, 2);
-  EXPECT_EQ(A_____A.Cur_PRG, 9);
-  const auto& stored = A_____A.RODO_PRG[2][9];
+  EXPECT_EQ(Rodo_Banks::Cur_PBN(), 2);
+  EXPECT_EQ(Rodo_Banks::Cur_PRG(), 9);
+  const auto& stored = Rodo_Banks::Slot(2, 9);
   EXPECT_EQ(Rodo_UnPack_Module::NameOf(stored->getDataStr()), editName);
   EXPECT_EQ(Rodo_UnPack_Module::GetCategery(stored->getDataStr()), 4);
   EXPECT_EQ(A_____A.CatBit, 4);  // the edit buffer holds the written program
@@ -463,7 +458,7 @@ TEST_F(ToolsWindows, TheWritePanelLeavesTheGreyToTheSystemInDarkMode) {
 }
 
 TEST_F(ToolsWindows, AdjustmentSlidersFollowTheEntryAndTheResolution) {
-  A_____A.Cur_PBN = 0;
+  Rodo_Banks::SetCurrentBank(0);
   std::vector<SPA::Row> rows = {gridRow(1)};
   SPA* w = SPA::ShowMe(nullptr, [&] { return rows; });
   ASSERT_TRUE(w);
@@ -489,12 +484,12 @@ TEST_F(ToolsWindows, AdjustmentSlidersFollowTheEntryAndTheResolution) {
   QTest::keyClick(w->slider(), Qt::Key_End);
   EXPECT_EQ(w->slider()->value(), 255);
   QTest::mouseClick(w->changeButton(), Qt::LeftButton);
-  EXPECT_EQ(Rodo_UnPack_Module::Decode(A_____A.RODO_PRG[0][1]->getDataStr()).values[16], 65280);
+  EXPECT_EQ(Rodo_UnPack_Module::Decode(Rodo_Banks::Slot(0, 1)->getDataStr()).values[16], 65280);
   EXPECT_TRUE(out.sent.empty());
 }
 
 TEST_F(ToolsWindows, AdjustmentOkShowsTheNewNamesAndTheCloseBoxKeepsThemUnshown) {
-  A_____A.Cur_PBN = 0;
+  Rodo_Banks::SetCurrentBank(0);
   int displayAll = 0;
   Files_Hooks::hooks().BankDisplayAll = [&] { ++displayAll; };
   std::vector<SPA::Row> rows = {gridRow(4)};
@@ -513,34 +508,34 @@ TEST_F(ToolsWindows, AdjustmentOkShowsTheNewNamesAndTheCloseBoxKeepsThemUnshown)
     QApplication::processEvents();
     EXPECT_EQ(SPA::instance(), nullptr);
     EXPECT_EQ(displayAll, 1);
-    EXPECT_EQ(A_____A.RODO_PRG[0][4]->Name.substr(0, 1), ok ? "Q" : "Z");
+    EXPECT_EQ(Rodo_Banks::Slot(0, 4)->Name.substr(0, 1), ok ? "Q" : "Z");
   }
 }
 
 TEST_F(ToolsWindows, AdjustmentKeepsToTheBankItCopied) {
-  A_____A.Cur_PBN = 0;
-  const std::string a7 = A_____A.RODO_PRG[0][7]->getDataStr();
-  const std::string c7 = A_____A.RODO_PRG[2][7]->getDataStr();
+  Rodo_Banks::SetCurrentBank(0);
+  const std::string a7 = Rodo_Banks::Slot(0, 7)->getDataStr();
+  const std::string c7 = Rodo_Banks::Slot(2, 7)->getDataStr();
   std::vector<SPA::Row> rows = {gridRow(7)};
   SPA* w = SPA::ShowMe(nullptr, [&] { return rows; });
   ASSERT_TRUE(w);
   w->entries()->setCurrentIndex(111);
   QTest::keyClicks(w->field(), "K");
   QTest::mouseClick(w->changeButton(), Qt::LeftButton);
-  ASSERT_NE(A_____A.RODO_PRG[0][7]->getDataStr(), a7);
+  ASSERT_NE(Rodo_Banks::Slot(0, 7)->getDataStr(), a7);
 
   // The instrument switches to bank C meanwhile: Change touches nothing, Cancel restores bank A.
-  A_____A.Cur_PBN = 2;
+  Rodo_Banks::SetCurrentBank(2);
   QTest::mouseClick(w->changeButton(), Qt::LeftButton);
-  EXPECT_EQ(A_____A.RODO_PRG[2][7]->getDataStr(), c7);
+  EXPECT_EQ(Rodo_Banks::Slot(2, 7)->getDataStr(), c7);
   QTest::mouseClick(w->cancelButton(), Qt::LeftButton);
-  EXPECT_EQ(A_____A.RODO_PRG[0][7]->getDataStr(), a7);
-  EXPECT_EQ(A_____A.RODO_PRG[2][7]->getDataStr(), c7);
+  EXPECT_EQ(Rodo_Banks::Slot(0, 7)->getDataStr(), a7);
+  EXPECT_EQ(Rodo_Banks::Slot(2, 7)->getDataStr(), c7);
 }
 
 TEST_F(ToolsWindows, BankSelectShowsTheBankAtEveryHeightAndShrinksFromTheEnd) {
-  A_____A.Cur_PBN = 2;
-  A_____A.Cur_PRG = 0;
+  Rodo_Banks::SetCurrentBank(2);
+  Rodo_Banks::SetCurrentProgram(0);
   uBank* w = uBank::showBankSelect();
   QApplication::processEvents();
   uRodoClass* first = w->miniature(0);

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
 #include "model/files/Plv_Initial_Module.h"
@@ -328,12 +329,12 @@ class PresetViewerTest : public SmallWindowsTest {
     SmallWindowsTest::SetUp();
     dir = zidtest::makeTempDir("viewer");
     RavevUzur::documentsFolder = QString::fromStdString(dir);
-    A_____A.Cur_PBN = 2;
+    Rodo_Banks::SetCurrentBank(2);
     for (int i = 0; i < 128; ++i) {
       auto p = std::make_shared<Rodo_Program>();
       p->Initialize();
       p->Rename("Bank C " + std::to_string(i));
-      A_____A.RODO_PRG[2][static_cast<size_t>(i)] = p;
+      Rodo_Banks::Put(2, i, p);
     }
   }
   void TearDown() override {
@@ -348,8 +349,8 @@ TEST_F(PresetViewerTest, OpensWithTheBankListing) {
   const QStringList lines = v->Text1->toPlainText().split('\n');
   ASSERT_GE(lines.size(), 130);
   EXPECT_EQ(lines[0], "Rodo-Duvedid Preset Bank");
-  EXPECT_EQ(lines[2], QString::fromStdString("001  " + A_____A.RODO_PRG[2][0]->Name));
-  EXPECT_EQ(lines[129], QString::fromStdString("128  " + A_____A.RODO_PRG[2][127]->Name));
+  EXPECT_EQ(lines[2], QString::fromStdString("001  " + Rodo_Banks::Slot(2, 0)->Name));
+  EXPECT_EQ(lines[129], QString::fromStdString("128  " + Rodo_Banks::Slot(2, 127)->Name));
   saveScreen(v, "ravevuzur.png");
 }
 
@@ -363,7 +364,7 @@ TEST_F(PresetViewerTest, CubaseExportHintsOnceAndWritesToTheDocumentsFolder) {
   EXPECT_EQ(A_____A.CubasePatchFileName, path);
   EXPECT_TRUE(std::filesystem::exists(path));
   const QString shown = v->Text1->toPlainText();
-  EXPECT_TRUE(shown.contains(QString::fromStdString(A_____A.RODO_PRG[2][5]->Name)));
+  EXPECT_TRUE(shown.contains(QString::fromStdString(Rodo_Banks::Slot(2, 5)->Name)));
   EXPECT_FALSE(shown.contains('\r'));
   // A second press exports at once.
   QTest::mouseClick(v->Command1, Qt::LeftButton);
@@ -391,7 +392,7 @@ TEST_F(PresetViewerTest, ShortPathsAreRefusedAndTheTextStillShows) {
     ASSERT_EQ(dialogs.told.size(), 1u) << name;
     EXPECT_EQ(dialogs.told[0].rfind("Invalid Path", 0), 0u);
     EXPECT_EQ(A_____A.CubasePatchFileName, name);
-    EXPECT_TRUE(v->Text1->toPlainText().contains(QString::fromStdString(A_____A.RODO_PRG[2][0]->Name)));
+    EXPECT_TRUE(v->Text1->toPlainText().contains(QString::fromStdString(Rodo_Banks::Slot(2, 0)->Name)));
   }
 }
 

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/ZZZZA.h"
 #include "model/files/Files_Hooks.h"
@@ -69,7 +70,7 @@ class TransferLink : public ::testing::Test {
       for (int n = 0; n < 128; ++n) {
         auto p = std::make_shared<Rodo_Program>();
         p->setDataStr(Data(b * 128 + n));
-        A_____A.RODO_PRG[static_cast<size_t>(b)][static_cast<size_t>(n)] = p;
+        Rodo_Banks::Put(b, n, p);
       }
   }
   void TearDown() override {

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <map>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/ZZZZA.h"
 #include "model/files/Files_Hooks.h"
@@ -193,11 +194,11 @@ class TransferWindowsTest : public ::testing::Test {
     RODO_Midi_Module::InstallSeams();
     WindowHooks::InstallAll();
     MidiHooks.bankGridSetRow = [this](int64_t, const std::string&, const std::string&) {
-      gridRows.push_back(A_____A.Cur_PBN);
+      gridRows.push_back(Rodo_Banks::Cur_PBN());
     };
     Files_Hooks::hooks().BankDisplayAll = [this] { ++displayAll; };
     for (int b = 0; b < 7; ++b)
-      for (int n = 0; n < 128; ++n) A_____A.RODO_PRG[b][n] = Program(zidtest::seededProgramData(50000 + 1000 * b + n, "Mine " + std::to_string(b) + "-" + std::to_string(n), 1));
+      for (int n = 0; n < 128; ++n) Rodo_Banks::Put(b, n, Program(zidtest::seededProgramData(50000 + 1000 * b + n, "Mine " + std::to_string(b) + "-" + std::to_string(n), 1)));
   }
   void TearDown() override {
     TransferWindows::closeAll();
@@ -225,13 +226,13 @@ class TransferWindowsTest : public ::testing::Test {
   }
   bool bankIsInstruments(int b, int from = 0, int to = 128) {
     for (int n = from; n < to; ++n)
-      if (!A_____A.RODO_PRG[b][n] || Rodo_Sysex::Data143(A_____A.RODO_PRG[b][n]->getDataStr()) != synth.mem[b][n])
+      if (!Rodo_Banks::Slot(b, n) || Rodo_Sysex::Data143(Rodo_Banks::Slot(b, n)->getDataStr()) != synth.mem[b][n])
         return false;
     return true;
   }
   bool bankIsMine(int b, int from = 0, int to = 128) {
     for (int n = from; n < to; ++n)
-      if (A_____A.RODO_PRG[b][n]->Name.rfind("Mine ", 0) != 0) return false;
+      if (Rodo_Banks::Slot(b, n)->Name.rfind("Mine ", 0) != 0) return false;
     return true;
   }
 };
@@ -259,7 +260,7 @@ TEST_F(TransferWindowsTest, ReceiveWindowRaisesALowPauseAndItsFirstTickSendsNoth
 }
 
 TEST_F(TransferWindowsTest, ReceiveOneBankTakesOnlyTheAwaitedAnswer) {
-  A_____A.Cur_PBN = 2;
+  Rodo_Banks::SetCurrentBank(2);
   M_REC* w = openReceive(1);
   synth.answering = false;  // the test answers by hand
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
@@ -296,8 +297,8 @@ TEST_F(TransferWindowsTest, ReceiveOneBankTakesOnlyTheAwaitedAnswer) {
   EXPECT_EQ(w->PBar->value(), 1);
   EXPECT_EQ(w->PBar->maximum(), 128);
   EXPECT_TRUE(bankIsInstruments(2, 0, 1));
-  EXPECT_EQ(w->Stat->text().toStdString(), "Receiving User Bank C Preset: 001 " + A_____A.RODO_PRG[2][0]->Name);
-  EXPECT_EQ(A_____A.RODO_PRG[2][0]->Name.rfind("Synth 2-0", 0), 0u);
+  EXPECT_EQ(w->Stat->text().toStdString(), "Receiving User Bank C Preset: 001 " + Rodo_Banks::Slot(2, 0)->Name);
+  EXPECT_EQ(Rodo_Banks::Slot(2, 0)->Name.rfind("Synth 2-0", 0), 0u);
   saveScreen(w, "M_REC_receiving.png");
 
   // The same answer again (its request went out twice): no second chain of
@@ -329,19 +330,19 @@ TEST_F(TransferWindowsTest, ReceiveOneBankTakesOnlyTheAwaitedAnswer) {
   EXPECT_EQ(requests(), once);
   EXPECT_EQ(A_____A.Receive_TYPE, 0);
   EXPECT_FALSE(A_____A.Receive_ON);
-  EXPECT_EQ(A_____A.Cur_PBN, 2);
+  EXPECT_EQ(Rodo_Banks::Cur_PBN(), 2);
   EXPECT_FALSE(Rodo_Functions_Module::SaveX);
   EXPECT_EQ(displayAll, 0);
 }
 
 TEST_F(TransferWindowsTest, ReceiveAllBanksFromBankDEndsOnBankD) {
-  A_____A.Cur_PBN = 3;
+  Rodo_Banks::SetCurrentBank(3);
   M_REC* w = openReceive(7);
   w->HScroll1->setValue(0);
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
   ASSERT_TRUE(synth.runUntil([&] { return M_REC::current() == nullptr; }, 30000));
   for (int b = 0; b < 7; ++b) EXPECT_TRUE(bankIsInstruments(b)) << b;
-  EXPECT_EQ(A_____A.Cur_PBN, 3);
+  EXPECT_EQ(Rodo_Banks::Cur_PBN(), 3);
   EXPECT_TRUE(Rodo_Functions_Module::SaveX);
   // Only bank D's rows were refreshed, 128 of them.
   EXPECT_EQ(gridRows, std::vector<int64_t>(128, 3));
@@ -354,7 +355,7 @@ TEST_F(TransferWindowsTest, ReceiveAllBanksFromBankDEndsOnBankD) {
 }
 
 TEST_F(TransferWindowsTest, ReceiveThatGetsNoAnswerStopsAndKeepsWhatCame) {
-  A_____A.Cur_PBN = 3;
+  Rodo_Banks::SetCurrentBank(3);
   M_REC* w = openReceive(7);
   w->HScroll1->setValue(0);
   synth.silentBank = 1;
@@ -363,7 +364,7 @@ TEST_F(TransferWindowsTest, ReceiveThatGetsNoAnswerStopsAndKeepsWhatCame) {
   QElapsedTimer t;
   ASSERT_TRUE(synth.runUntil(
       [&] {
-        if (!t.isValid() && w->PBar->value() == 40 && A_____A.Cur_PBN == 1) t.start();
+        if (!t.isValid() && w->PBar->value() == 40 && Rodo_Banks::Cur_PBN() == 1) t.start();
         return !A_____A.Receive_ON;
       },
       20000));
@@ -380,7 +381,7 @@ TEST_F(TransferWindowsTest, ReceiveThatGetsNoAnswerStopsAndKeepsWhatCame) {
   EXPECT_TRUE(bankIsMine(1, 40, 128));
   for (int b = 2; b < 7; ++b) EXPECT_TRUE(bankIsMine(b)) << b;
   EXPECT_FALSE(Rodo_Functions_Module::SaveX);
-  EXPECT_EQ(A_____A.Cur_PBN, 1);  // the bank in which it stopped
+  EXPECT_EQ(Rodo_Banks::Cur_PBN(), 1);  // the bank in which it stopped
   EXPECT_EQ(displayAll, 1);
   saveScreen(w, "M_REC_timeout.png");
   w->close();
@@ -409,7 +410,7 @@ TEST_F(TransferWindowsTest, ReceiveGetsOverLostAndLateAnswersAsIfNothingWasLost)
       // comes after the end, when the start bank is current again
       {6, 127, {{F::AfterRetry, 0}}, 2},
   };
-  A_____A.Cur_PBN = 5;
+  Rodo_Banks::SetCurrentBank(5);
   M_REC* w = openReceive(7);
   w->HScroll1->setValue(0);
   for (const Case& c : cases) synth.plan[{c.bank, c.program}] = c.fates;
@@ -429,7 +430,7 @@ TEST_F(TransferWindowsTest, ReceiveGetsOverLostAndLateAnswersAsIfNothingWasLost)
   EXPECT_EQ(progress, lossless);
   for (int b = 0; b < 7; ++b) EXPECT_TRUE(bankIsInstruments(b)) << b;
   EXPECT_TRUE(Rodo_Functions_Module::SaveX);
-  EXPECT_EQ(A_____A.Cur_PBN, 5);
+  EXPECT_EQ(Rodo_Banks::Cur_PBN(), 5);
   EXPECT_EQ(gridRows, std::vector<int64_t>(128, 5));
   // One chain of requests: every program asked for once, those of the cases
   // as often as their answers needed.
@@ -443,15 +444,15 @@ TEST_F(TransferWindowsTest, ReceiveGetsOverLostAndLateAnswersAsIfNothingWasLost)
 }
 
 TEST_F(TransferWindowsTest, ReceiveCancelledKeepsTheBankThenCurrent) {
-  A_____A.Cur_PBN = 4;
+  Rodo_Banks::SetCurrentBank(4);
   M_REC* w = openReceive(7);
   w->HScroll1->setValue(0);
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
-  ASSERT_TRUE(synth.runUntil([&] { return A_____A.Cur_PBN == 2 && w->PBar->value() >= 20; }, 20000));
+  ASSERT_TRUE(synth.runUntil([&] { return Rodo_Banks::Cur_PBN() == 2 && w->PBar->value() >= 20; }, 20000));
   QTest::mouseClick(w->PushButton1, Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(M_REC::current(), nullptr);
-  EXPECT_EQ(A_____A.Cur_PBN, 2);
+  EXPECT_EQ(Rodo_Banks::Cur_PBN(), 2);
   EXPECT_EQ(A_____A.Receive_TYPE, 0);
   EXPECT_FALSE(A_____A.Receive_ON);
   EXPECT_FALSE(Rodo_Functions_Module::SaveX);
@@ -483,14 +484,14 @@ TEST_F(TransferWindowsTest, TransmitWindowKeepsTenMillisecondsUntilTheSliderMove
 }
 
 TEST_F(TransferWindowsTest, TransmitOneBankWritesEveryProgramInOrder) {
-  A_____A.Cur_PBN = 2;
-  auto before = A_____A.RODO_PRG[2];
+  Rodo_Banks::SetCurrentBank(2);
+  auto before = Rodo_Banks::RODO_PRG(2);
   M_TRN* w = openTransmit(1);
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
   EXPECT_FALSE(w->StartCom->isEnabled());
   EXPECT_TRUE(A_____A.Transmit_ON);
   ASSERT_TRUE(synth.runUntil([&] { return w->PBar->value() == 1; }, 2000));
-  EXPECT_EQ(w->Stat->text().toStdString(), "Transmiting Preset C-001  " + A_____A.RODO_PRG[2][0]->Name);
+  EXPECT_EQ(w->Stat->text().toStdString(), "Transmiting Preset C-001  " + Rodo_Banks::Slot(2, 0)->Name);
   saveScreen(w, "M_TRN_sending.png");
   ASSERT_TRUE(synth.runUntil([&] { return w->Stat->text() == "Bank Sent!"; }, 10000));
   EXPECT_TRUE(w->StartCom->isEnabled());
@@ -502,7 +503,7 @@ TEST_F(TransferWindowsTest, TransmitOneBankWritesEveryProgramInOrder) {
   EXPECT_EQ(writes[0], std::string("\xB0\x20\x02", 3));
   for (int n = 0; n < 128; ++n)
     EXPECT_EQ(writes[n + 1], Rodo_Sysex::BankProgram(0, n, Rodo_Sysex::Data143(before[n]->getDataStr()))) << n;
-  EXPECT_EQ(A_____A.RODO_PRG[2], before);  // the bank array is left as it was
+  EXPECT_EQ(Rodo_Banks::RODO_PRG(2), before);  // the bank array is left as it was
   saveScreen(w, "M_TRN_done.png");
 
   // Start again: the same bank from program 0.
@@ -511,11 +512,11 @@ TEST_F(TransferWindowsTest, TransmitOneBankWritesEveryProgramInOrder) {
 }
 
 TEST_F(TransferWindowsTest, TransmitAllBanksFromBankDEndsOnBankD) {
-  A_____A.Cur_PBN = 3;
+  Rodo_Banks::SetCurrentBank(3);
   M_TRN* w = openTransmit(7);
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
   ASSERT_TRUE(synth.runUntil([&] { return w->Stat->text() == "Banks Sent!"; }, 60000));
-  EXPECT_EQ(A_____A.Cur_PBN, 3);
+  EXPECT_EQ(Rodo_Banks::Cur_PBN(), 3);
   std::vector<int> selects;
   int writes = 0;
   for (const auto& m : synth.log) {
@@ -526,7 +527,7 @@ TEST_F(TransferWindowsTest, TransmitAllBanksFromBankDEndsOnBankD) {
   EXPECT_EQ(writes, 896);
   for (int b = 0; b < 7; ++b)
     for (int n = 0; n < 128; ++n)
-      ASSERT_EQ(synth.mem[b][n], Rodo_Sysex::Data143(A_____A.RODO_PRG[b][n]->getDataStr())) << b << " " << n;
+      ASSERT_EQ(synth.mem[b][n], Rodo_Sysex::Data143(Rodo_Banks::Slot(b, n)->getDataStr())) << b << " " << n;
 }
 
 // At the speed of a MIDI cable a program takes longer than the fastest tick:
@@ -535,7 +536,7 @@ TEST_F(TransferWindowsTest, TransmitAllBanksFromBankDEndsOnBankD) {
 // instrument with exactly the programs counted.
 TEST_F(TransferWindowsTest, TransmitAtCableSpeedCountsWhatLeftAndCancelsCleanly) {
   Midi_OSX_Module::SetPace(MidiOutputQueue::kWireBytesPerSecond);
-  A_____A.Cur_PBN = 0;
+  Rodo_Banks::SetCurrentBank(0);
   M_TRN* w = openTransmit(1);
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
   ASSERT_TRUE(synth.runUntil([&] { return w->PBar->value() >= 5; }, 5000));
@@ -563,8 +564,8 @@ TEST_F(TransferWindowsTest, PhantomDumpSkipsEmptySlotsAndRefreshesTheGrid) {
   Phantom_Module::PhantomBank = 2;
   for (int n = 0; n < 128; ++n)
     Phantom_Module::PHANP[2][n] = n < 10 ? Program(zidtest::seededProgramData(9000 + n, "Ghost " + std::to_string(n), 3)) : std::make_shared<Rodo_Program>();
-  A_____A.Cur_PBN = 0;
-  auto before = A_____A.RODO_PRG[2];
+  Rodo_Banks::SetCurrentBank(0);
+  auto before = Rodo_Banks::RODO_PRG(2);
   Phantom_Module::DumpPhantomBank(2, 2);
   M_TRN* w = M_TRN::current();
   ASSERT_NE(w, nullptr);
@@ -573,14 +574,14 @@ TEST_F(TransferWindowsTest, PhantomDumpSkipsEmptySlotsAndRefreshesTheGrid) {
   ASSERT_TRUE(synth.runUntil([&] { return w->PBar->value() == 60; }, 5000));
   EXPECT_EQ(w->Stat->text().toStdString(), "Transmiting Preset C-010  " + Phantom_Module::PHANP[2][9]->Name);
   ASSERT_TRUE(synth.runUntil([&] { return w->Stat->text() == "Bank Sent!"; }, 10000));
-  EXPECT_EQ(A_____A.Cur_PBN, 2);
+  EXPECT_EQ(Rodo_Banks::Cur_PBN(), 2);
   EXPECT_EQ(displayAll, 1);
   std::vector<int> slotNums;
   for (const auto& m : synth.log)
     if (IsWrite(m)) slotNums.push_back(static_cast<unsigned char>(m[5]));
   EXPECT_EQ(slotNums, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
   EXPECT_EQ(synth.mem[2][9], Rodo_Sysex::Data143(Phantom_Module::PHANP[2][9]->getDataStr()));
-  EXPECT_EQ(A_____A.RODO_PRG[2], before);
+  EXPECT_EQ(Rodo_Banks::RODO_PRG(2), before);
 }
 
 TEST_F(TransferWindowsTest, TransmitWithoutAnOutputPortSendsNothing) {
@@ -751,7 +752,7 @@ TEST_F(TransferWindowsTest, UpdateSenderAtCableSpeedWaitsForTheLastSlice) {
 // --- a port that stops taking data ----------------------------------------
 
 TEST_F(TransferWindowsTest, TransmitStopsWithAMessageWhenASendFails) {
-  A_____A.Cur_PBN = 1;
+  Rodo_Banks::SetCurrentBank(1);
   M_TRN* w = openTransmit(1);
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
   ASSERT_TRUE(synth.runUntil([&] { return w->PBar->value() >= 10; }, 5000));

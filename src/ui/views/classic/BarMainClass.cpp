@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
 #include "model/midi/RODO_Midi_Module.h"
@@ -98,7 +99,7 @@ void BarMainClass::ShowMe(int x, int y) {
   move(x, y);
   show();
   if (QWidget* p = parentWidget()) resize(p->width(), p->height());
-  ParC[5].Caption = ClassicRules::programLine(A_____A.Cur_PBN, A_____A.Cur_PRG);
+  ParC[5].Caption = ClassicRules::programLine(Rodo_Banks::Cur_PBN(), Rodo_Banks::Cur_PRG());
   ParC[0].Caption = A_____A.MV_Name[0];
   ParC[1].Caption = A_____A.MV_Name[1];
   ParC[2].Caption = ClassicRules::categoryText(A_____A.CatBit);

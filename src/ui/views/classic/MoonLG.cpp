@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
 #include "model/core/UserDialogs.h"
@@ -227,7 +228,7 @@ void MoonLG::DisplayRodo() {
   // GONOT is back to what it was at the end, however the refresh ends.
   GonotGuard guard;
   MoonC->SetLCD(A_____A.MV_Name[0], A_____A.MV_Name[1], false);
-  MoonBarC->SetPatchName(QString::fromLatin1(ClassicRules::presetField(A_____A.Cur_PBN, A_____A.Cur_PRG,
+  MoonBarC->SetPatchName(QString::fromLatin1(ClassicRules::presetField(Rodo_Banks::Cur_PBN(), Rodo_Banks::Cur_PRG(),
                                                                        A_____A.MV_Name[0], A_____A.MV_Name[1])));
   MoonBarC->SetParamerStat(QString::fromLatin1(std::to_string(A_____A.CatBit + 1) + " - " +
                                                (A_____A.CatBit >= 0 && A_____A.CatBit < 257

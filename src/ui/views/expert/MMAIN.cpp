@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/GonotGuard.h"
 #include "model/core/Module_New_Module.h"
@@ -392,7 +393,7 @@ void MMAIN::DisplayRodo() {
   GonotGuard guard;
   CurPName[0]->setText(latin1(A_____A.MV_Name[0]));
   CurPName[1]->setText(latin1(A_____A.MV_Name[1]));
-  CurPNo->setText(latin1(ExpertRules::ProgramNumberText(A_____A.Cur_PBN, A_____A.Cur_PRG)));
+  CurPNo->setText(latin1(ExpertRules::ProgramNumberText(Rodo_Banks::Cur_PBN(), Rodo_Banks::Cur_PRG())));
   CurCatLab->setText(latin1(ExpertRules::CategoryText(A_____A.CatBit)));
   for (int64_t box : ExpertRules::PanelOrder())
     LabelPrint(box, ExpertRules::ParamText(ExpertLayout::ParamOfBox(box)).value_or(std::string()));

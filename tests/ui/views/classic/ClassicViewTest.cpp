@@ -18,6 +18,7 @@
 #include <filesystem>
 
 #include "FrontPanelSupport.h"
+#include "model/banks/Rodo_Banks.h"
 #include "model/midi/Midi_Module.h"
 #include "port/FakeMidiBackend.h"
 #include "port/MidiOutputQueue.h"
@@ -240,8 +241,8 @@ TEST_F(ClassicView, KeysPlayNotes) {
 TEST_F(ClassicView, RefreshShowsTheEditBufferWithoutEcho) {
   MoonLG* w = openSettled();
   clearSent();
-  A_____A.Cur_PBN = 2;
-  A_____A.Cur_PRG = 9;
+  Rodo_Banks::SetCurrentBank(2);
+  Rodo_Banks::SetCurrentProgram(9);
   A_____A.MV_Name = {"Bright Lead ", "Second Half "};
   Module_New_Module::StoreParam(46, 0, ParamOrigin::Program, false);
   Module_New_Module::StoreParam(53, 2, ParamOrigin::Program, false);
@@ -644,8 +645,8 @@ TEST_F(ClassicView, AdvancedDragBoxesShowWhatTheyDragAndStoreOnceAtTheRelease) {
 }
 
 TEST_F(ClassicView, ProgramBarRenamesCategorisesAndAsksForThePanel) {
-  A_____A.Cur_PBN = 6;
-  A_____A.Cur_PRG = 127;
+  Rodo_Banks::SetCurrentBank(6);
+  Rodo_Banks::SetCurrentProgram(127);
   A_____A.CatBit = 2;
   A_____A.MV_Name = {"Warm Pad    ", "Slow Attack "};
   MoonLG* w = openSettled();
@@ -902,8 +903,8 @@ TEST_F(ClassicView, WhatTheInstrumentSendsShowsWithoutEcho) {
   std::array<int64_t, 24> name{};
   const std::string text = "Input Lead  Second Half ";
   for (size_t k = 0; k < 24; ++k) name[k] = static_cast<unsigned char>(text[k]);
-  A_____A.Cur_PBN = 2;
-  A_____A.Cur_PRG = 9;
+  Rodo_Banks::SetCurrentBank(2);
+  Rodo_Banks::SetCurrentProgram(9);
   fake->inject(MidiBackend::InstrumentIn, Rodo_Pack_Module::PanelDump(Rodo_Pack_Module::PackValues(values, name, 5)));
   ASSERT_TRUE(QTest::qWaitFor([&] { return w->MoonBarC->PatchName.startsWith("C-010  Input Lead"); }, 5000));
   EXPECT_EQ(w->MoonBarC->PatchName, "C-010  Input Lead    Second Half ");

@@ -17,6 +17,7 @@
 #include <map>
 #include <set>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
 #include "model/core/Rodo_Functions_Module.h"
@@ -603,8 +604,8 @@ TEST_F(ExpertView, OneParameterRefreshPaintsWhatTheFullRefreshPaints) {
   EXPECT_EQ(w->caption(104), before);
   EXPECT_FALSE(A_____A.GONOT);
   // Header labels.
-  A_____A.Cur_PBN = 6;
-  A_____A.Cur_PRG = 127;
+  Rodo_Banks::SetCurrentBank(6);
+  Rodo_Banks::SetCurrentProgram(127);
   A_____A.CatBit = 31;
   w->DisplayRodo();
   EXPECT_EQ(w->CurPNo->text(), "G-128");
@@ -931,8 +932,8 @@ TEST_F(ExpertView, EveryControlHasItsOwnReadableCaption) {
 TEST_F(ExpertView, FactoryProgramPicture) {
   const std::string program = ResourceFiles::factoryBank(0).substr(149 * 5, 149);
   RODO_Midi_Module::Panel_Dump(Rodo_Sysex::PanelDump(A_____A.Dev_ID, Rodo_Sysex::Data143(program)));
-  A_____A.Cur_PBN = 0;
-  A_____A.Cur_PRG = 5;
+  Rodo_Banks::SetCurrentBank(0);
+  Rodo_Banks::SetCurrentProgram(5);
   MMAIN* w = openSettled();
   QApplication::processEvents();
   for (int64_t box : ExpertRules::PanelOrder()) EXPECT_EQ(w->caption(box), ExpertRules::ParamText(ExpertLayout::ParamOfBox(box)).value_or(""));
