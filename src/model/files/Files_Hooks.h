@@ -30,7 +30,7 @@ struct Hooks {
   // Brings the bank window to the front.
   std::function<void()> ShowBankWindow;
   // MBANK.Update_Captions: rewrites the bank window's texts that name the
-  // current bank (newClassModule.Change_Current_Bank has just changed it).
+  // current bank (Rodo_Banks::Change_Current_Bank has just changed it).
   std::function<void()> UpdateCaptions;
   // The number of rows of the genetics window's top-offspring list; -1 when
   // that window is not open.

@@ -57,7 +57,7 @@ struct Midi_Hooks_Set {
   // every answer is taken.
   std::function<bool(int64_t slot)> recTakeAnswer;
   // Makes bank current and selects it on the instrument. Empty: the MIDI layer
-  // does it itself (Cur_PBN, then controllers 0 and 32).
+  // does it itself (RODO_Midi_Module::SelectBank).
   std::function<void(int64_t bank)> recChangeCurBank;
   std::function<void()> recClose;
 

@@ -140,7 +140,7 @@ class MBANK : public QMainWindow {
   void SelectCurCat(int64_t cat);
 
   // --- banks
-  // Rewrites the texts naming the current bank (newClassModule::Change_Current_Bank asks for it).
+  // Rewrites the texts naming the current bank (Rodo_Banks::Change_Current_Bank asks for it).
   void Update_Captions();
   // The bank the bank list shows, read from its first row's letter.
   int64_t findoutbank() const;
