@@ -299,6 +299,40 @@ TEST_F(Startup, LeftoversOfInterruptedSavesAreGoneAfterTheStart) {
   EXPECT_EQ(countMentions(run.dialogs.told, "tmp"), 0);
 }
 
+TEST_F(Startup, LeftoversBesideTheFilesLinksPointToAreGoneAfterTheStart) {
+  // The user keeps some of the editor's files elsewhere and links them in: a
+  // save through a link writes its temporary file beside the file linked to.
+  const std::string elsewhere = zidtest::makeTempDir("linked");
+  fs::create_directories(elsewhere + "/deeper");
+  fs::create_directories(prefs + "/Quentara");
+  std::ofstream(elsewhere + "/midi.conf") << "ports";
+  std::ofstream(elsewhere + "/deeper/state.bin") << "state";
+  std::ofstream(elsewhere + "/Linked.mvbn") << "bank";
+  fs::create_symlink(elsewhere + "/midi.conf", prefs + "/quenmid.ini");
+  // A link to a link: the save goes to the end of the chain.
+  fs::create_symlink(elsewhere + "/deeper/state.bin", elsewhere + "/hop");
+  fs::create_symlink(elsewhere + "/hop", prefs + "/Quentara/soundGen.prfn");
+  // A phantom bank's file that is a link.
+  fs::create_symlink(elsewhere + "/Linked.mvbn", prefs + "/Bank.mvbn");
+  std::ofstream(prefs + "/mzidphan.ini") << prefs << "/Bank.mvbn\n";
+
+  const std::vector<std::string> gone = {leftover(elsewhere + "/midi.conf"), leftover(elsewhere + "/deeper/state.bin"),
+                                         leftover(elsewhere + "/Linked.mvbn")};
+  // Not the temporary files of a file the editor saves: another file's beside
+  // a target, and the link in the middle of the chain (no save writes there).
+  const std::vector<std::string> kept = {leftover(elsewhere + "/other.conf"), leftover(elsewhere + "/hop"),
+                                         elsewhere + "/midi.conf", elsewhere + "/deeper/state.bin"};
+  for (const auto& f : gone) ASSERT_TRUE(fs::is_regular_file(f)) << f;
+
+  EditorRun run;
+  for (const auto& f : gone) EXPECT_FALSE(fs::exists(f)) << f;
+  for (const auto& f : kept) EXPECT_TRUE(fs::exists(f)) << f;
+  // And the saves through the links still land on the files linked to.
+  ASSERT_FALSE(run.quit({kYes}));
+  EXPECT_TRUE(fs::is_symlink(prefs + "/quenmid.ini"));
+  EXPECT_NE(slurp(elsewhere + "/midi.conf"), "ports");
+}
+
 TEST_F(Startup, QuitFromTheBankMenuEndsTheEventLoopAfterSaving) {
   EditorRun run;
   ASSERT_TRUE(MBANK::instance()->FileMenu->actions().contains(run.app.quitAction()));
