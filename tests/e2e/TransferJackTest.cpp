@@ -221,6 +221,10 @@ class SevenBankInstrument {
 };
 
 using zidtest::pumpUntil;
+// The support's, with the nudge last.
+bool pumpUntil(const std::function<bool()>& done, int timeoutMs, const std::function<void()>& nudge) {
+  return zidtest::pumpUntil(done, nudge, timeoutMs);
+}
 
 std::string Mine(int b, int n) {
   return Data143(b, n, 2);
@@ -258,7 +262,7 @@ class TransferJack : public zidtest::JackTest {
     // The connection is up once a request reaches the instrument.
     auto request = [] { Midi_Duvedid_Module::Dump_Reqest(5, 0); };
     request();
-    ASSERT_TRUE(pumpUntil([&] { return !synth->received().empty(); }, request, 10000));
+    ASSERT_TRUE(pumpUntil([&] { return !synth->received().empty(); }, 10000, request));
     synth->clear();
   }
   void TearDown() override {
