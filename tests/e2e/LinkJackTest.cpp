@@ -41,6 +41,7 @@
 #include "port/JackMidiOutput.h"
 #include "port/MidiOutputQueue.h"
 #include "port/Midi_OSX_Module.h"
+#include "support/BankListClicks.h"
 #include "support/JackInstrument.h"
 #include "support/MidiState.h"
 #include "support/Screens.h"
@@ -136,11 +137,6 @@ QString selectedName(QTreeWidget* list) {
   return row < 0 ? QString() : list->topLevelItem(row)->text(1);
 }
 
-void ClickRow(BankListView* list, int viewRow) {
-  list->scrollTo(list->model()->index(viewRow, 0));
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(viewRow, 1)).center());
-}
-
 // The instrument's client quits and opens again under the same names: the
 // editor connects again by itself, so that within 2 s a pick in the bank list
 // reaches it; MIDI Setup shows the ports gone, then back and on line.
@@ -168,7 +164,7 @@ TEST_F(LinkJack, AnInstrumentThatQuitsAndComesBackIsFoundAgainWithinTwoSeconds) 
   back.start();
   ASSERT_TRUE(instrument->ok()) << instrument->error();
   ASSERT_TRUE(pumpUntil([] { return Midi_OSX_Module::OutputPort() == "Synth In:midi-in"; }, {}, 5000));
-  ClickRow(w->PrGrid, 7);
+  zidtest::clickBankRow(w->PrGrid, 7);
   ASSERT_TRUE(pumpUntil([&] { return received("F0 04 01 00 06 07 F7 "); }, {}, 5000));
   const qint64 ms = back.elapsed();
   std::printf("the pick reached the instrument %lld ms after it came back\n", static_cast<long long>(ms));
@@ -223,7 +219,7 @@ TEST_F(LinkJack, AServerThatIsKilledAndStartsAgainIsFoundAgainByItself) {
   std::printf("the editor was connected again %lld ms after the server started\n",
               static_cast<long long>(back.elapsed()));
   EXPECT_LT(back.elapsed(), 10000);
-  ClickRow(w->PrGrid, 7);
+  zidtest::clickBankRow(w->PrGrid, 7);
   ASSERT_TRUE(pumpUntil([&] { return received("F0 04 01 00 06 07 F7 "); }, {}, 5000));
   EXPECT_TRUE(received("C0 07 "));
   EXPECT_EQ(w->Stat->text(), "The MIDI server is running again - MIDI is on line");
@@ -462,7 +458,7 @@ TEST_F(LinkJackFlood, AKeyboardFloodKeepsMemoryFlatAndClicksFlowing) {
     std::snprintf(want, sizeof want, "F0 04 01 00 06 %02X F7 ", row);
     QElapsedTimer click;
     click.start();
-    ClickRow(w->PrGrid, row);
+    zidtest::clickBankRow(w->PrGrid, row);
     ASSERT_TRUE(pumpFor([&] { return std::find(requests.begin(), requests.end(), want) != requests.end(); }, 20000))
         << "the click on row " << row << " never reached the instrument";
     slowest = std::max(slowest, click.elapsed());

@@ -22,8 +22,8 @@
 #include "model/files/Rodo_Lib_Module.h"
 #include "model/midi/ColClass.h"
 #include "model/midi/Midi_Duvedid_Module.h"
-#include "model/midi/Midi_Hooks.h"
 #include "model/midi/Midi_Module.h"
+#include "model/midi/ViewRefresh.h"
 #include "model/program/Rodo_Program.h"
 #include "model/program/Rodo_UnPack_Module.h"
 #include "model/transfer/ReceiveRules.h"
@@ -137,11 +137,7 @@ void BankWindowModel::FirePar(int64_t key, int64_t value) {
     return;
   }
   if (key < 0) return;
-  // The bank window's miniature always; the other views while they are open.
-  if (MidiHooks.bankSmallDisplayControl) MidiHooks.bankSmallDisplayControl(key);
-  if (A_____A.EDIT_LG_ON && MidiHooks.classicDisplayControl) MidiHooks.classicDisplayControl(key);
-  if (A_____A.EDIT_SM_ON && MidiHooks.smallPanelDisplayControl) MidiHooks.smallPanelDisplayControl(key);
-  if (A_____A.EDIT_EX_ON && MidiHooks.expertDisplayControl) MidiHooks.expertDisplayControl(key);
+  ViewRefresh::Redraw(ViewRefresh::Cause::SpooledKnob, key);
   if (parameterRedrawn) parameterRedrawn(key, value);
 }
 

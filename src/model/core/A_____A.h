@@ -89,8 +89,21 @@ struct A_____A_Globals {
   bool GONOT = false;
   bool Bull = false;
   int64_t OKselect = 0;  // 0 Cancel, 1 OK, 2 No
-  bool EDIT_EX_ON = false, EDIT_MW_ON = false, EDIT_LG_ON = false, EDIT_QW_ON = false,
-       EDIT_B_ON = false, EDIT_SM_ON = false, EDIT_SW_ON = false;
+  // The windows' flags. The refresh table (model/midi/ViewRefresh.h) reads
+  // them to choose the views it redraws; the windows set and clear them.
+  bool EDIT_EX_ON = false;  // the Expert view is redrawn: set when it opens or comes to the front, cleared at its close
+  bool EDIT_MW_ON = false;  // the Expert view is open (gates no redraw; the genetics window hides the view by it)
+  bool EDIT_LG_ON = false;  // the Classic view is open: redrawn whole, for received switches and spooled knobs
+  // The Classic view follows one-control edits: cleared when it opens and
+  // closes, cleared while one of its controls or VdrVirClass::ValueChanged
+  // sends (so the sending control is not redrawn), set when that send returns.
+  bool EDIT_QW_ON = false;
+  // The bank window's miniature is redrawn whole and for received switches:
+  // set when the bank window comes to the front. Edits and spooled knobs
+  // redraw the miniature whatever it says.
+  bool EDIT_B_ON = false;
+  bool EDIT_SM_ON = false;  // the small panel window is open: redrawn whole, for received switches and spooled knobs
+  bool EDIT_SW_ON = false;  // the small panel window follows one-control edits; set and cleared with EDIT_SM_ON
   bool Edit_Clasic = false;
   bool PaintLabelON = false;
   int64_t BITRES = 0;

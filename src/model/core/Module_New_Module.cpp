@@ -1,5 +1,7 @@
 #include "model/core/Module_New_Module.h"
 
+#include <algorithm>
+
 #include "model/core/A_____A.h"
 
 Param_Hooks_Set ParamHooks;
@@ -319,16 +321,20 @@ void StoreParam(int64_t index, int64_t value, ParamOrigin origin, bool tell) {
 }
 
 void StoreValues(int64_t first, std::span<const int64_t> values, ParamOrigin origin, bool tell) {
+  // The part of the run inside 0-199 in three stretches (values, name,
+  // values), with no test per value.
+  const int64_t from = std::max<int64_t>(first, 0);
+  const int64_t to = std::min<int64_t>(first + static_cast<int64_t>(values.size()), Param::kLast + 1);
+  auto valueAt = [&](int64_t index) { return values[static_cast<size_t>(index - first)]; };
+  auto storeStretch = [&](int64_t a, int64_t b) {
+    for (int64_t index = a; index < b; ++index)
+      if (VdrVirClass* p = ParV[static_cast<size_t>(index)].get()) ValueWriter::set(*p, valueAt(index));
+  };
+  storeStretch(from, std::min(to, Param::kNameFirst));
   bool nameStored = false;
-  for (size_t i = 0; i < values.size(); ++i) {
-    const int64_t index = first + static_cast<int64_t>(i);
-    if (index < 0 || index > Param::kLast) continue;
-    if (index >= Param::kNameFirst && index <= Param::kNameLast) {
-      nameStored = storeNameCode(static_cast<size_t>(index - Param::kNameFirst), values[i]) || nameStored;
-    } else if (VdrVirClass* p = ParV[static_cast<size_t>(index)].get()) {
-      ValueWriter::set(*p, values[i]);
-    }
-  }
+  for (int64_t index = std::max(from, Param::kNameFirst); index < std::min(to, Param::kNameLast + 1); ++index)
+    nameStored = storeNameCode(static_cast<size_t>(index - Param::kNameFirst), valueAt(index)) || nameStored;
+  storeStretch(std::max(from, Param::kNameLast + 1), to);
   if (nameStored) renewNameHalves();
   if (tell) TellChanged(kWholeProgram, origin);
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Who hears of a change of the edit buffer. Module_New_Module's store
-// functions, its one writer, call `changed` after each change; the UI
-// forwards it to its bridge (ModelBridge::paramChanged), tests install a
-// recorder. An empty hook does nothing.
+// functions, its one writer, call `changed` after each change; tests install a
+// recorder there to see what was stored, once, and from where. No window
+// listens: the views are redrawn through the refresh table (ViewRefresh) by
+// ChangeParam, a panel load, a received switch and the bank window's spool.
+// An empty hook does nothing.
 
 #include <cstdint>
 #include <functional>

@@ -17,6 +17,7 @@
 #include "model/midi/Midi_Module.h"
 #include "model/midi/Rodo_Functions_Module.h"
 #include "model/midi/Rodo_Sysex.h"
+#include "model/midi/ViewRefresh.h"
 #include "model/program/Rodo_Pack_Module.h"
 #include "model/program/Rodo_Program.h"
 #include "model/program/Rodo_UnPack_Module.h"
@@ -40,40 +41,13 @@ std::string editBufferDump() {
   return Rodo_Sysex::PanelDump(A_____A.Dev_ID, Rodo_Pack_Module::PackRodo());
 }
 
-// The redraw lists, one function each. Every view whose flag is set redraws
-// the whole edit buffer …
-void redrawAll() {
-  if (A_____A.EDIT_EX_ON) call(MidiHooks.expertDisplayRodo);
-  if (A_____A.EDIT_B_ON) call(MidiHooks.bankSmallShowRodo);
-  if (A_____A.EDIT_SM_ON) call(MidiHooks.smallPanelShowRodo);
-  if (A_____A.EDIT_LG_ON) call(MidiHooks.classicDisplayRodo);
-}
-
-// … or the one control of an edit made in the editor (the Classic view's
-// quick flag, off while a Classic control is sending, keeps it from redrawing
-// the control that made the change) …
-void redrawEditedControl(int64_t index) {
-  call(MidiHooks.bankSmallDisplayControl, index);
-  if (A_____A.EDIT_EX_ON) call(MidiHooks.expertDisplayControl, index);
-  if (A_____A.EDIT_SW_ON) call(MidiHooks.smallPanelDisplayControl, index);
-  if (A_____A.EDIT_QW_ON) call(MidiHooks.classicDisplayControl, index);
-}
-
-// … and the envelope graphs of the Classic view's advanced panel.
-void redrawEnvelope(int64_t index) {
-  if (!A_____A.EDIT_LG_ON || !MidiHooks.classicAdvPanelVisible || !MidiHooks.classicAdvPanelVisible()) return;
-  using namespace Module_New_Module::Param;
-  if (index >= kFilterAttack && index <= kFilterRelease) call(MidiHooks.classicDrawEnvF, index);
-  if (index >= kVolumeAttack && index <= kVolumeRelease) call(MidiHooks.classicDrawEnvV, index);
-}
-
 // Loads a 149-byte dump into the edit buffer, tells the listeners once and
-// redraws every open view.
+// redraws every open view whole.
 void loadPanel(const std::string& msg, ParamOrigin origin) {
   if (msg.size() != Rodo_Sysex::kProgramSize) return;
   Rodo_UnPack_Module::UnPackRodo(msg);  // the name's halves included
   Module_New_Module::TellChanged(kWholeProgram, origin);
-  redrawAll();
+  ViewRefresh::Redraw(ViewRefresh::Cause::WholePanel, kWholeProgram);
 }
 
 // Whether an incoming bank program goes on to be filed. A receive that ended
@@ -136,14 +110,13 @@ void ChangeParam(int64_t index, float value, bool redraw) {
     Midi_Module::Send_sysex(true, dump);
   }
 
-  redrawEnvelope(index);
+  // With redraw-all the edit buffer is decoded again from what was (or would
+  // have been) sent, and every view is redrawn from it.
   if (redraw) {
     if (dump.empty()) dump = editBufferDump();
     Rodo_UnPack_Module::UnPackRodo(dump);
-    redrawAll();
-  } else {
-    redrawEditedControl(index);
   }
+  ViewRefresh::Redraw(redraw ? ViewRefresh::Cause::WholePanel : ViewRefresh::Cause::Edit, index);
 }
 
 void Send_Preset(const std::string& data) {

@@ -5,6 +5,7 @@
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
 #include "model/midi/Midi_Hooks.h"
+#include "model/midi/ViewRefresh.h"
 
 namespace Rodo_Edit_Module {
 
@@ -19,15 +20,6 @@ int64_t holdToRange(const VdrVirClass& p, int64_t v) {
   if (v > p.Max) v = p.Max;
   if (v < p.Min) v = p.Min;
   return v;
-}
-
-// The redraw list of a switch received from the instrument: the bank
-// window's miniature, the small panel, the Classic view, the Expert view.
-void redrawReceivedSwitch(int64_t index) {
-  if (A_____A.EDIT_B_ON && MidiHooks.bankSmallDisplayControl) MidiHooks.bankSmallDisplayControl(index);
-  if (A_____A.EDIT_SM_ON && MidiHooks.smallPanelDisplayControl) MidiHooks.smallPanelDisplayControl(index);
-  if (A_____A.EDIT_LG_ON && MidiHooks.classicDisplayControl) MidiHooks.classicDisplayControl(index);
-  if (A_____A.EDIT_EX_ON && MidiHooks.expertDisplayControl) MidiHooks.expertDisplayControl(index);
 }
 
 VdrVirClass* entry(int64_t index) {
@@ -76,7 +68,7 @@ void ActiveSenSort(int64_t controller, int64_t value) {
   Module_New_Module::StoreParam(index, stored, ParamOrigin::Instrument);
   const bool spoken = Module_New_Module::ParamDefinition(index).Kind != Module_New_Module::ParamKind::Selector4;
   if (spoken && MidiHooks.parTalk) MidiHooks.parTalk(index);
-  redrawReceivedSwitch(index);
+  ViewRefresh::Redraw(ViewRefresh::Cause::ReceivedSwitch, index);
 }
 
 void reset() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "model/banks/Rodo_Banks.h"
@@ -65,8 +66,11 @@ int64_t valueOf(int64_t index) {
 // left to the caller.
 void store(int64_t index, int64_t value) { Module_New_Module::StoreParam(index, value, ParamOrigin::Editor, false); }
 
+// The parameters a controller morph moves: 17-35 and 37-68.
+constexpr int64_t kFirstController = 17, kLastController = 68;
+constexpr size_t kControllers = kLastController - kFirstController + 1;
 bool inControllerSet(int64_t k) {
-  return (k >= 17 && k <= 35) || (k >= 37 && k <= 68);
+  return (k >= kFirstController && k <= 35) || (k >= 37 && k <= kLastController);
 }
 
 // Switch controllers: the byte sent for value v, or -1 for none.
@@ -133,14 +137,18 @@ std::string morph(int64_t p, int64_t bank, int64_t row, MorphKind kind) {
 
   if (kind == MorphKind::Panel) {
     RODO_Midi_Module::Send_Preset(A_____A.nanoMstr);
+    // A returns to the edit buffer; the views keep showing the blend that plays.
+    Module_New_Module::StoreValues(0, savedValues, ParamOrigin::Editor, false);
+    Module_New_Module::StoreName(savedName, ParamOrigin::Editor, false);
   } else {
-    Module_New_Module::StoreValues(0, blend, ParamOrigin::Editor, false);
+    // Only the controllers' values differ from A: they are stored for the send
+    // and A's are put back after it.
+    const std::span<const int64_t> blended(blend.data() + kFirstController, kControllers);
+    const std::span<const int64_t> kept(rowA.data() + kFirstController, kControllers);
+    Module_New_Module::StoreValues(kFirstController, blended, ParamOrigin::Editor, false);
     SendAllCCPar();
+    Module_New_Module::StoreValues(kFirstController, kept, ParamOrigin::Editor, false);
   }
-
-  // A returns to the edit buffer; the views keep showing the blend that plays.
-  Module_New_Module::StoreValues(0, savedValues, ParamOrigin::Editor, false);
-  Module_New_Module::StoreName(savedName, ParamOrigin::Editor, false);
   return A_____A.nanoMstr;
 }
 

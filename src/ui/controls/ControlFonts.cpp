@@ -2,6 +2,7 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QPointF>
@@ -64,30 +65,90 @@ QFont Condensed(QFont font, const QString& text, qreal width, int minStretch) {
   return font;
 }
 
+namespace {
+
+// What DrawLine draws for a text in a font and a room.
+struct Line {
+  QFont font;            // the font it is drawn in (the given one when the text fits)
+  QString shown;         // the text, or a user's text shortened
+  qreal need = 0;        // the text's width in font
+  qreal shownWidth = 0;  // the width of what is drawn
+  bool tooWide = false;  // an editor's text that does not fit even so (told at every draw)
+};
+
+Line FitLine(const QFont& font, const QString& text, qreal width, int minPixelSize, Owner owner) {
+  Line line;
+  line.font = Fitted(font, text, width, minPixelSize);
+  line.shown = text;
+  line.need = TextWidth(line.font, text);
+  line.shownWidth = line.need;
+  if (!Fits(line.need, width)) {
+    if (owner == Owner::User) {
+      line.shown = QFontMetricsF(line.font).elidedText(Visible(text), Qt::ElideRight, width);
+      line.shownWidth = TextWidth(line.font, line.shown);
+    } else {
+      line.tooWide = true;
+    }
+  }
+  return line;
+}
+
+struct LineKey {
+  QFont font;
+  QString text;
+  qreal width;
+  int minPixelSize;
+  Owner owner;
+  bool operator==(const LineKey&) const = default;
+};
+
+size_t qHash(const LineKey& key, size_t seed = 0) noexcept {
+  return qHashMulti(seed, key.font, key.text, key.width, key.minPixelSize, static_cast<int>(key.owner));
+}
+
+QHash<LineKey, Line>& Measures() {
+  static QHash<LineKey, Line> measures;
+  return measures;
+}
+
+Line MeasuredLine(const QFont& font, const QString& text, qreal width, int minPixelSize, Owner owner) {
+  if (font.pixelSize() <= 0) return FitLine(font, text, width, minPixelSize, owner);
+  QHash<LineKey, Line>& measures = Measures();
+  LineKey key{font, text, width, minPixelSize, owner};
+  const auto it = measures.constFind(key);
+  if (it != measures.constEnd()) return *it;
+  if (measures.size() >= kMaxMeasures) measures.clear();
+  return *measures.insert(std::move(key), FitLine(font, text, width, minPixelSize, owner));
+}
+
+}  // namespace
+
 void DrawLine(QPainter& p, const QPointF& at, const QString& text, qreal width, int minPixelSize, Owner owner,
               Qt::Alignment align) {
   const QFont before = p.font();
-  const QFont f = Fitted(before, text, width, minPixelSize);
-  QString shown = text;
-  const qreal need = TextWidth(f, text);
-  if (!Fits(need, width)) {
-    if (owner == Owner::User)
-      shown = QFontMetricsF(f).elidedText(Visible(text), Qt::ElideRight, width);
-    else
-      Report(Visible(text), need, width);
-  }
+  const Line line = MeasuredLine(before, text, width, minPixelSize, owner);
+  if (line.tooWide) Report(Visible(text), line.need, width);
   QPointF start = at;
   if (align & (Qt::AlignHCenter | Qt::AlignRight)) {
-    const qreal free = width - (shown == text ? need : TextWidth(f, shown));
+    const qreal free = width - line.shownWidth;
     start.rx() += (align & Qt::AlignHCenter) ? free / 2 : free;
   }
-  if (f != before) p.setFont(f);
-  p.drawText(start, shown);
-  if (f != before) p.setFont(before);
+  const bool other = line.font != before;
+  if (other) p.setFont(line.font);
+  p.drawText(start, line.shown);
+  if (other) p.setFont(before);
 }
 
 void DrawLine(QPainter& p, const QPointF& at, const QString& text, qreal width, Owner owner, Qt::Alignment align) {
   DrawLine(p, at, text, width, PixelSizeOf(p.font()) - kShrink, owner, align);
+}
+
+qsizetype MeasuresKept() {
+  return Measures().size();
+}
+
+void ForgetMeasures() {
+  Measures().clear();
 }
 
 void FitLabel(QLabel* label, const QString& text, int pixelSize, Owner owner) {

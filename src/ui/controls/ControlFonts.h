@@ -60,6 +60,15 @@ void DrawLine(QPainter& p, const QPointF& at, const QString& text, qreal width, 
 void DrawLine(QPainter& p, const QPointF& at, const QString& text, qreal width, Owner owner = Owner::Editor,
               Qt::Alignment align = Qt::AlignLeft);
 
+// DrawLine measures a text once: what it worked out for a text in a font of a
+// pixel size, a room, a smallest size and an owner is kept, and the next paint
+// of the same text draws it without measuring (a point size is measured every
+// time, its pixels depending on the screen). At most kMaxMeasures are kept;
+// beyond that they are forgotten and measured afresh.
+constexpr qsizetype kMaxMeasures = 8192;
+qsizetype MeasuresKept();
+void ForgetMeasures();
+
 // Shows text on the label at pixelSize (0: the size the label was first fitted
 // at, or its own), or at the largest size down to kShrink below it at which
 // the text fits the label's width. The label keeps the whole text (callers

@@ -2,7 +2,6 @@
 
 #include <QStringDecoder>
 
-#include "model/core/Param_Hooks.h"
 #include "model/core/Speech_Module.h"
 #include "model/files/Files_Hooks.h"
 #include "model/midi/Midi_Hooks.h"
@@ -22,10 +21,6 @@ QString ModelBridge::shownText(const std::string& text) {
 
 void ModelBridge::installForwarders() {
   ModelBridge* b = &instance();
-
-  ParamHooks.changed = [b](int64_t index, ParamOrigin origin) {
-    emit b->paramChanged(static_cast<int>(index), static_cast<int>(origin));
-  };
 
   Midi_Hooks_Set& m = MidiHooks;
   m.flashIn = [b] { emit b->flashIn(); };

@@ -1,15 +1,19 @@
 #pragma once
 // The one way from the model to the windows. The model calls the windows only
-// through its hook sets (MidiHooks, Files_Hooks::hooks(), ParamHooks,
-// UserDialogs::current(), PhantomHooks, Speech_Module::hooks(), ParamSink and
-// RodoProgramHooks, the last two wired by the model itself), all filled once at
-// start-up by the installer of ui/app (WindowHooks). Each hook that only tells
-// every window becomes a signal of this object, named after the hook
-// (installForwarders), and windows connect to those signals with themselves as
-// context, so a window that closes is cut off by Qt:
+// through its hook sets (MidiHooks, Files_Hooks::hooks(), UserDialogs::current(),
+// PhantomHooks, Speech_Module::hooks(), ParamSink and RodoProgramHooks, the
+// last two wired by the model itself), all filled once at start-up by the
+// installer of ui/app (WindowHooks). Each hook that only tells every window
+// becomes a signal of this object, named after the hook (installForwarders),
+// and windows connect to those signals with themselves as context, so a window
+// that closes is cut off by Qt:
 //
-//   connect(&ModelBridge::instance(), &ModelBridge::paramChanged, this,
-//           [this](int index, int origin) { ... });
+//   connect(&ModelBridge::instance(), &ModelBridge::classicDisplayControl, this,
+//           [this](qint64 index) { DisplayControl(index); });
+//
+// The views are redrawn for a change of the edit buffer through MidiHooks'
+// redraw hooks, which the model's refresh table (ViewRefresh) calls; the
+// writer's own tell (ParamHooks.changed) reaches no window.
 //
 // A hook that asks the window now open for an answer (recNPBN, isKeyDown,
 // parMidiTimerRunning, ...) is the installer's, which asks that window through
@@ -42,9 +46,6 @@ class ModelBridge : public QObject {
   static QString shownText(const std::string& text);
 
  signals:
-  // --- parameters: index 0-199, -1 (a whole program) or -2 (the category), origin a ParamOrigin
-  void paramChanged(int index, int origin);
-
   // --- MidiHooks
   void flashIn();
   void flashOut();

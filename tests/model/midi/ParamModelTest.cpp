@@ -159,6 +159,42 @@ TEST_F(ParamModel, ValuesStoredAtOnceKeepTheNamesHomes) {
   EXPECT_TRUE(heard.empty());
 }
 
+// A run of values stored at once leaves the edit buffer as storing each one
+// by StoreParam does, wherever the run starts and ends: partly below 0 or past
+// 199, inside the name, across the gap before it or beyond it.
+TEST_F(ParamModel, ValuesStoredAtOnceStoreWhatEachStoredAloneDoes) {
+  using Module_New_Module::ParV;
+  auto snapshot = [] {
+    std::vector<int64_t> v;
+    for (const auto& p : ParV)
+      if (p) v.push_back(p->xValue());
+    v.insert(v.end(), A_____A.PresetName.begin(), A_____A.PresetName.end());
+    return std::make_pair(v, A_____A.MV_Name[0] + "|" + A_____A.MV_Name[1]);
+  };
+  const struct {
+    int64_t first;
+    size_t count;
+  } runs[] = {{-5, 10}, {0, 144}, {100, 30}, {112, 8}, {121, 5}, {130, 80}, {195, 20}, {-3, 2}, {200, 4}};
+  for (const auto& r : runs) {
+    SCOPED_TRACE(testing::Message() << "from " << r.first << ", " << r.count << " values");
+    std::vector<int64_t> row(r.count);
+    for (size_t i = 0; i < row.size(); ++i)
+      row[i] = 48 + static_cast<int64_t>((i * 7 + static_cast<size_t>(r.first + 5)) % 70);
+    Module_New_Module::ConstructParams();
+    A_____A.PresetName.fill(' ');
+    Module_New_Module::StoreName(A_____A.PresetName, ParamOrigin::Program, false);
+    for (size_t i = 0; i < row.size(); ++i)
+      Module_New_Module::StoreParam(r.first + static_cast<int64_t>(i), row[i], ParamOrigin::Editor, false);
+    const auto each = snapshot();
+    Module_New_Module::ConstructParams();
+    A_____A.PresetName.fill(' ');
+    Module_New_Module::StoreName(A_____A.PresetName, ParamOrigin::Program, false);
+    Module_New_Module::StoreValues(r.first, row, ParamOrigin::Editor, false);
+    EXPECT_EQ(snapshot(), each);
+  }
+  EXPECT_TRUE(heard.empty());
+}
+
 TEST_F(ParamModel, AChangeMadeWhileGonotIsSetIsStoredAndNotSentBack) {
   // A view redrawn from an incoming dump moves its controls, which report changes.
   A_____A.EDIT_EX_ON = true;

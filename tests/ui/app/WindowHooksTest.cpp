@@ -161,12 +161,13 @@ std::set<std::string> filledBy(const std::function<void()>& install) {
 // Each hook has one installer: a hook filled by two would keep only the last
 // one's answer, whatever the other promised. Between them the two fill every
 // hook but the seams that only tests fill (the Top Offspring row count, the
-// bank window's rename box, the Classic view's screen width).
+// bank window's rename box, the Classic view's screen width, the edit buffer
+// writer's tell, which no window hears).
 TEST(WindowHooks, EachHookIsFilledByOneInstallerOnly) {
   const std::set<std::string> seams = filledBy(WindowHooks::InstallModelSeams);
   const std::set<std::string> windows = filledBy(WindowHooks::InstallAll);
   for (const std::string& name : seams) EXPECT_EQ(windows.count(name), 0u) << name << " is filled twice";
-  const std::set<std::string> unfilled = {"GeneTopListRows", "renameDialog", "screenWidth"};
+  const std::set<std::string> unfilled = {"GeneTopListRows", "renameDialog", "screenWidth", "changed"};
   for (const auto& [name, isFilled] : everyHook()) {
     const bool filled = seams.count(name) > 0 || windows.count(name) > 0;
     EXPECT_EQ(filled, unfilled.count(name) == 0) << name;

@@ -78,6 +78,79 @@ TEST_F(ControlFontsTest, DrawLineShrinksThenShortensOnlyTheUsersText) {
   }
 }
 
+// DrawLine keeps what it measured: drawn again from what it kept, every text
+// looks as it did when first measured and is told as cut as often, however
+// the text, the font, the room, the owner or the alignment changed in between.
+TEST_F(ControlFontsTest, ATextDrawnFromItsKeptMeasureLooksAsWhenMeasured) {
+  const QString text = QStringLiteral("Velocity Attack");
+  const QString other = QStringLiteral("Velocity Attacks");
+  const qreal at11 = ControlFonts::TextWidth(ControlFonts::Arial(11), text);
+  QFont points = ControlFonts::Arial(11);
+  points.setPointSizeF(8.5);
+  const struct {
+    const char* what;
+    QString text;
+    QFont font;
+    qreal room;
+    ControlFonts::Owner owner;
+    Qt::Alignment align;
+    int smallest = 0;  // 0: at most kShrink smaller
+  } cases[] = {
+      {"fits", text, ControlFonts::Arial(11), at11 + 1, ControlFonts::Owner::Editor, Qt::AlignLeft},
+      {"a narrower room: smaller", text, ControlFonts::Arial(11), at11 - 8, ControlFonts::Owner::Editor, Qt::AlignLeft},
+      {"another text, same room", other, ControlFonts::Arial(11), at11 - 8, ControlFonts::Owner::Editor, Qt::AlignLeft},
+      {"bold", text, ControlFonts::Arial(11, true), at11 - 8, ControlFonts::Owner::Editor, Qt::AlignLeft},
+      {"a larger font", text, ControlFonts::Arial(14), at11, ControlFonts::Owner::Editor, Qt::AlignLeft},
+      {"editor's, far too wide", text, ControlFonts::Arial(11), 40, ControlFonts::Owner::Editor, Qt::AlignLeft},
+      {"user's, far too wide", text, ControlFonts::Arial(11), 40, ControlFonts::Owner::User, Qt::AlignLeft},
+      {"user's, centred", text, ControlFonts::Arial(11), 40, ControlFonts::Owner::User, Qt::AlignHCenter},
+      {"centred", text, ControlFonts::Arial(11), 200, ControlFonts::Owner::Editor, Qt::AlignHCenter},
+      {"right", text, ControlFonts::Arial(11), 200, ControlFonts::Owner::Editor, Qt::AlignRight},
+      {"a point size", text, points, at11 - 8, ControlFonts::Owner::Editor, Qt::AlignLeft},
+      {"editor's, allowed far smaller", text, ControlFonts::Arial(11), 40, ControlFonts::Owner::Editor, Qt::AlignLeft,
+       4},
+  };
+  struct Drawn {
+    QImage img;
+    std::vector<Told> told;
+  };
+  auto draw = [&](const auto& c) {
+    told.clear();
+    QImage img(300, 20, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setFont(c.font);
+    p.setPen(Qt::black);
+    if (c.smallest > 0)
+      ControlFonts::DrawLine(p, QPointF(0, 14), c.text, c.room, c.smallest, c.owner, c.align);
+    else
+      ControlFonts::DrawLine(p, QPointF(0, 14), c.text, c.room, c.owner, c.align);
+    EXPECT_EQ(p.font(), c.font) << "the painter's font is left as it was";
+    return Drawn{img, told};
+  };
+  std::vector<Drawn> measured;
+  for (const auto& c : cases) {
+    ControlFonts::ForgetMeasures();
+    measured.push_back(draw(c));
+  }
+  ControlFonts::ForgetMeasures();
+  for (const auto& c : cases) draw(c);
+  // Cases that differ only in their alignment share one measure; a point size is not kept.
+  EXPECT_EQ(ControlFonts::MeasuresKept(), static_cast<qsizetype>(std::size(cases)) - 3);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    const Drawn kept = draw(cases[i]);
+    EXPECT_EQ(kept.img, measured[i].img);
+    ASSERT_EQ(kept.told.size(), measured[i].told.size());
+    for (size_t k = 0; k < kept.told.size(); ++k) {
+      EXPECT_EQ(kept.told[k].text, measured[i].told[k].text);
+      EXPECT_EQ(kept.told[k].need, measured[i].told[k].need);
+      EXPECT_EQ(kept.told[k].room, measured[i].told[k].room);
+    }
+  }
+  EXPECT_FALSE(measured[5].told.empty());  // the editor's text too wide is told, measured or kept
+}
+
 TEST_F(ControlFontsTest, FitLabelKeepsItsDesignSizeAndTheWholeText) {
   QLabel label;
   QFont bold = label.font();

@@ -8,8 +8,9 @@
 #include <set>
 
 #include "IndicatorWidgetsSupport.h"
-#include "ui/controls/VdrGridCont.h"
 #include "ui/app/App.h"
+#include "ui/controls/ControlFonts.h"
+#include "ui/controls/VdrGridCont.h"
 
 namespace {
 
@@ -56,6 +57,59 @@ TEST_F(VdrGridContWidget, APaintAsksCaptionsOnlyForTheRowsItDraws) {
   const QImage img = indicatortest::render(grid);
   EXPECT_TRUE(asked.empty());
   EXPECT_EQ(indicatortest::rgbAt(img, 50, 50), 0x000000u);  // only the background fill
+}
+
+// Each cell text is measured once and drawn from what was kept; a paint after
+// the texts, the sizes, the width, the owner of a column or the selection
+// changed draws what a new grid whose texts are measured afresh draws.
+TEST_F(VdrGridContWidget, ARepaintAfterAChangeDrawsWhatAFreshGridDraws) {
+  QString name = QStringLiteral("Program");
+  int size = 12;
+  int width = 210;
+  bool users = false;
+  int row = 2;
+  auto setUp = [&](VdrGridCont& g) {
+    g.GetCaption = [&name](int r, int col) {
+      return col == 0 ? QStringLiteral("A:%1").arg(r + 1, 3, 10, QLatin1Char('0')) : name;
+    };
+    g.resize(width, 154);
+    g.TextSizes[1] = size;
+    g.UserColumns[1] = users;
+    g.Row = row;
+  };
+  auto expectLikeAFreshGrid = [&](const char* what) {
+    SCOPED_TRACE(what);
+    setUp(grid);
+    const QImage kept = indicatortest::render(grid);
+    ControlFonts::ForgetMeasures();
+    VdrGridCont fresh;
+    fresh.Style = 1;
+    fresh.Open();
+    fresh.BN = grid.BN;
+    fresh.PR = grid.PR;
+    fresh.Rows = grid.Rows;
+    fresh.ResetTopIndex();
+    setUp(fresh);
+    EXPECT_EQ(kept, indicatortest::render(fresh));
+  };
+  expectLikeAFreshGrid("as it opened");
+  indicatortest::render(grid);
+  expectLikeAFreshGrid("painted again");
+  name = QStringLiteral("A program name far too wide for its column");
+  expectLikeAFreshGrid("longer texts");
+  users = true;
+  expectLikeAFreshGrid("the names are the user's: shortened");
+  size = 15;
+  expectLikeAFreshGrid("larger texts");
+  width = 170;
+  expectLikeAFreshGrid("a narrower grid");
+  row = 4;
+  expectLikeAFreshGrid("another row selected (bold)");
+  name = QStringLiteral("Program");
+  size = 12;
+  width = 210;
+  users = false;
+  expectLikeAFreshGrid("back as it was");
 }
 
 TEST_F(VdrGridContWidget, ClicksAndArrowsSelectRowsAndADoubleClickRaisesOnlyItsEvent) {

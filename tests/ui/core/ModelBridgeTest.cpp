@@ -9,7 +9,6 @@
 
 #include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
-#include "model/core/Param_Hooks.h"
 #include "model/core/UserDialogs.h"
 #include "model/files/Files_Hooks.h"
 #include "model/midi/Midi_Hooks.h"
@@ -26,7 +25,6 @@ struct ModelBridgeTest : ::testing::Test {
   void TearDown() override {
     MidiHooks.reset();
     Files_Hooks::reset();
-    ParamHooks.reset();
     UserDialogs::current().reset();
     ToolsHooks.reset();
     A_____A.reset();
@@ -35,26 +33,19 @@ struct ModelBridgeTest : ::testing::Test {
 
 TEST_F(ModelBridgeTest, HooksReachConnectedWindowsUntilTheyClose) {
   auto window = std::make_unique<QObject>();
-  std::vector<std::pair<int, int>> params;
   std::vector<qint64> classic;
   std::vector<std::string> status;
   ModelBridge& b = ModelBridge::instance();
-  QObject::connect(&b, &ModelBridge::paramChanged, window.get(),
-                   [&](int index, int origin) { params.emplace_back(index, origin); });
   QObject::connect(&b, &ModelBridge::classicDisplayControl, window.get(), [&](qint64 i) { classic.push_back(i); });
   QObject::connect(&b, &ModelBridge::setStatus, window.get(), [&](const std::string& s) { status.push_back(s); });
 
-  ParamHooks.changed(17, ParamOrigin::Instrument);
   MidiHooks.classicDisplayControl(46);
   Files_Hooks::SetStatus("Loading");
-  EXPECT_EQ(params, (std::vector<std::pair<int, int>>{{17, 1}}));
   EXPECT_EQ(classic, std::vector<qint64>{46});
   EXPECT_EQ(status, std::vector<std::string>{"Loading"});
 
   window.reset();  // the window closes: nothing reaches it any more, nothing breaks
-  ParamHooks.changed(18, ParamOrigin::Editor);
   MidiHooks.classicDisplayControl(47);
-  EXPECT_EQ(params.size(), 1u);
   EXPECT_EQ(classic.size(), 1u);
 }
 

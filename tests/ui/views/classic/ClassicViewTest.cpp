@@ -23,7 +23,9 @@
 #include "port/FakeMidiBackend.h"
 #include "port/MidiOutputQueue.h"
 #include "port/Midi_OSX_Module.h"
+#include "model/core/Param_Hooks.h"
 #include "support/FakePort.h"
+#include "support/HeardRedraws.h"
 #include "support/Pump.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
@@ -64,6 +66,7 @@ class ClassicView : public ::testing::Test {
     closeWindow();
     ClassicViewHooks.reset();
     BankWindowHooks.reset();
+    ParamHooks.reset();
     zidtest::closeFakePort();
     ResourcePath::setFolder(QString());
     A_____A.reset();
@@ -531,18 +534,23 @@ TEST_F(ClassicView, AdvancedPanelEditsSendOneDumpEach) {
 
 
 // The advanced panel writes nothing itself: a drag box shows the value it
-// drags, and the release stores and sends it once, through the one writer
-// that tells the windows; a press and release without a move reports once too.
+// drags, and the release stores and sends it once, through the one writer,
+// and the windows hear its one control redrawn; a press and release without a
+// move reports once too.
 TEST_F(ClassicView, AdvancedDragBoxesShowWhatTheyDragAndStoreOnceAtTheRelease) {
   screen = 1220;
   MoonLG* w = openSettled();
   w->MoonBarC_ShowMenu(10);
   while (!w->AdvC->isVisible()) w->tTimer_Action();
   AdvCont& host = *w->AdvC;
-  std::vector<std::pair<int, int>> told;  // what the bridge told the windows: (index, origin)
-  QObject::connect(&ModelBridge::instance(), &ModelBridge::paramChanged, w,
-                   [&told](int index, int origin) { told.emplace_back(index, origin); });
-  const int editor = static_cast<int>(ParamOrigin::Editor);
+  std::vector<std::pair<int64_t, ParamOrigin>> stored;  // what the writer stored: (index, origin)
+  ParamHooks.changed = [&stored](int64_t index, ParamOrigin origin) { stored.emplace_back(index, origin); };
+  std::vector<std::string> heard;  // what the windows heard
+  zidtest::recordRedraws(w, heard);
+  // The miniature of the bank window follows every edit; the Classic view
+  // itself has not edited on its canvas, so it does not follow one.
+  auto redrawn = [](int64_t param) { return std::vector<std::string>{"bankSmall " + std::to_string(param)}; };
+  using Stored = std::vector<std::pair<int64_t, ParamOrigin>>;
   auto boxOf = [](const AdvPanel& p, int64_t key) -> const AdvBox& {
     for (const auto& b : p.boxes)
       if (b.key == key) return b;
@@ -590,7 +598,8 @@ TEST_F(ClassicView, AdvancedDragBoxesShowWhatTheyDragAndStoreOnceAtTheRelease) {
     c.panel->update();
     settled();
     clearSent();
-    told.clear();
+    stored.clear();
+    heard.clear();
     const AdvBox& box = boxOf(*c.panel, c.key);
     const QPoint at = centreOf(box);
     QTest::mousePress(c.panel, Qt::LeftButton, Qt::NoModifier, at);
@@ -600,11 +609,13 @@ TEST_F(ClassicView, AdvancedDragBoxesShowWhatTheyDragAndStoreOnceAtTheRelease) {
     }
     EXPECT_EQ(c.panel->boxText(box), c.shown);
     EXPECT_EQ(par(static_cast<int>(c.param)), c.before) << "shown, not stored";
-    EXPECT_TRUE(told.empty());
+    EXPECT_TRUE(stored.empty());
+    EXPECT_TRUE(heard.empty());
     EXPECT_TRUE(settled().empty());
     QTest::mouseRelease(c.panel, Qt::LeftButton, Qt::NoModifier, at + QPoint(c.dx, 0));
     EXPECT_EQ(par(static_cast<int>(c.param)), c.after);
-    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{static_cast<int>(c.param), editor}}));
+    EXPECT_EQ(stored, (Stored{{c.param, ParamOrigin::Editor}}));
+    EXPECT_EQ(heard, redrawn(c.param));
     EXPECT_EQ(dumpedValues(c.param), std::vector<int64_t>{c.after});
     EXPECT_EQ(c.panel->boxText(box), c.shown);
   }
@@ -627,20 +638,24 @@ TEST_F(ClassicView, AdvancedDragBoxesShowWhatTheyDragAndStoreOnceAtTheRelease) {
   ASSERT_TRUE(QTest::qWaitFor([] { return par(99) == 20 * 128 + 7; }, 5000));
   EXPECT_EQ(host.PGMC->boxText(boxOf(*host.PGMC, 99)), "Hi: 2");
   EXPECT_EQ(host.PGMC->boxText(boxOf(*host.PGMC, 109)), "Lo: -57");
-  told.clear();
+  stored.clear();
+  heard.clear();
   QTest::mouseRelease(host.PGMC, Qt::LeftButton, Qt::NoModifier, hi + QPoint(4, 0));
   EXPECT_EQ(par(99), 66 * 128 + 7);
-  EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{99, editor}}));
+  EXPECT_EQ(stored, (Stored{{99, ParamOrigin::Editor}}));
+  EXPECT_EQ(heard, redrawn(99));
   EXPECT_EQ(dumpedValues(99), std::vector<int64_t>{66 * 128 + 7}) << "the panel dump was not answered";
 
   // A step box reports once a click, with its next value.
   Module_New_Module::StoreParam(78, 1, ParamOrigin::Program, false);
   settled();
   clearSent();
-  told.clear();
+  stored.clear();
+  heard.clear();
   QTest::mouseClick(host.KEYTSC, Qt::LeftButton, Qt::NoModifier, centreOf(boxOf(*host.KEYTSC, 78)));
   EXPECT_EQ(par(78), 0);
-  EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{78, editor}}));
+  EXPECT_EQ(stored, (Stored{{78, ParamOrigin::Editor}}));
+  EXPECT_EQ(heard, redrawn(78));
   EXPECT_EQ(dumpedValues(78), std::vector<int64_t>{0});
 }
 

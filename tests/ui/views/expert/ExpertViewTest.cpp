@@ -32,7 +32,9 @@
 #include "port/FakeMidiBackend.h"
 #include "port/MidiOutputQueue.h"
 #include "port/Midi_OSX_Module.h"
+#include "model/core/Param_Hooks.h"
 #include "support/FakePort.h"
+#include "support/HeardRedraws.h"
 #include "support/MidiState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/Screens.h"
@@ -91,6 +93,7 @@ class ExpertView : public ::testing::Test {
   void TearDown() override {
     closeWindow();
     WindowHooks::UninstallAll();
+    ParamHooks.reset();
     zidtest::closeFakePort();
     ResourcePath::setFolder(QString());
     A_____A.reset();
@@ -262,63 +265,73 @@ TEST_F(ExpertView, EveryBoxEditsThroughItsEditor) {
 }
 
 // Every edit of the window reaches the edit buffer once, through the model's
-// writer, which tells the windows once: a step, a typed digit, a row of box
-// 104's list (the glide mode), a category and a pasted section.
+// writer, and the windows hear it redrawn once: one control, or the whole
+// panel where the edit sends the whole panel. A step, a typed digit, a row of
+// box 104's list (the glide mode), a category and a pasted section.
 TEST_F(ExpertView, EachEditIsStoredOnceAndToldOnce) {
   MMAIN* w = openSettled();
-  std::vector<std::pair<int, int>> told;  // what the bridge told the windows: (index, origin)
-  QObject::connect(&ModelBridge::instance(), &ModelBridge::paramChanged, w,
-                   [&told](int index, int origin) { told.emplace_back(index, origin); });
-  const int editor = static_cast<int>(ParamOrigin::Editor);
+  std::vector<std::pair<int64_t, ParamOrigin>> stored;  // what the writer stored: (index, origin)
+  ParamHooks.changed = [&stored](int64_t index, ParamOrigin origin) { stored.emplace_back(index, origin); };
+  std::vector<std::string> heard;  // what the windows heard
+  zidtest::recordRedraws(w, heard);
+  // The bank window's miniature follows every edit, the Expert view while it is open.
+  auto control = [](int64_t param) {
+    return std::vector<std::string>{"bankSmall " + std::to_string(param), "expert " + std::to_string(param)};
+  };
+  const std::vector<std::string> whole = {"expertShow"};
   auto closeEditors = [&] { QTest::mouseClick(w->Surface, Qt::LeftButton, {}, QPoint(1005, 690)); };
   const QPoint header = QPoint(w->Parg.at(4)->width() / 2, w->Parg.at(4)->height() / 2);
   struct Case {
     const char* what;
     std::function<void()> edit;
-    int index;
-    std::function<bool()> stored;
+    int64_t index;
+    std::function<bool()> isStored;
+    std::vector<std::string> heard;
   };
   const std::vector<Case> cases = {
-      {"a step box", [&] { set(56, 0); clickBox(*w, 56); }, 56, [] { return par(56) == 1; }},
+      {"a step box", [&] { set(56, 0); clickBox(*w, 56); }, 56, [] { return par(56) == 1; }, control(56)},
       {"a typed digit",
        [&] {
          clickBox(*w, 17);
          QTest::keyClick(w->ValText, '5');
        },
-       17, [] { return par(17) == 5; }},
+       17, [] { return par(17) == 5; }, control(17)},
       {"a row of box 104's list",
        [&] {
          set(111, 0);
          clickBox(*w, 104);
          clickRow(*w, 3);
        },
-       111, [] { return par(111) == ExpertRules::ListChoice(104, 3).second; }},
+       111, [] { return par(111) == ExpertRules::ListChoice(104, 3).second; }, control(111)},
       {"a category",
        [&] {
          dialogs.popUpChoices.push_back(A_____A.CatLabel[7]);
          QTest::mouseClick(w->CurCatLab, Qt::LeftButton);
        },
-       static_cast<int>(kProgramCategory), [] { return A_____A.CatBit == 7; }},
+       kProgramCategory, [] { return A_____A.CatBit == 7; }, whole},
       {"a pasted section",
        [&] {
          set(32, 4321);
          dialogs.popUpChoices.push_back("Copy ");
          QTest::mouseClick(w->Parg.at(4), Qt::LeftButton, {}, header);
          set(32, 1);
-         told.clear();
+         stored.clear();
+         heard.clear();
          dialogs.popUpChoices.push_back("Paste ");
          QTest::mouseClick(w->Parg.at(4), Qt::LeftButton, {}, header);
        },
-       static_cast<int>(kWholeProgram), [] { return par(32) == 4321; }},
+       kWholeProgram, [] { return par(32) == 4321; }, whole},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     closeEditors();
     clearSent();
-    told.clear();
+    stored.clear();
+    heard.clear();
     c.edit();
-    EXPECT_TRUE(c.stored());
-    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{c.index, editor}}));
+    EXPECT_TRUE(c.isStored());
+    EXPECT_EQ(stored, (std::vector<std::pair<int64_t, ParamOrigin>>{{c.index, ParamOrigin::Editor}}));
+    EXPECT_EQ(heard, c.heard);
     EXPECT_FALSE(sent().empty());
   }
 }
