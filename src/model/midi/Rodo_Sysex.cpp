@@ -1,6 +1,6 @@
 #include "model/midi/Rodo_Sysex.h"
 
-#include "model/core/A_____A.h"
+#include "model/program/Rodo_Pack_Module.h"
 
 namespace Rodo_Sysex {
 namespace {
@@ -9,17 +9,12 @@ char byte(int64_t v) {
 }
 
 std::string start(int64_t devId, int command) {
-  std::string m = Head();
+  std::string m = Rodo_Pack_Module::Head();
   m += byte(devId);
   m += static_cast<char>(command);
   return m;
 }
 }  // namespace
-
-std::string Head() {
-  if (A_____A.QHEAD.size() == 3) return A_____A.QHEAD;
-  return std::string("\xF0\x04\x01", 3);
-}
 
 std::string Data143(std::string_view stored) {
   if (stored.size() != kProgramSize) return {};

@@ -1,6 +1,6 @@
 #pragma once
 // The four system-exclusive messages exchanged with the instrument, as pure
-// builders over bytes. Every message is the head (A_____A.QHEAD, F0 04 01), the
+// builders over bytes. Every message is the head (Rodo_Pack_Module::Head), the
 // device id, the command, the body and F7.
 
 #include <cstdint>
@@ -12,9 +12,6 @@ namespace Rodo_Sysex {
 constexpr size_t kDataSize = 143;     // d1..d143
 constexpr size_t kProgramSize = 149;  // a stored program data string, and a panel dump
 constexpr size_t kBankProgramSize = 154;
-
-// A_____A.QHEAD, or F0 04 01 while it has not been set.
-std::string Head();
 
 // The 143 data bytes of a stored program data string (offsets 5-147), or ""
 // when the string is not 149 bytes long.

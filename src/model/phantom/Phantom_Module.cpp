@@ -533,14 +533,8 @@ void PasteTopOffspring() {
 
 void AddCurrentProgram() {
   if (!validBank(PhantomBank) || !validSlot(PhantomProg)) return;
-  // QHEAD, the device id, 02, the packed edit buffer, F7: always 149 bytes.
-  std::string data = A_____A.QHEAD.size() == 3 ? A_____A.QHEAD : std::string("\xF0\x04\x01", 3);
-  data += static_cast<char>(A_____A.Dev_ID & 0x7F);
-  data += '\x02';
-  std::string packed = Rodo_Pack_Module::PackRodo();
-  packed.resize(143, '\0');
-  data += packed;
-  data += '\xF7';
+  // The head, the device id, 02, the packed edit buffer, F7: always 149 bytes.
+  const std::string data = Rodo_Pack_Module::PanelDump(Rodo_Pack_Module::PackRodo());
   auto p = std::make_shared<Rodo_Program>();
   p->setDataStr(data);
   p->Name = A_____A.MV_Name[0] + A_____A.MV_Name[1];

@@ -4,7 +4,6 @@
 
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
-#include "model/midi/Rodo_Sysex.h"
 #include "model/program/Rodo_Layout.h"
 #include "model/program/Rodo_Program.h"
 
@@ -43,9 +42,14 @@ std::string PackValues(const std::array<int64_t, 112>& values, const std::array<
   return packSlots(slots);
 }
 
+std::string Head() {
+  if (A_____A.QHEAD.size() == 3) return A_____A.QHEAD;
+  return std::string("\xF0\x04\x01", 3);
+}
+
 void PutHead(std::string& data) {
   // The one rule of the head: three bytes, so the data keeps its offsets.
-  const std::string head = Rodo_Sysex::Head();
+  const std::string head = Head();
   data[0] = head[0];
   data[1] = head[1];
   data[2] = head[2];

@@ -23,6 +23,10 @@ std::string PackRodo();
 // so no value reaches a neighbouring field and every byte is 0-127.
 std::string PackValues(const std::array<int64_t, 112>& values, const std::array<int64_t, 24>& name, int64_t category);
 
+// The three bytes that open a panel-form string and every message to and from
+// the instrument: A_____A.QHEAD, or F0 04 01 while it has not been set.
+std::string Head();
+
 // A whole 149-byte panel-form string around 143 data bytes:
 // A_____A.QHEAD (F0 04 01 while it is unset), A_____A.Dev_ID (low 7 bits), 02,
 // the data, F7.
