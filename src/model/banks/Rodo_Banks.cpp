@@ -1,7 +1,9 @@
 #include "model/banks/Rodo_Banks.h"
 
-#include "model/files/Files_Hooks.h"
+#include "model/banks/Banks_Hooks.h"
 #include "model/program/Rodo_Program.h"
+
+Banks_Hooks_Set BanksHooks;
 
 void Rodo_Banks::CreateUserRecords() {
   for (int64_t bank = 0; bank < kUserBanks; ++bank)
@@ -11,6 +13,6 @@ void Rodo_Banks::CreateUserRecords() {
 bool Rodo_Banks::Change_Current_Bank(int64_t bank) {
   if (bank == Cur_PBN() || bank < 0 || bank >= kUserBanks) return false;
   A_____A.Cur_PBN = bank;
-  Files_Hooks::UpdateCaptions();
+  if (BanksHooks.UpdateCaptions) BanksHooks.UpdateCaptions();
   return true;
 }

@@ -96,7 +96,7 @@ class Rodo_Banks {
     return true;
   }
   // A user bank (0-6) chosen as the current bank: the bank window rewrites the
-  // texts that name it (Files_Hooks::UpdateCaptions). The current bank, or a
+  // texts that name it (BanksHooks.UpdateCaptions). The current bank, or a
   // bank outside 0-6, changes nothing and tells no one; false then.
   static bool Change_Current_Bank(int64_t bank);
 };

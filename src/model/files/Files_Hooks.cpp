@@ -38,8 +38,5 @@ void EnablePaste() {
   if (g_hooks.EnablePaste) g_hooks.EnablePaste();
 }
 
-void UpdateCaptions() {
-  if (g_hooks.UpdateCaptions) g_hooks.UpdateCaptions();
-}
 
 }  // namespace Files_Hooks

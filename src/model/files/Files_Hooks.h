@@ -29,9 +29,6 @@ struct Hooks {
   std::function<void()> EnablePaste;
   // Brings the bank window to the front.
   std::function<void()> ShowBankWindow;
-  // MBANK.Update_Captions: rewrites the bank window's texts that name the
-  // current bank (Rodo_Banks::Change_Current_Bank has just changed it).
-  std::function<void()> UpdateCaptions;
   // The number of rows of the genetics window's top-offspring list; -1 when
   // that window is not open.
   std::function<int64_t()> GeneTopListRows;
@@ -56,6 +53,5 @@ void SetCountCaption(int64_t cat, const std::string& caption);
 void ClearLibraryList();
 void BankDisplayAll();
 void EnablePaste();
-void UpdateCaptions();
 
 }  // namespace Files_Hooks

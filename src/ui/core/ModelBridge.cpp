@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 
+#include "model/banks/Banks_Hooks.h"
 #include "model/core/Speech_Module.h"
 #include "model/files/Files_Hooks.h"
 #include "model/midi/Midi_Hooks.h"
@@ -54,7 +55,8 @@ void ModelBridge::installForwarders() {
   f.BankDisplayAll = [b] { emit b->bankDisplayAll(); };
   f.EnablePaste = [b] { emit b->enablePaste(); };
   f.ShowBankWindow = [b] { emit b->showBankWindow(); };
-  f.UpdateCaptions = [b] { emit b->updateCaptions(); };
+
+  BanksHooks.UpdateCaptions = [b] { emit b->updateCaptions(); };
 
   Phantom_Hooks_Set& ph = PhantomHooks;
   ph.bankRowChanged = [b](int64_t bank) { emit b->phantomBankRowChanged(bank); };

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/banks/BankWindowModel.h"
+#include "model/banks/Banks_Hooks.h"
 #include "model/banks/Rodo_Bank_Module.h"
 #include "model/banks/Rodo_Banks.h"
 #include "model/banks/newClassModule.h"
@@ -97,7 +98,7 @@ class BankWindowModelTest : public ::testing::Test {
       asked.push_back("count " + std::to_string(cat) + " " + c);
     };
     f.EnablePaste = [this] { asked.push_back("paste on"); };
-    f.UpdateCaptions = [this] { asked.push_back("captions"); };
+    BanksHooks.UpdateCaptions = [this] { asked.push_back("captions"); };
     f.BankDisplayAll = [this] { asked.push_back("bank list"); };
     MidiHooks.bankDisplayItem = [this](int64_t slot) { gridRows.push_back(slot); };
     Midi_Module::SetOutput(&out);
@@ -105,6 +106,7 @@ class BankWindowModelTest : public ::testing::Test {
   void TearDown() override {
     Midi_Module::SetOutput(nullptr);
     Files_Hooks::reset();
+    BanksHooks.reset();
     MidiHooks.reset();
     RodoProgramHooks.reset();
     Rodo_Lib_Module::reset();

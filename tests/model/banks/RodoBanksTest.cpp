@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "model/banks/Banks_Hooks.h"
 #include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
-#include "model/files/Files_Hooks.h"
 #include "model/program/Rodo_Program.h"
 
 namespace {
@@ -43,11 +43,11 @@ class RodoBanks : public ::testing::Test {
 
   void SetUp() override {
     A_____A.reset();
-    Files_Hooks::reset();
-    Files_Hooks::hooks().UpdateCaptions = [this] { told.push_back(Rodo_Banks::Cur_PBN()); };
+    BanksHooks.reset();
+    BanksHooks.UpdateCaptions = [this] { told.push_back(Rodo_Banks::Cur_PBN()); };
   }
   void TearDown() override {
-    Files_Hooks::reset();
+    BanksHooks.reset();
     A_____A.reset();
   }
 };

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <memory>
 
+#include "model/banks/Banks_Hooks.h"
 #include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/UserDialogs.h"
@@ -92,6 +93,7 @@ TEST_F(ModelBridgeTest, EveryHookThatOnlyTellsIsFilledAndTheDialogsAreQts) {
                       bool(m.classicDisplayRodo), bool(m.classicDisplayControl), bool(m.classicDrawEnvF),
                       bool(m.classicDrawEnvV), bool(m.showStatus), bool(m.parTalk)})
     EXPECT_TRUE(filled);
+  EXPECT_TRUE(BanksHooks.UpdateCaptions);
   // Hooks whose presence changes what the model does stay empty until a window answers.
   EXPECT_FALSE(m.recNPBN);
   EXPECT_FALSE(m.recChangeCurBank);

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QTest>
 
+#include "model/banks/Banks_Hooks.h"
 #include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
@@ -84,6 +85,7 @@ class ToolsWindows : public ::testing::Test {
     if (SPA::instance()) delete SPA::instance();
     if (uBank::instance()) delete uBank::instance();
     Files_Hooks::reset();
+    BanksHooks.reset();
     Midi_Module::SetOutput(nullptr);
     MidiHooks.reset();
     ToolsHooks.reset();
@@ -359,7 +361,7 @@ TEST_F(ToolsWindows, BankSelectClicksCallProgramsUpAndButtonsSwitchTheBank) {
   Rodo_Banks::SetCurrentProgram(0);
   std::vector<std::string> calls;
   ToolsHooks.changeBankSelection = [&](int64_t slot) { calls.push_back("select " + std::to_string(slot)); };
-  Files_Hooks::hooks().UpdateCaptions = [&] { calls.push_back("bank " + std::to_string(Rodo_Banks::Cur_PBN())); };
+  BanksHooks.UpdateCaptions = [&] { calls.push_back("bank " + std::to_string(Rodo_Banks::Cur_PBN())); };
   Files_Hooks::hooks().BankDisplayAll = [&] { calls.push_back("displayAll"); };
   uBank* w = uBank::showBankSelect();
   QApplication::processEvents();
@@ -385,7 +387,7 @@ TEST_F(ToolsWindows, AWritePanelOkSendsTheWriteBetweenTwoSelectionsAndCallsTheSl
   A_____A.Dev_ID = 0;
   // The bank window's selection of a slot, as the instrument sees it with "Use Loaded Data" off.
   std::vector<std::string> calls;
-  Files_Hooks::hooks().UpdateCaptions = [&] { calls.push_back("bank " + std::to_string(Rodo_Banks::Cur_PBN())); };
+  BanksHooks.UpdateCaptions = [&] { calls.push_back("bank " + std::to_string(Rodo_Banks::Cur_PBN())); };
   ToolsHooks.changeBankSelection = [&](int64_t slot) { calls.push_back("select " + std::to_string(slot)); };
   Files_Hooks::hooks().BankDisplayAll = [&] { calls.push_back("displayAll " + std::to_string(Rodo_Banks::Cur_PBN())); };
 
