@@ -26,7 +26,7 @@
 #include <thread>
 #include <vector>
 
-#include "model/banks/Rodo_Bank_Module.h"
+#include "model/bankwindow/Rodo_Bank_Module.h"
 #include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/files/Files_Hooks.h"

@@ -38,7 +38,7 @@ struct ZZZZA_Globals {
   // Shows a stored program in the editor without sending it.
   void Display_Panel(const std::string& data);
 
-  // The question box with Cancel, NO and OK (defined in model/banks/ZZZZA_Boxes.cpp):
+  // The question box with Cancel, NO and OK (defined in model/bankwindow/ZZZZA_Boxes.cpp):
   // A_____A.OKselect keeps the previous answer until the click, then holds it;
   // a box that ends without a click answers 0.
   void MOK_Box(const std::string& text);

@@ -1,6 +1,6 @@
 #include "model/tools/BankSelectRules.h"
 
-#include "model/banks/BankWindowModel.h"
+#include "model/bankwindow/BankWindowModel.h"
 #include "model/banks/Rodo_Banks.h"
 #include "model/tools/Tools_Hooks.h"
 

@@ -19,7 +19,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "model/banks/Rodo_Bank_Module.h"
+#include "model/bankwindow/Rodo_Bank_Module.h"
 #include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"
 #include "model/core/Speech_Module.h"

@@ -10,7 +10,7 @@
 // own; closing it asks to quit the editor.
 //
 // The window lays out, shows and forwards: its handlers read the lists'
-// selections and hand plain numbers to Model (model/banks/BankWindowModel),
+// selections and hand plain numbers to Model (model/bankwindow/BankWindowModel),
 // which holds the operations and their rules, and it redraws on the bridge's
 // signals.
 
@@ -21,7 +21,7 @@
 #include <functional>
 #include <vector>
 
-#include "model/banks/BankWindowModel.h"
+#include "model/bankwindow/BankWindowModel.h"
 #include "ui/banks/BankControls.h"
 
 class BankGridModel;

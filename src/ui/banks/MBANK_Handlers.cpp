@@ -15,8 +15,8 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "model/banks/BankWindowModel.h"
-#include "model/banks/Rodo_Bank_Module.h"
+#include "model/bankwindow/BankWindowModel.h"
+#include "model/bankwindow/Rodo_Bank_Module.h"
 #include "model/banks/Rodo_Banks.h"
 #include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "MidiFixture.h"
-#include "model/banks/BankWindowModel.h"
+#include "model/bankwindow/BankWindowModel.h"
 #include "model/midi/ColClass.h"
 
 namespace {

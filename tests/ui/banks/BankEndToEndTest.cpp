@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "model/banks/Rodo_Bank_Module.h"
+#include "model/bankwindow/Rodo_Bank_Module.h"
 #include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/UserDialogs.h"

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "model/banks/Rodo_Bank_Module.h"
+#include "model/bankwindow/Rodo_Bank_Module.h"
 #include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/Speech_Module.h"

@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "model/banks/BankWindowModel.h"
+#include "model/bankwindow/BankWindowModel.h"
 #include "model/banks/Banks_Hooks.h"
-#include "model/banks/Rodo_Bank_Module.h"
+#include "model/bankwindow/Rodo_Bank_Module.h"
 #include "model/banks/Rodo_Banks.h"
 #include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"

@@ -3,7 +3,7 @@
 // question, the silent write, and the bank select that precedes the first
 // write of a run.
 
-#include "model/banks/Rodo_Bank_Module.h"
+#include "model/bankwindow/Rodo_Bank_Module.h"
 #include "model/banks/Rodo_Banks.h"
 #include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/banks/BankWindowModel.h"
+#include "model/bankwindow/BankWindowModel.h"
 
 namespace {
 

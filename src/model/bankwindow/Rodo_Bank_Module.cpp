@@ -1,4 +1,4 @@
-#include "model/banks/Rodo_Bank_Module.h"
+#include "model/bankwindow/Rodo_Bank_Module.h"
 
 #include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"

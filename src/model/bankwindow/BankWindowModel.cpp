@@ -3,11 +3,11 @@
 // the current bank. The library's moves, drops and renaming are in
 // BankWindowModel_Library.cpp.
 
-#include "model/banks/BankWindowModel.h"
+#include "model/bankwindow/BankWindowModel.h"
 
 #include <algorithm>
 
-#include "model/banks/Rodo_Bank_Module.h"
+#include "model/bankwindow/Rodo_Bank_Module.h"
 #include "model/banks/Rodo_Banks.h"
 #include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"
