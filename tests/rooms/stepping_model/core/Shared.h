@@ -1,0 +1,1 @@
+// Keeps the order: nothing to include.

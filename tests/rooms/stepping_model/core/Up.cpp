@@ -1,0 +1,2 @@
+// Breaks it: a relative include up into program.
+#include "../program/Record.h"

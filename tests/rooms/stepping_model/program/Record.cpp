@@ -1,0 +1,2 @@
+// Breaks it: an include up into banks, written from the source root.
+#include "model/banks/Owner.h"

@@ -1,0 +1,2 @@
+// Keeps the order: a relative include down into core.
+#include "../core/Floor.h"
