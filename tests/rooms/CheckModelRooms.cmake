@@ -27,15 +27,7 @@ get_filename_component(MODEL_DIR "${MODEL_DIR}" ABSOLUTE)
 set(order resources core program banks transfer files midi controls views/classic views/expert phantom generator
           bankwindow tools)
 
-# The room of a path below src/model: its first folder; views/<name> for the views.
-function(room_of path out)
-  string(REGEX MATCH "^[^/]+/" room "${path}")
-  string(REGEX REPLACE "/$" "" room "${room}")
-  if(room STREQUAL "views")
-    string(REGEX MATCH "^views/[^/]+" room "${path}")
-  endif()
-  set(${out} "${room}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/RoomOf.cmake)
 
 file(GLOB_RECURSE files RELATIVE "${MODEL_DIR}" "${MODEL_DIR}/*.h" "${MODEL_DIR}/*.cpp")
 list(SORT files)

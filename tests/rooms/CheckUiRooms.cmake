@@ -13,14 +13,7 @@ get_filename_component(UI_DIR "${UI_DIR}" ABSOLUTE)
 
 set(floors resources core controls menus)
 
-# The room of a path below src/ui: its first folder; views/<name> for the views.
-function(room_of path out)
-  string(REGEX MATCH "^[^/]+" room "${path}")
-  if(room STREQUAL "views")
-    string(REGEX MATCH "^views/[^/]+" room "${path}")
-  endif()
-  set(${out} "${room}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/RoomOf.cmake)
 
 file(GLOB_RECURSE files RELATIVE "${UI_DIR}" "${UI_DIR}/*.h" "${UI_DIR}/*.cpp")
 list(SORT files)
