@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "GenWindowSupport.h"
+#include "model/core/GonotGuard.h"
 #include "model/files/Files_Hooks.h"
 #include "model/files/Rodo_Lib_Module.h"
 #include "support/Screens.h"
@@ -79,10 +80,11 @@ TEST_F(AddToWinTest, TheChosenCategoryAndTypedNameGoToTheNewRecordOnly) {
   QKeyEvent euro(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("\xE2\x82\xAC"));
   QApplication::sendEvent(half, &euro);  // no euro sign in a name
   EXPECT_EQ(half->text(), "Bright");
-  A_____A.GONOT = true;  // a stray flag does not drop what was typed
-  QTest::keyClicks(half, "er");
-  QTest::keyClick(w->Block()->half(0), Qt::Key_Return);  // Return is OK
-  A_____A.GONOT = false;
+  {
+    GonotGuard stray;  // a stray flag does not drop what was typed
+    QTest::keyClicks(half, "er");
+    QTest::keyClick(w->Block()->half(0), Qt::Key_Return);  // Return is OK
+  }
 
   ASSERT_EQ(Lib::LIB_SIZE[9], 4);
   const auto& added = Lib::LIB_RODO[9][3];

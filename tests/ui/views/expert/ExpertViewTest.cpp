@@ -17,6 +17,7 @@
 #include <map>
 #include <set>
 
+#include "model/core/GonotGuard.h"
 #include "model/core/A_____A.h"
 #include "model/core/Module_New_Module.h"
 #include "model/core/Rodo_Functions_Module.h"
@@ -454,10 +455,11 @@ TEST_F(ExpertView, ValueLists) {
   // While GONOT is up, a row sends nothing.
   QTest::mouseClick(w->PopV.at(98), Qt::LeftButton);
   clearSent();
-  A_____A.GONOT = true;
-  clickRow(*w, 7);
-  EXPECT_TRUE(sent().empty());
-  A_____A.GONOT = false;
+  {
+    GonotGuard quiet;
+    clickRow(*w, 7);
+    EXPECT_TRUE(sent().empty());
+  }
 }
 
 TEST_F(ExpertView, ParameterControlsSendTheirValues) {
