@@ -26,10 +26,9 @@ bool IsDump149(const std::string& m) {
 
 TEST_F(BankOps, PickingBankRowsSelectsThenRequestsTheLastPicked) {
   QTest::mouseClick(w->BankNo[1], Qt::LeftButton);  // bank B
-  QTest::qWait(60);
+  settle();
   fake->clearSent();
   clickRow(w->PrGrid, 4);
-  QTest::qWait(60);
   auto s = sent();
   ASSERT_EQ(s.size(), 4u);
   EXPECT_EQ(s[0], bytes({0xB0, 0, 0}));
@@ -44,7 +43,6 @@ TEST_F(BankOps, PickingBankRowsSelectsThenRequestsTheLastPicked) {
   clickRow(w->PrGrid, 7);
   clickRow(w->PrGrid, 8);
   clickRow(w->PrGrid, 9);
-  QTest::qWait(60);
   int requests = 0, changes = 0;
   for (const auto& m : sent()) {
     if (m.size() == 7 && static_cast<unsigned char>(m[4]) == 0x06) {
@@ -60,7 +58,6 @@ TEST_F(BankOps, PickingBankRowsSelectsThenRequestsTheLastPicked) {
   A_____A.Midi_CH = 5;
   fake->clearSent();
   clickRow(w->PrGrid, 2);
-  QTest::qWait(60);
   s = sent();
   ASSERT_GE(s.size(), 3u);
   EXPECT_EQ(s[0], bytes({0xB5, 0, 0}));
@@ -69,12 +66,11 @@ TEST_F(BankOps, PickingBankRowsSelectsThenRequestsTheLastPicked) {
 
 TEST_F(BankOps, UseLoadedDataSendsTheStoredProgramInstead) {
   clickRow(w->PrGrid, 3);
-  QTest::qWait(60);
+  settle();
   QTest::mouseClick(w->AutoBLD, Qt::LeftButton);
   ASSERT_TRUE(w->AutoBLD->Value);
   fake->clearSent();
   clickRow(w->PrGrid, 6);
-  QTest::qWait(60);
   const auto s = sent();
   ASSERT_EQ(s.size(), 3u);
   EXPECT_EQ(s[0], bytes({0xB0, 0, 0}));
@@ -145,9 +141,8 @@ TEST_F(BankOps, SpoolingReducesRunsOfOneKey) {
     A_____A.Cur_PRG = c.program;
     for (auto [k, v] : c.queue) Rodo_Edit_Module::QueuePair(k, v, false);
     EXPECT_TRUE(w->PArMIDITimer->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(!w->PArMIDITimer->isActive(), 1000);
-    QTest::qWait(5);
-    EXPECT_EQ(Rodo_Edit_Module::PRMCR->Count, 0);
+    EXPECT_TRUE(zidtest::pumpUntil(
+        [&] { return !w->PArMIDITimer->isActive() && Rodo_Edit_Module::PRMCR->Count == 0; }, 10000));
     EXPECT_FALSE(A_____A.GONOT);
     EXPECT_EQ(f.params, c.params);
     std::vector<std::string> shown;
