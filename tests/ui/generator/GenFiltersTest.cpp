@@ -2,8 +2,8 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
-#include "model/core/GonotGuard.h"
 #include "GeneratorUiSupport.h"
+#include "model/core/GonotGuard.h"
 #include "ui/generator/GenControls.h"
 #include "ui/generator/GenFilters_cont.h"
 

@@ -5,9 +5,9 @@
 #include <QStandardItemModel>
 
 #include "GenWindowSupport.h"
+#include "model/core/GonotGuard.h"
 #include "support/DragDrop.h"
 #include "ui/core/ProgramDrag.h"
-#include "model/core/GonotGuard.h"
 #include "model/generator/GeneratParClass.h"
 #include "ui/app/WindowHooks.h"
 #include "ui/controls/ArrowButton.h"
