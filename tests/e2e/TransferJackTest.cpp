@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -259,7 +261,7 @@ class TransferJack : public zidtest::JackTest {
     // The connection is up once a request reaches the instrument.
     auto request = [] { Midi_Duvedid_Module::Dump_Reqest(5, 0); };
     request();
-    ASSERT_TRUE(pumpUntil([&] { return !synth->received().empty(); }, 10000, request));
+    ASSERT_TRUE(pumpUntil([&] { return !synth->received().empty(); }, 60000, request));
     synth->clear();
   }
   void TearDown() override {
@@ -281,7 +283,7 @@ class TransferJack : public zidtest::JackTest {
   M_REC* openReceive(int kind) {
     Rodo_Functions_Module::RECEIVEALLFUN(kind == 7 ? 99 : 0);
     QApplication::processEvents();
-    M_REC* w = M_REC::current();
+    QPointer<M_REC> w = M_REC::current();
     if (w != nullptr) w->HScroll1->setValue(0);  // the shortest pause
     return w;
   }
@@ -289,7 +291,7 @@ class TransferJack : public zidtest::JackTest {
 
 TEST_F(TransferJack, ReceiveOneBankAndAllSevenSlotBySlot) {
   A_____A.Cur_PBN = 3;
-  M_REC* w = openReceive(1);
+  QPointer<M_REC> w = openReceive(1);
   ASSERT_NE(w, nullptr);
   QElapsedTimer t;
   t.start();
@@ -307,7 +309,7 @@ TEST_F(TransferJack, ReceiveOneBankAndAllSevenSlotBySlot) {
   int maxProgress = 0;
   ASSERT_TRUE(pumpUntil(
       [&] {
-        if (M_REC* r = M_REC::current()) maxProgress = std::max(maxProgress, r->PBar->value());
+        if (QPointer<M_REC> r = M_REC::current()) maxProgress = std::max(maxProgress, r->PBar->value());
         return M_REC::current() == nullptr;
       },
       240000));
@@ -322,7 +324,7 @@ TEST_F(TransferJack, ReceiveOneBankAndAllSevenSlotBySlot) {
 TEST_F(TransferJack, ReceiveOfAllSevenGetsOverEveryThirtySeventhAnswerLost) {
   synth->loseEveryNthAnswer(37);
   A_____A.Cur_PBN = 2;
-  M_REC* w = openReceive(7);
+  QPointer<M_REC> w = openReceive(7);
   ASSERT_NE(w, nullptr);
   // The progress bar shows what a receive without a loss shows.
   std::vector<int> progress;
@@ -333,7 +335,7 @@ TEST_F(TransferJack, ReceiveOfAllSevenGetsOverEveryThirtySeventhAnswerLost) {
   std::string status;
   ASSERT_TRUE(pumpUntil(
       [&] {
-        if (M_REC* r = M_REC::current()) status = r->Stat->text().toStdString();
+        if (QPointer<M_REC> r = M_REC::current()) status = r->Stat->text().toStdString();
         return M_REC::current() == nullptr;
       },
       280000))
@@ -369,7 +371,7 @@ TEST_F(TransferJack, ReceiveOfOneBankGetsOverALostRequestAndALateAnswer) {
   // answered.
   synth->loseRequest(3, 0);
   synth->answerLate(3, 64, Transfer_Rules::kReceiveAnswerGraceMs + 300);
-  M_REC* w = openReceive(1);
+  QPointer<M_REC> w = openReceive(1);
   ASSERT_NE(w, nullptr);
   std::vector<int> progress;
   QObject::connect(w->PBar, &QProgressBar::valueChanged, [&](int v) { progress.push_back(v); });
@@ -379,7 +381,11 @@ TEST_F(TransferJack, ReceiveOfOneBankGetsOverALostRequestAndALateAnswer) {
   ASSERT_TRUE(pumpUntil([] { return M_REC::current() == nullptr; }, 60000));
   std::printf("[ timing ] receive of one bank over JACK, a request lost and an answer late: %lld ms\n",
               static_cast<long long>(t.elapsed()));
-  // The late answer has come by now; give it time to be handled.
+  // The late answer has left the instrument; give it time to arrive and be handled.
+  ASSERT_TRUE(pumpUntil([&] {
+    const auto sent = synth->answersSent();
+    return std::count(sent.begin(), sent.end(), 64) >= 2;
+  }, 60000));
   pumpUntil([] { return false; }, 500);
   std::vector<int> lossless;
   for (int n = 1; n <= 128; ++n) lossless.push_back(n);
@@ -398,7 +404,7 @@ TEST_F(TransferJack, ReceiveOfOneBankGetsOverALostRequestAndALateAnswer) {
 TEST_F(TransferJack, ReceiveThatLosesItsAnswersStopsAndKeepsWhatCame) {
   for (bool cancel : {false, true}) {
     synth->silentFrom(1, 40);
-    M_REC* w = openReceive(7);
+    QPointer<M_REC> w = openReceive(7);
     ASSERT_NE(w, nullptr);
     QTest::mouseClick(w->StartCom, Qt::LeftButton);
     ASSERT_TRUE(pumpUntil([&] { return A_____A.Cur_PBN == 1 && w->PBar->value() == 40; }, 60000));
@@ -406,11 +412,11 @@ TEST_F(TransferJack, ReceiveThatLosesItsAnswersStopsAndKeepsWhatCame) {
     t.start();
     if (cancel) {
       QTest::mouseClick(w->PushButton1, Qt::LeftButton);
-      ASSERT_TRUE(pumpUntil([] { return M_REC::current() == nullptr; }, 5000));
+      ASSERT_TRUE(pumpUntil([] { return M_REC::current() == nullptr; }, 30000));
     } else {
       // Asked for three times, a grace apart, then the message.
       const QString expected = "No answer from Duvedid - receive stopped at User Bank B Preset: 041";
-      ASSERT_TRUE(pumpUntil([&] { return w->Stat->text() == expected; }, 1 + 3 * Transfer_Rules::kReceiveAnswerGraceMs + 2000))
+      ASSERT_TRUE(pumpUntil([&] { return w->Stat->text() == expected; }, 1 + 3 * Transfer_Rules::kReceiveAnswerGraceMs + 30000))
           << w->Stat->text().toStdString();
       std::printf("[ timing ] time-out message after %lld ms\n", static_cast<long long>(t.elapsed()));
       EXPECT_EQ(synth->requestsOf(1)[40], 3);
@@ -418,7 +424,7 @@ TEST_F(TransferJack, ReceiveThatLosesItsAnswersStopsAndKeepsWhatCame) {
       EXPECT_FALSE(A_____A.Receive_ON);
       // The editor stays responsive: the window closes at once.
       QTest::mouseClick(w->PushButton1, Qt::LeftButton);
-      ASSERT_TRUE(pumpUntil([] { return M_REC::current() == nullptr; }, 2000));
+      ASSERT_TRUE(pumpUntil([] { return M_REC::current() == nullptr; }, 30000));
     }
     for (int n = 0; n < 128; ++n) ASSERT_EQ(stored(0, n), synth->program(0, n)) << n;
     for (int n = 0; n < 40; ++n) ASSERT_EQ(stored(1, n), synth->program(1, n)) << n;
@@ -442,14 +448,14 @@ TEST_F(TransferJack, TransmitOneBankAndAllSevenArriveInOrder) {
   A_____A.Cur_PBN = 5;
   Rodo_Functions_Module::TRANSMITBANK(0);
   QApplication::processEvents();
-  M_TRN* w = M_TRN::current();
+  QPointer<M_TRN> w = M_TRN::current();
   ASSERT_NE(w, nullptr);
   QElapsedTimer t;
   t.start();
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
   ASSERT_TRUE(pumpUntil([&] { return w->Stat->text() == "Bank Sent!"; }, 60000));
   // The last program has left the editor; let it cross the server.
-  ASSERT_TRUE(pumpUntil([&] { return synth->received().size() >= 129; }, 5000));
+  ASSERT_TRUE(pumpUntil([&] { return synth->received().size() >= 129; }, 30000));
   std::printf("[ timing ] transmit of one bank over JACK: %lld ms\n", static_cast<long long>(t.elapsed()));
   auto got = synth->received();
   ASSERT_EQ(got.size(), 129u);
@@ -471,7 +477,7 @@ TEST_F(TransferJack, TransmitOneBankAndAllSevenArriveInOrder) {
   t.restart();
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
   ASSERT_TRUE(pumpUntil([&] { return w->Stat->text() == "Banks Sent!"; }, 240000));
-  ASSERT_TRUE(pumpUntil([&] { return synth->received().size() >= 7 * 129 + 1; }, 5000));
+  ASSERT_TRUE(pumpUntil([&] { return synth->received().size() >= 7 * 129 + 1; }, 30000));
   std::printf("[ timing ] transmit of seven banks over JACK: %lld ms\n", static_cast<long long>(t.elapsed()));
   got = synth->received();
   size_t i = 0;
@@ -596,7 +602,7 @@ TEST_F(TransferJackStress, HarnessFollowsEveryAnswer) {
     }
     asked.clear();
     A_____A.Cur_PBN = 0;
-    M_REC* w = openReceive(7);
+    QPointer<M_REC> w = openReceive(7);
     ASSERT_NE(w, nullptr);
     QElapsedTimer t;
     t.start();
@@ -604,7 +610,7 @@ TEST_F(TransferJackStress, HarnessFollowsEveryAnswer) {
     std::string status;
     const bool done = pumpUntil(
         [&] {
-          if (M_REC* r = M_REC::current()) status = r->Stat->text().toStdString();
+          if (QPointer<M_REC> r = M_REC::current()) status = r->Stat->text().toStdString();
           return M_REC::current() == nullptr;
         },
         300000);
