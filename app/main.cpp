@@ -3,6 +3,7 @@
 // the event loop until the user quits.
 #include "model/core/UserDialogs.h"
 #include "ui/app/App.h"
+#include "ui/app/EditorLock.h"
 #include "ui/app/FileTypes.h"
 #include "ui/app/WindowHooks.h"
 #include "ui/app/ZidApplication.h"
@@ -11,6 +12,15 @@
 int main(int argc, char** argv) {
   ZidApplication qapp(argc, argv);
   WindowHooks::InstallModelSeams();
+  // Where no one sees a window, no one could close a message box: messages go
+  // to standard error.
+  if (!ZidApplication::showsWindows()) UserDialogs::current().onTell = nullptr;
+  // One editor per preferences folder, taken before any file is read or
+  // written; a second start says so and ends here.
+  if (!EditorLock::Claim()) {
+    UserDialogs::current().reset();
+    return 1;
+  }
   _InitFileTypes();
   App app;
   try {
@@ -22,5 +32,7 @@ int main(int argc, char** argv) {
   const int code = qapp.exec();
   MBANK::release();
   UserDialogs::current().reset();
+  // After the quit's last save.
+  EditorLock::Release();
   return code;
 }

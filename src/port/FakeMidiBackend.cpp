@@ -23,7 +23,7 @@ const char* tag(MidiBackend::Input which) {
 bool FakeMidiBackend::openOutput(const std::string& name) {
   closeOutput();
   const std::string* n = find(destinationNames, name);
-  if (n == nullptr) return false;
+  if (n == nullptr || lost_) return false;
   if (listed(refusing, *n)) {
     ++refused;
     return false;
@@ -43,7 +43,7 @@ void FakeMidiBackend::closeOutput() {
 bool FakeMidiBackend::openInput(Input which, const std::string& name) {
   closeInput(which);
   const std::string* n = find(sourceNames, name);
-  if (n == nullptr) return false;
+  if (n == nullptr || lost_) return false;
   if (listed(refusing, *n)) {
     ++refused;
     return false;
@@ -61,7 +61,7 @@ void FakeMidiBackend::closeInput(Input which) {
 }
 
 bool FakeMidiBackend::send(const std::string& bytes) {
-  if (openOutputName.empty() || outputCut || bytes.empty() || failSends) return false;
+  if (openOutputName.empty() || outputCut || bytes.empty() || failSends || lost_) return false;
   std::lock_guard<std::mutex> lock(mutex_);
   sent_.push_back(bytes);
   return true;
@@ -73,7 +73,7 @@ void FakeMidiBackend::setInputHandler(InputHandler handler) {
 }
 
 void FakeMidiBackend::inject(Input which, const std::string& bytes) {
-  if (openInputName[which].empty() || inputCut[which]) return;
+  if (openInputName[which].empty() || inputCut[which] || lost_) return;
   InputHandler h;
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -93,11 +93,31 @@ void FakeMidiBackend::clearSent() {
 }
 
 bool FakeMidiBackend::outputConnected() {
-  return !openOutputName.empty() && !outputCut;
+  return !openOutputName.empty() && !outputCut && !lost_;
 }
 
 bool FakeMidiBackend::inputConnected(Input which) {
-  return !openInputName[which].empty() && !inputCut[which];
+  return !openInputName[which].empty() && !inputCut[which] && !lost_;
+}
+
+void FakeMidiBackend::setServerLostHandler(ServerLostHandler handler) {
+  ServerLostHandler h;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    serverLost_ = std::move(handler);
+    if (lost_) h = serverLost_;
+  }
+  if (h) h();
+}
+
+void FakeMidiBackend::loseServer() {
+  lost_ = true;
+  ServerLostHandler h;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    h = serverLost_;
+  }
+  if (h) h();
 }
 
 void FakeMidiBackend::setPortsChangedHandler(PortsChangedHandler handler) {

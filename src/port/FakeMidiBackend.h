@@ -2,6 +2,7 @@
 // A MIDI connection for tests: it offers the ports it is given, records what
 // is opened and sent, and injects incoming messages as a platform would.
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <string>
@@ -19,10 +20,12 @@ class FakeMidiBackend : public MidiBackend {
   std::string openInputName[2];     // "" when closed
   std::vector<std::string> events;  // "out+ name", "in- ", "kbd+ name", ...
 
-  bool ok() const override { return clientOk; }
+  bool ok() const override { return clientOk && !lost_; }
   std::string apiName() const override { return "Fake"; }
-  std::vector<std::string> sources() override { return sourceNames; }
-  std::vector<std::string> destinations() override { return destinationNames; }
+  std::vector<std::string> sources() override { return lost_ ? std::vector<std::string>{} : sourceNames; }
+  std::vector<std::string> destinations() override {
+    return lost_ ? std::vector<std::string>{} : destinationNames;
+  }
   bool openOutput(const std::string& name) override;
   void closeOutput() override;
   bool openInput(Input which, const std::string& name) override;
@@ -63,6 +66,13 @@ class FakeMidiBackend : public MidiBackend {
   bool outputCut = false;
   bool inputCut[2] = {false, false};
 
+  // The system's server goes, as a JACK server that stops or crashes: from
+  // then on nothing is listed, opened, sent or received, and the editor is
+  // told once (also from another thread).
+  void loseServer();
+  void setServerLostHandler(ServerLostHandler handler) override;
+  bool serverLost() const override { return lost_; }
+
   // What was sent, in order.
   std::vector<std::string> sent();
   void clearSent();
@@ -72,6 +82,8 @@ class FakeMidiBackend : public MidiBackend {
   std::vector<std::string> sent_;
   InputHandler handler_;
   PortsChangedHandler portsChanged_;
+  ServerLostHandler serverLost_;
+  std::atomic<bool> lost_{false};
   // Ports taken out by vanish(): true for a source, false for a destination.
   std::multimap<std::string, bool> gone_;
 };

@@ -3,7 +3,13 @@
 #if defined(__linux__)
 #include <jack/jack.h>
 #include <jack/midiport.h>
+#include <jack/ringbuffer.h>
+#include <semaphore.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <thread>
 
 // A connection made shows in the port's state from the server's next cycle on:
 // waiting for it keeps a send right after connecting from being taken for one
@@ -16,12 +22,48 @@ bool WaitForJackConnection(jack_port_t* port) {
   return false;
 }
 
+namespace {
+// Each event in the ring is a header (its length, and kAfterGap when events
+// were dropped just before it) and its bytes.
+constexpr uint32_t kAfterGap = 1u << 31;
+}  // namespace
+
+struct JackMidiInput::Intake {
+  jack_ringbuffer_t* ring = nullptr;
+  sem_t wake{};
+  bool wakeMade = false;
+  std::atomic<bool> stop{false};
+  std::thread reader;
+
+  Intake() {
+    ring = jack_ringbuffer_create(kRingBytes);
+    // Touched once here, so that the process thread never takes a page fault on it.
+    if (ring != nullptr) std::memset(ring->buf, 0, ring->size);
+    wakeMade = ::sem_init(&wake, 0, 0) == 0;
+  }
+  ~Intake() {
+    if (reader.joinable()) {
+      stop.store(true);
+      ::sem_post(&wake);
+      reader.join();
+    }
+    if (wakeMade) ::sem_destroy(&wake);
+    if (ring != nullptr) jack_ringbuffer_free(ring);
+  }
+  bool ok() const { return ring != nullptr && wakeMade; }
+};
+
 JackMidiInput::JackMidiInput(const std::string& clientName, const std::string& portName, Handler handler)
-    : handler_(std::move(handler)) {
+    : handler_(std::move(handler)), intake_(std::make_unique<Intake>()) {
+  if (!intake_->ok()) return;
   jack_status_t status{};
   client_ = jack_client_open(clientName.c_str(), JackNoStartServer, &status);
   if (client_ == nullptr) return;
   port_ = jack_port_register(client_, portName.c_str(), JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
+  if (port_ != nullptr) intake_->reader = std::thread([this] { read(); });
+  jack_on_info_shutdown(
+      client_, [](jack_status_t, const char*, void* self) { static_cast<JackMidiInput*>(self)->serverLost_ = true; },
+      this);
   if (port_ == nullptr || jack_set_process_callback(client_, &JackMidiInput::process, this) != 0 ||
       jack_activate(client_) != 0) {
     jack_client_close(client_);
@@ -31,24 +73,65 @@ JackMidiInput::JackMidiInput(const std::string& clientName, const std::string& p
 }
 
 JackMidiInput::~JackMidiInput() {
-  // Closing the client stops its process thread before the handler goes.
-  if (client_ != nullptr) {
+  // Closing the client stops its process thread; then the reader stops, before
+  // the handler goes. A client whose server has gone is never called again.
+  if (client_ != nullptr && !serverLost_) {
     jack_deactivate(client_);
     jack_client_close(client_);
   }
+  intake_.reset();
 }
 
+// On JACK's real-time thread: copies, never allocates, never locks.
 int JackMidiInput::process(unsigned frames, void* self) {
   auto* in = static_cast<JackMidiInput*>(self);
   void* buffer = jack_port_get_buffer(in->port_, frames);
   if (buffer == nullptr) return 0;
+  jack_ringbuffer_t* ring = in->intake_->ring;
   const uint32_t n = jack_midi_get_event_count(buffer);
+  bool kept = false;
   for (uint32_t i = 0; i < n; ++i) {
     jack_midi_event_t event;
     if (jack_midi_event_get(&event, buffer, i) != 0 || event.size == 0) continue;
-    if (in->handler_) in->handler_(std::string(reinterpret_cast<const char*>(event.buffer), event.size));
+    const uint32_t size = static_cast<uint32_t>(event.size);
+    if (size >= kAfterGap || jack_ringbuffer_write_space(ring) < sizeof size + size) {
+      in->gap_ = true;
+      in->lost_.fetch_add(1, std::memory_order_relaxed);
+      continue;
+    }
+    const uint32_t head = size | (in->gap_ ? kAfterGap : 0);
+    in->gap_ = false;
+    jack_ringbuffer_write(ring, reinterpret_cast<const char*>(&head), sizeof head);
+    jack_ringbuffer_write(ring, reinterpret_cast<const char*>(event.buffer), size);
+    kept = true;
   }
+  if (kept) ::sem_post(&in->intake_->wake);
   return 0;
+}
+
+// The reader thread: hands on every event the ring holds each time it is woken.
+void JackMidiInput::read() {
+  Intake& in = *intake_;
+  std::string event;
+  event.reserve(kRingBytes);  // the largest event the ring can hold: never grows
+  const std::string gapMark(1, kGapMark);
+  for (;;) {
+    while (::sem_wait(&in.wake) != 0 && errno == EINTR) {
+    }
+    if (in.stop.load()) return;
+    uint32_t head = 0;
+    for (size_t space; (space = jack_ringbuffer_read_space(in.ring)) >= sizeof head;) {
+      jack_ringbuffer_peek(in.ring, reinterpret_cast<char*>(&head), sizeof head);
+      const size_t size = head & ~kAfterGap;
+      if (space < sizeof head + size) break;  // still being written: the cycle wakes the reader again
+      jack_ringbuffer_read_advance(in.ring, sizeof head);
+      event.resize(size);
+      jack_ringbuffer_read(in.ring, event.data(), size);
+      if (!handler_) continue;
+      if ((head & kAfterGap) != 0) handler_(gapMark);
+      handler_(event);
+    }
+  }
 }
 
 bool JackMidiInput::connect(const std::string& source) {
@@ -69,7 +152,7 @@ void JackMidiInput::disconnect() {
 
 std::vector<std::string> JackMidiInput::sources() const {
   std::vector<std::string> names;
-  if (client_ == nullptr) return names;
+  if (!ok()) return names;
   const char** ports = jack_get_ports(client_, nullptr, JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput);
   if (ports == nullptr) return names;
   for (size_t i = 0; ports[i] != nullptr; ++i) names.emplace_back(ports[i]);

@@ -2,10 +2,22 @@
 // One MIDI input read straight from JACK (Linux). RtMidi's JACK input holds
 // every event after an F0 that never got its F7 (a cable pulled mid-dump) until
 // some later F7 arrives, so knob moves could wait for minutes; this input hands
-// each JACK event on as it comes, in its process cycle, and the input door
-// (MidiInputFramer) cuts a truncated SysEx off at the next status byte.
+// each JACK event on as it comes, and the input door (MidiInputFramer) cuts a
+// truncated SysEx off at the next status byte.
+//
+// JACK's process thread is real-time: there the input only copies each event
+// into a ring sized once at the start (kRingBytes) and wakes its reader
+// thread; it neither allocates nor locks. The reader thread hands the events
+// on, in order. What does not fit in the ring is dropped; the next event
+// handed on after such a loss is preceded by a lone F5, a status byte that
+// carries nothing and that every reader skips, so that no message is made of
+// pieces from both sides of the gap.
 
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,8 +30,14 @@ bool WaitForJackConnection(jack_port_t* port);
 
 class JackMidiInput {
  public:
-  // Called for every event, on JACK's process thread.
+  // Called for every event, on the input's reader thread.
   using Handler = std::function<void(const std::string& bytes)>;
+
+  // Room for events waiting for the reader thread: some seconds of the
+  // fastest flood a port of a usual JACK server carries.
+  static constexpr size_t kRingBytes = 1 << 20;
+  // What the reader puts before the first event after a loss.
+  static constexpr char kGapMark = '\xF5';
 
   // A JACK client named clientName with one MIDI input port portName; ok() is
   // false when no JACK server answers.
@@ -28,7 +46,11 @@ class JackMidiInput {
   JackMidiInput(const JackMidiInput&) = delete;
   JackMidiInput& operator=(const JackMidiInput&) = delete;
 
-  bool ok() const { return client_ != nullptr && port_ != nullptr; }
+  // False also once the server has gone.
+  bool ok() const { return client_ != nullptr && port_ != nullptr && !serverLost_.load(); }
+  // True once the server has gone (it stopped or crashed): nothing here calls
+  // into the client again then, the destructor included.
+  bool serverLost() const { return serverLost_.load(); }
 
   // Connects the source port with this full JACK name ("client:port") after
   // dropping every other connection. False when it cannot be connected.
@@ -41,10 +63,19 @@ class JackMidiInput {
   // The full names of the system's MIDI source ports, in JACK's order.
   std::vector<std::string> sources() const;
 
+  // Events dropped so far because the ring was full.
+  uint64_t lost() const { return lost_.load(std::memory_order_relaxed); }
+
  private:
+  struct Intake;  // the ring, the reader's wake-up and the reader thread
   static int process(unsigned frames, void* self);
+  void read();
 
   jack_client_t* client_ = nullptr;
   jack_port_t* port_ = nullptr;
   Handler handler_;
+  std::unique_ptr<Intake> intake_;
+  bool gap_ = false;  // an event was dropped since the last one kept (process thread)
+  std::atomic<uint64_t> lost_{0};
+  std::atomic<bool> serverLost_{false};
 };

@@ -32,6 +32,9 @@ JackMidiOutput::JackMidiOutput(const std::string& clientName, const std::string&
         this);
     jack_set_client_registration_callback(
         client_, [](const char*, int, void* self) { static_cast<JackMidiOutput*>(self)->tellPortsChanged(); }, this);
+    jack_on_info_shutdown(
+        client_, [](jack_status_t, const char*, void* self) { static_cast<JackMidiOutput*>(self)->tellServerLost(); },
+        this);
   }
   if (port_ == nullptr || jack_set_process_callback(client_, &JackMidiOutput::process, this) != 0 ||
       jack_activate(client_) != 0) {
@@ -42,7 +45,7 @@ JackMidiOutput::JackMidiOutput(const std::string& clientName, const std::string&
 }
 
 JackMidiOutput::~JackMidiOutput() {
-  if (client_ != nullptr) {
+  if (client_ != nullptr && !lost_) {
     jack_deactivate(client_);
     jack_client_close(client_);
   }
@@ -122,13 +125,26 @@ void JackMidiOutput::tellPortsChanged() {
   if (portsChanged_) portsChanged_();
 }
 
+void JackMidiOutput::setServerLostHandler(std::function<void()> handler) {
+  std::lock_guard<std::mutex> lock(noticeMutex_);
+  serverLost_ = std::move(handler);
+  if (lost_ && serverLost_) serverLost_();
+}
+
+// On JACK's thread, after which it calls nothing of this client's again.
+void JackMidiOutput::tellServerLost() {
+  lost_ = true;
+  std::lock_guard<std::mutex> lock(noticeMutex_);
+  if (serverLost_) serverLost_();
+}
+
 void JackMidiOutput::disconnect() {
   if (ok()) jack_port_disconnect(client_, port_);
 }
 
 std::vector<std::string> JackMidiOutput::destinations() const {
   std::vector<std::string> names;
-  if (client_ == nullptr) return names;
+  if (!ok()) return names;
   const char** ports = jack_get_ports(client_, nullptr, JACK_DEFAULT_MIDI_TYPE, JackPortIsInput);
   if (ports == nullptr) return names;
   for (size_t i = 0; ports[i] != nullptr; ++i) names.emplace_back(ports[i]);

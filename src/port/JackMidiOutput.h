@@ -5,6 +5,7 @@
 // never unregisters the port while the process thread may be using it, so a
 // port change or the teardown cannot pull the port from under a running cycle.
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -20,7 +21,16 @@ class JackMidiOutput {
   JackMidiOutput(const JackMidiOutput&) = delete;
   JackMidiOutput& operator=(const JackMidiOutput&) = delete;
 
-  bool ok() const { return client_ != nullptr && port_ != nullptr; }
+  // False also once the server has gone.
+  bool ok() const { return client_ != nullptr && port_ != nullptr && !lost_.load(); }
+
+  // True once the server has gone (it stopped or crashed). Nothing here calls
+  // into the client again then, the destructor included: the library tidies
+  // a dead client up itself when the next client opens.
+  bool serverLost() const { return lost_.load(); }
+  // Called once, on a thread of JACK's, when the server goes; at once when it
+  // has gone already. Safe to set from any thread.
+  void setServerLostHandler(std::function<void()> handler);
 
   // Connects to the destination port with this full JACK name, after dropping
   // every other connection. False when it cannot be connected. Returns once
@@ -47,6 +57,7 @@ class JackMidiOutput {
  private:
   static int process(unsigned frames, void* self);
   void tellPortsChanged();
+  void tellServerLost();
 
   jack_client_t* client_ = nullptr;
   jack_port_t* port_ = nullptr;
@@ -54,4 +65,6 @@ class JackMidiOutput {
   size_t pieceLeft_ = 0;       // bytes still to go of a message sent in pieces (process thread)
   std::mutex noticeMutex_;
   std::function<void()> portsChanged_;
+  std::function<void()> serverLost_;
+  std::atomic<bool> lost_{false};
 };

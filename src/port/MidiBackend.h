@@ -56,6 +56,16 @@ class MidiBackend {
   virtual void setPortsChangedHandler(PortsChangedHandler handler) { (void)handler; }
   virtual bool notifiesPortChanges() const { return false; }
 
+  // Called when the MIDI system itself goes away under the connection (its
+  // server stopped or crashed), possibly on a thread of the platform's. From
+  // then on the connection is dead for good: ok() is false, the lists are
+  // empty, nothing is sent or received, and nothing calls into the system
+  // again; a new connection is needed once the system runs again. A handler
+  // set after the loss is called at once. Systems without a server never call it.
+  using ServerLostHandler = std::function<void()>;
+  virtual void setServerLostHandler(ServerLostHandler handler) { (void)handler; }
+  virtual bool serverLost() const { return false; }
+
   // Port names are compared with letter case ignored (ASCII letters only).
   static bool SameName(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;

@@ -15,14 +15,38 @@ void MidiInputRelay::post(MidiBackend::Input which, std::string bytes) {
     return;
   }
   const bool afterGap = gap_[i].exchange(false);
-  QMetaObject::invokeMethod(
-      this,
-      [this, which, i, charge, afterGap, b = std::move(bytes)] {
-        waiting_.fetch_sub(charge);
-        if (afterGap) framers_[i].clear();
-        deliver(which, b);
-      },
-      Qt::QueuedConnection);
+  bool first = false;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    waitingEvents_.push_back(Event{which, charge, afterGap, std::move(bytes)});
+    first = !scheduled_;
+    scheduled_ = true;
+  }
+  if (first) QMetaObject::invokeMethod(this, [this] { take(); }, Qt::QueuedConnection);
+}
+
+// Events that come while this runs post the next call, which may also run
+// inside a handler that runs the event loop (a message box): every event is
+// taken from the front of the one list, so the order holds either way.
+void MidiInputRelay::take() {
+  size_t count = 0;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    count = waitingEvents_.size();
+    scheduled_ = false;
+  }
+  for (; count > 0; --count) {
+    Event e;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (waitingEvents_.empty()) return;
+      e = std::move(waitingEvents_.front());
+      waitingEvents_.pop_front();
+    }
+    waiting_.fetch_sub(e.charge);
+    if (e.afterGap) framers_[e.which == MidiBackend::InstrumentIn ? 0 : 1].clear();
+    deliver(e.which, e.bytes);
+  }
 }
 
 void MidiInputRelay::deliver(MidiBackend::Input which, const std::string& bytes) {

@@ -1,8 +1,11 @@
 #pragma once
 // Carries incoming MIDI from the platform's thread to the GUI thread: each
-// event is copied and posted as a queued call, so that everything that
-// interprets incoming bytes runs on the event loop, one message at a time, in
-// arrival order. On the GUI thread each input's events are read as one byte
+// event is copied into a list that the event loop empties, so that everything
+// that interprets incoming bytes runs on the event loop, one message at a time,
+// in arrival order. One queued call is posted while the list holds anything,
+// not one for each event, and each call hands over at most the events that
+// were there when it began, so that a flood never keeps the event loop from
+// the user's clicks. On the GUI thread each input's events are read as one byte
 // stream (MidiInputFramer): only whole messages, of their proper length and
 // with 7-bit data bytes, go on.
 //
@@ -14,6 +17,8 @@
 #include <QObject>
 #include <array>
 #include <atomic>
+#include <deque>
+#include <mutex>
 #include <string>
 
 #include "model/midi/MidiInputFramer.h"
@@ -43,6 +48,18 @@ class MidiInputRelay : public QObject {
   void clear(MidiBackend::Input which);
 
  private:
+  struct Event {
+    MidiBackend::Input which = MidiBackend::InstrumentIn;
+    size_t charge = 0;
+    bool afterGap = false;
+    std::string bytes;
+  };
+  // On the GUI thread: hands over the events that wait now.
+  void take();
+
+  std::mutex mutex_;  // guards waitingEvents_ and scheduled_
+  std::deque<Event> waitingEvents_;
+  bool scheduled_ = false;  // a call of take() is posted and has not begun
   std::array<MidiInputFramer, 2> framers_;
   std::atomic<size_t> waiting_{0};
   std::atomic<uint64_t> dropped_{0};

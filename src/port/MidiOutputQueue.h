@@ -1,16 +1,24 @@
 #pragma once
-// The ordered output queue in front of the platform port. Messages leave in the
-// order they were given, unchanged. A small message goes out at once; when a
-// large send (a bank transmit, an update file) outruns the pace, the rest waits
-// here and drains at about the speed of a MIDI cable, so that no driver drops
-// bytes. Runs on the GUI thread.
+// The ordered output queue in front of the platform port: the single door where
+// messages leave, unchanged. A small message goes out at once; when a large
+// send (a bank transmit, an update file) outruns the pace, the rest waits here
+// and drains at about the speed of a MIDI cable, so that no driver drops bytes.
+// Runs on the GUI thread.
 //
-// Echoes of incoming messages (the thru switches) are the one thing the queue
-// may drop: an echo is taken only while what waits (with what the last large
-// message still owes the pace) stays within kEchoBacklogSeconds of wire time,
-// counting the echo itself. So a flood from the other side never grows the
-// queue, and what the user does is never dropped and never waits behind more
-// than that much echo.
+// Two lanes share the cable, each keeping its own order:
+// - the editor's lane: what the user does, the transfers, and the echoes of
+//   incoming messages (the thru switches). Echoes are the one thing of this lane
+//   the queue may drop: an echo is taken only while what waits here (with what
+//   the last large message still owes the pace) stays within
+//   kEchoBacklogSeconds of wire time, counting the echo itself;
+// - the keyboard's lane: the playing of a controller keyboard, passed through.
+//   It is taken only while its own backlog stays within kKeyboardBacklogSeconds
+//   of wire time; the excess is dropped.
+// Between two messages the keyboard may go ahead of what waits in the editor's
+// lane, but never into a SysEx message that the editor's lane sends in slices
+// (an update file): there it waits for the slice that ends it. While both lanes
+// wait they share the cable byte for byte, so a flood from the keyboard never
+// holds back the user's edits, and a transfer never holds back the playing.
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -33,12 +41,16 @@ class MidiOutputQueue : public QObject, public MidiOut {
   static constexpr double kDefaultBurstBytes = 256.0;
   // The most wire time of waiting messages an echo may join.
   static constexpr double kEchoBacklogSeconds = 1.5;
+  // The most wire time of the keyboard's playing that may wait.
+  static constexpr double kKeyboardBacklogSeconds = 1.5;
 
   explicit MidiOutputQueue(Sink sink, QObject* parent = nullptr);
 
   void Send(const std::string& bytes) override;
   // Queued like Send while the backlog allows it (see above), else dropped.
   void SendEcho(const std::string& bytes) override;
+  // Into the keyboard's lane while its backlog allows it, else dropped.
+  void SendKeyboard(const std::string& bytes) override;
   // Once the port fails a send, what waits is dropped and every later message
   // too, until the failure is cleared (the port connected again).
   bool SendFailed() const override { return failed_; }
@@ -52,26 +64,43 @@ class MidiOutputQueue : public QObject, public MidiOut {
   void setPace(double bytesPerSecond, double burstBytes = kDefaultBurstBytes);
   double pace() const { return rate_; }
 
-  size_t pending() const { return queue_.size(); }
-  // Bytes of the messages that wait.
-  size_t pendingBytes() const { return queuedBytes_; }
-  // Echoes dropped because too much waited.
+  // Messages and bytes that wait in the editor's lane (what a transfer waits for).
+  size_t pending() const { return own_.messages.size(); }
+  size_t pendingBytes() const { return own_.bytes; }
+  // Messages and bytes of the keyboard's playing that wait.
+  size_t keyboardPending() const { return keyboard_.messages.size(); }
+  size_t keyboardPendingBytes() const { return keyboard_.bytes; }
+  // Echoes, and messages of the keyboard, dropped because too much waited.
   uint64_t echoesDropped() const { return echoesDropped_; }
+  uint64_t keyboardDropped() const { return keyboardDropped_; }
 
-  // Sends what waits, still paced, blocking for at most timeoutMs. True when
-  // everything left.
+  // Sends what waits in both lanes, still paced, blocking for at most
+  // timeoutMs. True when everything left.
   bool flush(int timeoutMs);
 
  private:
+  struct Lane {
+    std::deque<std::string> messages;
+    size_t bytes = 0;
+  };
+
   void refill();
   void drain();
+  Lane* next();
   double cost(const std::string& m) const;
+  // What the last message sent still owes the pace, in bytes.
+  double debt() const;
   void fail();
-  void push(const std::string& m);
+  void push(Lane& lane, const std::string& m);
+  void put(const std::string& m);
 
   Sink sink_;
-  std::deque<std::string> queue_;
-  size_t queuedBytes_ = 0;
+  Lane own_, keyboard_;
+  // The editor's lane has sent the start of a SysEx message but not its end.
+  bool sysexOpen_ = false;
+  // While both lanes wait: bytes the keyboard's lane has sent more than the
+  // editor's (negative when fewer).
+  double keyboardLead_ = 0;
   QTimer timer_;
   QElapsedTimer clock_;
   qint64 lastNs_ = 0;
@@ -81,6 +110,5 @@ class MidiOutputQueue : public QObject, public MidiOut {
   bool failed_ = false;
   uint64_t failures_ = 0;
   uint64_t echoesDropped_ = 0;
-
-  void put(const std::string& m);
+  uint64_t keyboardDropped_ = 0;
 };

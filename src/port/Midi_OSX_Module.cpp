@@ -44,6 +44,13 @@ constexpr int kRetryMs = 300;
 constexpr int kSlowRetryMs = 2000;
 constexpr int kQuickRetries = 10;
 constexpr int kLookMs = 1000;
+// How often, while the MIDI system's server is gone, the editor looks whether
+// one runs again.
+constexpr int kServerLookMs = 2000;
+
+// What the editor says when the MIDI system's server goes, and when one runs again.
+const char* const kServerGoneText = "The MIDI server stopped - MIDI is off line";
+const char* const kServerBackText = "The MIDI server is running again - MIDI is on line";
 
 BackendFactory g_factory;
 std::unique_ptr<MidiBackend> g_backend;
@@ -63,6 +70,7 @@ bool g_kbdHeldBack = false;
 std::unique_ptr<QObject> g_watch;
 QTimer* g_settle = nullptr;  // single shot: the look after a notice, or a retry
 QTimer* g_look = nullptr;    // repeating, where the system sends no notices
+QTimer* g_server = nullptr;  // repeating while the system's server is gone
 int g_refusals = 0;          // looks in a row that found a saved port refusing
 
 void tellNoClient() {
@@ -136,6 +144,7 @@ void closeAll() {
   Midi_Module::SetOutput(nullptr);
   if (g_backend) {
     g_backend->setPortsChangedHandler(nullptr);
+    g_backend->setServerLostHandler(nullptr);
     g_backend->closeOutput();
     g_backend->closeInput(MidiBackend::InstrumentIn);
     g_backend->closeInput(MidiBackend::KeyboardIn);
@@ -144,8 +153,9 @@ void closeAll() {
   g_backend.reset();  // stops the platform's threads before the relay and the watch go
   g_out.reset();
   g_relay.reset();
-  g_settle = g_look = nullptr;
+  g_settle = g_look = g_server = nullptr;
   g_watch.reset();
+  Midi_Module::ServerGone = false;
   g_refusals = 0;
   g_curIn.clear();
   g_curKbd.clear();
@@ -285,19 +295,104 @@ void noticePortsChanged() {
       Qt::QueuedConnection);
 }
 
+void serverGone();
+
+// From any thread: the MIDI system's server has gone. Only the hand-over to
+// the GUI thread happens here.
+void noticeServerGone() {
+  QObject* watch = g_watch.get();
+  if (watch == nullptr) return;
+  QMetaObject::invokeMethod(watch, [] { serverGone(); }, Qt::QueuedConnection);
+}
+
+// Listens to the connection in use: to its notices of ports that come and go,
+// or, where it gives none, looks at its lists once a second; and to its
+// server's going.
+void watchBackend() {
+  if (g_backend->notifiesPortChanges()) {
+    if (g_look) g_look->stop();
+    g_backend->setPortsChangedHandler([] { noticePortsChanged(); });
+  } else if (g_backend->ok()) {
+    if (!g_look) {
+      g_look = new QTimer(g_watch.get());
+      g_look->setInterval(kLookMs);
+      QObject::connect(g_look, &QTimer::timeout, [] { watchPorts(); });
+    }
+    g_look->start();
+  }
+  g_backend->setServerLostHandler([] { noticeServerGone(); });
+}
+
+bool reopen();
+
 void startWatch() {
   g_watch = std::make_unique<QObject>();
   g_settle = new QTimer(g_watch.get());
   g_settle->setSingleShot(true);
   QObject::connect(g_settle, &QTimer::timeout, [] { watchPorts(); });
-  if (g_backend->notifiesPortChanges()) {
-    g_backend->setPortsChangedHandler([] { noticePortsChanged(); });
-  } else if (g_backend->ok()) {
-    g_look = new QTimer(g_watch.get());
-    g_look->setInterval(kLookMs);
-    QObject::connect(g_look, &QTimer::timeout, [] { watchPorts(); });
-    g_look->start();
+  g_server = new QTimer(g_watch.get());
+  g_server->setInterval(kServerLookMs);
+  QObject::connect(g_server, &QTimer::timeout, [] {
+    if (reopen() && MidiHooks.portsChanged) MidiHooks.portsChanged();
+  });
+  watchBackend();
+}
+
+// Makes b the connection in use, its input going to the relay; the output
+// queue sends to whichever connection is in use. The connection it replaces
+// (one whose server has gone) is let go of first.
+void attach(std::unique_ptr<MidiBackend> b) {
+  if (g_backend) {
+    g_backend->setPortsChangedHandler(nullptr);
+    g_backend->setServerLostHandler(nullptr);
+    g_backend->setInputHandler(nullptr);
   }
+  g_backend = std::move(b);
+  MidiInputRelay* relay = g_relay.get();
+  g_backend->setInputHandler(
+      [relay](MidiBackend::Input which, std::string bytes) { relay->post(which, std::move(bytes)); });
+  for (auto which : {MidiBackend::InstrumentIn, MidiBackend::KeyboardIn}) relay->clear(which);
+}
+
+void connectionsRight();
+
+// On the GUI thread, once for each loss: the MIDI system's server has gone,
+// and every connection with it. What waited to leave cannot arrive (a transfer
+// under way stops), the lists are emptied and the numbers show no port; the
+// saved names stay. The windows are told once; from now on the editor looks
+// every few seconds whether a server runs again.
+void serverGone() {
+  if (Midi_Module::ServerGone || !g_backend || !g_backend->serverLost()) return;
+  Midi_Module::ServerGone = true;
+  if (g_settle) g_settle->stop();
+  if (g_look) g_look->stop();
+  g_refusals = 0;
+  g_curIn.clear();
+  g_curKbd.clear();
+  g_curOut.clear();
+  g_kbdHeldBack = false;
+  if (g_out) g_out->LinkLost();
+  for (auto which : {MidiBackend::InstrumentIn, MidiBackend::KeyboardIn}) g_relay->clear(which);
+  GetDeviceNamesOSX();
+  Midi_Module::MIDI_IN_NUMBER = Midi_Module::MIDI_OUT_NUMBER = Midi_Module::MIDI_KBD_NUMBER = -1;
+  if (g_server) g_server->start();
+  if (MidiHooks.midiServer) MidiHooks.midiServer(false, kServerGoneText);
+  if (MidiHooks.portsChanged) MidiHooks.portsChanged();
+}
+
+// While the server is gone: when one runs again, the editor's client opens on
+// it and the saved ports are connected by name. True when it did.
+bool reopen() {
+  if (!Midi_Module::ServerGone || !g_backend) return false;
+  std::unique_ptr<MidiBackend> b = g_factory ? g_factory() : RtMidiBackend::createForJack(1);
+  if (!b || !b->ok()) return false;
+  attach(std::move(b));
+  Midi_Module::ServerGone = false;
+  if (g_server) g_server->stop();
+  watchBackend();
+  connectionsRight();
+  if (MidiHooks.midiServer) MidiHooks.midiServer(true, kServerBackText);
+  return true;
 }
 
 }  // namespace
@@ -325,21 +420,15 @@ void Initialize_Midi_OSX() {
   if (g_backend) closeAll();
   Midi_Module::ReadWriteMidi("R");
 
-  if (g_factory)
-    g_backend = g_factory();
-  else
-    g_backend = RtMidiBackend::createForPlatform();
-  if (!g_backend || !g_backend->ok()) {
-    g_backend = std::make_unique<NoMidi>();
+  std::unique_ptr<MidiBackend> backend = g_factory ? g_factory() : RtMidiBackend::createForPlatform();
+  if (!backend || !backend->ok()) {
+    backend = std::make_unique<NoMidi>();
     tellNoClient();
   }
 
   g_relay = std::make_unique<MidiInputRelay>();
-  MidiInputRelay* relay = g_relay.get();
-  g_backend->setInputHandler(
-      [relay](MidiBackend::Input which, std::string bytes) { relay->post(which, std::move(bytes)); });
-  MidiBackend* backend = g_backend.get();
-  g_out = std::make_unique<MidiOutputQueue>([backend](const std::string& m) { return backend->send(m); });
+  attach(std::move(backend));
+  g_out = std::make_unique<MidiOutputQueue>([](const std::string& m) { return g_backend && g_backend->send(m); });
   g_out->setPace(g_pace);
   Midi_Module::SetOutput(g_out.get());
 
@@ -359,13 +448,21 @@ void Initialize_Midi_OSX() {
   startWatch();
 }
 
-bool RefreshPorts() {
-  if (!g_backend) return false;
-  const PortView before = portView();
+namespace {
+// Lists the ports again and puts each connection right by its saved name.
+void connectionsRight() {
   GetDeviceNamesOSX();
   refreshOutput();
   refreshInput();
   refreshKeyboard();
+}
+}  // namespace
+
+bool RefreshPorts() {
+  if (!g_backend) return false;
+  if (Midi_Module::ServerGone) return reopen();
+  const PortView before = portView();
+  connectionsRight();
   return !(portView() == before);
 }
 

@@ -44,6 +44,14 @@ void GetDeviceNamesOSX();
 // The port layer runs this by itself: over JACK shortly after the server's
 // notice of a port or client that came or went, elsewhere once a second; the
 // set-up window runs it each time it lists the ports.
+//
+// When the MIDI system's server has gone (Midi_Module::ServerGone: the JACK
+// server stopped or crashed), every connection went with it: the lists are
+// empty, a failure is recorded on the output, the names stay saved, and the
+// windows are told once (MidiHooks.midiServer). Then RefreshPorts looks
+// whether a server runs again, and if one does opens the editor's client on
+// it and connects the saved ports (true); the port layer itself looks every
+// two seconds.
 bool RefreshPorts();
 void MSBSetupDestinations();
 void MSBSetupSources();

@@ -75,15 +75,24 @@ bool RtMidiBackend::isOwnPort(const std::string& name) {
   return name.rfind(kClientName, 0) == 0;
 }
 
-std::unique_ptr<RtMidiBackend> RtMidiBackend::createForPlatform() {
+std::unique_ptr<RtMidiBackend> RtMidiBackend::createForJack(int tries) {
 #if defined(__linux__)
-  // A busy JACK server can be slow to take a new client: where its socket is
-  // there, it is asked again a few times before the editor goes without it.
-  for (int attempt = 0; attempt < 3 && jackSocketExists(); ++attempt) {
+  for (int attempt = 0; attempt < tries && jackSocketExists(); ++attempt) {
     if (attempt > 0) ::usleep(300000);
     if (jackAnswers())
       if (auto b = create(RtMidi::UNIX_JACK)) return b;
   }
+#else
+  (void)tries;
+#endif
+  return nullptr;
+}
+
+std::unique_ptr<RtMidiBackend> RtMidiBackend::createForPlatform() {
+#if defined(__linux__)
+  // A busy JACK server can be slow to take a new client: where its socket is
+  // there, it is asked again a few times before the editor goes without it.
+  if (auto b = createForJack(3)) return b;
   // Without the sequencer device there is no ALSA MIDI: do not spend start-up
   // time probing for it.
   if (::access("/dev/snd/seq", F_OK) != 0) return nullptr;
@@ -151,6 +160,17 @@ std::unique_ptr<RtMidiBackend> RtMidiBackend::create(int api) {
 }
 
 RtMidiBackend::~RtMidiBackend() {
+  if (serverLost()) {
+    // Closing a client of a server that has gone can crash inside libjack, and
+    // a client that has not heard of the loss yet may still call its parts:
+    // they are kept, untouched, for the rest of the run.
+    struct Dead {
+      std::unique_ptr<JackMidiOutput> out;
+      std::unique_ptr<JackMidiInput> in[2];
+    };
+    static auto* kept = new std::vector<Dead>();
+    kept->push_back(Dead{std::move(jackOut_), {std::move(in_[0].jack), std::move(in_[1].jack)}});
+  }
   // The inputs' threads stop before anything they call goes.
   for (auto& s : in_) s.jack.reset();
   jackOut_.reset();
@@ -168,6 +188,7 @@ RtMidiBackend::~RtMidiBackend() {
 }
 
 std::vector<std::string> RtMidiBackend::sources() {
+  if (serverLost()) return {};
   if (in_[0].jack) {
     std::vector<std::string> names;
     for (auto& n : in_[0].jack->sources())
@@ -184,6 +205,7 @@ std::vector<std::string> RtMidiBackend::sources() {
 }
 
 std::vector<std::string> RtMidiBackend::destinations() {
+  if (serverLost()) return {};
   if (jackOut_) {
     std::vector<std::string> names;
     for (auto& n : jackOut_->destinations())
@@ -202,7 +224,7 @@ std::vector<std::string> RtMidiBackend::destinations() {
 bool RtMidiBackend::openOutput(const std::string& name) {
   if (jackOut_) {
     closeOutput();
-    if (name.empty() || isOwnPort(name)) return false;
+    if (name.empty() || isOwnPort(name) || serverLost()) return false;
     std::string found;
     for (const auto& n : jackOut_->destinations())
       if (SameName(n, name)) found = n;
@@ -227,7 +249,7 @@ bool RtMidiBackend::openOutput(const std::string& name) {
 
 void RtMidiBackend::closeOutput() {
   if (jackOut_) {
-    if (outOpen_) jackOut_->disconnect();
+    if (outOpen_ && !serverLost()) jackOut_->disconnect();
     outOpen_ = false;
     return;
   }
@@ -243,7 +265,7 @@ bool RtMidiBackend::openInput(Input which, const std::string& name) {
   InputSlot& s = in_[static_cast<size_t>(which)];
   if (s.jack) {
     closeInput(which);
-    if (name.empty() || isOwnPort(name)) return false;
+    if (name.empty() || isOwnPort(name) || serverLost()) return false;
     // The last listed source of that name (letter case ignored).
     std::string found;
     for (const auto& n : s.jack->sources())
@@ -270,7 +292,7 @@ bool RtMidiBackend::openInput(Input which, const std::string& name) {
 void RtMidiBackend::closeInput(Input which) {
   InputSlot& s = in_[static_cast<size_t>(which)];
   if (s.jack) {
-    if (s.open) s.jack->disconnect();
+    if (s.open && !serverLost()) s.jack->disconnect();
     s.open = false;
     return;
   }
@@ -291,7 +313,7 @@ void RtMidiBackend::onOutputError(int type, const std::string&, void* user) {
 bool RtMidiBackend::send(const std::string& bytes) {
   // Over JACK a send to a port that has lost its connection fails: nothing
   // would arrive.
-  if (jackOut_) return outOpen_ && jackOut_->connected() && jackOut_->send(bytes);
+  if (jackOut_) return outOpen_ && !serverLost() && jackOut_->connected() && jackOut_->send(bytes);
   if (!out_ || !outOpen_ || bytes.empty()) return false;
   outError_ = false;
   try {
@@ -314,14 +336,14 @@ bool stillListed(const std::vector<std::string>& names, const std::string& name)
 
 bool RtMidiBackend::outputConnected() {
   if (!outOpen_) return false;
-  if (jackOut_) return jackOut_->connected();
+  if (jackOut_) return !serverLost() && jackOut_->connected();
   return stillListed(listedDestinations_, outName_);
 }
 
 bool RtMidiBackend::inputConnected(Input which) {
   InputSlot& s = in_[static_cast<size_t>(which)];
   if (!s.open) return false;
-  if (s.jack) return s.jack->connected();
+  if (s.jack) return !serverLost() && s.jack->connected();
   return stillListed(listedSources_, s.name);
 }
 
@@ -331,6 +353,17 @@ bool RtMidiBackend::outputDrained() {
 
 void RtMidiBackend::setPortsChangedHandler(PortsChangedHandler handler) {
   if (jackOut_) jackOut_->setPortsChangedHandler(std::move(handler));
+}
+
+void RtMidiBackend::setServerLostHandler(ServerLostHandler handler) {
+  if (jackOut_) jackOut_->setServerLostHandler(std::move(handler));
+}
+
+bool RtMidiBackend::serverLost() const {
+  if (jackOut_ && jackOut_->serverLost()) return true;
+  for (const auto& s : in_)
+    if (s.jack && s.jack->serverLost()) return true;
+  return false;
 }
 
 void RtMidiBackend::setInputHandler(InputHandler handler) {

@@ -24,10 +24,15 @@ class RtMidiBackend : public MidiBackend {
   static std::unique_ptr<RtMidiBackend> createForPlatform();
   // A connection over one RtMidi system (an RtMidi::Api value); nullptr when it fails.
   static std::unique_ptr<RtMidiBackend> create(int api);
+  // A connection over JACK, or nullptr when no JACK server answers (Linux;
+  // elsewhere always nullptr). Where a server's socket is there but the server
+  // does not answer, it is asked again up to tries times in all (a busy server
+  // is slow to take a new client). Never starts a server.
+  static std::unique_ptr<RtMidiBackend> createForJack(int tries);
 
   ~RtMidiBackend() override;
 
-  bool ok() const override { return out_ != nullptr || jackOut_ != nullptr; }
+  bool ok() const override { return (out_ != nullptr || jackOut_ != nullptr) && !serverLost(); }
   std::string apiName() const override { return apiName_; }
   std::vector<std::string> sources() override;
   std::vector<std::string> destinations() override;
@@ -43,6 +48,10 @@ class RtMidiBackend : public MidiBackend {
   // Over JACK the server's notices of ports and clients; other systems give none.
   void setPortsChangedHandler(PortsChangedHandler handler) override;
   bool notifiesPortChanges() const override { return jackOut_ != nullptr; }
+  // Over JACK the server's going (each of the editor's JACK clients hears it;
+  // the first that does makes the whole connection dead).
+  void setServerLostHandler(ServerLostHandler handler) override;
+  bool serverLost() const override;
 
   // True when the name belongs to one of the editor's own ports.
   static bool isOwnPort(const std::string& name);

@@ -1,6 +1,7 @@
 // The MIDI link as it really is, over a JACK server in dummy mode: the
 // instrument's client quits and comes back under the same names, quits in the
-// middle of a transfer, or floods the editor with malformed SysEx.
+// middle of a transfer, or floods the editor with malformed SysEx; a controller
+// keyboard floods it with its playing.
 
 #include <gtest/gtest.h>
 
@@ -14,9 +15,12 @@
 #include <QTest>
 #include <QThread>
 #include <QTreeWidget>
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -34,10 +38,12 @@
 #include "model/midi/Rodo_Sysex.h"
 #include "model/program/Rodo_Program.h"
 #include "model/transfer/Transfer_Rules.h"
+#include "port/JackMidiOutput.h"
 #include "port/MidiOutputQueue.h"
 #include "port/Midi_OSX_Module.h"
 #include "support/JackInstrument.h"
 #include "support/MidiState.h"
+#include "support/Screens.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/banks/BankLists.h"
 #include "ui/core/BankWindow_Hooks.h"
@@ -178,6 +184,64 @@ TEST_F(LinkJack, AnInstrumentThatQuitsAndComesBackIsFoundAgainWithinTwoSeconds) 
   EXPECT_EQ(Midi_OSX_Module::InputPort(), "Synth Out:midi-out");
 }
 
+// The JACK server is killed (a crash: no word to its clients) while the
+// editor's ports are connected: the editor says once that MIDI is off line,
+// and MIDI Setup, opened then, lists no ports and is not connected. A server of
+// the same name and the instrument start again: the editor opens its client
+// and connects the saved ports by itself, and a pick in the bank list reaches
+// the instrument. (On a machine that may be busy the time to connect again is
+// bounded generously; the editor's share against its figure is
+// bench_midi_link's AServerThatRunsAgainIsOpenedAgain.)
+TEST_F(LinkJack, AServerThatIsKilledAndStartsAgainIsFoundAgainByItself) {
+  MBANK* w = MBANK::instance();
+  w->TimerIntr->stop();
+  w->show();
+  std::vector<std::pair<bool, std::string>> told;
+  QObject::connect(&ModelBridge::instance(), &ModelBridge::midiServer, w,
+                   [&told](bool onLine, const std::string& text) { told.emplace_back(onLine, text); });
+
+  server.crash();
+  ASSERT_TRUE(pumpUntil([&] { return Midi_Module::ServerGone && instrument->serverLost(); }, {}, 60000));
+  EXPECT_FALSE(Midi_OSX_Module::ClientOK());
+  EXPECT_EQ(w->Stat->text(), "The MIDI server stopped - MIDI is off line");
+  zidtest::saveScreen(w, "bank-window-midi-off-line.png");
+  Midi_Module::Show_Midi_Setup();
+  QPointer<MIDI_IO> setup = MIDI_IO::existing();
+  ASSERT_NE(setup, nullptr);
+  if (!QTest::qWaitForWindowActive(setup, 10000)) setup->Event_Activate();
+  QApplication::processEvents();
+  EXPECT_EQ(setup->Cbo->topLevelItemCount(), 0);
+  EXPECT_EQ(setup->cbi->topLevelItemCount(), 0);
+  EXPECT_EQ(setup->StatC->text(), "Not Connected");
+  EXPECT_EQ(Midi_Module::MIDI_OUT_STRING, "Synth In:midi-in");
+  EXPECT_EQ(Midi_Module::MIDI_IN_STRING, "Synth Out:midi-out");
+  instrument.reset();
+
+  ASSERT_TRUE(server.startAgain());
+  QElapsedTimer back;
+  back.start();
+  instrument = MakeInstrument();
+  ASSERT_TRUE(instrument->ok()) << instrument->error();
+  ASSERT_TRUE(pumpUntil([] {
+    return Midi_OSX_Module::OutputPort() == "Synth In:midi-in" && Midi_OSX_Module::InputPort() == "Synth Out:midi-out";
+  }, {}, 60000));
+  std::printf("the editor was connected again %lld ms after the server started\n",
+              static_cast<long long>(back.elapsed()));
+  EXPECT_LT(back.elapsed(), 30000);
+  ClickRow(w->PrGrid, 7);
+  ASSERT_TRUE(pumpUntil([&] { return received("F0 04 01 00 06 07 F7 "); }, {}, 60000));
+  EXPECT_TRUE(received("C0 07 "));
+  EXPECT_EQ(w->Stat->text(), "The MIDI server is running again - MIDI is on line");
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_FALSE(told[0].first);
+  EXPECT_TRUE(told[1].first);
+
+  ASSERT_TRUE(pumpUntil([&] { return setup->StatC->text() == kOnLine; },
+                        [&] { QTest::mouseClick(setup->Gtt, Qt::LeftButton); }, 60000));
+  EXPECT_EQ(selectedName(setup->Cbo), "Synth In:midi-in");
+  EXPECT_EQ(selectedName(setup->cbi), "Synth Out:midi-out");
+}
+
 // The instrument quits in the middle of a transmit of one bank: the window
 // stops with the message and never says "Bank Sent!".
 TEST_F(LinkJack, AnInstrumentThatQuitsDuringATransmitStopsIt) {
@@ -316,6 +380,123 @@ TEST_F(LinkJackFlood, MalformedSysexKeepsMemoryFlatAndEditsFlowing) {
   ASSERT_TRUE(pumpUntil([&] { return received("B0 03 4E ") && received("B0 23 10 "); }, {}, 60000));
   std::printf("the edit after the flood arrived after %lld ms\n", static_cast<long long>(edit.elapsed()));
   EXPECT_LT(edit.elapsed(), 20000);
+}
+
+// A controller keyboard whose playing (continuous aftertouch) comes six times
+// faster than the cable carries, for ten seconds, while the user clicks bank
+// rows: the editor's memory stays flat, each click's request reaches the
+// instrument (within a bound generous for a busy machine; the output's share
+// against the 2 s figure is bench_midi_link's AClickBesideAFullKeyboardLane),
+// and the playing that is kept arrives in order.
+TEST_F(LinkJackFlood, AKeyboardFloodKeepsMemoryFlatAndClicksFlowing) {
+  MBANK* w = MBANK::instance();
+  w->TimerIntr->stop();
+  w->show();
+  auto keys = std::make_unique<JackMidiOutput>("Keys", "midi-out");
+  ASSERT_TRUE(keys->ok());
+  Midi_Module::MIDI_KBD_STRING = "Keys:midi-out";
+  ASSERT_TRUE(pumpUntil([] { return Midi_OSX_Module::KeyboardConnected(); }, [] { Midi_OSX_Module::RefreshPorts(); },
+                        60000));
+
+  // Poly aftertouch numbered in its two data bytes, 18,000 bytes a second.
+  auto played = [](int i) {
+    return std::string{'\xA0', static_cast<char>((i >> 7) & 0x7F), static_cast<char>(i & 0x7F)};
+  };
+  std::atomic<bool> playing{true};
+  std::thread keyboard([&] {
+    QElapsedTimer t;
+    t.start();
+    int n = 0;
+    while (playing) {
+      const int64_t due = t.nsecsElapsed() / 1000 * 6 / 1000;  // 6,000 messages a second
+      for (; n < due; ++n)
+        if (!keys->send(played(n & 0x3FFF))) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  });
+  struct Stopped {
+    std::atomic<bool>& playing;
+    std::thread& keyboard;
+    ~Stopped() {
+      playing = false;
+      if (keyboard.joinable()) keyboard.join();
+    }
+  } stopped{playing, keyboard};
+
+  // The requests of the clicks made so far that reached the instrument, and the
+  // playing that did, checked as it comes.
+  size_t seen = 0;
+  int lastPlayed = -1, outOfOrder = 0, playedArrived = 0;
+  std::vector<std::string> requests;
+  auto look = [&] {
+    const auto got = instrument->received();
+    for (; seen < got.size(); ++seen) {
+      const std::string& m = got[seen];
+      if (m.size() == 3 && static_cast<unsigned char>(m[0]) == 0xA0) {
+        const int k = (static_cast<unsigned char>(m[1]) << 7) | static_cast<unsigned char>(m[2]);
+        if (lastPlayed >= 0 && ((k - lastPlayed) & 0x3FFF) >= 0x2000) ++outOfOrder;
+        lastPlayed = k;
+        ++playedArrived;
+      } else if (m.size() == 7 && m[4] == 0x06) {
+        requests.push_back(hexOf(m));
+      }
+    }
+  };
+  long most = 0;
+  auto pumpFor = [&](const std::function<bool()>& done, int ms) {
+    QElapsedTimer t, sinceLook;
+    t.start();
+    sinceLook.start();
+    while (t.elapsed() < ms) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+      most = std::max(most, zidtest::residentKb());
+      if (sinceLook.elapsed() >= 20) {
+        look();
+        sinceLook.restart();
+        if (done && done()) return true;
+      }
+      QThread::msleep(1);
+    }
+    return false;
+  };
+
+  pumpFor({}, 1000);  // the first second settles the caches and buffers a run keeps
+  const long before = zidtest::residentKb();
+  most = before;
+  const uint64_t droppedBefore = Midi_OSX_Module::Output()->keyboardDropped();
+  qint64 slowest = 0;
+  QElapsedTimer flood;
+  flood.start();
+  for (int row = 1; flood.elapsed() < 10000; ++row) {
+    char want[32];
+    std::snprintf(want, sizeof want, "F0 04 01 00 06 %02X F7 ", row);
+    QElapsedTimer click;
+    click.start();
+    ClickRow(w->PrGrid, row);
+    ASSERT_TRUE(pumpFor([&] { return std::find(requests.begin(), requests.end(), want) != requests.end(); }, 20000))
+        << "the click on row " << row << " never reached the instrument";
+    slowest = std::max(slowest, click.elapsed());
+    pumpFor({}, 300);
+  }
+  playing = false;
+  keyboard.join();
+  look();
+
+  const uint64_t dropped = Midi_OSX_Module::Output()->keyboardDropped() - droppedBefore;
+  std::printf("resident memory %ld kB before the flood, at most %ld kB during it; %llu of the keyboard's messages "
+              "dropped, %d arrived; the slowest click reached the instrument after %lld ms\n",
+              before, most, static_cast<unsigned long long>(dropped), playedArrived, static_cast<long long>(slowest));
+  EXPECT_GT(dropped, 0u) << "the flood did not outrun the cable";
+  EXPECT_GT(playedArrived, 0);
+  EXPECT_EQ(outOfOrder, 0);
+  EXPECT_LE(static_cast<double>(Midi_OSX_Module::Output()->keyboardPendingBytes()),
+            MidiOutputQueue::kKeyboardBacklogSeconds * MidiOutputQueue::kWireBytesPerSecond);
+#if defined(__SANITIZE_ADDRESS__)
+  std::printf("memory not judged under AddressSanitizer\n");
+#else
+  EXPECT_LE(most - before, 5 * 1024);
+#endif
+  EXPECT_LT(slowest, 20000);
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLockFile>
 #include <QMenu>
+#include <QProcess>
 #include <QTimer>
 #include <cerrno>
 #include <cstdlib>
@@ -31,10 +33,12 @@
 #include "model/midi/Rodo_Edit_Module.h"
 #include "model/program/Rodo_Program.h"
 #include "port/Midi_OSX_Module.h"
+#include "support/Pump.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
 #include "ui/banks/MBANK.h"
 #include "ui/app/App.h"
+#include "ui/app/EditorLock.h"
 #include "ui/app/FileTypes.h"
 #include "ui/resources/PictureGlobals.h"
 #include "ui/resources/ResourcePath.h"
@@ -299,6 +303,40 @@ TEST_F(Startup, LeftoversOfInterruptedSavesAreGoneAfterTheStart) {
   EXPECT_EQ(countMentions(run.dialogs.told, "tmp"), 0);
 }
 
+TEST_F(Startup, LeftoversBesideTheFilesLinksPointToAreGoneAfterTheStart) {
+  // The user keeps some of the editor's files elsewhere and links them in: a
+  // save through a link writes its temporary file beside the file linked to.
+  const std::string elsewhere = zidtest::makeTempDir("linked");
+  fs::create_directories(elsewhere + "/deeper");
+  fs::create_directories(prefs + "/Quentara");
+  std::ofstream(elsewhere + "/midi.conf") << "ports";
+  std::ofstream(elsewhere + "/deeper/state.bin") << "state";
+  std::ofstream(elsewhere + "/Linked.mvbn") << "bank";
+  fs::create_symlink(elsewhere + "/midi.conf", prefs + "/quenmid.ini");
+  // A link to a link: the save goes to the end of the chain.
+  fs::create_symlink(elsewhere + "/deeper/state.bin", elsewhere + "/hop");
+  fs::create_symlink(elsewhere + "/hop", prefs + "/Quentara/soundGen.prfn");
+  // A phantom bank's file that is a link.
+  fs::create_symlink(elsewhere + "/Linked.mvbn", prefs + "/Bank.mvbn");
+  std::ofstream(prefs + "/mzidphan.ini") << prefs << "/Bank.mvbn\n";
+
+  const std::vector<std::string> gone = {leftover(elsewhere + "/midi.conf"), leftover(elsewhere + "/deeper/state.bin"),
+                                         leftover(elsewhere + "/Linked.mvbn")};
+  // Not the temporary files of a file the editor saves: another file's beside
+  // a target, and the link in the middle of the chain (no save writes there).
+  const std::vector<std::string> kept = {leftover(elsewhere + "/other.conf"), leftover(elsewhere + "/hop"),
+                                         elsewhere + "/midi.conf", elsewhere + "/deeper/state.bin"};
+  for (const auto& f : gone) ASSERT_TRUE(fs::is_regular_file(f)) << f;
+
+  EditorRun run;
+  for (const auto& f : gone) EXPECT_FALSE(fs::exists(f)) << f;
+  for (const auto& f : kept) EXPECT_TRUE(fs::exists(f)) << f;
+  // And the saves through the links still land on the files linked to.
+  ASSERT_FALSE(run.quit({kYes}));
+  EXPECT_TRUE(fs::is_symlink(prefs + "/quenmid.ini"));
+  EXPECT_NE(slurp(elsewhere + "/midi.conf"), "ports");
+}
+
 TEST_F(Startup, QuitFromTheBankMenuEndsTheEventLoopAfterSaving) {
   EditorRun run;
   ASSERT_TRUE(MBANK::instance()->FileMenu->actions().contains(run.app.quitAction()));
@@ -320,6 +358,118 @@ TEST_F(Startup, NoPreferencesFolderIsSaidAndTheEditorDataIsLeftAlone) {
   EXPECT_TRUE(A_____A.RODO_PRG[0][0]->OK()) << "the banks still start with the default program";
   EXPECT_FALSE(fs::exists("rodozid.dat"));
   EXPECT_TRUE(fs::is_regular_file(prefs + "/Quentara"));
+}
+
+// --- one editor per preferences folder, with the editor itself
+
+// Every entry under dir: a file's bytes and modification time, a link or a
+// folder as such.
+std::map<std::string, std::string> entries(const std::string& dir) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::recursive_directory_iterator(dir)) {
+    const std::string name = fs::relative(e.path(), dir).string();
+    if (e.is_symlink())
+      out[name] = "link to " + fs::read_symlink(e.path()).string();
+    else if (e.is_regular_file())
+      out[name] = slurp(e.path().string()) + " at " + std::to_string(e.last_write_time().time_since_epoch().count());
+    else
+      out[name] = "folder";
+  }
+  return out;
+}
+
+// The editor's executable, started on the preferences folder prefs where no
+// one sees a window and no MIDI server answers (it never joins another test's
+// JACK server); killed when the test ends, if it still runs.
+class Editor {
+ public:
+  explicit Editor(const std::string& prefs) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", QString::fromStdString(prefs));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("JACK_DEFAULT_SERVER", QString("zid-no-server-%1").arg(QCoreApplication::applicationPid()));
+    process.setProcessEnvironment(env);
+    process.start(ZID_EDITOR_EXE, QStringList());
+    process.waitForStarted(60000);
+    pid_ = process.processId();
+  }
+  ~Editor() {
+    if (process.state() == QProcess::NotRunning) return;
+    process.kill();
+    process.waitForFinished(60000);
+  }
+  // Waits (generously) for the editor to end by itself.
+  bool ends() { return process.waitForFinished(120000); }
+  bool running() const { return process.state() == QProcess::Running; }
+  // Its process id, kept after it ended.
+  qint64 pid() const { return pid_; }
+  std::string errors() { return process.readAllStandardError().toStdString(); }
+
+  QProcess process;
+
+ private:
+  qint64 pid_ = 0;
+};
+
+// The process named in the preferences folder's lock, or 0 when there is none.
+qint64 lockHolder() {
+  QLockFile lock(QString::fromStdString(EditorLock::LockPath()));
+  qint64 pid = 0;
+  QString host, app;
+  return lock.getLockInfo(&pid, &host, &app) ? pid : 0;
+}
+
+TEST_F(Startup, ASecondEditorSaysItIsAlreadyRunningAndEndsWithoutTouchingAFile) {
+  // The folder as an earlier run left it, and a save cut short that a start's
+  // clean-up would remove.
+  {
+    EditorRun earlier;
+    ASSERT_FALSE(earlier.quit({kYes}));
+  }
+  const std::string cut = leftover(prefs + "/quenmid.ini");
+  // The editor that runs: this test, holding the folder's lock.
+  QLockFile running(QString::fromStdString(EditorLock::LockPath()));
+  ASSERT_TRUE(running.tryLock(0));
+  const auto before = entries(prefs);
+  ASSERT_GE(before.size(), 7u);
+
+  Editor second(prefs);
+  ASSERT_TRUE(second.ends()) << "the second editor keeps running";
+  EXPECT_EQ(second.process.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.process.exitCode(), 1);
+  const std::string said = second.errors();
+  EXPECT_NE(said.find("Zidedav Editor is already running."), std::string::npos) << said;
+  EXPECT_EQ(entries(prefs), before) << said;
+  EXPECT_TRUE(fs::exists(cut));
+}
+
+TEST_F(Startup, TwoEditorsOnOneFolderAndAKilledEditorsLockIsTakenOver) {
+  Editor first(prefs);
+  ASSERT_TRUE(zidtest::pumpUntil([&] { return lockHolder() == first.pid() || !first.running(); }, 60000));
+  ASSERT_EQ(lockHolder(), first.pid()) << first.errors();
+  // Once its bank window is up it answers later starts.
+  ASSERT_TRUE(zidtest::pumpUntil([] { return fs::exists(EditorLock::CallPath()); }, 60000)) << first.errors();
+
+  Editor second(prefs);
+  ASSERT_TRUE(second.ends()) << "the second editor keeps running";
+  EXPECT_EQ(second.process.exitCode(), 1);
+  const std::string said = second.errors();
+  EXPECT_NE(said.find("Zidedav Editor is already running."), std::string::npos) << said;
+  EXPECT_TRUE(first.running());
+  EXPECT_EQ(lockHolder(), first.pid());
+
+  // Killed, the first leaves its lock and its socket behind; the next start
+  // takes the folder over at once, and answers on a socket of its own.
+  first.process.kill();
+  ASSERT_TRUE(first.process.waitForFinished(60000));
+  ASSERT_EQ(lockHolder(), first.pid());
+  Editor third(prefs);
+  ASSERT_TRUE(zidtest::pumpUntil([&] { return lockHolder() == third.pid() || !third.running(); }, 60000));
+  EXPECT_TRUE(third.running()) << third.errors();
+  EXPECT_EQ(lockHolder(), third.pid());
+  EXPECT_TRUE(zidtest::pumpUntil([] { return EditorLock::CallRunningEditor(); }, 60000));
+  const std::string thirdSaid = third.errors();
+  EXPECT_EQ(thirdSaid.find("already running"), std::string::npos) << thirdSaid;
 }
 
 }  // namespace

@@ -12,6 +12,14 @@
 
 namespace {
 
+// A port that takes every message and records it.
+MidiOutputQueue::Sink recordInto(std::vector<std::string>& wire) {
+  return [&wire](const std::string& m) {
+    wire.push_back(m);
+    return true;
+  };
+}
+
 std::string message(int i, size_t size) {
   std::string m(size, static_cast<char>(i & 0x7F));
   m.front() = '\xF0';
@@ -22,10 +30,7 @@ std::string message(int i, size_t size) {
 TEST(MidiOutputQueue, SmallSendsLeaveAtOnce) {
   porttest::app();
   std::vector<std::string> wire;
-  MidiOutputQueue q([&](const std::string& m) {
-    wire.push_back(m);
-    return true;
-  });
+  MidiOutputQueue q(recordInto(wire));
   q.Send(std::string("\xB0\x03\x4E", 3));
   q.Send(message(1, 149));
   q.Send("");
@@ -36,10 +41,7 @@ TEST(MidiOutputQueue, SmallSendsLeaveAtOnce) {
 TEST(MidiOutputQueue, LargeSendsArriveInOrderCompleteAndPaced) {
   porttest::app();
   std::vector<std::string> wire;
-  MidiOutputQueue q([&](const std::string& m) {
-    wire.push_back(m);
-    return true;
-  });
+  MidiOutputQueue q(recordInto(wire));
   const double rate = 200000.0;
   q.setPace(rate, 1024);
   std::vector<std::string> sent;
@@ -58,10 +60,7 @@ TEST(MidiOutputQueue, LargeSendsArriveInOrderCompleteAndPaced) {
 TEST(MidiOutputQueue, FlushSendsEverythingThatWaits) {
   porttest::app();
   std::vector<std::string> wire;
-  MidiOutputQueue q([&](const std::string& m) {
-    wire.push_back(m);
-    return true;
-  });
+  MidiOutputQueue q(recordInto(wire));
   q.setPace(500000.0, 256);
   for (int i = 0; i < 20; ++i) q.Send(message(i, 300));
   EXPECT_TRUE(q.flush(5000));
@@ -78,10 +77,7 @@ namespace {
 TEST(MidiOutputQueue, EchoesAreBoundedAndNeverHoldTheUsersOwnBackLong) {
   porttest::app();
   std::vector<std::string> wire;
-  MidiOutputQueue q([&](const std::string& m) {
-    wire.push_back(m);
-    return true;
-  });
+  MidiOutputQueue q(recordInto(wire));
   const double rate = 100000.0;
   const double limit = MidiOutputQueue::kEchoBacklogSeconds * rate;
   q.setPace(rate, 256);
@@ -124,10 +120,7 @@ TEST(MidiOutputQueue, EchoesAreBoundedAndNeverHoldTheUsersOwnBackLong) {
 TEST(MidiOutputQueue, WhatTheLastMessageOwesThePaceCountsAsBacklog) {
   porttest::app();
   std::vector<std::string> wire;
-  MidiOutputQueue q([&](const std::string& m) {
-    wire.push_back(m);
-    return true;
-  });
+  MidiOutputQueue q(recordInto(wire));
   q.setPace(1000.0, 256);
   // On an idle queue a small echo leaves at once; one longer than the whole
   // backlog never does.
@@ -157,14 +150,19 @@ TEST(MidiOutputQueue, ALostLinkIsAFailureThatClearingDoesNotUncount) {
   });
   q.setPace(1000.0, 256);
   for (int i = 0; i < 5; ++i) q.Send(message(i, 200));
+  for (int i = 0; i < 30; ++i) q.SendKeyboard(std::string("\x90\x3C\x64", 3));  // more than the burst left
   ASSERT_GT(q.pending(), 0u);
+  ASSERT_GT(q.keyboardPending(), 0u);
   EXPECT_EQ(q.SendFailures(), 0u);
   // The port layer found the connection gone: what waits could not arrive.
   q.LinkLost();
   EXPECT_TRUE(q.SendFailed());
   EXPECT_EQ(q.pending(), 0u);
   EXPECT_EQ(q.pendingBytes(), 0u);
+  EXPECT_EQ(q.keyboardPending(), 0u);
   EXPECT_EQ(q.SendFailures(), 1u);
+  q.SendKeyboard(std::string("\x90\x3C\x64", 3));
+  EXPECT_EQ(q.keyboardPending(), 0u);
   const size_t left = wire.size();
   q.Send(message(9, 10));
   q.SendEcho(message(9, 10));
@@ -179,6 +177,115 @@ TEST(MidiOutputQueue, ALostLinkIsAFailureThatClearingDoesNotUncount) {
   q.Send(message(11, 10));
   EXPECT_TRUE(q.SendFailed());
   EXPECT_EQ(q.SendFailures(), 2u);
+}
+
+// The keyboard's playing, numbered in its two data bytes so that its order on
+// the wire can be checked.
+std::string played(int i) {
+  return std::string{'\xA0', static_cast<char>((i >> 7) & 0x7F), static_cast<char>(i & 0x7F)};
+}
+bool isPlayed(const std::string& m) {
+  return m.size() == 3 && static_cast<unsigned char>(m[0]) == 0xA0;
+}
+int playedNumber(const std::string& m) {
+  return (static_cast<unsigned char>(m[1]) << 7) | static_cast<unsigned char>(m[2]);
+}
+
+// Between two messages the keyboard goes ahead of a transfer that waits, but
+// never into a SysEx message that leaves in slices; each lane keeps its order
+// and every message.
+TEST(MidiOutputQueue, TheKeyboardGoesAheadOfATransferButNeverIntoASlicedSysex) {
+  porttest::app();
+  std::vector<std::string> wire;
+  MidiOutputQueue q(recordInto(wire));
+  q.setPace(4000.0, 256);
+  // Everything is queued before the first message has paid off its wire time
+  // (about 0.4 s), so the queue alone decides the order.
+  const std::vector<std::string> own = {
+      message(0, 2000), message(1, 300),
+      "\xF0\x04" + std::string(298, '\x11'),  // an update file: its SysEx starts in this slice,
+      std::string(300, '\x22'),                // runs on through this one,
+      std::string(299, '\x33') + "\xF7",       // and ends in this one
+      std::string("\xB0\x03\x4E", 3)};
+  for (const auto& m : own) q.Send(m);
+  ASSERT_EQ(wire.size(), 1u);
+  std::vector<std::string> keys;
+  for (int i = 0; i < 200; ++i) keys.push_back(played(i));
+  for (const auto& m : keys) q.SendKeyboard(m);
+  EXPECT_EQ(q.keyboardDropped(), 0u);
+  ASSERT_TRUE(porttest::pumpUntil([&] { return q.pending() == 0 && q.keyboardPending() == 0; }));
+
+  ASSERT_EQ(wire.size(), own.size() + keys.size());
+  EXPECT_EQ(wire[1], keys[0]) << "the first note leaves right after the message on the wire";
+  std::vector<std::string> ownLeft, keysLeft;
+  for (const auto& m : wire) (isPlayed(m) ? keysLeft : ownLeft).push_back(m);
+  EXPECT_TRUE(ownLeft == own);
+  EXPECT_TRUE(keysLeft == keys);
+  const auto start = std::find(wire.begin(), wire.end(), own[2]);
+  ASSERT_NE(start, wire.end());
+  EXPECT_EQ(*(start + 1), own[3]) << "nothing comes between the slices of one SysEx";
+  EXPECT_EQ(*(start + 2), own[4]);
+  EXPECT_TRUE(isPlayed(*(start - 1)) && isPlayed(*(start + 3))) << "but the keyboard goes right before and after it";
+}
+
+// A keyboard that sends far more than the cable carries: what waits of it stays
+// within its backlog, the excess is dropped, and neither an edit nor a
+// transfer of the user's is held back behind it.
+TEST(MidiOutputQueue, AKeyboardFloodIsBoundedAndNeverHoldsTheUsersSendsBack) {
+  porttest::app();
+  std::vector<std::string> wire;
+  MidiOutputQueue q(recordInto(wire));
+  const double rate = 100000.0;
+  q.setPace(rate, 256);
+  int n = 0;
+  size_t most = 0;
+  // Each round offers the keyboard's playing until some of it is dropped, so
+  // the lane is full however slowly the test runs.
+  auto flood = [&] {
+    const uint64_t dropped = q.keyboardDropped();
+    for (int i = 0; i < 100000 && q.keyboardDropped() == dropped; ++i) q.SendKeyboard(played(n++ & 0x3FFF));
+    most = std::max(most, q.keyboardPendingBytes());
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+  };
+  for (int i = 0; i < 50; ++i) flood();
+
+  // An edit leaves behind at most a message of the keyboard's.
+  const std::string edit("\xB0\x03\x4E", 3);
+  const long before = static_cast<long>(wire.size());
+  auto edited = [&] { return std::find(wire.begin() + before, wire.end(), edit) != wire.end(); };
+  QElapsedTimer t;
+  t.start();
+  q.Send(edit);
+  while (!edited() && t.elapsed() < 10000) flood();
+  ASSERT_TRUE(edited());
+  EXPECT_LE(std::find(wire.begin() + before, wire.end(), edit) - (wire.begin() + before), 1);
+
+  // A transfer of the user's goes through whole and in order while the flood
+  // goes on, and so does the part of the playing that is kept.
+  std::vector<std::string> own;
+  for (int i = 0; i < 20; ++i) own.push_back(message(i, 1000));
+  const size_t start = wire.size();
+  for (const auto& m : own) q.Send(m);
+  t.restart();
+  while (q.pending() > 0 && t.elapsed() < 10000) flood();
+  EXPECT_EQ(q.pending(), 0u);
+  std::vector<std::string> ownLeft;
+  int last = -1, outOfOrder = 0, keysLeft = 0;
+  for (size_t i = start; i < wire.size(); ++i) {
+    if (!isPlayed(wire[i])) {
+      ownLeft.push_back(wire[i]);
+      continue;
+    }
+    ++keysLeft;
+    const int k = playedNumber(wire[i]);
+    if (last >= 0 && ((k - last) & 0x3FFF) >= 0x2000) ++outOfOrder;
+    last = k;
+  }
+  EXPECT_TRUE(ownLeft == own);
+  EXPECT_EQ(outOfOrder, 0);
+  EXPECT_GT(keysLeft, 0) << "the playing goes on during the transfer";
+  EXPECT_LE(static_cast<double>(most), MidiOutputQueue::kKeyboardBacklogSeconds * rate);
+  EXPECT_GT(q.keyboardDropped(), 0u);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ namespace {
 class MidiPort : public ::testing::Test {
  protected:
   FakeMidiBackend* fake = nullptr;
+  int made = 0;  // connections the factory has made
   bool clientOk = true;
   bool notices = true;  // the fake system tells of ports that come and go
   std::vector<std::string> sources = {"Synth:out", "Keys:out", "Pad:out", "SYNTH:OUT"};
@@ -40,6 +41,7 @@ class MidiPort : public ::testing::Test {
     std::filesystem::remove(Midi_Module::SettingsPath());
     Midi_OSX_Module::SetBackendFactory([this] {
       auto f = std::make_unique<FakeMidiBackend>();
+      ++made;
       f->clientOk = clientOk;
       f->notices = notices;
       f->sourceNames = sources;
@@ -280,6 +282,18 @@ class PortsComeAndGo : public MidiPort {
     return Midi_OSX_Module::OutputPort().empty() && Midi_OSX_Module::InputPort().empty() &&
            !Midi_OSX_Module::KeyboardConnected();
   }
+  // Every saved port let go of, its number none and its name kept, and a
+  // failure recorded for a transfer under way.
+  static void expectLetGoWithNamesKept() {
+    EXPECT_TRUE(noneConnected());
+    EXPECT_EQ(Midi_Module::MIDI_OUT_NUMBER, -1);
+    EXPECT_EQ(Midi_Module::MIDI_IN_NUMBER, -1);
+    EXPECT_EQ(Midi_Module::MIDI_KBD_NUMBER, -1);
+    EXPECT_EQ(Midi_Module::MIDI_OUT_STRING, "Synth:in");
+    EXPECT_EQ(Midi_Module::MIDI_IN_STRING, "Synth:out");
+    EXPECT_EQ(Midi_Module::MIDI_KBD_STRING, "Pad:out");
+    EXPECT_TRUE(Midi_Module::SendFailed()) << "a transfer under way must learn that the link went";
+  }
   static std::string panelDump() {
     std::string d(149, '\x05');
     d[0] = '\xF0', d[1] = 0x04, d[2] = 0x01, d[3] = 0x00, d[4] = 0x02, d[148] = '\xF7';
@@ -294,14 +308,7 @@ TEST_F(PortsComeAndGo, SavedPortsThatGoAreLetGoAndConnectedAgainWhenTheyComeBack
   start();
   for (const char* name : {"Synth:in", "Synth:out", "Pad:out"}) fake->vanish(name);
   ASSERT_TRUE(porttest::pumpUntil([this] { return windowTold > 0; }));
-  EXPECT_TRUE(noneConnected());
-  EXPECT_EQ(Midi_Module::MIDI_OUT_NUMBER, -1);
-  EXPECT_EQ(Midi_Module::MIDI_IN_NUMBER, -1);
-  EXPECT_EQ(Midi_Module::MIDI_KBD_NUMBER, -1);
-  EXPECT_EQ(Midi_Module::MIDI_OUT_STRING, "Synth:in");
-  EXPECT_EQ(Midi_Module::MIDI_IN_STRING, "Synth:out");
-  EXPECT_EQ(Midi_Module::MIDI_KBD_STRING, "Pad:out");
-  EXPECT_TRUE(Midi_Module::SendFailed()) << "a transfer under way must learn that the link went";
+  expectLetGoWithNamesKept();
   EXPECT_EQ(windowTold, 1) << "three notices, one look";
   EXPECT_FALSE(Midi_Module::Send_CC(true, 0xB0, 7, 1));
 
@@ -388,6 +395,58 @@ TEST_F(PortsComeAndGo, AKeyboardHeldBackStaysHeldBack) {
   EXPECT_EQ(fake->openInputName[MidiBackend::KeyboardIn], "");
   EXPECT_FALSE(Midi_OSX_Module::KeyboardConnected());
   EXPECT_EQ(Midi_Module::MIDI_KBD_NUMBER, Midi_Module::MIDI_IN_NUMBER);
+}
+
+// The MIDI system's server stops or crashes (the platform says so on its own
+// thread) with a dump waiting to leave: the editor lets go of every port and
+// keeps the names, drops what waited, and says once that MIDI is off line;
+// its looks while no server runs say nothing more. Once a server runs again
+// it opens its client and connects the saved ports by name by itself.
+TEST_F(PortsComeAndGo, AServerThatGoesIsToldOnceAndTheSavedPortsAreConnectedWhenOneRunsAgain) {
+  start();
+  std::vector<std::pair<bool, std::string>> told;
+  MidiHooks.midiServer = [&told](bool onLine, const std::string& text) { told.emplace_back(onLine, text); };
+  Midi_OSX_Module::Output()->setPace(1000.0, 200.0);
+  std::string dump = panelDump();
+  ASSERT_TRUE(Midi_Module::Send_sysex(true, dump));
+  ASSERT_TRUE(Midi_Module::Send_sysex(true, dump));  // waits for its turn
+  ASSERT_EQ(Midi_OSX_Module::Output()->pending(), 1u);
+
+  clientOk = false;  // no server runs: a new connection does not open
+  std::thread platform([f = fake] { f->loseServer(); });
+  platform.join();
+  ASSERT_TRUE(porttest::pumpUntil([&told] { return !told.empty(); }));
+  EXPECT_EQ(told[0], std::make_pair(false, std::string("The MIDI server stopped - MIDI is off line")));
+  EXPECT_TRUE(Midi_Module::ServerGone);
+  EXPECT_FALSE(Midi_OSX_Module::ClientOK());
+  expectLetGoWithNamesKept();
+  EXPECT_EQ(Midi_Module::MIDIPORT_OUT_COUNT, 0);
+  EXPECT_EQ(Midi_Module::MIDIPORT_IN_COUNT, 0);
+  EXPECT_EQ(Midi_OSX_Module::Output()->pending(), 0u);
+  EXPECT_EQ(windowTold, 1);
+  EXPECT_FALSE(Midi_Module::Send_CC(true, 0xB0, 7, 1));
+
+  const int before = made;
+  ASSERT_TRUE(porttest::pumpUntil([&] { return made >= before + 2; }, 30000)) << "the editor looks for a server";
+  EXPECT_EQ(told.size(), 1u) << "said once, not at every look";
+  EXPECT_EQ(windowTold, 1);
+
+  clientOk = true;  // a server runs again
+  ASSERT_TRUE(porttest::pumpUntil(allConnected, 30000));
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_EQ(told[1], std::make_pair(true, std::string("The MIDI server is running again - MIDI is on line")));
+  EXPECT_FALSE(Midi_Module::ServerGone);
+  EXPECT_TRUE(Midi_OSX_Module::ClientOK());
+  EXPECT_EQ(windowTold, 2);
+  EXPECT_FALSE(Midi_Module::SendFailed());
+  EXPECT_TRUE(Midi_Module::Send_CC(true, 0xB0, 7, 1));
+  ASSERT_TRUE(porttest::pumpUntil([this] { return !fake->sent().empty(); }));
+  EXPECT_EQ(fake->sent().back(), std::string("\xB0\x07\x01", 3));
+  // Ports that come and go are followed on the new connection.
+  fake->vanish("Synth:in");
+  ASSERT_TRUE(porttest::pumpUntil([] { return Midi_OSX_Module::OutputPort().empty(); }));
+  fake->comeBack("Synth:in");
+  ASSERT_TRUE(porttest::pumpUntil(allConnected));
 }
 
 // A flood the GUI thread does not read in time is dropped at the door, not

@@ -102,12 +102,22 @@ class JackServer {
     return launchOrThrow();
   }
 
-  // Starts a server again under the same name, period and rate, keeping the
-  // lock: after a test killed it (its place in JACK's table, taken still, is
-  // given back by the start), or to start it afresh (a running one is stopped
-  // first).
-  bool restart() {
-    if (name_.empty()) throw std::logic_error("restart() of a JACK server that never started");
+  // Kills the server as a crash would (SIGKILL): it says nothing to its
+  // clients before it goes. Its name and the lock stay, for startAgain(); the
+  // place it leaves taken in JACK's table is given back by startAgain() or
+  // stop().
+  void crash() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+
+  // A server of the same name, period and rate again, keeping the lock: after
+  // crash() (the start takes back the killed one's place in JACK's table), or
+  // to start it afresh (a running one is stopped first).
+  bool startAgain() {
+    if (name_.empty()) throw std::logic_error("startAgain() of a JACK server that never started");
     holdLock();
     if (pid_ > 0) endServer();
     ::setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
@@ -130,8 +140,6 @@ class JackServer {
   }
 
   const std::string& name() const { return name_; }
-  // The server's process (-1 when none runs), for a test that kills it.
-  pid_t pid() const { return pid_; }
 
  private:
   enum class Launch { Answered, NoJackd, Ended, Silent };
@@ -399,6 +407,8 @@ class Instrument {
 
   bool ok() const { return in_.ok() && out_.ok(); }
   std::string error() const { return ok() ? std::string() : "the instrument's JACK ports could not be made"; }
+  // True once both its JACK clients have heard that their server went.
+  bool serverLost() const { return in_.serverLost() && out_.serverLost(); }
 
   void send(const std::string& m) {
     std::lock_guard<std::mutex> lock(sendMutex_);

@@ -11,6 +11,7 @@
 #include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"
 #include "model/core/GonotGuard.h"
+#include "model/core/ModelClock.h"
 #include "model/core/Speech_Module.h"
 #include "model/core/ZZZZA.h"
 #include "model/files/Files_Hooks.h"
@@ -24,6 +25,8 @@
 #include "model/midi/Midi_Module.h"
 #include "model/program/Rodo_Program.h"
 #include "model/program/Rodo_UnPack_Module.h"
+#include "model/transfer/ReceiveRules.h"
+#include "model/transfer/Transfer_Rules.h"
 
 namespace {
 
@@ -41,6 +44,10 @@ const Prog& BankSlot(int64_t bank, int64_t slot) {
 }
 
 bool Valid(const Prog& p) { return p && p->OK(); }
+
+// The bank current when the last pick's request went out: its program's
+// label names it when no answer comes.
+int64_t requestedBank = 0;
 
 bool CategoryFull(int64_t cat) {
   return Rodo_Lib_Module::LIB_SIZE[static_cast<size_t>(cat)] >=
@@ -68,6 +75,27 @@ bool BankWindowModel::Change_BankSelection(int64_t shownBank, int64_t slot, bool
 
 void BankWindowModel::RequestProgram() {
   Midi_Duvedid_Module::Dump_Reqest(6, A_____A.Cur_PRG);
+  ReceiveRules::Pick().Await(A_____A.Cur_PRG);
+  requestedBank = A_____A.Cur_PBN;
+}
+
+bool BankWindowModel::RequestGraceOver() {
+  ReceiveRules& pick = ReceiveRules::Pick();
+  // A bank transfer started meanwhile: its messages are not to be mixed with
+  // a pick's, and its receiver does not hand the answer on.
+  if (A_____A.Receive_ON || A_____A.Transmit_ON) {
+    pick.Stop(ModelClock::NowMs());
+    return false;
+  }
+  ReceiveRules::Request again;
+  if (pick.Retry(again)) {
+    Midi_Duvedid_Module::Dump_Reqest(6, again.program);
+    return true;
+  }
+  if (!pick.awaiting()) return false;
+  pick.Stop(ModelClock::NowMs());
+  Files_Hooks::SetStatus(Transfer_Rules::PickTimeoutStatus(requestedBank, pick.awaited()));
+  return false;
 }
 
 void BankWindowModel::Change_LibSelection(int64_t item, bool autoAudition) {
@@ -113,7 +141,9 @@ void BankWindowModel::FirePar(int64_t key, int64_t value) {
     if (value < 0 || value > 6) return;
     Rodo_Bank_Module::BankSelectKnown = true;
     if (value == A_____A.Cur_PBN) return;
-    newClassModule::Change_Current_Bank(value);
+    // Shown as a bank button shows it, so that what the user picks, renames
+    // and writes next is in the bank the instrument now plays.
+    SelectBank(value);
     show();
     return;
   }

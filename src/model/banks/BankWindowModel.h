@@ -40,7 +40,16 @@ class BankWindowModel {
   // the program's data (RequestProgram) once its picks pause.
   bool Change_BankSelection(int64_t shownBank, int64_t slot, bool useLoadedData);
   // The single-program request for the current program (A_____A.Cur_PRG).
+  // Its answer, an ordinary program message for that slot, is awaited for
+  // the receive's grace (ReceiveRules::Pick), after which the window calls
+  // RequestGraceOver.
   static void RequestProgram();
+  // The grace of the last request passed. When its answer has not come, the
+  // request goes out once more and the answer is true: the window waits
+  // another grace. When the second one also went unanswered, the status line
+  // says "No answer from Duvedid - A-008". A bank transfer under way ends
+  // the wait without a word.
+  static bool RequestGraceOver();
   // The library row of item picked: remembered (Rodo_Lib_Module::Cur_InLib);
   // with autoAudition a valid program goes out as a panel dump.
   static void Change_LibSelection(int64_t item, bool autoAudition);
@@ -54,12 +63,15 @@ class BankWindowModel {
   // flag A_____A.GONOT is held while the views are redrawn.
   void Spool(ColClass& queue);
   // Applies one pair: -1 a program change, -2 a bank change (user banks 0-6
-  // only), 0 and up a parameter whose value is already stored.
+  // only; the bank list then shows the new bank, as after its bank button,
+  // without a word to the instrument), 0 and up a parameter whose value is
+  // already stored.
   void FirePar(int64_t key, int64_t value);
 
   // --- banks
 
-  // A bank button: bank becomes the current bank and the bank list shows it.
+  // A bank button, or a bank change from the instrument: bank becomes the
+  // current bank and the bank list shows it (its button lit). Sends nothing.
   static void SelectBank(int64_t bank);
 
   // The texts that name the current bank X ("Bank C").
@@ -76,6 +88,29 @@ class BankWindowModel {
   // The bank a list row's label ("C-017") names: its letter a to g in either
   // case; 0 for an empty label or any other letter.
   static int64_t BankOfLabel(const std::string& label);
+
+  // --- the window's two arrangements
+
+  // Where the controls that move with the window's width go: wide, the
+  // library list beside the category names under the miniature panel and the
+  // names spaced from the top; narrow, the panel moved left over the library
+  // and the names packed below it.
+  struct Arrangement {
+    bool narrow = false;
+    int maxWidth = 0;  // of the content area
+    int libraryListTop = 0, libraryDropTop = 0;
+    int autoAuditionX = 0, autoAuditionY = 0;
+    int panelX = 0;  // the miniature panel
+    int catTop = 0, catHeight = 0, catStep = 0;  // category row i's top is catTop + catStep * i
+    // The category whose count label a click at height y falls on; -1 for none.
+    int CategoryRowAt(int y) const;
+  };
+  // Wide from a content width of 1180 on a screen at least 1280 wide, narrow
+  // otherwise (on a narrower screen no wider than 1024).
+  static Arrangement Arrange(int screenWidth, int contentWidth);
+  // The whole rows of the bank list that fit from its top in a content area
+  // of that height, 100 pixels left below for the status line and the logo.
+  static int BankListRows(int contentHeight, int listTop, int rowHeight);
 
   // --- help texts of the arrows and the move button, by what is selected
   static std::string ArrowRightTip(bool anySelected);

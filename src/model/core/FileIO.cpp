@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string_view>
 #include <thread>
@@ -64,12 +65,7 @@ bool writeTemp(const std::string& path, const std::string& data, Pending& p) {
   }
   // Saving over a link replaces the file it points to, not the link; the new
   // file keeps the old one's permissions.
-  p.target = path;
-  std::error_code ec;
-  if (std::filesystem::is_symlink(path, ec)) {
-    auto resolved = std::filesystem::weakly_canonical(path, ec);
-    if (!ec) p.target = resolved.string();
-  }
+  p.target = saveTarget(path);
   struct stat old {};
   if (::stat(p.target.c_str(), &old) == 0) p.mode = old.st_mode & 07777;
   const std::string tmpl = p.target + std::string(kTempMark) + std::string(kTempRandom, 'X');
@@ -132,6 +128,13 @@ std::string folderOf(const std::string& target) {
 
 }  // namespace
 
+std::string saveTarget(const std::string& path) {
+  std::error_code ec;
+  if (path.empty() || !std::filesystem::is_symlink(path, ec)) return path;
+  const auto resolved = std::filesystem::weakly_canonical(path, ec);
+  return ec ? path : resolved.string();
+}
+
 bool isSaveTempName(const std::string& name, const std::string& target) {
   constexpr size_t kRandom = kTempRandom;
   constexpr std::string_view kMark = kTempMark;
@@ -167,6 +170,23 @@ size_t removeSaveLeftovers(const std::string& folder, const std::vector<std::str
     if (::unlinkat(dfd, e->d_name, 0) == 0) ++removed;
   }
   ::closedir(dir);  // closes dfd too
+  return removed;
+}
+
+size_t removeSaveLeftoversOf(const std::vector<std::string>& paths) {
+  // Folder -> the names whose temporary files are looked for there.
+  std::map<std::string, std::vector<std::string>> folders;
+  auto add = [&](const std::string& file) {
+    const std::filesystem::path p(file);
+    if (p.has_filename()) folders[p.parent_path().string()].push_back(p.filename().string());
+  };
+  for (const std::string& path : paths) {
+    if (path.empty()) continue;
+    add(path);
+    if (const std::string target = saveTarget(path); target != path) add(target);
+  }
+  size_t removed = 0;
+  for (const auto& [folder, names] : folders) removed += removeSaveLeftovers(folder, names);
   return removed;
 }
 

@@ -46,6 +46,17 @@ bool isSaveTempName(const std::string& name, const std::string& target = {});
 // Returns how many were removed.
 size_t removeSaveLeftovers(const std::string& folder, const std::vector<std::string>& targets = {});
 
+// The file a save of path replaces: path itself, or for a link the file it
+// points to (every link on the way followed); writeFileAtomic puts its
+// temporary file beside that file.
+std::string saveTarget(const std::string& path);
+
+// Removes what interrupted saves of the files at paths left: the temporary
+// files of each file in its folder and, for a link, those of the file it points
+// to beside that file, as removeSaveLeftovers does. Each folder is read once.
+// Returns how many were removed.
+size_t removeSaveLeftoversOf(const std::vector<std::string>& paths);
+
 // Tests: called after each flush to the disk with "data" and the temporary
 // file's path, or "folder" and the folder's; nullptr (the default) for none.
 extern void (*syncObserver)(const char* what, const std::string& path);

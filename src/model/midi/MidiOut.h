@@ -14,6 +14,10 @@ class MidiOut {
   // An echo of an incoming message (the thru switches): sent like any other,
   // but an output with much waiting may drop it rather than queue it.
   virtual void SendEcho(const std::string& bytes) { Send(bytes); }
+  // The playing of a controller keyboard, passed through: sent like any other,
+  // but an output may let it go ahead of a long transfer, and drop it rather
+  // than queue much of it.
+  virtual void SendKeyboard(const std::string& bytes) { Send(bytes); }
   // True once a message could not be sent (the port vanished, the driver
   // refused it), until the output is connected again or the failure is cleared.
   virtual bool SendFailed() const { return false; }

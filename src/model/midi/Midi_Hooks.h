@@ -39,6 +39,10 @@ struct Midi_Hooks_Set {
   // The system's ports or the editor's connections to them changed by
   // themselves (a port went or came back): the set-up window lists them again.
   std::function<void()> portsChanged;
+  // The MIDI system's server went away (onLine false: MIDI is off line until a
+  // server runs again) or runs again with the editor's client open on it
+  // (true); text says so to the user. Told once for each change.
+  std::function<void(bool onLine, const std::string& text)> midiServer;
   std::function<void()> startNoteTimer;  // 10 ms repeating release polling
   std::function<void()> stopNoteTimer;
   std::function<bool(int64_t keyCode)> isKeyDown;  // macOS virtual key codes of the US layout

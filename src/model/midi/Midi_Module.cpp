@@ -27,6 +27,7 @@ bool VF_CCOn = false, VF_ClockOn = false, VF_NoteOn = false, VF_PRGOn = false;
 bool MC_CCOn = false, MC_PrgOn = false, MC_ClockOn = false, MC_NoteOn = false, MC_SysexOn = false, VF_Update = false;
 bool MC_Enabled = false;
 int64_t Win_MIDI_IO = 0;
+bool ServerGone = false;
 
 std::string MidiMes;
 bool MidiMesOpen = false;
@@ -35,9 +36,10 @@ namespace {
 
 MidiOut* g_out = nullptr;
 
-// What a message is to the output: something the user did, or an echo of a
-// message that came in (which a busy output may drop).
-enum class Kind { Own, Echo };
+// What a message is to the output: something the user did, an echo of a
+// message that came in (which a busy output may drop), or the playing of the
+// controller keyboard (which goes ahead of a long transfer, or is dropped).
+enum class Kind { Own, Echo, Keyboard };
 
 // The one place where bytes leave. A channel message leaves with exactly the
 // length of its status; bytes past it are not sent.
@@ -47,6 +49,8 @@ bool emit(const std::string& bytes, Kind kind = Kind::Own) {
   const std::string m = n > 0 && bytes.size() > n ? bytes.substr(0, n) : bytes;
   if (kind == Kind::Echo)
     g_out->SendEcho(m);
+  else if (kind == Kind::Keyboard)
+    g_out->SendKeyboard(m);
   else
     g_out->Send(m);
   return true;
@@ -229,7 +233,7 @@ void Kbd_Thru(const std::string& block) {
   if (s < 0x80 || s > 0xEF) return;
   std::string m = block.substr(0, MidiInputFramer::channelLength(s));
   for (size_t i = 1; i < m.size(); ++i) m[i] = data7(static_cast<unsigned char>(m[i]));
-  if (sentWell(emit(m))) {
+  if (sentWell(emit(m, Kind::Keyboard))) {
     flash(MidiHooks.flashOut);
     flash(MidiHooks.flashKbd);
   }
@@ -311,6 +315,7 @@ void reset() {
   MI_ClockOn = false;
   MC_Enabled = false;
   Win_MIDI_IO = 0;
+  ServerGone = false;
   MidiMes.clear();
   MidiMesOpen = false;
 }

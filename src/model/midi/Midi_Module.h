@@ -24,6 +24,9 @@ extern bool VF_CCOn, VF_ClockOn, VF_NoteOn, VF_PRGOn;
 extern bool MC_CCOn, MC_PrgOn, MC_ClockOn, MC_NoteOn, MC_SysexOn, VF_Update;
 extern bool MC_Enabled;      // not saved
 extern int64_t Win_MIDI_IO;  // 1 while the MIDI set-up window is open; not saved
+// True while the MIDI system's server has gone (it stopped or crashed) and the
+// port layer waits for one to run again; not saved.
+extern bool ServerGone;
 
 // --- SysEx assembly: the message being collected and whether one is open
 extern std::string MidiMes;
@@ -74,7 +77,10 @@ uint64_t SendFailures();
 // Channel messages from the controller keyboard's port, passed on unchanged
 // apart from the 7-bit mask on their data bytes and a cut to the length of
 // their status; a block that does not begin with a channel status (80-EF) is
-// dropped. Flashes the OUT and KBD lamps.
+// dropped. Handed to the output as the keyboard's playing (see
+// MidiOut::SendKeyboard): it goes ahead of a long transfer and is dropped
+// rather than queued when the keyboard sends more than the cable carries.
+// Flashes the OUT and KBD lamps.
 void Kbd_Thru(const std::string& block);
 
 // All notes off (controller 123, value 0) on channels 1 to 16, in that order.

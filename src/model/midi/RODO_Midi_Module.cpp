@@ -7,6 +7,7 @@
 #include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"
 #include "model/core/GonotGuard.h"
+#include "model/core/ModelClock.h"
 #include "model/core/Module_New_Module.h"
 #include "model/core/ParamSink.h"
 #include "model/core/ZZZZA.h"
@@ -18,6 +19,7 @@
 #include "model/program/Rodo_Pack_Module.h"
 #include "model/program/Rodo_Program.h"
 #include "model/program/Rodo_UnPack_Module.h"
+#include "model/transfer/ReceiveRules.h"
 
 namespace RODO_Midi_Module {
 namespace {
@@ -71,6 +73,19 @@ void loadPanel(const std::string& msg, ParamOrigin origin) {
   Rodo_UnPack_Module::UnPackRodo(msg);  // the name's halves included
   Module_New_Module::TellChanged(kWholeProgram, origin);
   redrawAll();
+}
+
+// Whether an incoming bank program goes on to be filed. A receive that ended
+// a moment ago may still owe answers (each request that went out again can
+// bring one more); such a late answer names its slot but no bank, so it would
+// land in whatever bank is current now: it is dropped. Any other may be the
+// answer a pick awaits.
+bool fileIncoming(const std::string& msg) {
+  if (msg.size() != Rodo_Sysex::kBankProgramSize) return true;  // refused by Bank_Receive
+  const int64_t slot = static_cast<unsigned char>(msg[5]);
+  if (ReceiveRules::BankReceive().LateAfterEnd(slot, ModelClock::NowMs())) return false;
+  ReceiveRules::Pick().Take(slot);
+  return true;
 }
 
 void changeCurBank(int64_t bank) {
@@ -149,7 +164,7 @@ void MidiExclRec(const std::string& msg) {
         loadPanel(msg, ParamOrigin::Instrument);
         break;
       case 0x03:
-        Bank_Receive(msg);
+        if (fileIncoming(msg)) Bank_Receive(msg);
         break;
       default:
         break;
@@ -221,7 +236,8 @@ void Bank_Receive(const std::string& msg) {
   }
   Rodo_Functions_Module::SaveX = true;
   status("User Preset Bank Received");
-  changeCurBank(startBank);
+  // Back to the bank current at the start; nothing more is requested.
+  SelectBank(startBank);
   call(MidiHooks.recClose);
 }
 

@@ -19,7 +19,9 @@ void Send_Preset(const std::string& data);
 
 // One complete incoming SysEx message. Echoes it when both SysEx thru switches
 // are on, then dispatches manufacturer 04 by command: 02 panel dump, 03 bank
-// program. Never throws; an error drops the message.
+// program. A bank program that a receive ended a moment ago still owed is
+// dropped (ReceiveRules::LateAfterEnd); any other may answer a pick's request
+// (ReceiveRules::Pick). Never throws; an error drops the message.
 void MidiExclRec(const std::string& msg);
 
 // Loads a 149-byte panel dump or stored program into the edit buffer and

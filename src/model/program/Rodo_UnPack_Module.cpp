@@ -126,7 +126,8 @@ int64_t GetCategery(std::string_view data) {
 std::string SetCategory(std::string_view data, int64_t category) {
   const uint64_t c = static_cast<uint64_t>(category) & 31u;
   const auto raw = [&](size_t off) -> unsigned { return off < data.size() ? static_cast<uint8_t>(data[off]) : 0u; };
-  const char new16 = static_cast<char>((raw(16) & 0x07u) | ((c & 15u) << 3));
+  // Only the category's own bits change; the others (a stray top bit too) stay.
+  const char new16 = static_cast<char>((raw(16) & ~0x78u) | ((c & 15u) << 3));
   const char new17 = static_cast<char>((raw(17) & ~1u) | (c >> 4));
   std::string out(data.substr(0, 16));
   out += new16;

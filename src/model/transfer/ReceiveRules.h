@@ -16,13 +16,32 @@
 // of requests. Nothing is stored from such an answer: its bank is not known
 // (the duplicate of the last program of bank A arrives while program 0 of
 // bank B is awaited).
+//
+// The same holds after the receive has ended (complete, stopped or
+// cancelled), when the bank it started from is current again: an answer
+// carries its slot but no bank, so the second answer for G-128 would land on
+// the start bank's program 128. For one grace from the end, an answer for a
+// slot the receive still owes answers for (it asked again, or never heard
+// back) is dropped, once for each answer owed; any other answer is an
+// ordinary program message.
+//
+// A pick in the bank list follows the same rules with one retry (Pick()).
 
+#include <array>
 #include <cstdint>
 
 class ReceiveRules {
  public:
   // How many times a request goes out again before the receive gives up.
   static constexpr int kRetries = 2;
+
+  explicit ReceiveRules(int retries = kRetries) : retries_(retries) {}
+
+  // The bank receive under way or ended last, which the receive window runs
+  // and the bank-program receiver asks about late answers.
+  static ReceiveRules& BankReceive();
+  // The request of the last pick in the bank list (one retry).
+  static ReceiveRules& Pick();
 
   // A request to send: the bank select first when bank >= 0, then the request
   // for program.
@@ -31,6 +50,8 @@ class ReceiveRules {
     int64_t program = 0;
   };
 
+  // A receive begins: nothing is awaited or owed from an earlier one.
+  void Begin();
   // The receive now waits for program of the current bank; its request needs
   // no bank select. Every retry is available again.
   void Await(int64_t program);
@@ -44,19 +65,34 @@ class ReceiveRules {
   bool Take(int64_t program);
 
   // The grace passed without the awaited answer. True with the request to
-  // send again; false when it has gone out kRetries more times already (or
-  // nothing is awaited): the receive stops.
+  // send again; false when it has gone out the retries more times already
+  // (or nothing is awaited): the receive stops.
   bool Retry(Request& again);
 
-  // The receive ended (complete, stopped or cancelled): every answer from now
-  // on is left alone.
-  void Stop();
+  // The receive ended at nowMs (complete, stopped or cancelled): every answer
+  // from now on is left alone. A Stop after the end (the stopped window is
+  // closed later) keeps the time of the end.
+  void Stop(int64_t nowMs);
 
+  // After the end: true when an answer for program arriving at nowMs, within
+  // one grace of the end, is one the receive still owed; it is to be dropped.
+  bool LateAfterEnd(int64_t program, int64_t nowMs);
+
+  // True while an answer is awaited.
+  bool awaiting() const { return awaiting_; }
   // The program awaited, or the one last awaited.
   int64_t awaited() const { return request_.program; }
 
  private:
+  void asked(int64_t program);
+
+  int retries_;
   bool awaiting_ = false;
   Request request_;
   int retriesLeft_ = 0;
+  // Answers each slot still owes: requests sent since it was last asked
+  // afresh, less the answers heard.
+  std::array<int, 128> owed_{};
+  bool ended_ = false;
+  int64_t endedAtMs_ = 0;
 };

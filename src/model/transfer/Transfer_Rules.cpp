@@ -22,9 +22,17 @@ std::string TransmitStatus(int64_t bank, int64_t slot, const std::string& name) 
   return "Transmiting Preset " + newClassModule::SlotLabel(bank, slot) + "  " + name;
 }
 
+namespace {
+const std::string kNoAnswer = "No answer from Duvedid - ";
+}
+
 std::string ReceiveTimeoutStatus(int64_t bank, int64_t program) {
-  return "No answer from Duvedid - receive stopped at User Bank " + newClassModule::Get_Bank_Name_sp(bank) +
-         " Preset: " + newClassModule::ThreeDigits(program);
+  return kNoAnswer + "receive stopped at User Bank " + newClassModule::Get_Bank_Name_sp(bank) + " Preset: " +
+         newClassModule::ThreeDigits(program);
+}
+
+std::string PickTimeoutStatus(int64_t bank, int64_t slot) {
+  return kNoAnswer + newClassModule::SlotLabel(bank, slot);
 }
 
 int64_t TransmitStartBank(int64_t type, int64_t curBank) {

@@ -14,6 +14,7 @@
 #include "model/core/PreferenceFiles.h"
 #include "ui/banks/MBANK.h"
 #include "ui/app/Additions_Module.h"
+#include "ui/app/EditorLock.h"
 #include "ui/app/MenuBarApp.h"
 #include "ui/app/WindowHooks.h"
 #include "ui/app/app_module.h"
@@ -103,6 +104,7 @@ bool App::_VoiceMenu_Action() {
 
 bool App::_EditDuvedidBanks_Action() {
   MBANK* w = MBANK::instance();
+  w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
   w->show();
   w->raise();
   w->activateWindow();
@@ -128,6 +130,11 @@ bool App::Save_Settings_Plus(const std::string& path, const std::string& data, s
 void App::MakeDefaultView() {
   MBANK* w = MBANK::instance();
   w->show();
+  // A later start on the same preferences folder brings this window to the front.
+  if (EditorLock::Held())
+    EditorLock::AnswerLaterStarts([this] {
+      if (!m_quitting) _EditDuvedidBanks_Action();
+    });
 }
 
 void App::requestQuit() {

@@ -61,6 +61,8 @@ class App : public AppBase {
   // the bar shown while no window with a bar of its own is in front).
   MenuBarApp* menuBar();
   // Late start-up: creates and shows the default window, the bank manager.
+  // While this editor holds the preferences folder, a later start on it brings
+  // the window to the front (EditorLock).
   void MakeDefaultView();
   // Asks, saves and ends the event loop; does nothing when the user stays.
   void requestQuit() override;

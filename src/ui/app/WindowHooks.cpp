@@ -7,7 +7,6 @@
 #include "model/core/A_____A.h"
 #include "model/core/Speech_Module.h"
 #include "model/core/UserDialogs.h"
-#include "model/core/ZZZZA.h"
 #include "model/files/Files_Hooks.h"
 #include "model/midi/Midi_Hooks.h"
 #include "model/midi/Midi_Module.h"
@@ -29,6 +28,7 @@
 #include "ui/generator/S_H.h"
 #include "ui/generator/SndGen.h"
 #include "ui/midi/MIDI_IO.h"
+#include "ui/midi/Rodo_Updater_Module.h"
 #include "ui/midi/VPiano.h"
 #include "ui/phantom/PhanSnd.h"
 #include "ui/tools/RenWin.h"
@@ -160,12 +160,7 @@ void installOpeners() {
   h.closeTransferNote = [] { MsgTr::CloseNote(); };
   h.closeSmallPanel = [] { SmRodo::CloseIfOpen(); };
   h.showSmallPanel = [] { SmRodo::ShowMe(); };
-  h.showUpdateFromFile = [](const std::string& path) {
-    A_____A.SYSEXSTR = ZZZZA.Load_File(path);
-    if (A_____A.SYSEXSTR.empty()) return;
-    A_____A.Update_ON = 1;
-    if (MidiHooks.showUpdateWindow) MidiHooks.showUpdateWindow();
-  };
+  h.showUpdateFromFile = [] { Rodo_Updater_Module::OSUPDATER(); };
 
   // The program tools.
   h.showSingleParameterAdjustment = [] {

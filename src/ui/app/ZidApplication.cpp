@@ -11,6 +11,11 @@ ZidApplication::ZidApplication(int& argc, char** argv) : QApplication(argc, argv
   setQuitOnLastWindowClosed(false);
 }
 
+bool ZidApplication::showsWindows() {
+  const QString platform = QGuiApplication::platformName();
+  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
 bool ZidApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);

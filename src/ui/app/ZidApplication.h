@@ -16,6 +16,9 @@ class ZidApplication : public QApplication {
 
   bool notify(QObject* receiver, QEvent* event) override;
 
+  // False on a platform that shows no window to anyone (offscreen, minimal).
+  static bool showsWindows();
+
  protected:
   bool event(QEvent* event) override;
 };

@@ -3,7 +3,6 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
-#include <map>
 #include <memory>
 
 #include "model/core/A_____A.h"
@@ -132,29 +131,28 @@ void SetDefaults() {
 
 void RemoveSaveLeftovers() {
   namespace fs = std::filesystem;
+  // A save through a link writes its temporary file beside the file the link
+  // points to: there too, the temporary files of that file are removed.
   try {
     // The preferences folder is shared with other programs: only the
     // temporary files of the editor's own files there.
-    if (const std::string prefs = Additions_Module::Path_EditorPref(); !prefs.empty()) {
-      std::vector<std::string> ours;
-      for (const std::string& path : {File_Module::IniPath(), Midi_Module::SettingsPath(),
-                                      Rodo_Lib_Module::LibraryFilePath(), Phantom_Module::ListFilePath()})
-        if (!path.empty()) ours.push_back(fs::path(path).filename().string());
-      FileIO::removeSaveLeftovers(prefs, ours);
-    }
+    FileIO::removeSaveLeftoversOf({File_Module::IniPath(), Midi_Module::SettingsPath(),
+                                   Rodo_Lib_Module::LibraryFilePath(), Phantom_Module::ListFilePath()});
     // The "Quentara" folder is the editor's own: every temporary file of a save.
-    if (const std::string folder = Additions_Module::Path_Pref_Folder(); !folder.empty())
+    if (const std::string folder = Additions_Module::Path_Pref_Folder(); !folder.empty()) {
       FileIO::removeSaveLeftovers(folder);
+      std::vector<std::string> links;
+      for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_symlink()) links.push_back(entry.path().string());
+      FileIO::removeSaveLeftoversOf(links);
+    }
     // A phantom bank's file lies where the user saved it: beside it only the
-    // temporary files of that file, each folder looked at once.
-    std::map<std::string, std::vector<std::string>> banks;
+    // temporary files of that file.
+    std::vector<std::string> banks;
     if (const auto listed = Phantom_Module::ListedPaths())
-      for (const std::string& line : *listed) {
-        const fs::path path(line);
-        if (path.is_absolute() && path.has_filename())
-          banks[path.parent_path().string()].push_back(path.filename().string());
-      }
-    for (const auto& [folder, names] : banks) FileIO::removeSaveLeftovers(folder, names);
+      for (const std::string& line : *listed)
+        if (const fs::path path(line); path.is_absolute() && path.has_filename()) banks.push_back(line);
+    FileIO::removeSaveLeftoversOf(banks);
   } catch (...) {
     // Whatever is left stays until a later start; never worth a message.
   }

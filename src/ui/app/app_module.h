@@ -46,8 +46,10 @@ void CreateClipboardRecord();
 void SetDefaults();
 // Removes the temporary files that saves interrupted by a crash or a kill left
 // beside the editor's files: in the preferences folder (of the editor's own
-// files only), in its "Quentara" folder and beside each phantom bank's file.
-// Silent; a file that cannot be removed stays.
+// files only), in its "Quentara" folder and beside each phantom bank's file,
+// and, for each of these files that is a link, beside the file it points to
+// (where a save through the link writes). Silent; a file that cannot be
+// removed stays.
 void RemoveSaveLeftovers();
 void StartMeUp();  // line end, then the settings file
 void BuildParameterTable();

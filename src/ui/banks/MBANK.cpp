@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
@@ -21,10 +23,10 @@
 #include "model/banks/newClassModule.h"
 #include "model/core/A_____A.h"
 #include "model/core/Speech_Module.h"
-#include "model/core/UserDialogs.h"
 #include "model/core/ZZZZA.h"
 #include "model/files/Plv_Initial_Module.h"
 #include "model/files/Rodo_Lib_Module.h"
+#include "model/transfer/Transfer_Rules.h"
 #include "ui/banks/BankLists.h"
 #include "ui/core/BankWindow_Hooks.h"
 #include "ui/banks/CatLabel.h"
@@ -47,6 +49,8 @@ const QString kLibraryCaption = QStringLiteral("Library (Not Assigned)");
 
 // The look of the window's push buttons.
 constexpr int64_t kButtonStyle = 202;
+// The face of the bank button whose bank the list shows.
+constexpr uint32_t kLitButton = 0xF0A030;
 
 QString Latin1(const std::string& s) {
   return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
@@ -256,6 +260,8 @@ void MBANK::_CreateControls0() {
 
   TimerReq = NewTimer(this, "TimerReq", 30);
   connect(TimerReq, &QTimer::timeout, this, &MBANK::TimerReq_Action);
+  TimerAnswer = NewTimer(this, "TimerAnswer", Transfer_Rules::kReceiveAnswerGraceMs);
+  connect(TimerAnswer, &QTimer::timeout, this, &MBANK::TimerAnswer_Action);
 
   AutoLAA = BankControls::NewLedCheck(c);
   AutoLAA->setObjectName("AutoLAA");
@@ -407,6 +413,9 @@ void MBANK::ConnectToBridge() {
   ModelBridge& bridge = ModelBridge::instance();
   connect(&bridge, &ModelBridge::setStatus, this,
           [this](const std::string& text) { Stat->setText(ModelBridge::shownText(text)); });
+  // The MIDI server stopped or runs again: said once in the status line.
+  connect(&bridge, &ModelBridge::midiServer, this,
+          [this](bool, const std::string& text) { Stat->setText(ModelBridge::shownText(text)); });
   connect(&bridge, &ModelBridge::showBankWindow, this, [this] {
     show();
     raise();
@@ -420,7 +429,11 @@ void MBANK::ConnectToBridge() {
     LbGridModel->clear();
     DisplayCat(A_____A.Cur_Cat);
   });
-  connect(&bridge, &ModelBridge::bankDisplayAll, this, [this] { PrGridModel->displayAll(); });
+  connect(&bridge, &ModelBridge::bankDisplayAll, this, [this] {
+    PrGridModel->displayAll();
+    // The button of the bank the list shows is lit.
+    for (BankNoButton* b : BankNo) b->SetValue(b->Index == PrGridModel->shownBank(), kLitButton, 0x000000);
+  });
   connect(&bridge, &ModelBridge::updateCaptions, this, &MBANK::Update_Captions);
   connect(&bridge, &ModelBridge::enablePaste, this, [this] {
     mnuPaste->setEnabled(true);
@@ -615,8 +628,13 @@ void MBANK::But_LibSave_OpenMe() { But_LibSave->SetMe("SAVE", 0, kButtonStyle); 
 void MBANK::PrGrid_Open() {
   PrGrid->setAcceptDrops(true);
   PrGrid->viewport()->setAcceptDrops(true);
-  const int widths[] = {70, 170, 0, 100};
-  for (int i = 0; i < 4; ++i) PrGrid->setColumnWidth(i, widths[i]);
+  // The number and the category take what their texts need ("G-128", the
+  // category of a program without one), the name the rest of the list.
+  const QFontMetrics fm(PrGrid->font());
+  const int margins = 2 * (PrGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, PrGrid) + 1) + 2;
+  PrGrid->setColumnWidth(0, fm.horizontalAdvance("G-128") + margins);
+  PrGrid->setColumnWidth(3, fm.horizontalAdvance("- Not Assigned -") + margins);
+  PrGrid->header()->setSectionResizeMode(1, QHeaderView::Stretch);
   PrGrid->setColumnHidden(2, true);
 }
 
@@ -662,13 +680,4 @@ bool MBANK::_FileAbout_Action() { return OpenBy(BankWindowHooks.showAbout); }
 bool MBANK::_HelpRodoDuvedidOSUpdate34_Action() { return OpenBy(BankWindowHooks.showOSUpdate); }
 bool MBANK::_mnuPatcgView_Action() { return OpenBy(BankWindowHooks.showPresetListViewer); }
 
-bool MBANK::_mnuUOS_Action() {
-  if (!BankWindowHooks.showUpdateFromFile) return false;
-  const std::string path =
-      UserDialogs::current().chooseOpenFile("Veza Zidedav OS Update File", {"SysEx file (*.syx)"});
-  if (path.empty()) return true;
-  BankWindowHooks.showUpdateFromFile(path);
-  return true;
-}
-
-
+bool MBANK::_mnuUOS_Action() { return OpenBy(BankWindowHooks.showUpdateFromFile); }

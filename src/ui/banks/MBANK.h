@@ -83,6 +83,8 @@ class MBANK : public QMainWindow {
   BankListView* PrGrid = nullptr;
   BankListView* LbGrid = nullptr;
   QTimer* TimerReq = nullptr;
+  // The grace a pick's request waits for its answer (single shot).
+  QTimer* TimerAnswer = nullptr;
   LedCheckControl* AutoLAA = nullptr;
   SmallRodoControl* SmallRodo = nullptr;
   VdrButControl* But_AddCur = nullptr;
@@ -124,12 +126,10 @@ class MBANK : public QMainWindow {
   // Fits the bank list and the status line to the window's height and picks
   // the wide or the narrow arrangement; the splash steps aside.
   void ResizeMe();
-  void Resize_Wide();
-  void Resize_Narrow();
   // The available width of the main screen; replaceable (tests).
   static std::function<int()> ScreenWidth;
   // True while the narrow arrangement is in use.
-  bool Narrow() const { return m_narrow; }
+  bool Narrow() const { return m_arrangement.narrow; }
 
   // --- selection and audition
   // Auditions the bank program shown at view row `row` of PrGrid.
@@ -155,6 +155,8 @@ class MBANK : public QMainWindow {
   // The rename dialog for the first selected row; its OK goes to BankWindowModel::RenamePanel.
   void RenameB();
   void RenameL();
+  // The same for the bank list (kind 0) or the library list (kind 1).
+  void RenameRow(const BankListView* list, int64_t kind);
   // The programs dropped: the drop handlers' common work by drag text.
   void DropOnBank(const QString& text);
   void DropOnLibrary(const QString& text);
@@ -247,6 +249,7 @@ class MBANK : public QMainWindow {
   void LbGrid_DoubleClick();
   void LbGrid_Open();
   void TimerReq_Action();
+  void TimerAnswer_Action();
   void AutoLAA_OpenMe();
   void But_AddCur_OpenMe();
   void But_AddCur_Changed();
@@ -295,11 +298,13 @@ class MBANK : public QMainWindow {
   void CreateCategoryRow(int row);
   void AddMenuHandlers();
   void ConnectToBridge();
+  // Makes the Classic (true) or the Expert view the editing view, from its menu item.
+  bool ChooseView(bool classic);
   void Event_Open();
   bool m_opened = false;
-  bool m_narrow = false;
-  bool m_screenWide = true;
-  void PlaceCategoryRows(int base, int height, int step);
+  BankWindowModel::Arrangement m_arrangement = BankWindowModel::Arrange(kWidth, kWidth);
+  // Moves the controls to their places in the arrangement.
+  void Place(const BankWindowModel::Arrangement& a);
   // Shows a category's name on its label, a pixel or two smaller when it is
   // too wide at 13 (the current category's bold name above all).
   void ShowCatName(int64_t cat, const QString& name);

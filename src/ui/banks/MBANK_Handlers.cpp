@@ -95,6 +95,11 @@ void MBANK::Change_BankSelection(int row) {
 void MBANK::TimerReq_Action() {
   TimerReq->stop();
   BankWindowModel::RequestProgram();
+  TimerAnswer->start();
+}
+
+void MBANK::TimerAnswer_Action() {
+  if (BankWindowModel::RequestGraceOver()) TimerAnswer->start();
 }
 
 void MBANK::LbGrid_Change() {
@@ -287,39 +292,26 @@ void MBANK::EditCat_LostFocus() {
   EditCat->hide();
 }
 
-void MBANK::RenameB() {
-  if (PrGrid->model()->rowCount() == 0) return;
-  const int row = PrGrid->firstSelectedViewRow();
+void MBANK::RenameB() { RenameRow(PrGrid, 0); }
+void MBANK::RenameL() { RenameRow(LbGrid, 1); }
+
+void MBANK::RenameRow(const BankListView* list, int64_t kind) {
+  const int row = list->model()->rowCount() == 0 ? -1 : list->firstSelectedViewRow();
   if (row < 0) return;
-  const int64_t index = PrGrid->keyAt(row);
-  const BankWindowModel::Prog record = BankWindowModel::BankRecord(index);
+  const int64_t index = list->keyAt(row);
+  const BankWindowModel::Prog record =
+      kind == 0 ? BankWindowModel::BankRecord(index) : BankWindowModel::LibraryRecord(index);
   const std::string name = BankWindowModel::RenameStartName(record);
-  auto apply = [index, record](const std::string& n, int64_t category) {
-    BankWindowModel::RenamePanel(n, 0, index, category, record);
+  auto apply = [kind, index, record](const std::string& n, int64_t category) {
+    BankWindowModel::RenamePanel(n, kind, index, category, record);
   };
+  // A bank program keeps the category its data holds; a library item keeps its own.
   if (BankWindowHooks.renameDialog) {
     BankWindowHooks.renameDialog(
         name, [apply, record](const std::string& n) { apply(n, BankWindowModel::RenameStartCategory(record)); });
     return;
   }
-  if (BankWindowHooks.showRename) BankWindowHooks.showRename("MBANKB", name, index, this, apply);
-}
-
-void MBANK::RenameL() {
-  if (LbGrid->model()->rowCount() == 0) return;
-  const int row = LbGrid->firstSelectedViewRow();
-  if (row < 0) return;
-  const int64_t index = LbGrid->keyAt(row);
-  const BankWindowModel::Prog record = BankWindowModel::LibraryRecord(index);
-  const std::string name = BankWindowModel::RenameStartName(record);
-  auto apply = [index, record](const std::string& n, int64_t category) {
-    BankWindowModel::RenamePanel(n, 1, index, category, record);
-  };
-  if (BankWindowHooks.renameDialog) {
-    BankWindowHooks.renameDialog(name, [apply](const std::string& n) { apply(n, A_____A.Cur_Cat); });
-    return;
-  }
-  if (BankWindowHooks.showRename) BankWindowHooks.showRename("MBANKL", name, index, this, apply);
+  if (BankWindowHooks.showRename) BankWindowHooks.showRename(kind == 0 ? "MBANKB" : "MBANKL", name, index, this, apply);
 }
 
 // --- library menus
@@ -448,23 +440,18 @@ bool MBANK::_mnuRecC_Action() {
   return true;
 }
 
-bool MBANK::_EditingViewClassic_Action() {
-  // The menu flips the mark of the item chosen: it is put back to the view in use.
-  const bool changed = BankWindowModel::ChooseEditingView(true);
-  EditingViewClassic->setChecked(true);
-  if (!changed) return false;
-  EditingViewExpert->setChecked(false);
-  // Only an open view is closed; a closed one is not made to close it.
-  if (A_____A.EDIT_EX_ON && BankWindowHooks.closeExpertView) BankWindowHooks.closeExpertView();
-  return true;
-}
+bool MBANK::_EditingViewClassic_Action() { return ChooseView(true); }
+bool MBANK::_EditingViewExpert_Action() { return ChooseView(false); }
 
-bool MBANK::_EditingViewExpert_Action() {
-  const bool changed = BankWindowModel::ChooseEditingView(false);
-  EditingViewExpert->setChecked(true);
+bool MBANK::ChooseView(bool classic) {
+  const bool changed = BankWindowModel::ChooseEditingView(classic);
+  // The menu flips the mark of the item chosen: both are put back to the view in use.
+  EditingViewClassic->setChecked(A_____A.Edit_Clasic);
+  EditingViewExpert->setChecked(!A_____A.Edit_Clasic);
   if (!changed) return false;
-  EditingViewClassic->setChecked(false);
-  if (A_____A.EDIT_LG_ON && BankWindowHooks.closeClassicView) BankWindowHooks.closeClassicView();
+  // Only an open view is closed; a closed one is not made to close it.
+  const auto& close = classic ? BankWindowHooks.closeExpertView : BankWindowHooks.closeClassicView;
+  if ((classic ? A_____A.EDIT_EX_ON : A_____A.EDIT_LG_ON) && close) close();
   return true;
 }
 
@@ -495,15 +482,9 @@ void MBANK::changeEvent(QEvent* event) {
 
 void MBANK::mousePressEvent(QMouseEvent* event) {
   const QPoint p = Canvas->mapFrom(this, event->position().toPoint());
-  const int x = p.x(), y = p.y();
-  if (x > SSCommand1->x() && x < SSCommand1->x() + SSCommand1->width()) {
-    for (int i = 0; i < 32; ++i) {
-      CatLabel* c = CatNu[static_cast<size_t>(i)];
-      if (y > c->y() && y < c->y() + 16) {
-        CatNu_MouseDown(c);
-        break;
-      }
-    }
+  if (p.x() > SSCommand1->x() && p.x() < SSCommand1->x() + SSCommand1->width()) {
+    const int row = m_arrangement.CategoryRowAt(p.y());
+    if (row >= 0) CatNu_MouseDown(CatNu[static_cast<size_t>(row)]);
   }
   QMainWindow::mousePressEvent(event);
 }
@@ -511,52 +492,25 @@ void MBANK::mousePressEvent(QMouseEvent* event) {
 // --- resizing
 
 void MBANK::ResizeMe() {
-  const int screen = ScreenWidth ? ScreenWidth() : 1280;
   if (IntroPanel && IntroPanel->isVisible()) IntroPanel->HideMe();
-  const int extra = ZZZZA.MacX ? 0 : 3;
-  const int rows = std::max(0, (Canvas->height() - PrGrid->y() - 100) / BankListView::kRowHeight);
-  PrGrid->resize(PrGrid->width(), rows * BankListView::kRowHeight + extra);
+  const int rows = BankWindowModel::BankListRows(Canvas->height(), PrGrid->y(), BankListView::kRowHeight);
+  PrGrid->resize(PrGrid->width(), rows * BankListView::kRowHeight + (ZZZZA.MacX ? 0 : 3));
   Stat->move(Stat->x(), PrGrid->y() + PrGrid->height() + 2);
-  m_screenWide = screen >= 1280;
-  if (!m_screenWide) {
-    Resize_Narrow();
-  } else if (Canvas->width() > 1179) {
-    Resize_Wide();
-  } else {
-    Resize_Narrow();
-  }
+  Place(BankWindowModel::Arrange(ScreenWidth ? ScreenWidth() : 1280, Canvas->width()));
 }
 
-void MBANK::Resize_Wide() {
-  m_narrow = false;
-  // As wide as 1200, or as the miniature panel needs to be seen whole (its
-  // picture is 601 wide from 662, with the margin of the design's 1280).
-  setMaximumWidth(frameFor(std::max(1200, But_AddCur->x() + SmallRodo->width() + 17), 0).width());
-  LCan->move(LCan->x(), 246);
-  LbGrid->move(LbGrid->x(), 226);
-  AutoLAA->move(1012, 200);
-  SmallRodo->move(But_AddCur->x(), SmallRodo->y());
-  PlaceCategoryRows(6, 17, 21);
-}
-
-void MBANK::Resize_Narrow() {
-  m_narrow = true;
-  // On a wide screen the narrow arrangement leaves room to widen the window
-  // back into the wide one.
-  setMaximumWidth(frameFor(m_screenWide ? 1200 : 1024, 0).width());
-  LCan->move(LCan->x(), 266);
-  LbGrid->move(LbGrid->x(), 239);
-  AutoLAA->move(844, 222);
-  SmallRodo->move(411, SmallRodo->y());
-  PlaceCategoryRows(194, 15, 16);
-}
-
-void MBANK::PlaceCategoryRows(int base, int height, int step) {
+void MBANK::Place(const BankWindowModel::Arrangement& a) {
+  m_arrangement = a;
+  setMaximumWidth(frameFor(a.maxWidth, 0).width());
+  LCan->move(LCan->x(), a.libraryDropTop);
+  LbGrid->move(LbGrid->x(), a.libraryListTop);
+  AutoLAA->move(a.autoAuditionX, a.autoAuditionY);
+  SmallRodo->move(a.panelX, SmallRodo->y());
   for (int i = 0; i < 32; ++i) {
     CatLabel* n = CatN[static_cast<size_t>(i)];
     CatLabel* u = CatNu[static_cast<size_t>(i)];
-    n->setGeometry(n->x(), base + step * i, n->width(), height);
-    u->setGeometry(u->x(), base + step * i, u->width(), height);
+    n->setGeometry(n->x(), a.catTop + a.catStep * i, n->width(), a.catHeight);
+    u->setGeometry(u->x(), a.catTop + a.catStep * i, u->width(), a.catHeight);
   }
   SSCommand1->move(SSCommand1->x(), CatNu[static_cast<size_t>(std::clamp<int64_t>(Model.Cur_MoveTo, 0, 31))]->y() + 2);
   FitLibraryList();

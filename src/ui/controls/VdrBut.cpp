@@ -165,10 +165,17 @@ void VdrBut::PaintBUFF(bool refresh) {
       }
       if (Down) P = ImageOps::Darken(P);
       P.setDevicePixelRatio(dpr);
+      if (Value) {  // lit: the face tinted with BackColorOn
+        QPainter p(&P);
+        p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        QColor on(BackColorOn);
+        on.setAlphaF(0.6);
+        p.fillRect(QRect(0, 0, W, H), on);
+      }
       g.setCompositionMode(QPainter::CompositionMode_Source);
       g.drawImage(QPoint(0, 0), P);
       g.setCompositionMode(QPainter::CompositionMode_SourceOver);
-      text(ForeColor, R, to + fs + (dj ? 1 : 0));
+      text(Value ? ForeColorOn : ForeColor, R, to + fs + (dj ? 1 : 0));
       break;
     }
     case 9:

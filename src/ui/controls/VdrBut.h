@@ -1,7 +1,8 @@
 #pragma once
 // The program's own push button: its face drawn into an off-screen picture in
 // one of six looks (Style), pressed while the mouse holds it, Changed on a
-// release inside. With menu items it is a pop-up button: a press opens the
+// release inside; SetValue lights it (face and caption in the "on" colours).
+// With menu items it is a pop-up button: a press opens the
 // menu under it and the chosen item's index goes to PopMenu.
 
 #include <QImage>

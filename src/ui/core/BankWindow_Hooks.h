@@ -33,8 +33,8 @@ struct BankWindow_Hooks_Set {
   std::function<void()> showOldGenetics;                // SoundGeneratorsPresetGenetics
   std::function<void()> showAbout;                      // FileAbout, modal
   std::function<void()> showOSUpdate;                   // HelpRodoDuvedidOSUpdate34
-  // mnuUOS: the update window sending the chosen SysEx file.
-  std::function<void(const std::string& path)> showUpdateFromFile;
+  // mnuUOS: the update from SysEx files the user chooses, each sent by the update window.
+  std::function<void()> showUpdateFromFile;
   std::function<void()> showPresetListViewer;          // mnuPatcgView ("Preset List Viewer")
   // --- the transfer note over the bank window while librarian programs are written ("Transmitting... 2")
   std::function<void(QWidget* over, const std::string& text)> showTransferNote;

@@ -49,6 +49,7 @@ void ModelBridge::installForwarders() {
   m.classicDrawEnvV = [b](int64_t i) { emit b->classicDrawEnvV(i); };
   m.showStatus = [b](const std::string& t) { emit b->showStatus(t); };
   m.parTalk = [b](int64_t i) { emit b->parTalk(i); };
+  m.midiServer = [b](bool onLine, const std::string& t) { emit b->midiServer(onLine, t); };
 
   Files_Hooks::Hooks& f = Files_Hooks::hooks();
   f.SetStatus = [b](const std::string& t) { emit b->setStatus(t); };

@@ -65,6 +65,7 @@ class ModelBridge : public QObject {
   void classicDrawEnvV(qint64 index);
   void showStatus(const std::string& text);
   void parTalk(qint64 index);
+  void midiServer(bool onLine, const std::string& text);
 
   // --- Files_Hooks
   void setStatus(const std::string& text);

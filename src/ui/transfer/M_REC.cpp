@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "model/core/A_____A.h"
+#include "model/core/ModelClock.h"
 #include "model/files/Files_Hooks.h"
 #include "model/midi/Midi_Duvedid_Module.h"
 #include "model/midi/Midi_Module.h"
@@ -81,6 +82,7 @@ void M_REC::StartCom_Action() {
   Timer1->stop();
   receiving_ = true;
   complete_ = false;
+  rules_.Begin();
   const int64_t bank = TR::ReceiveStartBank(A_____A.Receive_TYPE, A_____A.Cur_PBN);
   if (bank >= 0)
     ChangeCurBank(bank);
@@ -128,7 +130,7 @@ bool M_REC::TakeAnswer(int64_t slot) {
 }
 
 void M_REC::Finish() {
-  rules_.Stop();
+  rules_.Stop(ModelClock::NowMs());
   complete_ = true;
   receiving_ = false;
   close();
@@ -165,7 +167,7 @@ bool M_REC::stoppedBySendFailure() {
 void M_REC::stopWith(const QString& text) {
   Timer1->stop();
   Watchdog->stop();
-  rules_.Stop();
+  rules_.Stop(ModelClock::NowMs());
   A_____A.Receive_ON = false;
   receiving_ = false;
   Rodo_Functions_Module::SaveX = false;
@@ -178,7 +180,7 @@ void M_REC::stopWith(const QString& text) {
 void M_REC::closeEvent(QCloseEvent* e) {
   Timer1->stop();
   Watchdog->stop();
-  rules_.Stop();
+  rules_.Stop(ModelClock::NowMs());
   A_____A.Receive_ON = false;
   A_____A.Receive_TYPE = 0;
   // An early end keeps the bank then current; the grid follows it.

@@ -5,7 +5,8 @@
 // drives the window through the rec* hooks, asking it first whether an answer
 // is the awaited one (ReceiveRules: the window is their shell). When an answer
 // does not come within the pause plus three seconds, its request goes out
-// again, twice at most; then the receive stops with a message.
+// again, twice at most; then the receive stops with a message. For three
+// seconds after the end, an answer the receive still owed is dropped.
 
 #include <cstdint>
 
@@ -56,5 +57,7 @@ class M_REC : public TransferProgress {
 
   bool receiving_ = false;  // between Start and the end of the receive
   bool complete_ = false;   // the receiver closed the window after the last program
-  ReceiveRules rules_;      // what is awaited, retries left
+  // What is awaited, retries left, and what is still owed once the receive
+  // has ended (the rules outlive the window).
+  ReceiveRules& rules_ = ReceiveRules::BankReceive();
 };

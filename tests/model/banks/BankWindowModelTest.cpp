@@ -24,6 +24,8 @@
 #include "model/midi/MidiOut.h"
 #include "model/midi/Midi_Hooks.h"
 #include "model/midi/Midi_Module.h"
+#include "model/midi/RODO_Midi_Module.h"
+#include "model/midi/Rodo_Sysex.h"
 #include "model/program/Rodo_Program.h"
 #include "model/program/Rodo_UnPack_Module.h"
 #include "support/MidiState.h"
@@ -237,6 +239,63 @@ TEST_F(BankWindowModelTest, PickingABankRowSelectsTheBankThenSwitchesOrSendsTheS
   EXPECT_EQ(dumps.size(), 2u);
 }
 
+// A pick's request whose answer does not come within the grace goes out once
+// more; then the status line says which program did not come.
+TEST_F(BankWindowModelTest, APickWhoseAnswerIsLostIsAskedOnceMoreThenNamed) {
+  std::vector<std::string> status;
+  Files_Hooks::hooks().SetStatus = [&status](const std::string& t) { status.push_back(t); };
+  // Steps: "pick n" (program n requested), "answer n" (a program message for
+  // slot n arrives), "grace" (what the grace's end did: "again n" for a
+  // request sent again, "-" for nothing), "transfer" (a bank receive begins).
+  auto run = [&](const std::vector<std::string>& steps) {
+    std::vector<std::string> did;
+    for (const std::string& step : steps) {
+      const std::string op = step.substr(0, step.find(' '));
+      const int n = op == step ? 0 : std::stoi(step.substr(op.size() + 1));
+      if (op == "pick") {
+        A_____A.Cur_PRG = n;
+        BankWindowModel::RequestProgram();
+      } else if (op == "answer") {
+        RODO_Midi_Module::MidiExclRec(Rodo_Sysex::BankProgram(0, n, std::string(143, '\x11')));
+      } else if (op == "transfer") {
+        A_____A.Receive_ON = true;
+      } else {
+        out.sent.clear();
+        const bool again = BankWindowModel::RequestGraceOver();
+        EXPECT_EQ(again, !out.sent.empty()) << step;
+        did.push_back(again ? "again " + std::to_string(static_cast<unsigned char>(out.sent.back()[5])) : "-");
+      }
+    }
+    return did;
+  };
+  using Did = std::vector<std::string>;
+  struct Case {
+    const char* what;
+    std::vector<std::string> steps;
+    Did did;
+    std::vector<std::string> status;
+  } cases[] = {
+      {"answered", {"pick 7", "answer 7", "grace"}, {"-"}, {}},
+      {"the first answer lost", {"pick 7", "grace", "answer 7", "grace"}, {"again 7", "-"}, {}},
+      {"both lost", {"pick 7", "grace", "grace", "grace"}, {"again 7", "-", "-"}, {"No answer from Duvedid - B-008"}},
+      {"another program's message is no answer",
+       {"pick 7", "answer 6", "grace", "answer 8", "grace"},
+       {"again 7", "-"},
+       {"No answer from Duvedid - B-008"}},
+      {"a later pick is the one awaited", {"pick 3", "pick 7", "answer 3", "grace", "answer 7", "grace"},
+       {"again 7", "-"}, {}},
+      {"a bank transfer begun meanwhile ends the wait", {"pick 7", "transfer", "grace", "grace"}, {"-", "-"}, {}},
+  };
+  for (const Case& c : cases) {
+    A_____A.Cur_PBN = 1;
+    A_____A.Receive_ON = false;
+    status.clear();
+    EXPECT_EQ(run(c.steps), c.did) << c.what;
+    EXPECT_EQ(status, c.status) << c.what;
+  }
+  A_____A.Receive_ON = false;
+}
+
 // --- spooling
 
 struct SpoolCase {
@@ -306,7 +365,9 @@ TEST_F(BankWindowModelTest, AKnobRedrawsTheBankMiniatureAlwaysAndTheOtherViewsWh
   model.Spool(queue);
   EXPECT_EQ(views, (std::vector<std::string>{"bank 31", "classic 31", "small 31", "expert 31"}));
 
-  // A bank change from the instrument: known from then on, the captions follow.
+  // A bank change from the instrument: known from then on; a new bank is
+  // shown as its bank button shows it, the captions and the list, and
+  // nothing goes back to the instrument.
   queue.Add(-2, 0);
   model.Spool(queue);
   EXPECT_TRUE(Rodo_Bank_Module::BankSelectKnown);
@@ -314,7 +375,50 @@ TEST_F(BankWindowModelTest, AKnobRedrawsTheBankMiniatureAlwaysAndTheOtherViewsWh
   queue.Add(-2, 4);
   model.Spool(queue);
   EXPECT_EQ(A_____A.Cur_PBN, 4);
-  EXPECT_EQ(asked, std::vector<std::string>{"captions"});
+  EXPECT_EQ(asked, (std::vector<std::string>{"captions", "bank list"}));
+  EXPECT_TRUE(out.sent.empty());
+}
+
+// --- the window's arrangements
+
+TEST(BankWindowArrangement, WideOnlyOnAWideScreenFromAContentWidthOf1180) {
+  struct Case {
+    int screen, width;
+    bool narrow;
+    int maxWidth, listTop, panelX, catTop, catStep;
+  };
+  const Case cases[] = {
+      {1920, 1280, false, 1249, 226, 662, 6, 21}, {1280, 1180, false, 1249, 226, 662, 6, 21},
+      {1920, 1179, true, 1200, 239, 411, 194, 16}, {1279, 1280, true, 1024, 239, 411, 194, 16},
+      {0, 0, true, 1024, 239, 411, 194, 16},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.screen) + " " + std::to_string(c.width));
+    const BankWindowModel::Arrangement a = BankWindowModel::Arrange(c.screen, c.width);
+    EXPECT_EQ(a.narrow, c.narrow);
+    EXPECT_EQ(a.maxWidth, c.maxWidth);
+    EXPECT_EQ(a.libraryListTop, c.listTop);
+    EXPECT_EQ(a.panelX, c.panelX);
+    EXPECT_EQ(a.catTop, c.catTop);
+    EXPECT_EQ(a.catStep, c.catStep);
+    // The category rows stand inside the content area of the design's height.
+    EXPECT_LE(a.catTop + 31 * a.catStep + a.catHeight, 740);
+  }
+}
+
+TEST(BankWindowArrangement, ClicksOnTheCountColumnAndTheBankListsRows) {
+  const BankWindowModel::Arrangement wide = BankWindowModel::Arrange(1920, 1280);
+  const BankWindowModel::Arrangement narrow = BankWindowModel::Arrange(1920, 1000);
+  // A row's count label takes the clicks strictly inside its first 16 pixels.
+  const std::pair<int, int> wideClicks[] = {{6, -1}, {7, 0}, {21, 0}, {22, -1}, {27, -1}, {28, 1},
+                                            {6 + 21 * 31 + 15, 31}, {6 + 21 * 31 + 16, -1}, {-5, -1}};
+  for (const auto& [y, row] : wideClicks) EXPECT_EQ(wide.CategoryRowAt(y), row) << "wide " << y;
+  const std::pair<int, int> narrowClicks[] = {{194, -1}, {195, 0}, {209, 0}, {210, -1}, {211, 1}, {700, 31}};
+  for (const auto& [y, row] : narrowClicks) EXPECT_EQ(narrow.CategoryRowAt(y), row) << "narrow " << y;
+
+  const std::pair<int, int> rows[] = {{740, 28}, {600, 21}, {198, 1}, {197, 0}, {100, 0}, {0, 0}};
+  for (const auto& [height, n] : rows) EXPECT_EQ(BankWindowModel::BankListRows(height, 78, 20), n) << height;
+  EXPECT_EQ(BankWindowModel::BankListRows(740, 78, 0), 0);
 }
 
 // --- moves between bank, library and categories

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/core/A_____A.h"
+#include "model/core/ModelClock.h"
 #include "model/core/Module_New_Module.h"
 #include "model/core/ParamSink.h"
 #include "model/core/ZZZZA.h"
@@ -36,8 +37,13 @@ using zidtest::hex;
 
 struct RecordingOut : zidtest::RecordingOut {
   std::vector<std::string> echoes;  // the sent messages handed over as echoes
+  std::vector<std::string> played;  // and as the controller keyboard's playing
   void SendEcho(const std::string& b) override {
     echoes.push_back(b);
+    Send(b);
+  }
+  void SendKeyboard(const std::string& b) override {
+    played.push_back(b);
     Send(b);
   }
 };
@@ -73,6 +79,7 @@ class MidiTest : public ::testing::Test {
     MidiHooks.reset();
     Rodo_Edit_Module::reset();
     ParamSink::install(nullptr);
+    ModelClock::Set(nullptr);
     for (auto& bank : A_____A.RODO_PRG) bank.fill(nullptr);
   }
 

@@ -2,8 +2,11 @@
 // controllers and bank programs.
 
 #include "MidiFixture.h"
+#include "model/core/ModelClock.h"
 #include "model/midi/Rodo_Sysex.h"
 #include "model/program/Rodo_UnPack_Module.h"
+#include "model/transfer/ReceiveRules.h"
+#include "model/transfer/Transfer_Rules.h"
 
 using namespace miditest;
 
@@ -81,8 +84,9 @@ TEST_F(Received, ThruFollowsTheSwitches) {
   }
 }
 
-// Only what came in goes back out as an echo (which a busy output may drop);
-// what the user does never does.
+// Only what came in goes back out as an echo (which a busy output may drop),
+// and only the controller keyboard's notes as its playing; what the user does
+// is neither.
 TEST_F(Received, OnlyTheThruOfIncomingMessagesIsHandedOverAsEchoes) {
   Midi_Module::VFO_MidiINOn = Midi_Module::VFO_NoteOn = Midi_Module::VFO_CCOn = Midi_Module::VFO_SysexOn = true;
   std::string foreign = panelDump(1);
@@ -99,6 +103,7 @@ TEST_F(Received, OnlyTheThruOfIncomingMessagesIsHandedOverAsEchoes) {
   Midi_Duvedid_Module::Trigger_Note_ON(0);          // the computer keyboard's note
   EXPECT_EQ(out.sent.size(), 7u);
   EXPECT_TRUE(out.echoes.empty());
+  EXPECT_EQ(out.played, std::vector<std::string>{bytes({0x90, 60, 100})});
 }
 
 TEST_F(Received, LampLightsForChannelMessagesAndSysexStartsOnly) {
@@ -338,6 +343,52 @@ TEST_F(BankReceive, AnAnswerTheReceiveDoesNotAwaitChangesNothing) {
   RODO_Midi_Module::MidiExclRec(bankProgram(3, 9));
   EXPECT_TRUE(A_____A.RODO_PRG[1][9]);
   EXPECT_EQ(asked, (std::vector<int64_t>{127, 0}));
+}
+
+// A receive of all banks started from D has ended and D is current again. The
+// answer for G-128 came late, so G-128 was asked for again; the first of its
+// two answers ended the receive, the second comes after the end.
+TEST_F(BankReceive, AnAnswerAnEndedReceiveStillOwedIsDroppedForOneGrace) {
+  int64_t now = 50000;
+  ModelClock::Set([&now] { return now; });
+  A_____A.Cur_PBN = nPbn = 3;
+  A_____A.EDIT_EX_ON = true;
+  ReceiveRules& rules = ReceiveRules::BankReceive();
+  rules.Begin();
+  rules.Await(127);
+  ReceiveRules::Request again;
+  ASSERT_TRUE(rules.Retry(again));
+  ASSERT_TRUE(rules.Take(127));
+  rules.Stop(now);
+
+  // The editor's own write into that slot is filed as always.
+  auto mine = std::make_shared<Rodo_Program>();
+  mine->setDataStr(programData(8));
+  ZZZZA.Transmit_Preset(mine, 127);
+  ASSERT_TRUE(A_____A.RODO_PRG[3][127]);
+  EXPECT_EQ(A_____A.RODO_PRG[3][127]->getDataStr(), bankProgram(8, 127).substr(1, 149));
+  calls.clear();
+
+  // G-128's second answer: not filed at D-128, not loaded into the edit buffer.
+  now += 2000;
+  RODO_Midi_Module::MidiExclRec(bankProgram(6, 127));
+  EXPECT_EQ(A_____A.RODO_PRG[3][127]->getDataStr(), bankProgram(8, 127).substr(1, 149));
+  EXPECT_TRUE(calls.empty());
+  // An answer the receive heard (or never asked for) is an ordinary program
+  // message, and so is one more answer for G-128 than it asked for.
+  RODO_Midi_Module::MidiExclRec(bankProgram(6, 126));
+  ASSERT_TRUE(A_____A.RODO_PRG[3][126]);
+  EXPECT_EQ(callsOf("expertShow").size(), 1u);
+  RODO_Midi_Module::MidiExclRec(bankProgram(6, 127));
+  EXPECT_EQ(A_____A.RODO_PRG[3][127]->getDataStr(), bankProgram(6, 127).substr(1, 149));
+
+  // One grace after the end, an answer it still owed is filed too.
+  rules.Begin();
+  rules.Await(5);
+  rules.Stop(now);
+  now += Transfer_Rules::kReceiveAnswerGraceMs;
+  RODO_Midi_Module::MidiExclRec(bankProgram(6, 5));
+  EXPECT_TRUE(A_____A.RODO_PRG[3][5]);
 }
 
 TEST_F(BankReceive, AllBanksMoveOnAndReturnToTheStartBank) {

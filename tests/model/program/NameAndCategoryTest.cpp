@@ -156,17 +156,34 @@ TEST(Category, SetAndReadBackInBothBytes) {
   p.SetCategory(48);
   EXPECT_EQ(p.GetCategory(), 16);
 
-  // Every category; nothing else moves, head and tail included.
-  for (int c = 0; c < 32; ++c) {
-    const std::string out = Rodo_UnPack_Module::SetCategory(d, c);
-    ASSERT_EQ(out.size(), 149u);
-    EXPECT_EQ(Rodo_UnPack_Module::GetCategery(out), c);
-    for (int o = 0; o < 149; ++o)
-      if (o != 16 && o != 17) {
-        ASSERT_EQ(out[o], d[o]);
-      }
-    EXPECT_EQ(at(out, 16) & 0x07, 0x05);
-    EXPECT_EQ(at(out, 17) & 0x7E, 0x10);
+  // Every category over the two bytes as the parameters around it leave them;
+  // nothing but the category's bits moves, head, tail and stray top bits included.
+  struct Bits {
+    const char* what;
+    int byte16, byte17;
+  };
+  const std::vector<Bits> around = {
+      {"parameter bits", 0x05, 0x10},
+      {"none", 0x00, 0x00},
+      {"bit 7 of both", 0x80, 0x80},
+      {"all ones", 0xFF, 0xFF},
+  };
+  for (const auto& b : around) {
+    std::string base = d;
+    base[16] = static_cast<char>(b.byte16);
+    base[17] = static_cast<char>(b.byte17);
+    for (int c = 0; c < 32; ++c) {
+      SCOPED_TRACE(std::string(b.what) + ", category " + std::to_string(c));
+      const std::string out = Rodo_UnPack_Module::SetCategory(base, c);
+      ASSERT_EQ(out.size(), 149u);
+      EXPECT_EQ(Rodo_UnPack_Module::GetCategery(out), c);
+      for (int o = 0; o < 149; ++o)
+        if (o != 16 && o != 17) {
+          ASSERT_EQ(out[o], base[o]);
+        }
+      EXPECT_EQ(at(out, 16), (b.byte16 & 0x87) | (c & 15) << 3);
+      EXPECT_EQ(at(out, 17), (b.byte17 & 0xFE) | c >> 4);
+    }
   }
 }
 

@@ -27,6 +27,8 @@ TEST(TransferRules, Texts) {
   EXPECT_EQ(TR::TransmitStatus(2, 0, "Bass"), "Transmiting Preset C-001  Bass");
   EXPECT_EQ(TR::TransmitStatus(6, 127, ""), "Transmiting Preset G-128  ");
   EXPECT_EQ(TR::ReceiveTimeoutStatus(2, 6), "No answer from Duvedid - receive stopped at User Bank C Preset: 006");
+  EXPECT_EQ(TR::PickTimeoutStatus(0, 7), "No answer from Duvedid - A-008");
+  EXPECT_EQ(TR::PickTimeoutStatus(6, 127), "No answer from Duvedid - G-128");
 }
 
 TEST(TransferRules, StartBanksByKind) {

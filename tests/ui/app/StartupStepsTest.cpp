@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QLockFile>
+#include <QPointer>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,8 +13,13 @@
 #include <vector>
 
 #include "model/core/Additions_Module.h"
+#include "support/Pump.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
+#include "ui/app/App.h"
+#include "ui/app/EditorLock.h"
 #include "ui/app/app_module.h"
+#include "ui/banks/MBANK.h"
 
 namespace {
 
@@ -154,6 +161,85 @@ TEST(StartupSteps, WithoutAnyPreferencesFolderTheOldWordingStays) {
   setenv("XDG_CONFIG_HOME", keptXdg.c_str(), 1);
   if (home) setenv("HOME", keptHome.c_str(), 1);
   EXPECT_EQ(said, app_module::kNoPreferencesFolder);
+}
+
+// --- one editor per preferences folder
+
+// Points the preferences folder at a fresh directory for one test.
+class PreferencesFolder {
+ public:
+  PreferencesFolder() : path(zidtest::makeTempDir("prefs-lock")) {
+    const char* const xdg = std::getenv("XDG_CONFIG_HOME");
+    kept_ = xdg ? xdg : "";
+    setenv("XDG_CONFIG_HOME", path.c_str(), 1);
+  }
+  ~PreferencesFolder() {
+    EditorLock::Release();
+    setenv("XDG_CONFIG_HOME", kept_.c_str(), 1);
+  }
+  const std::string path;
+
+ private:
+  std::string kept_;
+};
+
+TEST(EditorLockStep, AStartBesideARunningEditorIsToldAndCallsItsBankWindow) {
+  PreferencesFolder prefs;
+  zidtest::ScriptedDialogs dialogs;
+  ASSERT_TRUE(EditorLock::Claim());
+  EXPECT_TRUE(EditorLock::Held());
+  EXPECT_EQ(EditorLock::LockPath(), prefs.path + "/zidedav-editor.lock");
+  EXPECT_TRUE(fs::exists(EditorLock::LockPath()));
+
+  App app;
+  app.MakeDefaultView();
+  QPointer<MBANK> bank = MBANK::instance();
+  bank->showMinimized();
+  bank->hide();
+  // What a second start does when it finds the lock held: here the call reaches this editor.
+  ASSERT_TRUE(EditorLock::CallRunningEditor());
+  ASSERT_TRUE(zidtest::pumpUntil([&] { return bank && bank->isVisible(); }, 30000));
+  EXPECT_FALSE(bank->isMinimized());
+  EXPECT_TRUE(dialogs.told.empty());
+
+  // At the quit the folder is let go: no lock, no socket, nobody answers.
+  EditorLock::Release();
+  EXPECT_FALSE(EditorLock::Held());
+  EXPECT_FALSE(fs::exists(EditorLock::LockPath()));
+  EXPECT_FALSE(fs::exists(EditorLock::CallPath()));
+  EXPECT_FALSE(EditorLock::CallRunningEditor());
+  MBANK::release();
+
+  // Another process's live lock: this start is told and keeps its hands off.
+  QLockFile other(QString::fromStdString(EditorLock::LockPath()));
+  ASSERT_TRUE(other.tryLock(0));
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(EditorLock::Claim());
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(EditorLock::Held());
+  EXPECT_EQ(dialogs.told, (std::vector<std::string>{"Zidedav Editor is already running."}));
+  EXPECT_NE(err.find("process " + std::to_string(getpid())), std::string::npos) << err;
+}
+
+TEST(EditorLockStep, AFolderWhereNoLockCanBeMadeDoesNotStopTheStart) {
+  PreferencesFolder prefs;
+  zidtest::ScriptedDialogs dialogs;
+  chmod(prefs.path.c_str(), 0555);
+  bool claimed = false;
+  {
+    AsOrdinaryUser user;
+    if (Additions_Module::CanWriteIn(prefs.path)) {
+      chmod(prefs.path.c_str(), 0755);
+      GTEST_SKIP() << "the file system lets this user write in a read-only folder";
+    }
+    testing::internal::CaptureStderr();
+    claimed = EditorLock::Claim();
+    testing::internal::GetCapturedStderr();
+  }
+  chmod(prefs.path.c_str(), 0755);
+  EXPECT_TRUE(claimed);
+  EXPECT_FALSE(EditorLock::Held());
+  EXPECT_TRUE(dialogs.told.empty());
 }
 
 }  // namespace

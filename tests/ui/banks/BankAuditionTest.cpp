@@ -5,6 +5,7 @@
 #include "BankOpsSupport.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMimeData>
 #include <QToolButton>
@@ -12,7 +13,11 @@
 #include "model/core/Module_New_Module.h"
 #include "model/midi/ColClass.h"
 #include "model/midi/Rodo_Edit_Module.h"
+#include "model/midi/Rodo_Sysex.h"
+#include "model/transfer/Transfer_Rules.h"
+#include "port/MidiBackend.h"
 #include "support/DragDrop.h"
+#include "support/TestPrograms.h"
 #include "ui/banks/CatLabel.h"
 #include "ui/banks/IntroCon.h"
 #include "ui/core/ProgramDrag.h"
@@ -62,6 +67,42 @@ TEST_F(BankOps, PickingBankRowsSelectsThenRequestsTheLastPicked) {
   ASSERT_GE(s.size(), 3u);
   EXPECT_EQ(s[0], bytes({0xB5, 0, 0}));
   EXPECT_EQ(s[2], bytes({0xC5, 2}));
+}
+
+// A pick's request that gets no answer within the receive's grace is asked
+// once more; when that one goes unanswered too, the status line says so.
+TEST_F(BankOps, APickWhoseAnswerIsLostAsksOnceMoreThenSaysSo) {
+  EXPECT_EQ(w->TimerAnswer->interval(), Transfer_Rules::kReceiveAnswerGraceMs);
+  w->TimerAnswer->setInterval(200);  // the grace, shortened for the test
+  auto requestsFor = [&](int slot) {
+    int n = 0;
+    for (const std::string& m : fake->sent())
+      if (m.size() == 7 && m[4] == 0x06 && m[5] == slot) ++n;
+    return n;
+  };
+  const QString noAnswer = "No answer from Duvedid - A-008";
+
+  // The first answer lost: the second request's answer is filed and loaded,
+  // and nothing is said.
+  clickRow(w->PrGrid, 3);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return requestsFor(3) == 2; }, 30000));
+  const std::string data = zidtest::seededProgramData(77, "Came Second", 4);
+  fake->inject(MidiBackend::InstrumentIn, Rodo_Sysex::BankProgram(0, 3, Rodo_Sysex::Data143(data)));
+  ASSERT_TRUE(QTest::qWaitFor([] { return A_____A.RODO_PRG[0][3]->Name.rfind("Came Second", 0) == 0; }, 30000));
+  EXPECT_EQ(A_____A.MV_Name[0].rfind("Came Second", 0), 0u);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !w->TimerAnswer->isActive(); }, 30000));
+  EXPECT_EQ(requestsFor(3), 2);
+  EXPECT_FALSE(w->Stat->text().startsWith("No answer"));
+
+  // Both lost: asked twice, then the status line names the picked program,
+  // as the bank list shows it.
+  fake->clearSent();
+  clickRow(w->PrGrid, 7);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w->Stat->text() == noAnswer; }, 30000)) << w->Stat->text().toStdString();
+  EXPECT_EQ(requestsFor(7), 2);
+  EXPECT_FALSE(w->TimerAnswer->isActive());
+  EXPECT_EQ(A_____A.MV_Name[0].rfind("Came Second", 0), 0u);  // nothing else loaded
+  zidtest::saveScreen(w, "bank-pick-no-answer.png");
 }
 
 TEST_F(BankOps, UseLoadedDataSendsTheStoredProgramInstead) {
@@ -161,12 +202,101 @@ TEST_F(BankOps, SpoolingReducesRunsOfOneKey) {
   EXPECT_TRUE(writtenSlots().empty());
 }
 
+// A bank select from the instrument shows its bank as the bank button would,
+// so the row the user picks, renames and writes to is the one the
+// instrument plays; showing it sends nothing back.
+TEST_F(BankOps, ABankSelectFromTheInstrumentIsWhatPicksRenamesAndWritesActOn) {
+  fillLib(2, 1);
+  showCat(2);
+  const auto lit = [this] {
+    std::vector<int> on;
+    for (const BankNoButton* b : w->BankNo)
+      if (b->Value) on.push_back(b->Index);
+    return on;
+  };
+  EXPECT_EQ(lit(), std::vector<int>{0});
+  fake->inject(MidiBackend::InstrumentIn, bytes({0xB0, 0, 0}));
+  fake->inject(MidiBackend::InstrumentIn, bytes({0xB0, 32, 2}));
+  ASSERT_TRUE(QTest::qWaitFor([this] {
+    return w->PrGrid->cellText(0, 0) == "C-001" && Rodo_Edit_Module::PRMCR->Count == 0 &&
+           !w->PArMIDITimer->isActive();
+  }, 5000));
+  EXPECT_EQ(A_____A.Cur_PBN, 2);
+  EXPECT_EQ(lit(), std::vector<int>{2});
+  EXPECT_EQ(w->mnuTR->text(), "Transmit User Bank C to Duvedid");
+  EXPECT_EQ(w->findoutbank(), 2);
+  EXPECT_TRUE(w->PrGrid->selectedKeys().empty());
+  EXPECT_TRUE(sent().empty());
+  EXPECT_FALSE(A_____A.GONOT);
+  w->grab().save(screensDir() + "/bank-after-instrument-bank-select.png");
+
+  // The pick plays the program its row names.
+  clickRow(w->PrGrid, 4);
+  EXPECT_EQ(w->PrGrid->cellText(4, 0), "C-005");
+  auto s = sent();
+  ASSERT_GE(s.size(), 3u);
+  EXPECT_EQ(s[0], bytes({0xB0, 0, 0}));
+  EXPECT_EQ(s[1], bytes({0xB0, 32, 2}));
+  EXPECT_EQ(s[2], bytes({0xC0, 4}));
+  fake->clearSent();
+
+  // The rename opens on that program and renames it alone.
+  std::string opened;
+  BankWindowHooks.renameDialog = [&opened](const std::string& old, const std::function<void(const std::string&)>& done) {
+    opened = old;
+    done("Renamed");
+  };
+  ASSERT_TRUE(menu("_mnuRen_Action"));
+  EXPECT_EQ(opened, "C-5");
+  EXPECT_EQ(A_____A.RODO_PRG[2][4]->Name.substr(0, 7), "Renamed");
+  EXPECT_EQ(A_____A.RODO_PRG[0][4]->Name.substr(0, 4), "A-5 ");
+  EXPECT_EQ(writtenSlots(), std::vector<int>{4});
+  fake->clearSent();
+
+  // The left arrow asks about that bank and writes into it, without a bank select of its own.
+  pickRows(w->LbGrid, {0});
+  dialogs.questions.clear();
+  dialogs.questionAnswers = {1};
+  const Prog a5 = A_____A.RODO_PRG[0][4];
+  const std::string renamed = A_____A.RODO_PRG[2][4]->Name;
+  QTest::mouseClick(w->ArrowB_L, Qt::LeftButton);
+  ASSERT_EQ(dialogs.questions.size(), 1u);
+  EXPECT_EQ(dialogs.questions[0].text, "Write/Replace Program: \rC: 005  " + renamed + "\r in the Bank C ?");
+  s = sent();
+  EXPECT_EQ(writtenSlots(), std::vector<int>{4});
+  for (const auto& m : s) EXPECT_NE(static_cast<unsigned char>(m[0]), 0xB0) << "a bank select before the write";
+  EXPECT_EQ(A_____A.RODO_PRG[2][4]->Name.substr(0, 5), "L2-1 ");
+  EXPECT_EQ(A_____A.RODO_PRG[0][4], a5);
+  EXPECT_EQ(w->PrGrid->cellText(4, 1).left(4), "L2-1");
+}
+
 // --- the two arrangements
 
 void ResizeCanvas(MBANK* w, int width, int height) {
   const int bar = w->height() - w->Canvas->height();
   w->resize(width, height + bar);
   QApplication::processEvents();
+}
+
+// The bank list's category column shows "- Not Assigned -" whole, and no
+// column reaches past the list's right edge.
+void ExpectCategoryColumnRoomy(MBANK* w) {
+  const BankListView* l = w->PrGrid;
+  const int row = l->viewRowOfKey(0);
+  ASSERT_EQ(l->cellText(row, 3), "- Not Assigned -");
+  const QRect cell = l->visualRect(l->model()->index(row, 3));
+  EXPECT_GE(cell.width(), QFontMetrics(l->font()).horizontalAdvance("- Not Assigned -") + 6);
+  EXPECT_LE(cell.right(), l->viewport()->width() - 1);
+  EXPECT_GE(l->columnWidth(1), 170);  // the name as wide as before
+}
+
+// A click in the move button's column beside a count chooses that category
+// as the move button's target.
+void ClickCountColumn(MBANK* w, int row) {
+  const QPoint at(w->SSCommand1->x() + w->SSCommand1->width() / 2, w->CatNu[row]->y() + 8);
+  QTest::mouseClick(w->Canvas, Qt::LeftButton, Qt::NoModifier, at);
+  EXPECT_EQ(w->Model.Cur_MoveTo, row);
+  EXPECT_EQ(w->SSCommand1->y(), w->CatNu[row]->y() + 2);
 }
 
 void ExpectRows(MBANK* w, int base, int height, int step) {
@@ -180,6 +310,10 @@ void ExpectRows(MBANK* w, int base, int height, int step) {
 TEST_F(BankOps, ResizingFitsTheListAndPicksTheArrangement) {
   fillLib(0, 30);
   showCat(0);
+  A_____A.RODO_PRG[0][0] = MakeProg("No category", 0);
+  ResizeCanvas(w, 1280, 740);
+  EXPECT_FALSE(w->Narrow());
+  ExpectCategoryColumnRoomy(w);
   ResizeCanvas(w, 1200, 740);
   EXPECT_EQ(w->PrGrid->height(), 563);
   EXPECT_EQ(w->Stat->y(), 643);
@@ -187,10 +321,11 @@ TEST_F(BankOps, ResizingFitsTheListAndPicksTheArrangement) {
   ExpectRows(w, 6, 17, 21);
   EXPECT_EQ(w->LbGrid->y(), 226);
   EXPECT_EQ(w->SmallRodo->x(), w->But_AddCur->x());
-  w->CatNu_MouseDown(w->CatNu[5]);
-  EXPECT_EQ(w->SSCommand1->y(), w->CatNu[5]->y() + 2);
+  ClickCountColumn(w, 9);
+  ClickCountColumn(w, 5);
   pickRows(w->PrGrid, {4, 6});
   pickRows(w->LbGrid, {2});
+  ExpectCategoryColumnRoomy(w);
   w->grab().save(screensDir() + "/bank-wide.png");
 
   ResizeCanvas(w, 1200, 600);
@@ -201,10 +336,13 @@ TEST_F(BankOps, ResizingFitsTheListAndPicksTheArrangement) {
   EXPECT_TRUE(w->Narrow());
   ExpectRows(w, 194, 15, 16);
   EXPECT_EQ(w->SSCommand1->y(), w->CatNu[5]->y() + 2);
+  ClickCountColumn(w, 31);
+  ClickCountColumn(w, 5);
   EXPECT_EQ(w->LbGrid->y(), 239);
   EXPECT_EQ(w->AutoLAA->pos(), QPoint(844, 222));
   EXPECT_EQ(w->SmallRodo->x(), 411);
   EXPECT_LE(w->LbGrid->geometry().bottom(), w->Canvas->height());
+  ExpectCategoryColumnRoomy(w);
   w->grab().save(screensDir() + "/bank-narrow.png");
   ResizeCanvas(w, 1180, 700);
   EXPECT_FALSE(w->Narrow());

@@ -6,6 +6,8 @@
 
 #include <QPointer>
 #include <QAction>
+#include <QPushButton>
+#include <deque>
 #include <fstream>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +29,7 @@
 #include "ui/generator/Gene.h"
 #include "ui/views/classic/ClassicView_Hooks.h"
 #include "ui/views/classic/MoonLG.h"
+#include "ui/transfer/M_UP.h"
 #include "ui/views/expert/MMAIN.h"
 #include "support/DragDrop.h"
 
@@ -651,6 +654,7 @@ TEST_F(BankOps, ChoosingAViewClosesTheOtherViewsWindow) {
 TEST_F(BankOps, BankButtonsCaptionsAndMenus) {
   QTest::mouseClick(w->BankNo[2], Qt::LeftButton);
   EXPECT_EQ(A_____A.Cur_PBN, 2);
+  for (const BankNoButton* b : w->BankNo) EXPECT_EQ(b->Value, b->Index == 2) << "lit " << b->Index;
   EXPECT_EQ(w->But_Recv->toolTip(), "Receive Bank C from Duvedid");
   EXPECT_EQ(w->But_Trans->toolTip(), "Transmit Bank C to Duvedid");
   EXPECT_EQ(w->mnuLUD->text(), "Load Bank Data to Bank C");
@@ -694,6 +698,88 @@ TEST_F(BankOps, BankButtonsCaptionsAndMenus) {
   EXPECT_EQ(A_____A.Receive_TYPE, 1);
   EXPECT_EQ(receives, 2);
   EXPECT_EQ(transmits, 1);
+}
+
+// "Veza Zidedav OS Update From File": up to three passes of a message, the
+// open dialog and the update window with the file's bytes; the first
+// cancelled dialog ends them. The update window is driven as a user would:
+// Start, then Exit once the data has gone.
+TEST_F(BankOps, UpdateFromFileAsksForUpToThreeFilesAndSendsEach) {
+  WindowHooks::InstallAll();
+  struct Uninstall {
+    ~Uninstall() { WindowHooks::UninstallAll(); }
+  } uninstall;
+  const std::string dir = zidtest::makeTempDir("update-from-file");
+  const auto file = [&dir](const std::string& name, const std::string& data) {
+    const std::string path = dir + "/" + name;
+    std::ofstream(path, std::ios::binary) << data;
+    return path;
+  };
+  std::string big = "\xF0";
+  for (int i = 1; i < 299; ++i) big.push_back(static_cast<char>(i % 128));
+  big.push_back('\xF7');
+  const std::string small = bytes({0xF0, 0x04, 0x01, 0x7F, 0xF7});
+  const std::string a = file("a.syx", big), c = file("c.syx", small);
+  const std::string unreadable = dir + "/gone.syx";
+
+  struct Case {
+    const char* what;
+    std::deque<std::string> files;
+    std::vector<std::string> loaded;  // what each update window said it loaded
+    std::string arrived;
+  };
+  const std::vector<Case> cases = {
+      {"three files, the second unreadable",
+       {a, unreadable, c},
+       {"Loaded Sysex: 300 bytes.", "Loaded Sysex: 0 bytes.", "Loaded Sysex: 5 bytes."},
+       big + small},
+      {"cancelled at the second", {a}, {"Loaded Sysex: 300 bytes."}, big},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    dialogs.told.clear();
+    dialogs.fileTitles.clear();
+    dialogs.openFiles = k.files;
+    fake->clearSent();
+    std::vector<std::string> loaded;
+    std::vector<int64_t> updateOn;
+    QTimer driver;
+    QElapsedTimer since;
+    since.start();
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+      QPointer<M_UP> up = M_UP::current();
+      if (!up || !up->isVisible()) return;
+      if (since.elapsed() > 20000) {
+        ADD_FAILURE() << "the update window did not finish";
+        up->done(0);
+      } else if (up->StartCom->isEnabled()) {
+        EXPECT_TRUE(up->isModal());
+        loaded.push_back(up->Stat->text().toStdString());
+        updateOn.push_back(A_____A.Update_ON);
+        if (loaded.size() == 1) zidtest::saveScreen(up, "update-from-file.png");
+        QTest::mouseClick(up->StartCom, Qt::LeftButton);
+      } else if (up->PushButton1->isEnabled()) {
+        QTest::mouseClick(up->PushButton1, Qt::LeftButton);  // Exit
+      }
+    });
+    driver.start(10);
+    w->UpdateHookItems();  // as the menu does when it opens
+    ASSERT_TRUE(w->Bar->item("mnuUOS")->isEnabled());
+    w->Bar->item("mnuUOS")->trigger();  // returns when the passes are over
+    driver.stop();
+    const size_t passes = std::min<size_t>(k.files.size() + 1, 3);
+    std::vector<std::string> told(passes, "Select BANK  ... Sysex Update file");
+    told[0] = "Select BANK ... Sysex Update file";
+    EXPECT_EQ(dialogs.told, told);
+    EXPECT_EQ(dialogs.fileTitles.size(), passes);
+    EXPECT_EQ(loaded, k.loaded);
+    EXPECT_EQ(updateOn, std::vector<int64_t>(k.loaded.size(), 1));
+    std::string arrived;
+    for (const std::string& m : sent()) arrived += m;
+    EXPECT_EQ(arrived, k.arrived);
+    EXPECT_EQ(A_____A.Update_ON, 0);
+    EXPECT_EQ(M_UP::current(), nullptr);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -157,7 +158,7 @@ TEST_F(BankWindow, FormAsDesignedThenOpened) {
   EXPECT_EQ(w->CatN[5]->text(), "Pads");
   EXPECT_EQ(w->PrGrid->model()->rowCount(), 128);
   EXPECT_TRUE(w->PrGrid->isColumnHidden(2));
-  EXPECT_EQ(w->PrGrid->columnWidth(1), 170);
+  EXPECT_GE(w->PrGrid->columnWidth(3), QFontMetrics(w->PrGrid->font()).horizontalAdvance("- Not Assigned -"));
   EXPECT_TRUE(w->LbGrid->isColumnHidden(2));
   EXPECT_EQ(w->LbGrid->columnWidth(1), 270);
   EXPECT_TRUE(w->TimerIntr->isActive());

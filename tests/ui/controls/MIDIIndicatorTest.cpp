@@ -9,6 +9,7 @@
 
 #include "IndicatorWidgetsSupport.h"
 #include "model/midi/Midi_Hooks.h"
+#include "model/midi/Midi_Module.h"
 #include "ui/controls/MIDIIndicator.h"
 
 namespace {
@@ -73,6 +74,39 @@ TEST(MIDIIndicatorWidget, TheMidiLayersFlashesReachTheLampsOnlyWhileTheyLive) {
   EXPECT_TRUE(m->M_IN);
   delete m;
   MidiHooks.flashOut();  // nothing left to light, nothing opened
+  MidiHooks.reset();
+}
+
+// While MIDI is off line (its server has gone) the lamps are grey, nothing
+// lights them and their tips say so; back on line they are lamps again. An
+// indicator made while MIDI is off line starts grey.
+TEST(MIDIIndicatorWidget, WhileMidiIsOffLineTheLampsAreGreyAndNothingLightsThem) {
+  ModelBridge::installForwarders();
+  MIDIIndicator m;
+  m.InstallFlashHooks();
+  m.Trigger_IN();
+  MidiHooks.midiServer(false, "The MIDI server stopped - MIDI is off line");
+  EXPECT_FALSE(m.M_IN);
+  EXPECT_FALSE(m.Timer_IN->isActive());
+  MidiHooks.flashOut();
+  m.Trigger_KBD();
+  EXPECT_FALSE(m.M_OUT);
+  EXPECT_FALSE(m.M_KBD);
+  QImage img = indicatortest::render(m);
+  for (int x : {11 + 3, 27 + 3, 43 + 3}) EXPECT_EQ(indicatortest::rgbAt(img, x, 3), 0x5A5A5Au) << x;
+  EXPECT_EQ(m.C_OUT->toolTip(), QStringLiteral("MIDI Out - off line"));
+  img.save(indicatortest::screenPath(QStringLiteral("midi-indicator-off-line")));
+  Midi_Module::ServerGone = true;
+  MIDIIndicator later;
+  EXPECT_TRUE(later.M_OFF);
+  Midi_Module::ServerGone = false;
+
+  MidiHooks.midiServer(true, "The MIDI server is running again - MIDI is on line");
+  img = indicatortest::render(m);
+  for (int x : {11 + 3, 27 + 3, 43 + 3}) EXPECT_EQ(indicatortest::rgbAt(img, x, 3), 0x46350Fu) << x;
+  EXPECT_EQ(m.C_OUT->toolTip(), QStringLiteral("MIDI Out"));
+  MidiHooks.flashOut();
+  EXPECT_TRUE(m.M_OUT);
   MidiHooks.reset();
 }
 

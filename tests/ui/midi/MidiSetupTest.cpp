@@ -328,6 +328,40 @@ TEST_F(MidiSetup, PortsThatGoAndComeBackAreShownAsTheyAre) {
   ASSERT_TRUE(miditest::pumpUntil([&] { return w->StatC->text() == "MINI VEZA ZIDEDAV - ON LINE"; }));
 }
 
+// The MIDI server goes: the shown window lists no ports at once and is off
+// line. Poll looks for a server at once: while none runs nothing changes;
+// with one running again the saved ports are connected, listed and
+// highlighted as soon as Poll is pressed.
+TEST_F(MidiSetup, AServerThatGoesEmptiesTheListsAndPollFindsOneRunningAgain) {
+  openMidi("Synth:out", "Synth:in");
+  open();
+  w->show();
+  w->SetOnLine();
+  ASSERT_EQ(selected(w->Cbo), 0);
+  serverRuns = false;
+  fake->loseServer();
+  fake = nullptr;  // the connections tried while no server runs are not kept
+  ASSERT_TRUE(miditest::pumpUntil([&] { return w->Cbo->topLevelItemCount() == 0; }));
+  EXPECT_EQ(w->cbi->topLevelItemCount(), 0);
+  EXPECT_EQ(w->cbk->topLevelItemCount(), 0);
+  EXPECT_EQ(w->StatC->text(), "Not Connected");
+  w->StatC->setVisible(true);
+  w->grab().save(miditest::screensDir() + "/midi-setup-server-gone.png");
+  QTest::mouseClick(w->Gtt, Qt::LeftButton);
+  EXPECT_EQ(w->Cbo->topLevelItemCount(), 0);
+  EXPECT_FALSE(Midi_OSX_Module::ClientOK());
+
+  serverRuns = true;
+  QTest::mouseClick(w->Gtt, Qt::LeftButton);
+  EXPECT_TRUE(Midi_OSX_Module::ClientOK());
+  EXPECT_EQ(column(w->Cbo, 1), QStringList({"Synth:in", "Thru:in"}));
+  EXPECT_EQ(selected(w->Cbo), 0);
+  EXPECT_EQ(selected(w->cbi), 0);
+  EXPECT_EQ(Midi_OSX_Module::OutputPort(), "Synth:in");
+  EXPECT_EQ(Midi_OSX_Module::InputPort(), "Synth:out");
+  EXPECT_GE(polls(), 1);
+}
+
 struct Place {
   const char* name;
   QRect page0, page1;  // null rect: hidden

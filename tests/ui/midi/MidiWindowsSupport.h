@@ -50,6 +50,7 @@ class MidiWindowTest : public ::testing::Test {
   FakeMidiBackend* fake = nullptr;
   std::vector<std::string> sources = {"Synth:out", "Keys:out", "Pad:out"};
   std::vector<std::string> destinations = {"Synth:in", "Thru:in"};
+  bool serverRuns = true;  // false: the connections made from now on do not open
   zidtest::ScriptedDialogs dialogs;
 
   void SetUp() override {
@@ -72,6 +73,7 @@ class MidiWindowTest : public ::testing::Test {
     Midi_Module::ReadWriteMidi("W");
     Midi_OSX_Module::SetBackendFactory([this] {
       auto f = std::make_unique<FakeMidiBackend>();
+      f->clientOk = serverRuns;
       f->sourceNames = sources;
       f->destinationNames = destinations;
       fake = f.get();

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 
 #include "model/core/A_____A.h"
 #include "model/core/ZZZZA.h"
@@ -176,6 +177,38 @@ TEST_F(TransferLink, AnUpdateWhoseInstrumentQuitsSaysItFailed) {
   ASSERT_TRUE(runUntil([&] { return w->PushButton1->isEnabled(); }, 60000));
   EXPECT_EQ(w->Stat->text(), kFailed);
   zidtest::saveScreen(w, "M_UP_link_gone.png");
+}
+
+// The MIDI server goes in the middle of a transmit, then of a receive: each
+// stops with the message. The editor opens its client again on its own once
+// a server runs (here at once), so the second transfer can start.
+TEST_F(TransferLink, ATransferWhoseMidiServerGoesStopsWithTheMessage) {
+  struct Case {
+    const char* what;
+    std::function<void()> open;
+    std::function<TransferProgress*()> window;
+  };
+  const Case cases[] = {
+      {"transmit", [] { Rodo_Functions_Module::TRANSMITBANK(0); }, []() -> TransferProgress* { return M_TRN::current(); }},
+      {"receive", [] { Rodo_Functions_Module::RECEIVEALLFUN(0); }, []() -> TransferProgress* { return M_REC::current(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(runUntil([] { return Midi_OSX_Module::OutputPort() == "Synth:in"; }, 60000));
+    seen = 0;
+    c.open();
+    QPointer<TransferProgress> w = c.window();
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    ASSERT_TRUE(runUntil([&] { return w->PBar->value() >= 20; }, 60000));
+    port->loseServer();
+    ASSERT_TRUE(runUntil([&] { return w->Stat->text() == kFailed; }, 60000)) << w->Stat->text().toStdString();
+    EXPECT_LT(w->PBar->value(), 128);
+    EXPECT_FALSE(A_____A.Transmit_ON);
+    EXPECT_FALSE(A_____A.Receive_ON);
+    TransferWindows::closeAll();
+  }
 }
 
 TEST_F(TransferLink, AReceiveWhoseInstrumentQuitsStopsWithTheMessage) {

@@ -412,6 +412,9 @@ TEST_F(TransferWindowsTest, ReceiveGetsOverLostAndLateAnswersAsIfNothingWasLost)
       {3, 127, {{F::AfterRetry, 30}}, 2},
       // late: it comes after the retry went out, before the retry's answer
       {4, 60, {{F::AfterRetry, 0}}, 2},
+      // the last of all late: it ends the receive, and the retry's answer
+      // comes after the end, when the start bank is current again
+      {6, 127, {{F::AfterRetry, 0}}, 2},
   };
   A_____A.Cur_PBN = 5;
   QPointer<M_REC> w = openReceive(7);
@@ -423,6 +426,10 @@ TEST_F(TransferWindowsTest, ReceiveGetsOverLostAndLateAnswersAsIfNothingWasLost)
   QObject::connect(w->PBar, &QProgressBar::valueChanged, [&](int v) { progress.push_back(v); });
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
   ASSERT_TRUE(synth.runUntil([&] { return M_REC::current() == nullptr; }, 120000));
+  // An answer after the end has been handed in and handled.
+  ASSERT_TRUE(synth.runUntil([&] { return synth.held.empty() && Midi_OSX_Module::InputWaitingBytes() == 0; }, 30000));
+  // The second answer for G-128 was not loaded into the edit buffer.
+  EXPECT_NE((A_____A.MV_Name[0] + A_____A.MV_Name[1]).rfind("Synth 6-127", 0), 0u);
   std::vector<int> lossless;
   for (int b = 0; b < 7; ++b)
     for (int n = 1; n <= 128; ++n) lossless.push_back(n);

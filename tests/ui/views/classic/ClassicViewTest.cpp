@@ -24,6 +24,7 @@
 #include "port/MidiOutputQueue.h"
 #include "port/Midi_OSX_Module.h"
 #include "support/FakePort.h"
+#include "support/Pump.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
 #include "ui/app/WindowHooks.h"
@@ -37,6 +38,7 @@
 #include "ui/views/classic/AdvCont.h"
 #include "ui/views/classic/BandC.h"
 #include "ui/controls/EnvClass.h"
+#include "ui/controls/MIDIIndicator.h"
 #include "ui/views/classic/BarMainClass.h"
 #include "ui/views/classic/ClassicView_Hooks.h"
 #include "ui/views/classic/LabelClass.h"
@@ -420,6 +422,22 @@ TEST_F(ClassicView, ClosingClearsBothFlagsAndLaterDumpsDoNotReopen) {
   EXPECT_FALSE(MidiHooks.classicAdvPanelVisible());
   RODO_Midi_Module::ChangeParam(61, 0, true);
   EXPECT_EQ(MoonLG::exists(), nullptr);
+}
+
+// The MIDI server goes: the lamps of the bar turn grey and an edit lights
+// none; the port layer opens MIDI again by itself once a server runs (the
+// fake's at once), and the lamps are lamps again.
+TEST_F(ClassicView, TheLampsAreGreyWhileTheMidiServerIsGone) {
+  QPointer<MoonLG> w = openSettled();
+  MIDIIndicator* lamps = w->MoonBarC->M_INDI;
+  fake->loseServer();
+  ASSERT_TRUE(zidtest::pumpUntil([lamps] { return lamps->M_OFF; }, 30000));
+  RODO_Midi_Module::ChangeParam(61, 0, true);
+  EXPECT_FALSE(lamps->M_OUT);
+  if (qApp->devicePixelRatio() == 1) save(*w->MoonBarC, "classic-bar-midi-off-line.png");
+  ASSERT_TRUE(zidtest::pumpUntil([lamps] { return !lamps->M_OFF; }, 30000));
+  RODO_Midi_Module::ChangeParam(61, 1, true);
+  EXPECT_TRUE(lamps->M_OUT);
 }
 
 TEST_F(ClassicView, AdvancedPanelEditsSendOneDumpEach) {
