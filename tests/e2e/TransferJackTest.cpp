@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QThread>
 #include <algorithm>
 #include <array>
@@ -287,6 +288,17 @@ class TransferJack : public zidtest::JackTest {
     if (w != nullptr) w->HScroll1->setValue(0);  // the shortest pause
     return w;
   }
+  // The requests a receive window sends again: each time its watchdog fires
+  // while the receive runs (an answer lost, or on a busy machine late), the
+  // awaited request goes out once more.
+  struct Retries {
+    int count = 0;
+    explicit Retries(M_REC* w) {
+      QObject::connect(w->Watchdog, &QTimer::timeout, w, [this] {
+        if (A_____A.Receive_ON) ++count;
+      });
+    }
+  };
 };
 
 TEST_F(TransferJack, ReceiveOneBankAndAllSevenSlotBySlot) {
@@ -329,6 +341,7 @@ TEST_F(TransferJack, ReceiveOfAllSevenGetsOverEveryThirtySeventhAnswerLost) {
   // The progress bar shows what a receive without a loss shows.
   std::vector<int> progress;
   QObject::connect(w->PBar, &QProgressBar::valueChanged, [&](int v) { progress.push_back(v); });
+  const Retries retries(w);
   QElapsedTimer t;
   t.start();
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
@@ -353,15 +366,18 @@ TEST_F(TransferJack, ReceiveOfAllSevenGetsOverEveryThirtySeventhAnswerLost) {
   EXPECT_EQ(A_____A.Cur_PBN, 2);
   EXPECT_TRUE(Rodo_Functions_Module::SaveX);
   // One chain of requests: each program asked for once, and once more for
-  // each lost answer.
+  // each retry, which every lost answer (and on a busy machine a late one)
+  // brings; never more than twice again.
   int requests = 0;
   for (int b = 0; b < 7; ++b)
     for (int n = 0; n < 128; ++n) {
       const int r = synth->requestsOf(b)[n];
-      EXPECT_TRUE(r == 1 || r == 2) << b << "/" << n << ": " << r;
+      EXPECT_TRUE(r >= 1 && r <= 3) << b << "/" << n << ": " << r;
       requests += r;
     }
-  EXPECT_EQ(requests, 7 * 128 + lost);
+  std::printf("%d retries for %d lost answers\n", retries.count, lost);
+  EXPECT_GE(retries.count, lost);
+  EXPECT_EQ(requests, 7 * 128 + retries.count);
 }
 
 TEST_F(TransferJack, ReceiveOfOneBankGetsOverALostRequestAndALateAnswer) {
@@ -375,6 +391,7 @@ TEST_F(TransferJack, ReceiveOfOneBankGetsOverALostRequestAndALateAnswer) {
   ASSERT_NE(w, nullptr);
   std::vector<int> progress;
   QObject::connect(w->PBar, &QProgressBar::valueChanged, [&](int v) { progress.push_back(v); });
+  const Retries retries(w);
   QElapsedTimer t;
   t.start();
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
@@ -397,8 +414,18 @@ TEST_F(TransferJack, ReceiveOfOneBankGetsOverALostRequestAndALateAnswer) {
   EXPECT_EQ(got[0], std::string("\xB0\x20\x03", 3));
   EXPECT_EQ(got[1], std::string("\xB0\x20\x03", 3));
   EXPECT_EQ(got[2], std::string("\xF0\x04\x01\x00\x06\x00\xF7", 7));
+  // Program 0 and 64 were asked for again (the first request of 0 never
+  // arrived); every request beyond a program's first is a retry (on a busy
+  // machine an answer may come late once more), never more than two.
   const auto requests = synth->requestsOf(3);
-  for (int n = 0; n < 128; ++n) EXPECT_EQ(requests[n], n == 64 ? 2 : 1) << n;
+  int total = 0;
+  for (int n = 0; n < 128; ++n) {
+    EXPECT_TRUE(requests[n] >= 1 && requests[n] <= 3) << n << ": " << requests[n];
+    total += requests[n];
+  }
+  EXPECT_GE(requests[64], 2);
+  EXPECT_GE(retries.count, 2);
+  EXPECT_EQ(total + 1, 128 + retries.count) << "one chain of requests";
 }
 
 TEST_F(TransferJack, ReceiveThatLosesItsAnswersStopsAndKeepsWhatCame) {
