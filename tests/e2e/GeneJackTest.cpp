@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
@@ -76,7 +77,7 @@ TEST_F(GeneJack, AChildAndTheReplacedBankReachTheInstrument) {
   Rodo_Banks::SetCurrentBank(0);
   dialogs.questionAnswers = {1};
   w.Bar->item("FileReplaceDuvedidBankwithKids")->trigger();
-  M_TRN* trn = M_TRN::current();
+  QPointer<M_TRN> trn = M_TRN::current();
   ASSERT_TRUE(trn);
   instrument->clear();
   QTest::mouseClick(trn->StartCom, Qt::LeftButton);

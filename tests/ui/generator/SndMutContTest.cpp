@@ -5,6 +5,7 @@
 #include <QStandardItemModel>
 
 #include "GenWindowSupport.h"
+#include "model/core/GonotGuard.h"
 #include "support/DragDrop.h"
 #include "ui/core/ProgramDrag.h"
 #include "model/banks/Rodo_Banks.h"
@@ -266,9 +267,10 @@ TEST_F(SndMutContTest, RowsDragOutAsTheProgramOfTheRowPressed) {
   TopOffspringModel::instance().append(Rodo_Banks::Slot(0, 7));
   TopOffspringModel::instance().append(Rodo_Banks::Slot(0, 8));
   dragged.clear();
-  A_____A.GONOT = true;  // the press's selection change stops early
-  dragRow(p->TopList(), 1);
-  A_____A.GONOT = false;
+  {
+    GonotGuard quiet;  // the press's selection change stops early
+    dragRow(p->TopList(), 1);
+  }
   EXPECT_EQ(dragged, "Top Offspring");
   ASSERT_EQ(A_____A.Drag_Prg_COUNT, 1);
   EXPECT_EQ(A_____A.Drag_Prg[0]->getDataStr(), Rodo_Banks::Slot(0, 8)->getDataStr());

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -148,7 +149,7 @@ TEST_F(ToolsWindows, TheCategoryPopUpListsPlainOrNumberedNamesAndShowsThePlainOn
 TEST_F(ToolsWindows, RenamingABankProgramWritesItAndTheGridAndEditBufferFollow) {
   Rodo_Banks::SetCurrentBank(1);
   A_____A.Dev_ID = 0;
-  RenWin* w = RenWin::ShowMe("MBANKB", "Bank B 5", 5, nullptr);
+  QPointer<RenWin> w = RenWin::ShowMe("MBANKB", "Bank B 5", 5, nullptr);
   ASSERT_TRUE(w);
   EXPECT_EQ(w->block()->Category(), 5);
   dialogs.popUpChoices = {"Cat 4"};
@@ -173,7 +174,7 @@ TEST_F(ToolsWindows, RenamingABankProgramWritesItAndTheGridAndEditBufferFollow) 
 TEST_F(ToolsWindows, CancelAndTheCloseBoxRenameNothing) {
   Rodo_Banks::SetCurrentBank(1);
   const std::string before = Rodo_Banks::Slot(1, 5)->getDataStr();
-  RenWin* w = RenWin::ShowMe("MBANKB", "Bank B 5", 5, nullptr);
+  QPointer<RenWin> w = RenWin::ShowMe("MBANKB", "Bank B 5", 5, nullptr);
   QTest::keyClicks(w->block()->half(0), "x");
   QTest::mouseClick(w->cancelButton(), Qt::LeftButton);
   QApplication::processEvents();
@@ -189,7 +190,7 @@ TEST_F(ToolsWindows, CancelAndTheCloseBoxRenameNothing) {
 TEST_F(ToolsWindows, ALibrarianProgramShowsItsCategoryGreyedWithoutAPopUp) {
   A_____A.Cur_Cat = 7;
   std::string appliedName;
-  RenWin* w = RenWin::ShowMe("MBANKL", "Lib", 3, nullptr,
+  QPointer<RenWin> w = RenWin::ShowMe("MBANKL", "Lib", 3, nullptr,
                              [&](const std::string& name, int64_t) { appliedName = name; });
   EXPECT_EQ(w->block()->categoryLabel()->text(), "Cat 7");
   EXPECT_FALSE(w->block()->categoryLabel()->isEnabled());
@@ -206,7 +207,7 @@ TEST_F(ToolsWindows, TheWritePanelListsABankAndWritesOnlyASelectedRow) {
   A_____A.Midi_CH = 0;
   const std::string editName = "Edit Buffer Name        ";
   for (size_t i = 0; i < 24; ++i) A_____A.PresetName[i] = static_cast<unsigned char>(editName[i]);
-  WriteSnd* w = WriteSnd::WriteEdits(nullptr);
+  QPointer<WriteSnd> w = WriteSnd::WriteEdits(nullptr);
   ASSERT_TRUE(w);
   EXPECT_EQ(w->block()->half(0)->text(), "Edit Buffer");
   ASSERT_EQ(w->list()->count(), 128);
@@ -236,7 +237,7 @@ TEST_F(ToolsWindows, TheWritePanelListsABankAndWritesOnlyASelectedRow) {
 }
 
 TEST_F(ToolsWindows, TheWritePanelFitsWholeRowsToItsHeight) {
-  WriteSnd* w = WriteSnd::WritePars();
+  QPointer<WriteSnd> w = WriteSnd::WritePars();
   struct Case {
     int height, listHeight, okTop;
   };
@@ -256,7 +257,7 @@ TEST_F(ToolsWindows, WriteProgramLeavesTheCallersRecordAlone) {
   source->setDataStr(programData("Generated", 9));
   source->GetPresetName();
   const std::string data = source->getDataStr();
-  WriteSnd* w = WriteSnd::WriteProgram(source);
+  QPointer<WriteSnd> w = WriteSnd::WriteProgram(source);
   ASSERT_TRUE(w);
   EXPECT_EQ(w->block()->half(0)->text(), "Generated");
   EXPECT_EQ(w->block()->Category(), 9);
@@ -285,7 +286,7 @@ TEST_F(ToolsWindows, AdjustmentSetsTheTypedValueInTheSelectedProgramsAndCancelPu
   std::vector<SPA::Row> rows = {gridRow(2), gridRow(16)};
   int displayAll = 0;
   Files_Hooks::hooks().BankDisplayAll = [&] { ++displayAll; };
-  SPA* w = SPA::ShowMe(nullptr, [&] { return rows; });
+  QPointer<SPA> w = SPA::ShowMe(nullptr, [&] { return rows; });
   ASSERT_TRUE(w);
   EXPECT_EQ(w->selectionLabel()->text(), "Presets: A-003...A-017");
   EXPECT_EQ(w->entries()->count(), 135);
@@ -331,7 +332,7 @@ TEST_F(ToolsWindows, AdjustmentSetsTheTypedValueInTheSelectedProgramsAndCancelPu
 TEST_F(ToolsWindows, BankSelectFillsAColumnOfMiniaturesToItsHeight) {
   Rodo_Banks::SetCurrentBank(2);
   Rodo_Banks::SetCurrentProgram(0);
-  uBank* w = uBank::showBankSelect();
+  QPointer<uBank> w = uBank::showBankSelect();
   QApplication::processEvents();
   EXPECT_EQ(w->uM_Count(), 1);
   EXPECT_EQ(w->miniature(0)->G_Bank, 2);
@@ -363,7 +364,7 @@ TEST_F(ToolsWindows, BankSelectClicksCallProgramsUpAndButtonsSwitchTheBank) {
   ToolsHooks.changeBankSelection = [&](int64_t slot) { calls.push_back("select " + std::to_string(slot)); };
   BanksHooks.UpdateCaptions = [&] { calls.push_back("bank " + std::to_string(Rodo_Banks::Cur_PBN())); };
   Files_Hooks::hooks().BankDisplayAll = [&] { calls.push_back("displayAll"); };
-  uBank* w = uBank::showBankSelect();
+  QPointer<uBank> w = uBank::showBankSelect();
   QApplication::processEvents();
   w->scrollBar()->setValue(10);
 
@@ -391,7 +392,7 @@ TEST_F(ToolsWindows, AWritePanelOkSendsTheWriteBetweenTwoSelectionsAndCallsTheSl
   ToolsHooks.changeBankSelection = [&](int64_t slot) { calls.push_back("select " + std::to_string(slot)); };
   Files_Hooks::hooks().BankDisplayAll = [&] { calls.push_back("displayAll " + std::to_string(Rodo_Banks::Cur_PBN())); };
 
-  WriteSnd* w = WriteSnd::WriteEdits(nullptr);
+  QPointer<WriteSnd> w = WriteSnd::WriteEdits(nullptr);
   QTest::mouseClick(w->bankButton(2), Qt::LeftButton);
   w->list()->scrollToItem(w->list()->item(9));
   QTest::mouseClick(w->list()->viewport(), Qt::LeftButton, {}, w->list()->visualItemRect(w->list()->item(9)).center());
@@ -440,7 +441,7 @@ TEST_F(ToolsWindows, TheWritePanelLeavesTheGreyToTheSystemInDarkMode) {
   dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
   dark.setColor(QPalette::WindowText, Qt::white);
   QApplication::setPalette(dark);
-  WriteSnd* w = WriteSnd::WritePars();
+  QPointer<WriteSnd> w = WriteSnd::WritePars();
   QApplication::processEvents();
   saveScreen(w, "tools-write-panel-dark.png");
   const QImage img = w->grab().toImage();
@@ -462,7 +463,7 @@ TEST_F(ToolsWindows, TheWritePanelLeavesTheGreyToTheSystemInDarkMode) {
 TEST_F(ToolsWindows, AdjustmentSlidersFollowTheEntryAndTheResolution) {
   Rodo_Banks::SetCurrentBank(0);
   std::vector<SPA::Row> rows = {gridRow(1)};
-  SPA* w = SPA::ShowMe(nullptr, [&] { return rows; });
+  QPointer<SPA> w = SPA::ShowMe(nullptr, [&] { return rows; });
   ASSERT_TRUE(w);
   struct Case {
     int entry;
@@ -496,7 +497,7 @@ TEST_F(ToolsWindows, AdjustmentOkShowsTheNewNamesAndTheCloseBoxKeepsThemUnshown)
   Files_Hooks::hooks().BankDisplayAll = [&] { ++displayAll; };
   std::vector<SPA::Row> rows = {gridRow(4)};
   for (bool ok : {true, false}) {
-    SPA* w = SPA::ShowMe(nullptr, [&] { return rows; });
+    QPointer<SPA> w = SPA::ShowMe(nullptr, [&] { return rows; });
     ASSERT_TRUE(w);
     w->entries()->setCurrentIndex(111);
     QTest::keyClicks(w->field(), ok ? "Q" : "Z");
@@ -519,7 +520,7 @@ TEST_F(ToolsWindows, AdjustmentKeepsToTheBankItCopied) {
   const std::string a7 = Rodo_Banks::Slot(0, 7)->getDataStr();
   const std::string c7 = Rodo_Banks::Slot(2, 7)->getDataStr();
   std::vector<SPA::Row> rows = {gridRow(7)};
-  SPA* w = SPA::ShowMe(nullptr, [&] { return rows; });
+  QPointer<SPA> w = SPA::ShowMe(nullptr, [&] { return rows; });
   ASSERT_TRUE(w);
   w->entries()->setCurrentIndex(111);
   QTest::keyClicks(w->field(), "K");
@@ -538,7 +539,7 @@ TEST_F(ToolsWindows, AdjustmentKeepsToTheBankItCopied) {
 TEST_F(ToolsWindows, BankSelectShowsTheBankAtEveryHeightAndShrinksFromTheEnd) {
   Rodo_Banks::SetCurrentBank(2);
   Rodo_Banks::SetCurrentProgram(0);
-  uBank* w = uBank::showBankSelect();
+  QPointer<uBank> w = uBank::showBankSelect();
   QApplication::processEvents();
   uRodoClass* first = w->miniature(0);
   EXPECT_EQ(uRodo_Module::ThumbTitle(first->G_Bank, first->G_Prog, first->U_name1.toStdString(),
