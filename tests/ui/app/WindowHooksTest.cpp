@@ -103,7 +103,7 @@ const std::vector<std::pair<std::string, std::function<bool()>>>& everyHook() {
       ZID_HOOK(Files_Hooks::hooks(), SetStatus), ZID_HOOK(Files_Hooks::hooks(), DisplayCat),
       ZID_HOOK(Files_Hooks::hooks(), SetCountCaption), ZID_HOOK(Files_Hooks::hooks(), ClearLibraryList),
       ZID_HOOK(Files_Hooks::hooks(), BankDisplayAll), ZID_HOOK(Files_Hooks::hooks(), EnablePaste),
-      ZID_HOOK(Files_Hooks::hooks(), ShowBankWindow), ZID_HOOK(Files_Hooks::hooks(), GeneTopListRows),
+      ZID_HOOK(Files_Hooks::hooks(), ShowBankWindow),
       ZID_HOOK(Files_Hooks::hooks(), RunBankLoader), ZID_HOOK(Files_Hooks::hooks(), LoadPhantomBank),
       ZID_HOOK(Files_Hooks::hooks(), SavePhantomBank), ZID_HOOK(ParamHooks, changed),
       ZID_HOOK(PhantomHooks, bankRowChanged), ZID_HOOK(PhantomHooks, gridRowChanged),
@@ -160,14 +160,14 @@ std::set<std::string> filledBy(const std::function<void()>& install) {
 
 // Each hook has one installer: a hook filled by two would keep only the last
 // one's answer, whatever the other promised. Between them the two fill every
-// hook but the seams that only tests fill (the Top Offspring row count, the
-// bank window's rename box, the Classic view's screen width, the edit buffer
-// writer's tell, which no window hears).
+// hook but the seams that only tests fill (the bank window's rename box, the
+// Classic view's screen width, the edit buffer writer's tell, which no window
+// hears).
 TEST(WindowHooks, EachHookIsFilledByOneInstallerOnly) {
   const std::set<std::string> seams = filledBy(WindowHooks::InstallModelSeams);
   const std::set<std::string> windows = filledBy(WindowHooks::InstallAll);
   for (const std::string& name : seams) EXPECT_EQ(windows.count(name), 0u) << name << " is filled twice";
-  const std::set<std::string> unfilled = {"GeneTopListRows", "renameDialog", "screenWidth", "changed"};
+  const std::set<std::string> unfilled = {"renameDialog", "screenWidth", "changed"};
   for (const auto& [name, isFilled] : everyHook()) {
     const bool filled = seams.count(name) > 0 || windows.count(name) > 0;
     EXPECT_EQ(filled, unfilled.count(name) == 0) << name;
