@@ -305,12 +305,6 @@ void MBANK::RenameRow(const BankListView* list, int64_t kind) {
   auto apply = [kind, index, record](const std::string& n, int64_t category) {
     BankWindowModel::RenamePanel(n, kind, index, category, record);
   };
-  // A bank program keeps the category its data holds; a library item keeps its own.
-  if (BankWindowHooks.renameDialog) {
-    BankWindowHooks.renameDialog(
-        name, [apply, record](const std::string& n) { apply(n, BankWindowModel::RenameStartCategory(record)); });
-    return;
-  }
   if (BankWindowHooks.showRename) BankWindowHooks.showRename(kind == 0 ? "MBANKB" : "MBANKL", name, index, this, apply);
 }
 

@@ -11,7 +11,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPointer>
 #include <QThread>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -41,6 +44,7 @@
 #include "ui/core/ModelBridge.h"
 #include "ui/core/NoteKeys.h"
 #include "ui/resources/ResourcePath.h"
+#include "ui/tools/RenWin.h"
 
 namespace banktest {
 
@@ -91,6 +95,19 @@ inline std::vector<std::string> Names(int64_t cat) {
     out.push_back(n);
   }
   return out;
+}
+
+// The rename dialog the bank window opened, answered as a user would: the
+// name typed over its two halves (12 characters each), then OK.
+inline void RenameInDialog(const std::string& name) {
+  const QPointer<RenWin> dialog = RenWin::instance();
+  ASSERT_TRUE(dialog && dialog->isVisible());
+  for (size_t h : {0u, 1u}) {
+    QLineEdit* half = dialog->block()->half(static_cast<int>(h));
+    QTest::keyClick(half, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(half, QString::fromLatin1(name.substr(std::min(name.size(), 12 * h), 12)));
+  }
+  QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
 }
 
 inline std::string bytes(std::initializer_list<int> b) {
