@@ -5,12 +5,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -28,6 +26,7 @@
 #include "model/midi/Rodo_Edit_Module.h"
 #include "model/midi/Rodo_Functions_Module.h"
 #include "ui/banks/BankLists.h"
+#include "ui/core/AppBase.h"
 #include "ui/core/BankWindow_Hooks.h"
 #include "ui/banks/CatLabel.h"
 #include "ui/core/HelpOnLine.h"
@@ -57,11 +56,6 @@ int PickedRow(const BankListView* list) {
 }
 
 }  // namespace
-
-std::function<int()> MBANK::ScreenWidth = [] {
-  const QScreen* s = QGuiApplication::primaryScreen();
-  return s ? s->availableGeometry().width() : 1280;
-};
 
 // --- the bank shown
 
@@ -490,7 +484,7 @@ void MBANK::ResizeMe() {
   const int rows = BankWindowModel::BankListRows(Canvas->height(), PrGrid->y(), BankListView::kRowHeight);
   PrGrid->resize(PrGrid->width(), rows * BankListView::kRowHeight + (ZZZZA.MacX ? 0 : 3));
   Stat->move(Stat->x(), PrGrid->y() + PrGrid->height() + 2);
-  Place(BankWindowModel::Arrange(ScreenWidth ? ScreenWidth() : 1280, Canvas->width()));
+  Place(BankWindowModel::Arrange(AppBase::ScreenWidth(1280), Canvas->width()));
 }
 
 void MBANK::Place(const BankWindowModel::Arrangement& a) {

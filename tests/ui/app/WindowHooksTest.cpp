@@ -129,7 +129,7 @@ const std::vector<std::pair<std::string, std::function<bool()>>>& everyHook() {
       ZID_HOOK(BankWindowHooks, writeEdits), ZID_HOOK(BankWindowHooks, writeProgram),
       ZID_HOOK(BankWindowHooks, showNameBox),
       ZID_HOOK(BankWindowHooks, showRename), ZID_HOOK(ClassicViewHooks, writeEdits),
-      ZID_HOOK(ClassicViewHooks, showBankSelect), ZID_HOOK(ClassicViewHooks, screenWidth),
+      ZID_HOOK(ClassicViewHooks, showBankSelect),
       ZID_HOOK(ClassicViewHooks, showSmallPanel),
   };
   return hooks;
@@ -160,13 +160,13 @@ std::set<std::string> filledBy(const std::function<void()>& install) {
 
 // Each hook has one installer: a hook filled by two would keep only the last
 // one's answer, whatever the other promised. Between them the two fill every
-// hook but the seams that only tests fill (the Classic view's screen width,
-// the edit buffer writer's tell, which no window hears).
+// hook but the seam that only tests fill (the edit buffer writer's tell,
+// which no window hears).
 TEST(WindowHooks, EachHookIsFilledByOneInstallerOnly) {
   const std::set<std::string> seams = filledBy(WindowHooks::InstallModelSeams);
   const std::set<std::string> windows = filledBy(WindowHooks::InstallAll);
   for (const std::string& name : seams) EXPECT_EQ(windows.count(name), 0u) << name << " is filled twice";
-  const std::set<std::string> unfilled = {"screenWidth", "changed"};
+  const std::set<std::string> unfilled = {"changed"};
   for (const auto& [name, isFilled] : everyHook()) {
     const bool filled = seams.count(name) > 0 || windows.count(name) > 0;
     EXPECT_EQ(filled, unfilled.count(name) == 0) << name;

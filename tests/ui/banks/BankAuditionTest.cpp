@@ -358,7 +358,7 @@ TEST_F(BankOps, ResizingFitsTheListAndPicksTheArrangement) {
   EXPECT_EQ(w->Canvas->width(), 1180);
 
   // A screen narrower than 1280: narrow whatever the window's width, and no wider than 1024.
-  MBANK::ScreenWidth = [] { return 1279; };
+  AppBase::ScreenWidth = [](int) { return 1279; };
   ResizeCanvas(w, 1180, 710);
   EXPECT_TRUE(w->Narrow());
   EXPECT_LE(w->Canvas->width(), 1024);

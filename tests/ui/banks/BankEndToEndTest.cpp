@@ -71,7 +71,7 @@ void ResetAll() {
 MBANK* Start(App& app) {
   app.Event_Open();
   WindowHooks::InstallModelSeams();  // the real boxes, again for a second start
-  MBANK::ScreenWidth = [] { return 1920; };
+  AppBase::ScreenWidth = [](int) { return 1920; };
   app.MakeDefaultView();
   MBANK* w = MBANK::instance();
   w->TimerIntr->stop();

@@ -134,7 +134,7 @@ class BankOps : public ::testing::Test {
     BankWindowHooks.reset();
     ToolsHooks.reset();
     ModelBridge::installForwarders();
-    MBANK::ScreenWidth = [] { return 1920; };
+    AppBase::ScreenWidth = [](int) { return 1920; };
     dialogs.install();
     NoteKeys::clear();
     for (int b = 0; b < 7; ++b)

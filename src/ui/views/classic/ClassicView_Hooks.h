@@ -11,8 +11,6 @@ struct ClassicView_Hooks_Set {
   std::function<void(QWidget* window)> writeEdits;
   // Opens the bank selection window.
   std::function<void()> showBankSelect;
-  // The main screen's width; empty: the primary screen's available width.
-  std::function<int()> screenWidth;
   // Options "Show Rodo": the small panel window, created on first use.
   std::function<void()> showSmallPanel;
 

@@ -26,6 +26,7 @@
 #include "model/views/classic/ParLabel.h"
 #include "ui/controls/MIDIIndicator.h"
 #include "model/core/GonotGuard.h"
+#include "ui/core/AppBase.h"
 #include "ui/core/BankWindow_Hooks.h"
 #include "ui/core/HelpOnLine.h"
 #include "ui/controls/EnvClass.h"
@@ -45,12 +46,6 @@ ClassicView_Hooks_Set ClassicViewHooks;
 namespace {
 
 QPointer<MoonLG> g_window;
-
-int screenWidth() {
-  if (ClassicViewHooks.screenWidth) return ClassicViewHooks.screenWidth();
-  const QScreen* s = QGuiApplication::primaryScreen();
-  return s ? s->availableGeometry().width() : 800;
-}
 
 // The central widget: the dark background around and below the panel. A
 // press on it is kept as the window's last press.
@@ -170,7 +165,7 @@ MoonLG::MoonLG() : QMainWindow(nullptr) {
   A_____A.EDIT_LG_ON = true;
   BitResCheck();
   // The size is the content's; the menu bar comes on top of it.
-  const auto size = ClassicRules::windowSizeFor(screenWidth());
+  const auto size = ClassicRules::windowSizeFor(AppBase::ScreenWidth(800));
   const int w = static_cast<int>(size.width);
   const int h = static_cast<int>(size.height) + menuBarHeight(w);
   const QScreen* s = QGuiApplication::primaryScreen();

@@ -33,6 +33,7 @@
 #include "model/program/Rodo_Pack_Module.h"
 #include "model/program/Rodo_UnPack_Module.h"
 #include "model/views/classic/ClassicRules.h"
+#include "ui/core/AppBase.h"
 #include "ui/core/BankWindow_Hooks.h"
 #include "ui/core/HelpOnLine.h"
 #include "ui/menus/MenuEdit.h"
@@ -59,10 +60,11 @@ class ClassicView : public ::testing::Test {
     WindowHooks::InstallModelSeams();
     zidtest::openFakePort(fake);
     if (MidiOutputQueue* q = Midi_OSX_Module::Output()) q->setPace(1e7, 1e6);
-    ClassicViewHooks.screenWidth = [this] { return screen; };
+    AppBase::ScreenWidth = [this](int) { return screen; };
   }
   void TearDown() override {
     closeWindow();
+    AppBase::ScreenWidth = realScreenWidth;
     ClassicViewHooks.reset();
     BankWindowHooks.reset();
     ParamHooks.reset();
@@ -72,6 +74,7 @@ class ClassicView : public ::testing::Test {
   }
 
   int screen = 1920;
+  const std::function<int(int)> realScreenWidth = AppBase::ScreenWidth;
 
   static void closeWindow() {
     if (MoonLG* w = MoonLG::exists()) {
