@@ -183,10 +183,7 @@ void installOpeners() {
     RenWin::ShowMe("MPHAN", name, 0, PhanSnd::exists() ? &PhanSnd::instance() : nullptr);
   };
 
-  ClassicView_Hooks_Set& c = ClassicViewHooks;
-  c.writeEdits = [](QWidget* window) { WriteSnd::WriteEdits(window); };
-  c.showBankSelect = [] { uBank::showBankSelect(); };
-  c.showSmallPanel = [] { SmRodo::ShowMe(); };
+  ClassicViewHooks.showBankSelect = [] { uBank::showBankSelect(); };
 }
 
 // What the model asks of the window open now. Each answer looks for its

@@ -128,9 +128,7 @@ const std::vector<std::pair<std::string, std::function<bool()>>>& everyHook() {
       ZID_HOOK(BankWindowHooks, closeSmallPanel), ZID_HOOK(BankWindowHooks, showSmallPanel),
       ZID_HOOK(BankWindowHooks, writeEdits), ZID_HOOK(BankWindowHooks, writeProgram),
       ZID_HOOK(BankWindowHooks, showNameBox),
-      ZID_HOOK(BankWindowHooks, showRename), ZID_HOOK(ClassicViewHooks, writeEdits),
-      ZID_HOOK(ClassicViewHooks, showBankSelect),
-      ZID_HOOK(ClassicViewHooks, showSmallPanel),
+      ZID_HOOK(BankWindowHooks, showRename), ZID_HOOK(ClassicViewHooks, showBankSelect),
   };
   return hooks;
 }

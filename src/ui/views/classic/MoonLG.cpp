@@ -363,7 +363,7 @@ void MoonLG::BarMainC_ShowMenu(int index) {
                 BarMainC->y() + static_cast<int>(box.Top + box.Height));
       break;
     case 3:
-      if (ClassicViewHooks.writeEdits) ClassicViewHooks.writeEdits(this);
+      if (BankWindowHooks.writeEdits) BankWindowHooks.writeEdits(this);
       break;
     case 4:
       Midi_Duvedid_Module::Dump_Reqest(5, 0);
@@ -395,13 +395,13 @@ void MoonLG::UpdateHookItems() {
   const std::pair<const char*, bool> items[] = {
       {"FileShowBanks", bool(c.showBankSelect)},
       {"FilePhantomPresetBanks", bool(b.showPhantomBanks)},
-      {"EditWrite", bool(c.writeEdits)},
+      {"EditWrite", bool(b.writeEdits)},
       {"MidiMidiSetup", bool(b.showMidiSetup)},
       {"SoundGeneratorsPresetGenetics", bool(b.showGeneratorGenetics)},
       {"SoundGeneratorsPresetMorpher", bool(b.showGeneratorMorpher)},
       {"GeneratornanoM", bool(b.showNanoM)},
       {"GeneratorPatchGenetics", bool(b.showOldGenetics)},
-      {"OptionsShowRodo", bool(c.showSmallPanel)},
+      {"OptionsShowRodo", bool(b.showSmallPanel)},
       {"OptionsXYPad", bool(b.showXYPad)},
       {"OptionsVPiano", bool(b.showVPiano)},
       {"FileAbout", bool(b.showAbout)},
@@ -439,7 +439,7 @@ bool MoonLG::_EditRename_Action() {
   return true;
 }
 bool MoonLG::_EditWrite_Action() {
-  if (ClassicViewHooks.writeEdits) ClassicViewHooks.writeEdits(this);
+  if (BankWindowHooks.writeEdits) BankWindowHooks.writeEdits(this);
   return true;
 }
 bool MoonLG::_GeneratornanoM_Action() { return run(BankWindowHooks.showNanoM); }
@@ -464,7 +464,7 @@ bool MoonLG::_mnuRes1_Action() {
   BitResCheck();
   return true;
 }
-bool MoonLG::_OptionsShowRodo_Action() { return run(ClassicViewHooks.showSmallPanel); }
+bool MoonLG::_OptionsShowRodo_Action() { return run(BankWindowHooks.showSmallPanel); }
 bool MoonLG::_OptionsVPiano_Action() { return run(BankWindowHooks.showVPiano); }
 bool MoonLG::_FileAbout_Action() { return run(BankWindowHooks.showAbout); }
 bool MoonLG::_FileShowBanks_Action() { return run(ClassicViewHooks.showBankSelect); }

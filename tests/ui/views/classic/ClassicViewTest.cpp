@@ -37,6 +37,8 @@
 #include "ui/core/BankWindow_Hooks.h"
 #include "ui/core/HelpOnLine.h"
 #include "ui/menus/MenuEdit.h"
+#include "ui/tools/WriteSnd.h"
+#include "ui/transfer/SmRodo.h"
 #include "ui/views/classic/AdvCont.h"
 #include "ui/views/classic/BandC.h"
 #include "ui/controls/EnvClass.h"
@@ -669,8 +671,6 @@ TEST_F(ClassicView, ProgramBarRenamesCategorisesAndAsksForThePanel) {
   MoonLG* w = openSettled();
   BarMainClass& bar = *w->BarMainC;
   zidtest::ScriptedDialogs dialogs;
-  QWidget* writtenOver = nullptr;
-  ClassicViewHooks.writeEdits = [&](QWidget* window) { writtenOver = window; };
 
   // The program field opens the bar under it, filled from the edit buffer; the panel takes no mouse input.
   QTest::mouseClick(w->MoonBarC, Qt::LeftButton, Qt::NoModifier, QPoint(100, 10));
@@ -740,13 +740,24 @@ TEST_F(ClassicView, ProgramBarRenamesCategorisesAndAsksForThePanel) {
   s = settled();
   ASSERT_EQ(s.size(), 1u);
   EXPECT_TRUE(isPanelRequest(s[0]));
+  struct Uninstall {
+    ~Uninstall() {
+      delete WriteSnd::instance();
+      WindowHooks::UninstallAll();
+    }
+  } uninstall;
+  WindowHooks::InstallAll();  // the Write Panel opens through the start-up's hook
   QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(26, 209));
-  EXPECT_EQ(writtenOver, w);
+  ASSERT_NE(WriteSnd::instance(), nullptr);
+  EXPECT_TRUE(WriteSnd::instance()->isVisible());
+  EXPECT_EQ(WriteSnd::instance()->parentWidget(), w);
+  QTest::mouseClick(WriteSnd::instance()->cancelButton(), Qt::LeftButton);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(WriteSnd::instance(), nullptr);
   // The edges of the button are not on it; the number line is never hit.
-  writtenOver = nullptr;
   QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(25, 210));
   QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(40, 80));
-  EXPECT_EQ(writtenOver, nullptr);
+  EXPECT_EQ(WriteSnd::instance(), nullptr);
 
   // The drag strip moves the bar with the mouse.
   QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(100, 5));
@@ -832,6 +843,30 @@ TEST_F(ClassicView, MenuCommands) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(MoonLG::exists(), nullptr);
   EXPECT_FALSE(A_____A.EDIT_LG_ON);
+}
+
+// Write and Show Rodo open the same windows as the Expert view's items, through
+// the hooks the start-up fills; over this window, with the items available.
+TEST_F(ClassicView, WriteAndShowRodoOpenThroughTheStartUpsHooks) {
+  struct Cleanup {
+    ~Cleanup() {
+      delete WriteSnd::instance();
+      delete SmRodo::current();
+      WindowHooks::UninstallAll();
+    }
+  } cleanup;
+  MoonLG* w = openSettled();
+  WindowHooks::InstallAll();
+  w->UpdateHookItems();
+  MenuEdit& menu = *w->Menu;
+  ASSERT_TRUE(menu.item("EditWrite")->isEnabled());
+  ASSERT_TRUE(menu.item("OptionsShowRodo")->isEnabled());
+  menu.item("EditWrite")->trigger();
+  ASSERT_NE(WriteSnd::instance(), nullptr);
+  EXPECT_EQ(WriteSnd::instance()->parentWidget(), w);
+  menu.item("OptionsShowRodo")->trigger();
+  ASSERT_NE(SmRodo::current(), nullptr);
+  EXPECT_TRUE(SmRodo::current()->isVisible());
 }
 
 TEST_F(ClassicView, DisplaySettingsZoom) {
