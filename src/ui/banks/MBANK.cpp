@@ -86,21 +86,6 @@ QTimer* NewTimer(QObject* parent, const char* name, int ms) {
 
 }  // namespace
 
-void CatLabel::mousePressEvent(QMouseEvent* event) {
-  emit MouseDown(this, 0, 0);
-  QLabel::mousePressEvent(event);
-}
-
-void CatLabel::enterEvent(QEnterEvent* event) {
-  emit MouseEnter(this);
-  QLabel::enterEvent(event);
-}
-
-void CatLabel::leaveEvent(QEvent* event) {
-  emit MouseExit(this);
-  QLabel::leaveEvent(event);
-}
-
 MBANK* MBANK::instance() {
   if (!g_instance) g_instance = new MBANK();
   g_instance->Open();
