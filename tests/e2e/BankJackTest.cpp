@@ -31,6 +31,7 @@
 #include "model/midi/Rodo_Sysex.h"
 #include "model/program/Rodo_Program.h"
 #include "port/Midi_OSX_Module.h"
+#include "support/BankListClicks.h"
 #include "support/JackInstrument.h"
 #include "support/MidiState.h"
 #include "support/ScriptedDialogs.h"
@@ -49,11 +50,6 @@ using zidtest::programData;
 using zidtest::pumpUntil;
 
 class BankJack : public zidtest::JackTest {};
-
-void ClickRow(BankListView* list, int viewRow, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-  list->scrollTo(list->model()->index(viewRow, 0));
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, mods, list->visualRect(list->model()->index(viewRow, 1)).center());
-}
 
 TEST_F(BankJack, PickingARowCallsTheProgramUpAndWritesReachTheInstrument) {
   ResourcePath::setFolder(QStringLiteral(ZID_RESOURCES_DIR));
@@ -97,7 +93,7 @@ TEST_F(BankJack, PickingARowCallsTheProgramUpAndWritesReachTheInstrument) {
     }));
     QTest::qWait(100);
     instrument->clear();
-    auto pick = [&] { ClickRow(w->PrGrid, 7); };
+    auto pick = [&] { zidtest::clickBankRow(w->PrGrid, 7); };
     pick();
     const std::string answered = programData(107).substr(5, 143);
     ASSERT_TRUE(pumpUntil([&] { return A_____A.RODO_PRG[2][7]->getDataStr().substr(5, 143) == answered; }, pick));

@@ -40,6 +40,7 @@
 #include "port/JackMidiOutput.h"
 #include "port/MidiOutputQueue.h"
 #include "port/Midi_OSX_Module.h"
+#include "support/BankListClicks.h"
 #include "support/JackInstrument.h"
 #include "support/MidiState.h"
 #include "support/Screens.h"
@@ -135,11 +136,6 @@ QString selectedName(QTreeWidget* list) {
   return row < 0 ? QString() : list->topLevelItem(row)->text(1);
 }
 
-void ClickRow(BankListView* list, int viewRow) {
-  list->scrollTo(list->model()->index(viewRow, 0));
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(viewRow, 1)).center());
-}
-
 // The instrument's client quits and opens again under the same names: the
 // editor connects again by itself, so that within 2 s a pick in the bank list
 // reaches it; MIDI Setup shows the ports gone, then back and on line.
@@ -167,7 +163,7 @@ TEST_F(LinkJack, AnInstrumentThatQuitsAndComesBackIsFoundAgainWithinTwoSeconds) 
   back.start();
   ASSERT_TRUE(instrument->ok()) << instrument->error();
   ASSERT_TRUE(pumpUntil([] { return Midi_OSX_Module::OutputPort() == "Synth In:midi-in"; }, {}, 5000));
-  ClickRow(w->PrGrid, 7);
+  zidtest::clickBankRow(w->PrGrid, 7);
   ASSERT_TRUE(pumpUntil([&] { return received("F0 04 01 00 06 07 F7 "); }, {}, 5000));
   const qint64 ms = back.elapsed();
   std::printf("the pick reached the instrument %lld ms after it came back\n", static_cast<long long>(ms));

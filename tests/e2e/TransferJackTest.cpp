@@ -62,13 +62,14 @@ std::string Data143(int b, int n, int salt) {
 
 // The instrument: seven banks; answers program requests from the selected
 // bank (until told to fall silent at a program), stores the programs written.
-class Instrument {
+class SevenBankInstrument {
  public:
-  Instrument() : in_("Synth In", "midi-in", [this](const std::string& m) { onMessage(m); }), out_("Synth Out", "midi-out") {
+  SevenBankInstrument()
+      : in_("Synth In", "midi-in", [this](const std::string& m) { onMessage(m); }), out_("Synth Out", "midi-out") {
     for (int b = 0; b < 7; ++b)
       for (int n = 0; n < 128; ++n) mem_[b][n] = Data143(b, n, 1);
   }
-  ~Instrument() {
+  ~SevenBankInstrument() {
     for (auto& t : late_) t.join();
   }
   bool ok() const { return in_.ok() && out_.ok(); }
@@ -219,7 +220,9 @@ class Instrument {
   JackMidiOutput out_;
 };
 
-bool pumpUntil(const std::function<bool()>& done, int timeoutMs, const std::function<void()>& nudge = {}) {
+using zidtest::pumpUntil;
+// The support's, with the nudge last.
+bool pumpUntil(const std::function<bool()>& done, int timeoutMs, const std::function<void()>& nudge) {
   return zidtest::pumpUntil(done, nudge, timeoutMs);
 }
 
@@ -229,7 +232,7 @@ std::string Mine(int b, int n) {
 
 class TransferJack : public zidtest::JackTest {
  protected:
-  std::unique_ptr<Instrument> synth;
+  std::unique_ptr<SevenBankInstrument> synth;
 
   // A short period (2.7 ms): a receive is a round trip per program.
   int period() const override { return 128; }
@@ -240,7 +243,7 @@ class TransferJack : public zidtest::JackTest {
     Plv_Initial_Module::InitCat();
     Rodo_Functions_Module::reset();
     Files_Hooks::reset();
-    synth = zidtest::MakeInstrument<Instrument>();
+    synth = zidtest::MakeInstrument<SevenBankInstrument>();
     ASSERT_TRUE(synth->ok()) << "the instrument's JACK ports could not be made";
     Midi_Module::MIDI_IN_STRING = "Synth Out:midi-out";
     Midi_Module::MIDI_OUT_STRING = "Synth In:midi-in";

@@ -25,7 +25,7 @@ namespace {
 
 using zidtest::RecordingOut;
 
-std::shared_ptr<Rodo_Program> Prog(const std::string& name, int64_t cat) {
+std::shared_ptr<Rodo_Program> NamedProg(const std::string& name, int64_t cat) {
   auto p = std::make_shared<Rodo_Program>();
   p->Initialize();
   p->Rename(name);
@@ -42,7 +42,7 @@ class BankWrite : public ::testing::Test {
     A_____A.NL = "\r";
     Rodo_Bank_Module::reset();
     ToolsHooks.reset();
-    for (int s = 0; s < 128; ++s) A_____A.RODO_PRG[1][s] = Prog("old " + std::to_string(s), 0);
+    for (int s = 0; s < 128; ++s) A_____A.RODO_PRG[1][s] = NamedProg("old " + std::to_string(s), 0);
     A_____A.Cur_PBN = 1;
     Midi_Module::SetOutput(&out);
   }
@@ -67,8 +67,8 @@ TEST_F(BankWrite, SingleWriteAsksThenStoresAndSendsOrOnlyStores) {
   for (const Case& c : {Case{0, false, {}}, Case{2, true, {}}, Case{1, true, {9}}}) {
     SCOPED_TRACE(c.answer);
     out.sent.clear();
-    A_____A.RODO_PRG[1][9] = Prog("old 9", 0);
-    const auto src = Prog("New", 3);
+    A_____A.RODO_PRG[1][9] = NamedProg("old 9", 0);
+    const auto src = NamedProg("New", 3);
     dialogs.questions.clear();
     dialogs.questionAnswers = {c.answer};
     Rodo_Bank_Module::Bank_PasteWrite(src, 9);
@@ -99,13 +99,13 @@ TEST_F(BankWrite, ShortRecordsAreNeitherFiledNorSent) {
 TEST_F(BankWrite, MultiWriteCarriesTheProgramsCategoryAndSkipsSlotsPastTheBank) {
   Rodo_Bank_Module::BankSelectKnown = true;  // a bank select already went out
   A_____A.OKselect = 1;
-  Rodo_Bank_Module::Bank_PasteWriteMulti(Prog("Cat seven", 7), 127);
-  Rodo_Bank_Module::Bank_PasteWriteMulti(Prog("Too far", 7), 128);
+  Rodo_Bank_Module::Bank_PasteWriteMulti(NamedProg("Cat seven", 7), 127);
+  Rodo_Bank_Module::Bank_PasteWriteMulti(NamedProg("Too far", 7), 128);
   EXPECT_EQ(writes(), (std::vector<int>{127}));
   EXPECT_EQ(out.sent.size(), 1u);
   EXPECT_EQ(Rodo_UnPack_Module::GetCategery(A_____A.RODO_PRG[1][127]->getDataStr()), 7);
   A_____A.OKselect = 2;
-  Rodo_Bank_Module::Bank_PasteWriteMulti(Prog("Stored", 2), 5);
+  Rodo_Bank_Module::Bank_PasteWriteMulti(NamedProg("Stored", 2), 5);
   EXPECT_EQ(A_____A.RODO_PRG[1][5]->Name.substr(0, 6), "Stored");
   EXPECT_EQ(out.sent.size(), 1u);
 }

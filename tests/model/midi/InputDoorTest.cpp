@@ -13,10 +13,6 @@ using namespace miditest;
 
 namespace {
 
-std::string panelDump(int seed) {
-  return Rodo_Sysex::PanelDump(0, programData(seed).substr(5, 143));
-}
-
 class InputDoor : public MidiTest {
  protected:
   MidiInputFramer framer;

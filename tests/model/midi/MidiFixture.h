@@ -21,6 +21,7 @@
 #include "model/midi/RODO_Midi_Module.h"
 #include "model/midi/Rodo_Edit_Module.h"
 #include "model/midi/Rodo_Functions_Module.h"
+#include "model/midi/Rodo_Sysex.h"
 #include "model/program/Rodo_Program.h"
 #include "support/MidiState.h"
 #include "support/RecordingOut.h"
@@ -59,6 +60,11 @@ inline std::string programData(int seed, char head0 = '\xF0') {
   for (int i = 5; i < 148; ++i) s[i] = static_cast<char>((i * 7 + seed * 13) & 0x7F);
   s[148] = '\xF7';
   return s;
+}
+
+// A panel dump from device dev carrying programData(seed).
+inline std::string panelDump(int seed, int dev = 0) {
+  return Rodo_Sysex::PanelDump(dev, programData(seed).substr(5, 143));
 }
 
 class MidiTest : public ::testing::Test {

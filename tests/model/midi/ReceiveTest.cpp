@@ -21,10 +21,6 @@ std::vector<std::pair<int64_t, int64_t>> queued() {
 
 using Pairs = std::vector<std::pair<int64_t, int64_t>>;
 
-std::string panelDump(int seed, int dev = 0) {
-  return Rodo_Sysex::PanelDump(dev, programData(seed).substr(5, 143));
-}
-
 std::string bankProgram(int seed, int slot) {
   return Rodo_Sysex::BankProgram(0, slot, programData(seed).substr(5, 143));
 }

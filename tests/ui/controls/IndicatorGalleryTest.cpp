@@ -27,9 +27,9 @@
 namespace {
 
 // A surface of the given size with the widgets made by build() on it.
-struct Sheet {
+struct IndicatorSheet {
   QWidget host;
-  explicit Sheet(QSize size) {
+  explicit IndicatorSheet(QSize size) {
     host.resize(size);
     host.setAutoFillBackground(true);
     QPalette p = host.palette();
@@ -63,7 +63,7 @@ std::vector<std::pair<QString, QImage>> renderAll() {
   std::vector<std::pair<QString, QImage>> out;
   zidtest::resetMidiState();
   {
-    Sheet s({560, 200});
+    IndicatorSheet s({560, 200});
     setEnvelope(37, 30, 40, 80, 60);
     setEnvelope(41, 0, 127, 127, 127);
     auto* f = new EnvClass(&s.host, 0);
@@ -82,7 +82,7 @@ std::vector<std::pair<QString, QImage>> renderAll() {
     setEnvelope(41, 0, 0, 0, 0);
   }
   {
-    Sheet s({900, 240});
+    IndicatorSheet s({900, 240});
     const std::vector<std::pair<int, int>> setups = {{128, -1}, {128, 3}, {5, 1}, {0, -1}};
     int x = 10;
     for (const auto& [rows, sel] : setups) {
@@ -100,7 +100,7 @@ std::vector<std::pair<QString, QImage>> renderAll() {
     out.emplace_back("VdrGridCont", s.shot());
   }
   {
-    Sheet s({300, 70});
+    IndicatorSheet s({300, 70});
     const std::vector<std::pair<QString, bool>> states = {{"Auto Audition", true}, {"Auto Audition", false}, {"", true}};
     int y = 5;
     for (const auto& [cap, on] : states) {
@@ -113,7 +113,7 @@ std::vector<std::pair<QString, QImage>> renderAll() {
     out.emplace_back("LedCheckClass", s.shot());
   }
   {
-    Sheet s({300, 60});
+    IndicatorSheet s({300, 60});
     auto* a = new LedCheckClassLb(&s.host);
     a->setGeometry(10, 5, 150, 14);
     a->Caption = "Use Loaded Data";
@@ -128,7 +128,7 @@ std::vector<std::pair<QString, QImage>> renderAll() {
     out.emplace_back("LedCheckClassLb", s.shot());
   }
   {
-    Sheet s({80, 30});
+    IndicatorSheet s({80, 30});
     auto* a = new msCheckClass(&s.host);
     a->move(5, 5);
     a->mValue = true;
@@ -137,7 +137,7 @@ std::vector<std::pair<QString, QImage>> renderAll() {
     out.emplace_back("msCheckClass", s.shot());
   }
   {
-    Sheet s({620, 70});
+    IndicatorSheet s({620, 70});
     const QString caps[] = {"MIDI PORTS", "MIDI IN - KEYBOARD CONTROLLER", ""};
     for (int i = 0; i < 3; ++i) {
       auto* b = new MSButton(&s.host);
@@ -154,7 +154,7 @@ std::vector<std::pair<QString, QImage>> renderAll() {
     out.emplace_back("MSButton", s.shot());
   }
   {
-    Sheet s({160, 40});
+    IndicatorSheet s({160, 40});
     auto* a = new MIDIIndicator(&s.host);
     a->setGeometry(5, 5, 156, 16);
     auto* b = new MIDIIndicator(&s.host);
@@ -166,7 +166,7 @@ std::vector<std::pair<QString, QImage>> renderAll() {
     b->Timer_OUT->stop();
   }
   {
-    Sheet s({250, 30});
+    IndicatorSheet s({250, 30});
     auto* a = new MChannelClass(&s.host);
     a->move(5, 5);
     a->SetChannel(0);
