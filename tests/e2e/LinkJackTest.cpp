@@ -218,7 +218,7 @@ TEST_F(LinkJack, AServerThatIsKilledAndStartsAgainIsFoundAgainByItself) {
   std::printf("the editor was connected again %lld ms after the server started\n",
               static_cast<long long>(back.elapsed()));
   EXPECT_LT(back.elapsed(), 10000);
-  ClickRow(w->PrGrid, 7);
+  zidtest::clickBankRow(w->PrGrid, 7);
   ASSERT_TRUE(pumpUntil([&] { return received("F0 04 01 00 06 07 F7 "); }, {}, 5000));
   EXPECT_TRUE(received("C0 07 "));
   EXPECT_EQ(w->Stat->text(), "The MIDI server is running again - MIDI is on line");
@@ -457,7 +457,7 @@ TEST_F(LinkJackFlood, AKeyboardFloodKeepsMemoryFlatAndClicksFlowing) {
     std::snprintf(want, sizeof want, "F0 04 01 00 06 %02X F7 ", row);
     QElapsedTimer click;
     click.start();
-    ClickRow(w->PrGrid, row);
+    zidtest::clickBankRow(w->PrGrid, row);
     ASSERT_TRUE(pumpFor([&] { return std::find(requests.begin(), requests.end(), want) != requests.end(); }, 20000))
         << "the click on row " << row << " never reached the instrument";
     slowest = std::max(slowest, click.elapsed());
