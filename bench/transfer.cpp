@@ -9,6 +9,8 @@
 //                            its answer (161 B / 3,125 B/s)
 //   transmit of 128 at v:    1.05 x max(129 x (10v + 1) ms, 128 x 154 B / 3,125 B/s)
 //                            (6.6 s at v = 1, wire-bound; 13.7 s at v = 10)
+//   a receive whose instrument stops answering at program 41 stops with its
+//   message three graces after the last answer, and within 1.5 s more
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +19,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QThread>
@@ -70,6 +73,7 @@ struct FakeInstrument {
   std::deque<Due> answers;
   QElapsedTimer clock;
   int64_t loseOnce = -1;  // the first answer to this program is lost on the cable
+  int64_t silentFrom = 128;  // no answer to this program or a later one
 
   void pump() {
     const qint64 now = clock.nsecsElapsed();
@@ -84,6 +88,7 @@ struct FakeInstrument {
           loseOnce = -1;
           continue;
         }
+        if (n >= silentFrom) continue;
         answers.push_back({now + static_cast<qint64>(a.size() / kWire * 1e9), std::move(a)});
       }
     }
@@ -200,6 +205,44 @@ void ReceiveBankWithOneLostAnswer(benchmark::State& state) {
   }
 }
 BENCHMARK(ReceiveBankWithOneLostAnswer)->Arg(4)->Arg(0)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void ReceiveStopsAfterThreeUnansweredRequests(benchmark::State& state) {
+  const double grace = Transfer_Rules::kReceiveAnswerGraceMs / 1000.0;
+  const double limit = 3 * grace + 1.5;
+  for (auto _ : state) {
+    openFake();
+    A_____A.Cur_PBN = 2;
+    A_____A.TimeIntRP = 0;
+    Rodo_Functions_Module::RECEIVEALLFUN(0);
+    QApplication::processEvents();
+    M_REC* w = M_REC::current();
+    if (w == nullptr) {
+      state.SkipWithError("no receive window");
+      break;
+    }
+    w->HScroll1->setValue(0);
+    g_synth.silentFrom = 40;
+    g_synth.clock.start();
+    w->StartCom->click();
+    QElapsedTimer t;
+    const bool done = runUntil(
+        [&] {
+          if (!t.isValid() && w->PBar->value() == 40) t.start();
+          return !A_____A.Receive_ON;
+        },
+        60000);
+    const double seconds = t.isValid() ? t.nsecsElapsed() / 1e9 : -1;
+    const bool said = w->Stat->text() == "No answer from Duvedid - receive stopped at User Bank C Preset: 041";
+    state.SetIterationTime(std::max(seconds, 0.0));
+    if (!done || !said) state.SkipWithError("the receive did not stop with its message");
+    state.counters["seconds"] = seconds;
+    state.counters["at_least_s"] = 3 * grace;
+    state.counters["limit_s"] = limit;
+    state.counters["within"] = seconds >= 3 * grace && seconds <= limit ? 1 : 0;
+    TransferWindows::closeAll();
+  }
+}
+BENCHMARK(ReceiveStopsAfterThreeUnansweredRequests)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void TransmitBankAtCableSpeed(benchmark::State& state) {
   const int v = static_cast<int>(state.range(0));

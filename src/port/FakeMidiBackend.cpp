@@ -23,7 +23,11 @@ const char* tag(MidiBackend::Input which) {
 bool FakeMidiBackend::openOutput(const std::string& name) {
   closeOutput();
   const std::string* n = find(destinationNames, name);
-  if (n == nullptr || listed(refusing, *n) || lost_) return false;
+  if (n == nullptr || lost_) return false;
+  if (listed(refusing, *n)) {
+    ++refused;
+    return false;
+  }
   openOutputName = *n;
   outputCut = false;
   events.push_back("out+ " + *n);
@@ -39,7 +43,11 @@ void FakeMidiBackend::closeOutput() {
 bool FakeMidiBackend::openInput(Input which, const std::string& name) {
   closeInput(which);
   const std::string* n = find(sourceNames, name);
-  if (n == nullptr || listed(refusing, *n) || lost_) return false;
+  if (n == nullptr || lost_) return false;
+  if (listed(refusing, *n)) {
+    ++refused;
+    return false;
+  }
   openInputName[which] = *n;
   inputCut[which] = false;
   events.push_back(std::string(tag(which)) + "+ " + *n);

@@ -61,6 +61,7 @@ class FakeMidiBackend : public MidiBackend {
   // Ports listed but not taking a connection yet (as a client that has
   // registered its ports but is not running yet): opening them fails.
   std::vector<std::string> refusing;
+  int refused = 0;  // opens refused so far because the port was refusing
   // True while the connection to the open output (input) is cut.
   bool outputCut = false;
   bool inputCut[2] = {false, false};

@@ -91,7 +91,7 @@ TEST_F(BankJack, PickingARowCallsTheProgramUpAndWritesReachTheInstrument) {
         if (hexOf(m) == "F0 04 01 00 06 00 F7 ") return true;
       return false;
     }));
-    QTest::qWait(100);
+    ASSERT_TRUE(zidtest::allArrived(*instrument));
     instrument->clear();
     auto pick = [&] { zidtest::clickBankRow(w->PrGrid, 7); };
     pick();

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QPointer>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -107,7 +108,7 @@ TEST_F(ClassicJack, TheViewShowsThePeerAndTheUsersEditsReachIt) {
   A_____A.Edit_Clasic = true;
   ASSERT_TRUE(BankWindowHooks.showClassicView);
   BankWindowHooks.showClassicView();
-  MoonLG* w = MoonLG::exists();
+  QPointer<MoonLG> w = MoonLG::exists();
   ASSERT_NE(w, nullptr);
   auto requestPanel = [] { Midi_Duvedid_Module::Dump_Reqest(5, 0); };
   requestPanel();
@@ -166,7 +167,7 @@ TEST_F(ClassicJack, TheViewShowsThePeerAndTheUsersEditsReachIt) {
   instrument->send(bytes3(0xB0, 0x03, 0x12));
   instrument->send(bytes3(0xB0, 0x23, 0x34));
   ASSERT_TRUE(pumpUntil([] { return Module_New_Module::ParV[17]->xValue() == (0x34 + 0x12 * 128) * 4; }));
-  pumpUntil([] { return false; }, {}, 300);
+  ASSERT_TRUE(zidtest::allArrived(*instrument));
   EXPECT_TRUE(instrument->received().empty());
   EXPECT_FALSE(A_____A.GONOT);
 

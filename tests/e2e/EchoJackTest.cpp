@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QApplication>
 #include <algorithm>
 #include <filesystem>
@@ -95,8 +96,8 @@ TEST_F(EchoJack, WhatTheInstrumentSendsIsShownAndNotSentBack) {
     ASSERT_TRUE(BankWindowHooks.showClassicView && BankWindowHooks.showExpertView);
     BankWindowHooks.showClassicView();
     BankWindowHooks.showExpertView();
-    MoonLG* classic = MoonLG::exists();
-    MMAIN* expert = MMAIN::exists();
+    QPointer<MoonLG> classic = MoonLG::exists();
+    QPointer<MMAIN> expert = MMAIN::exists();
     ASSERT_NE(classic, nullptr);
     ASSERT_NE(expert, nullptr);
 
@@ -105,10 +106,10 @@ TEST_F(EchoJack, WhatTheInstrumentSendsIsShownAndNotSentBack) {
     ASSERT_TRUE(pumpUntil([&] { return par(17) == panel.values[17]; }, [] { Midi_Duvedid_Module::Dump_Reqest(5, 0); }));
     auto settled = [&] {
       return pumpUntil([] { return Rodo_Edit_Module::PRMCR->Count == 0 && !MBANK::instance()->PArMIDITimer->isActive(); },
-                       {}, 5000);
+                       {}, 30000);
     };
     ASSERT_TRUE(settled());
-    pumpUntil([] { return false; }, {}, 300);
+    ASSERT_TRUE(zidtest::allArrived(*instrument));
     instrument->clear();
     std::vector<bool> gonotAtRedraw;  // the flag as each queued value was redrawn
     QObject::connect(bank, &MBANK::parameterRedrawn, bank, [&] { gonotAtRedraw.push_back(A_____A.GONOT); });
@@ -148,7 +149,8 @@ TEST_F(EchoJack, WhatTheInstrumentSendsIsShownAndNotSentBack) {
 
     // Nothing went back, also after the bank window's request timer.
     ASSERT_TRUE(settled());
-    pumpUntil([] { return false; }, {}, 500);
+    ASSERT_TRUE(pumpUntil([] { return !MBANK::instance()->TimerReq->isActive(); }, {}, 30000));
+    ASSERT_TRUE(zidtest::allArrived(*instrument));
     EXPECT_TRUE(instrument->received().empty()) << hexAll(instrument->received());
     EXPECT_FALSE(A_____A.GONOT);
 

@@ -5,6 +5,7 @@
 // moved on it shows without going back.
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -61,7 +62,7 @@ TEST_F(ExpertJack, PanelShowsEditsReachTheInstrumentAndNothingEchoes) {
 
   // Opening asks for the panel; the instrument's answer fills the boxes.
   const auto expected = Rodo_UnPack_Module::Decode(instrument->panel);
-  MMAIN* w = MMAIN::open();
+  QPointer<MMAIN> w = MMAIN::open();
   ASSERT_TRUE(pumpUntil([&] { return Module_New_Module::ParV[17]->xValue() == expected.values[17]; },
                         [] { Midi_Duvedid_Module::Dump_Reqest(5, 0); }));
   QCoreApplication::processEvents();
@@ -74,14 +75,14 @@ TEST_F(ExpertJack, PanelShowsEditsReachTheInstrumentAndNothingEchoes) {
   Module_New_Module::StoreParam(56, 0, ParamOrigin::Program, false);
   const auto& b56 = *w->Boxes.ParVL[56];
   QTest::mouseClick(w->Surface, Qt::LeftButton, {}, QPoint(static_cast<int>(b56.Left + b56.Width / 2), static_cast<int>(b56.Top + 5)));
-  EXPECT_TRUE(pumpUntil([&] { return receivedEnds(*instrument, std::string{'\xB0', 0x4D, 0x00}); }, {}, 5000));
+  EXPECT_TRUE(pumpUntil([&] { return receivedEnds(*instrument, std::string{'\xB0', 0x4D, 0x00}); }, {}, 30000));
 
   // A digit typed into box 17 arrives as the controller pair.
   const auto& b17 = *w->Boxes.ParVL[17];
   QTest::mouseClick(w->Surface, Qt::LeftButton, {}, QPoint(static_cast<int>(b17.Left + 50), static_cast<int>(b17.Top + 5)));
   ASSERT_TRUE(w->ValText->isVisible());
   QTest::keyClick(w->ValText, '1');
-  EXPECT_TRUE(pumpUntil([&] { return receivedEnds(*instrument, std::string{'\xB0', 0x23, 0x00}); }, {}, 5000));
+  EXPECT_TRUE(pumpUntil([&] { return receivedEnds(*instrument, std::string{'\xB0', 0x23, 0x00}); }, {}, 30000));
 
   // A switch moved on the instrument shows in its box and is not sent back.
   instrument->clear();
@@ -93,9 +94,9 @@ TEST_F(ExpertJack, PanelShowsEditsReachTheInstrumentAndNothingEchoes) {
     if (Module_New_Module::FromSwitchController(controller, d, index, stored) && stored != old) data = d;
   }
   instrument->send(std::string{'\xB0', static_cast<char>(controller), static_cast<char>(data)});
-  ASSERT_TRUE(pumpUntil([&] { return Module_New_Module::ParV[61]->xValue() != old; }, {}, 5000));
+  ASSERT_TRUE(pumpUntil([&] { return Module_New_Module::ParV[61]->xValue() != old; }, {}, 30000));
   EXPECT_EQ(w->caption(61), ExpertRules::ParamText(61).value_or(""));
-  pumpUntil([] { return false; }, {}, 300);
+  ASSERT_TRUE(zidtest::allArrived(*instrument));
   EXPECT_TRUE(instrument->received().empty());
   EXPECT_FALSE(A_____A.GONOT);
 

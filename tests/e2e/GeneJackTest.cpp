@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
@@ -75,7 +76,7 @@ TEST_F(GeneJack, AChildAndTheReplacedBankReachTheInstrument) {
   A_____A.Cur_PBN = 0;
   dialogs.questionAnswers = {1};
   w.Bar->item("FileReplaceDuvedidBankwithKids")->trigger();
-  M_TRN* trn = M_TRN::current();
+  QPointer<M_TRN> trn = M_TRN::current();
   ASSERT_TRUE(trn);
   instrument->clear();
   QTest::mouseClick(trn->StartCom, Qt::LeftButton);

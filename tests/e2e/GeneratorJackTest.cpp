@@ -107,8 +107,7 @@ TEST_F(GeneratorJack, ChildrenMorphStepsAndTheCompactMorphReachTheInstrument) {
   kids->scrollTo(kids->model()->index(63, 0));
   QTest::mouseClick(kids->viewport(), Qt::LeftButton, {}, kids->visualRect(kids->model()->index(63, 0)).center());
   ASSERT_TRUE(pumpUntil([&] { return !instrument->received().empty(); }));
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  QCoreApplication::processEvents();
+  ASSERT_TRUE(zidtest::allArrived(*instrument));
   ASSERT_EQ(instrument->received().size(), 1u);
   EXPECT_EQ(instrument->received()[0], dumpOf(A_____A.MW_Kid[63]));
 
@@ -117,8 +116,7 @@ TEST_F(GeneratorJack, ChildrenMorphStepsAndTheCompactMorphReachTheInstrument) {
   MorpherCont* m = SndGen::instance()->MorpherC();
   m->SCR()->SetPosition(0);
   ASSERT_TRUE(pumpUntil([&] { return m->SlidTag == 0 && Midi_OSX_Module::Output()->pending() == 0; }));
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  QCoreApplication::processEvents();
+  ASSERT_TRUE(zidtest::allArrived(*instrument));
   instrument->clear();
   for (int step = 1; step <= 100; ++step) QTest::mouseClick(m->SCR(), Qt::LeftButton, {}, QPoint(m->SCR()->width() - 4, 8));
   ASSERT_EQ(m->SCR()->Value, 100);

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QPointer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
@@ -176,7 +177,7 @@ TEST_F(MidiJack, EditorAndInstrumentTalkOverJack) {
       arrived += std::to_string(m.size() > 5 ? static_cast<int>(static_cast<unsigned char>(m[5])) : -1) + " ";
     FAIL() << "arrived: " << arrived;
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_TRUE(zidtest::allArrived(*instrument));
   auto got = instrument->received();
   ASSERT_EQ(got.size(), 128u);
   for (int slot = 0; slot < 128; ++slot) {
@@ -229,9 +230,9 @@ TEST_F(MidiJack, SetupWindowChoosesPortsByNameAndTheyAreFoundAgain) {
   WindowHooks::InstallAll();
 
   Midi_Module::Show_Midi_Setup();
-  MIDI_IO* w = MIDI_IO::existing();
+  QPointer<MIDI_IO> w = MIDI_IO::existing();
   ASSERT_NE(w, nullptr);
-  if (!QTest::qWaitForWindowActive(w, 500)) w->Event_Activate();
+  if (!QTest::qWaitForWindowActive(w, 10000)) w->Event_Activate();
   auto rowOf = [](QTreeWidget* list, const QString& name) {
     for (int i = 0; i < list->topLevelItemCount(); ++i)
       if (list->topLevelItem(i)->text(1) == name) return i;
@@ -276,7 +277,7 @@ TEST_F(MidiJack, SetupWindowChoosesPortsByNameAndTheyAreFoundAgain) {
   {
     JackMidiOutput extra("Late Pad", "midi-out");
     ASSERT_TRUE(extra.ok());
-    EXPECT_TRUE(pumpUntil([&] { return w->cbi->topLevelItemCount() > before; }, {}, 3000));
+    EXPECT_TRUE(pumpUntil([&] { return w->cbi->topLevelItemCount() > before; }, {}, 30000));
     EXPECT_GE(rowOf(w->cbi, "Late Pad:midi-out"), 0);
   }
   MIDI_IO::release();
@@ -339,7 +340,7 @@ TEST_F(MidiJack, KnobMovesAfterATruncatedDumpArriveAtOnce) {
     if (k == 29) sent.start();
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  ASSERT_TRUE(pumpUntil([] { return Module_New_Module::ParV[17]->xValue() == 0x1234 * 4; }, {}, 5000))
+  ASSERT_TRUE(pumpUntil([] { return Module_New_Module::ParV[17]->xValue() == 0x1234 * 4; }, {}, 30000))
       << "the knob moves were held back (value " << Module_New_Module::ParV[17]->xValue() << ")";
   std::printf("last knob move arrived after %lld ms (a JACK period is 21 ms here)\n",
               static_cast<long long>(sent.elapsed()));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -82,11 +83,11 @@ TEST_F(PhantomJack, DumpBankToBankCArrivesWhole) {
   }
 
   w.Bar->item("MIDIDumpBanktoBank", 2)->trigger();
-  M_TRN* trn = M_TRN::current();
+  QPointer<M_TRN> trn = M_TRN::current();
   ASSERT_NE(trn, nullptr);
   QCoreApplication::processEvents();
   QTest::mouseClick(trn->StartCom, Qt::LeftButton);
-  ASSERT_TRUE(pumpUntil([&] { return trn->Stat->text() == "Bank Sent!"; }, {}, 20000));
+  ASSERT_TRUE(pumpUntil([&] { return trn->Stat->text() == "Bank Sent!"; }, {}, 60000));
   // The last program may still be on its way through the server.
   auto writes = [&] {
     std::vector<std::string> out;
@@ -94,8 +95,7 @@ TEST_F(PhantomJack, DumpBankToBankCArrivesWhole) {
       if (m.size() == 154 && m[4] == 0x03) out.push_back(m);
     return out;
   };
-  ASSERT_TRUE(pumpUntil([&] { return writes().size() >= 10; }, {}, 5000));
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(zidtest::allArrived(*synth));
 
   // Bank C is selected (controller 32, value 2) before the first program.
   const auto got = synth->received();

@@ -9,10 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QPointer>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 #include <array>
 #include <chrono>
@@ -56,23 +55,6 @@ using zidtest::MakeInstrument;
 using zidtest::pumpUntil;
 
 class ToolsJack : public zidtest::JackTest {};
-
-// Runs the event loop until no message has arrived for quietMs.
-void pumpUntilQuiet(Instrument& instrument, int quietMs = 400, int timeoutMs = 10000) {
-  QElapsedTimer t, still;
-  t.start();
-  still.start();
-  size_t count = instrument.received().size();
-  while (t.elapsed() < timeoutMs && still.elapsed() < quietMs) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QThread::msleep(1);
-    const size_t now = instrument.received().size();
-    if (now != count) {
-      count = now;
-      still.restart();
-    }
-  }
-}
 
 std::string programData(int seed, const std::string& name, int64_t category) {
   std::array<int64_t, 112> values{};
@@ -119,7 +101,7 @@ TEST_F(ToolsJack, AWritePanelWriteAndAControllerMorphReachTheInstrument) {
   // Write Panel: bank C, row 9, "Bass", OK.
   A_____A.Cur_PBN = 0;
   instrument->clear();
-  WriteSnd* w = WriteSnd::WriteEdits(nullptr);
+  QPointer<WriteSnd> w = WriteSnd::WriteEdits(nullptr);
   QTest::mouseClick(w->bankButton(2), Qt::LeftButton);
   w->list()->scrollToItem(w->list()->item(9));
   QTest::mouseClick(w->list()->viewport(), Qt::LeftButton, {}, w->list()->visualItemRect(w->list()->item(9)).center());
@@ -131,7 +113,7 @@ TEST_F(ToolsJack, AWritePanelWriteAndAControllerMorphReachTheInstrument) {
   const Rodo_Program* filedByWrite = A_____A.RODO_PRG[2][9].get();
 
   ASSERT_TRUE(pumpUntil([&] { return A_____A.RODO_PRG[2][9].get() != filedByWrite; }));
-  pumpUntilQuiet(*instrument);
+  ASSERT_TRUE(zidtest::allArrived(*instrument));
   std::vector<std::string> got;
   for (const auto& m : instrument->received()) got.push_back(m.size() == 154 ? "write " + zidtest::hex(m.substr(0, 6)) : zidtest::hex(m));
   EXPECT_EQ(got, (std::vector<std::string>{"B0 00 00", "B0 20 02", "C0 09", "write F0 04 01 00 03 09", "B0 00 00",
@@ -149,7 +131,7 @@ TEST_F(ToolsJack, AWritePanelWriteAndAControllerMorphReachTheInstrument) {
   const auto b = Rodo_UnPack_Module::Decode(A_____A.RODO_PRG[2][10]->getDataStr());
   instrument->clear();
   Rodo_CopyPar::MorthCC(50, 2, 10);
-  pumpUntilQuiet(*instrument);
+  ASSERT_TRUE(zidtest::allArrived(*instrument));
   const auto morph = instrument->received();
   ASSERT_LE(morph.size(), 79u);
   std::map<int64_t, int64_t> paramOfCoarse;

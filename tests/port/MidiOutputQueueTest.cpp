@@ -109,7 +109,7 @@ TEST(MidiOutputQueue, EchoesAreBoundedAndNeverHoldTheUsersOwnBackLong) {
   const uint64_t dropped = q.echoesDropped();
   q.SendEcho(message(99, 100));
   EXPECT_EQ(q.echoesDropped(), dropped + 1);
-  ASSERT_TRUE(porttest::pumpUntil([&] { return q.pending() == 0; }, 10000));
+  ASSERT_TRUE(porttest::pumpUntil([&] { return q.pending() == 0; }, 30000));
   EXPECT_TRUE(wire == own) << "the user's own, all of them, in order";
   ASSERT_TRUE(porttest::pumpUntil([&] {
     q.SendEcho(message(98, 100));

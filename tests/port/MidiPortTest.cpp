@@ -249,7 +249,8 @@ TEST_F(MidiPort, WithoutAMidiSystemTheEditorRunsOnAndSaysSoOnce) {
   Midi_Module::Send_CC(true, 0x90, 60, 100);  // goes nowhere, harmlessly
   Midi_OSX_Module::KillMidi_OSX();
   Midi_OSX_Module::Initialize_Midi_OSX();
-  porttest::pumpUntil([] { return false; }, 50);
+  // The message waits for the event loop; a second would be posted with it.
+  EXPECT_TRUE(porttest::pumpUntil([&] { return !dialogs.told.empty(); }));
   EXPECT_EQ(dialogs.told, std::vector<std::string>{"Couldn't create a MIDI Client..."});
   EXPECT_EQ(Midi_Module::MIDI_IN_STRING, "Synth:out");
 }
@@ -318,7 +319,7 @@ TEST_F(PortsComeAndGo, SavedPortsThatGoAreLetGoAndConnectedAgainWhenTheyComeBack
     for (const char* name : {"Synth:in", "Synth:out", "Pad:out"}) fake->comeBack(name);
   });
   platform.join();
-  ASSERT_TRUE(porttest::pumpUntil(allConnected, 2000));
+  ASSERT_TRUE(porttest::pumpUntil(allConnected, 30000));
   EXPECT_EQ(windowTold, 2);
   EXPECT_EQ(Midi_Module::MIDIPORT_OUT_NAME[static_cast<size_t>(Midi_Module::MIDI_OUT_NUMBER + 1)], "Synth:in");
   EXPECT_EQ(Midi_Module::MIDIPORT_IN_NAME[static_cast<size_t>(Midi_Module::MIDI_IN_NUMBER + 1)], "Synth:out");
@@ -365,16 +366,16 @@ TEST_F(PortsComeAndGo, WithoutNoticesTheListsAreLookedAtAndARefusedPortIsTriedAg
   notices = false;
   start();
   fake->vanish("Synth:in");
-  ASSERT_TRUE(porttest::pumpUntil([] { return Midi_Module::MIDI_OUT_NUMBER == -1; }, 3000));
+  ASSERT_TRUE(porttest::pumpUntil([] { return Midi_Module::MIDI_OUT_NUMBER == -1; }, 30000));
   EXPECT_TRUE(Midi_OSX_Module::OutputPort().empty());
   EXPECT_TRUE(Midi_Module::SendFailed());
   fake->refusing = {"Synth:in"};
   fake->comeBack("Synth:in");
-  porttest::wait(1500);
+  ASSERT_TRUE(porttest::pumpUntil([this] { return fake->refused >= 2; }, 30000)) << "tried, and tried again";
   EXPECT_TRUE(Midi_OSX_Module::OutputPort().empty());
   EXPECT_EQ(Midi_Module::MIDI_OUT_STRING, "Synth:in");
   fake->refusing.clear();
-  ASSERT_TRUE(porttest::pumpUntil([] { return Midi_OSX_Module::OutputPort() == "Synth:in"; }, 3000));
+  ASSERT_TRUE(porttest::pumpUntil([] { return Midi_OSX_Module::OutputPort() == "Synth:in"; }, 30000));
   EXPECT_FALSE(Midi_Module::SendFailed());
   EXPECT_TRUE(Midi_Module::Send_CC(true, 0xB0, 7, 1));
 }
@@ -426,12 +427,12 @@ TEST_F(PortsComeAndGo, AServerThatGoesIsToldOnceAndTheSavedPortsAreConnectedWhen
   EXPECT_FALSE(Midi_Module::Send_CC(true, 0xB0, 7, 1));
 
   const int before = made;
-  ASSERT_TRUE(porttest::pumpUntil([&] { return made >= before + 2; }, 10000)) << "the editor looks for a server";
+  ASSERT_TRUE(porttest::pumpUntil([&] { return made >= before + 2; }, 30000)) << "the editor looks for a server";
   EXPECT_EQ(told.size(), 1u) << "said once, not at every look";
   EXPECT_EQ(windowTold, 1);
 
   clientOk = true;  // a server runs again
-  ASSERT_TRUE(porttest::pumpUntil(allConnected, 10000));
+  ASSERT_TRUE(porttest::pumpUntil(allConnected, 30000));
   ASSERT_EQ(told.size(), 2u);
   EXPECT_EQ(told[1], std::make_pair(true, std::string("The MIDI server is running again - MIDI is on line")));
   EXPECT_FALSE(Midi_Module::ServerGone);

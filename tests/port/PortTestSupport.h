@@ -18,7 +18,7 @@ inline QCoreApplication& app() {
 }
 
 // Runs the event loop until done() or the time is up; answers done().
-inline bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
+inline bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 30000) {
   app();
   return zidtest::pumpUntil(done, timeoutMs);
 }

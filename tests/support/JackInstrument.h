@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -27,6 +29,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -47,90 +50,180 @@ namespace zidtest {
 
 inline void quiet(const char*) {}
 
-inline bool jackAnswers() {
+// True when the JACK server of that name answers a client.
+inline bool jackAnswers(const std::string& server) {
   jack_set_error_function(quiet);
   jack_set_info_function(quiet);
   jack_status_t status{};
-  jack_client_t* c = jack_client_open("zid-e2e-probe", JackNoStartServer, &status);
+  jack_client_t* c = jack_client_open("zid-e2e-probe", static_cast<jack_options_t>(JackNoStartServer | JackServerName),
+                                      &status, server.c_str());
   if (c == nullptr) return false;
   jack_client_close(c);
   return true;
 }
 
-// A JACK server of its own, in dummy mode, under a name no other run uses.
+// A JACK server of its own, in dummy mode, under a name no earlier process used.
+//
+// Only one such server at a time for each user of this machine: every JACK
+// client of a user shares one metadata database, which a server starting or
+// stopping beside another's clients can leave broken or locked for good. CTest
+// runs the JACK tests of one run one at a time (their RESOURCE_LOCK); the
+// lock here, a file in /tmp named after the user id, keeps two runs apart (two
+// worktrees, say). It is held from the start until the server has ended: the
+// server inherits it, so a test that is killed gives it back only once its
+// server is gone too. A test waits for it up to ZID_JACK_LOCK_WAIT seconds (as
+// the build was configured, 20 minutes by default, or as the environment
+// variable of that name says; CTest gives the JACK tests the configured wait
+// on top of their own time), then fails with the reason.
+//
+// JACK keeps one table of eight servers for all users of a machine
+// (/dev/shm/jack-shm-registry). A server killed without its clean end leaves
+// its place taken; JACK gives it back only when a server of the same user and
+// name starts. So each start first gives back the places of this user's test
+// servers whose process is gone, by starting and stopping a server of that
+// name, and a start that finds the table full tries again for a minute before
+// it fails with that reason.
 class JackServer {
  public:
-  // Only one such server at a time for each user of this machine: every JACK
-  // client of a user shares one metadata database, which a server starting or
-  // stopping beside another's clients can leave broken or locked for good. The
-  // lock is held from the start until the server has stopped, and a crashed
-  // test gives it back. A lock that cannot be taken throws: the test fails
-  // rather than run its server unlocked. So does a server that does not start;
-  // false only where there is no jackd.
+  // Starts a server under a new name. A lock or a server that cannot be had
+  // throws: the test fails rather than run unlocked or skip silently. False
+  // only where there is no jackd.
   // period: frames per JACK cycle (a short one for many round trips).
   // rate: frames per second; a port carries at most 4 bytes of MIDI a frame.
   bool start(int period = 1024, int rate = 48000) {
-    takeLock();
-    // A name of its own for every server this process starts: a server started
-    // under the name of one that is still going away finds its name taken.
-    // The names are the same in every process of a user (the user id and the
-    // count), never the process id: JACK's table of servers in /dev/shm is one
-    // for all users and has room for eight, and the slot of a server that was
-    // killed is given back only when a server of the same user and name
-    // starts. With names that never came again, eight killed servers would
-    // keep every user's servers from starting for good.
-    static int started = 0;
-    name_ = "zid-e2e-" + std::to_string(::geteuid()) + "-" + std::to_string(++started);
-    if (const char* old = std::getenv("JACK_DEFAULT_SERVER")) oldServer_ = old;
-    ::setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
-    ::setenv("JACK_NO_AUDIO_RESERVATION", "1", 1);
+    holdLock();
+    if (pid_ > 0) endServer();
     period_ = period;
     rate_ = rate;
-    return launch(period, rate);
+    name_ = freshName();
+    ::setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
+    ::setenv("JACK_NO_AUDIO_RESERVATION", "1", 1);
+    reclaimStalePlaces();
+    return launchOrThrow();
   }
 
   // Kills the server as a crash would (SIGKILL): it says nothing to its
-  // clients before it goes. Its name and the lock stay, for startAgain().
+  // clients before it goes. Its name and the lock stay, for startAgain(); the
+  // place it leaves taken in JACK's table is given back by startAgain() or
+  // stop().
   void crash() {
     if (pid_ <= 0) return;
     ::kill(pid_, SIGKILL);
     ::waitpid(pid_, nullptr, 0);
     pid_ = -1;
-    crashed_ = true;
   }
 
-  // After crash(): a server of the same name again (which also takes back
-  // the killed one's slot in JACK's table of servers).
+  // A server of the same name, period and rate again, keeping the lock: after
+  // crash() (the start takes back the killed one's place in JACK's table), or
+  // to start it afresh (a running one is stopped first).
   bool startAgain() {
-    crashed_ = false;
-    return launch(period_, rate_);
+    if (name_.empty()) throw std::logic_error("startAgain() of a JACK server that never started");
+    holdLock();
+    if (pid_ > 0) endServer();
+    ::setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
+    return launchOrThrow();
   }
+
+  ~JackServer() { stop(); }
+
+  // Stops the server and gives the lock back.
+  void stop() {
+    if (lockFd_ < 0) return;
+    endServer();
+    reclaimStalePlaces();  // a server the test killed gives its place back at once
+    if (oldServer_.empty())
+      ::unsetenv("JACK_DEFAULT_SERVER");
+    else
+      ::setenv("JACK_DEFAULT_SERVER", oldServer_.c_str(), 1);
+    ::close(lockFd_);  // gives the lock back
+    lockFd_ = -1;
+  }
+
+  const std::string& name() const { return name_; }
 
  private:
-  bool launch(int period, int rate) {
+  enum class Launch { Answered, NoJackd, Ended, Silent };
+
+  // Seconds to wait for a server to answer, for a free place in JACK's table,
+  // and (by default) for the lock.
+  static constexpr int kAnswerSeconds = 30;
+  static constexpr int kPlaceSeconds = 60;
+#ifdef ZID_JACK_LOCK_WAIT
+  static constexpr int kLockSeconds = ZID_JACK_LOCK_WAIT;
+#else
+  static constexpr int kLockSeconds = 1200;
+#endif
+
+  static std::string userPrefix() { return "zid-e2e-" + std::to_string(::geteuid()) + "-"; }
+
+  // The user, this process, a count and a random part: a process that
+  // inherits a pid of an earlier one still finds its names unused.
+  static std::string freshName() {
+    static int started = 0;
+    static const unsigned salt = std::random_device{}();
+    char tail[16];
+    std::snprintf(tail, sizeof tail, "%08x", salt);
+    return userPrefix() + std::to_string(::getpid()) + "-" + std::to_string(++started) + "-" + tail;
+  }
+
+  bool launchOrThrow() {
+    std::string said;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kPlaceSeconds);
+    for (;;) {
+      switch (launch(name_, period_, rate_, said)) {
+        case Launch::Answered:
+          return true;
+        case Launch::NoJackd:
+          return false;
+        case Launch::Silent:
+          fail("it did not answer within " + std::to_string(kAnswerSeconds) + " s", said);
+        case Launch::Ended:
+          if (said.find("Too many servers already active") == std::string::npos) fail("it ended before it answered", said);
+          if (std::chrono::steady_clock::now() > until)
+            fail("JACK's table of servers (eight for all users of this machine) stayed full for " +
+                     std::to_string(kPlaceSeconds) + " s",
+                 said);
+          reclaimStalePlaces();
+          std::this_thread::sleep_for(std::chrono::seconds(1));
+      }
+    }
+  }
+
+  [[noreturn]] void fail(const std::string& why, const std::string& said) {
+    const std::string text = "the JACK server " + name_ + " did not start: " + why + "; it said:\n" + said;
+    std::fprintf(stderr, "%s\n", text.c_str());
+    throw std::runtime_error(text);
+  }
+
+  // Runs jackd under the name and waits until it answers; a server that does
+  // not is stopped again. said: what the server wrote (read only to say why).
+  // The pid is kept in pid_ while the server runs.
+  Launch launch(const std::string& name, int period, int rate, std::string& said) {
+    said.clear();
     // A long client time-out (-t, ms): on a loaded machine a client that is
     // slow to answer one cycle must not be thrown out.
-    std::vector<std::string> args = {"jackd", "-n", name_, "-r", "-S", "-t", "10000", "-d", "dummy", "-r", std::to_string(rate), "-p", std::to_string(period)};
+    std::vector<std::string> args = {"jackd", "-n", name, "-r", "-S", "-t", "10000", "-d", "dummy", "-r", std::to_string(rate), "-p", std::to_string(period)};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    // The server dies with this process however it ends (a crash included):
-    // the child asks for SIGTERM on its parent's death before it runs jackd.
-    // SIGTERM, not SIGKILL: a server that ends by itself gives its slot in JACK's
-    // table of servers back, and that table has room for only a few.
-    // The server's output goes to a file without a name, read only to say why
-    // a server did not start.
+    // The server's output goes to a file without a name.
     const int log = ::open("/tmp", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     const pid_t parent = ::getpid();
-    pid_ = ::fork();
-    if (pid_ < 0) {
-      pid_ = -1;
+    const pid_t pid = ::fork();
+    if (pid < 0) {
       if (log >= 0) ::close(log);
-      return false;
+      said = std::strerror(errno);
+      return Launch::Ended;
     }
-    if (pid_ == 0) {
-      ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (pid == 0) {
+      // The server dies with this process however it ends (a crash, a kill by
+      // CTest's time-out): SIGKILL, as a server asked to end whose clients
+      // were killed with the test can hang in its shutdown for good, holding
+      // the lock. The place it leaves taken in JACK's table is given back by
+      // the next start (see above).
+      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
       if (::getppid() != parent) ::_exit(127);  // the parent is already gone
+      if (lockFd_ >= 0) ::fcntl(lockFd_, F_SETFD, 0);  // the server holds the lock too
       const int out = log >= 0 ? log : ::open("/dev/null", O_WRONLY);
       if (out >= 0) {
         ::dup2(out, 1);
@@ -139,59 +232,116 @@ class JackServer {
       ::execvp("jackd", argv.data());
       ::_exit(127);
     }
-    // Only a machine without jackd skips the test; a server that ends or does
-    // not answer fails it, with what the server said (a full table of
-    // servers in /dev/shm, say), instead of passing it silently.
-    std::string why = "it did not answer within 10 s";
-    for (int i = 0; i < 200; ++i) {  // up to 10 s
-      if (jackAnswers()) {
+    pid_ = pid;
+    auto readLog = [&] {
+      std::string text(4096, '\0');
+      const ssize_t n = log >= 0 ? ::pread(log, text.data(), text.size(), 0) : 0;
+      text.resize(n > 0 ? static_cast<size_t>(n) : 0);
+      if (log >= 0) ::close(log);
+      return text;
+    };
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kAnswerSeconds);
+    while (std::chrono::steady_clock::now() < until) {
+      if (jackAnswers(name)) {
         if (log >= 0) ::close(log);
-        return true;
+        return Launch::Answered;
       }
       int status = 0;
-      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+      if (::waitpid(pid, &status, WNOHANG) == pid) {
         pid_ = -1;
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 127) {
-          if (log >= 0) ::close(log);
-          stop();
-          return false;
-        }
-        why = "it ended before it answered";
-        break;
+        said = readLog();
+        removeLeftovers(name);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 127 ? Launch::NoJackd : Launch::Ended;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    std::string said(4096, '\0');
-    const ssize_t n = log >= 0 ? ::pread(log, said.data(), said.size(), 0) : 0;
-    said.resize(n > 0 ? static_cast<size_t>(n) : 0);
-    if (log >= 0) ::close(log);
-    stop();
-    const std::string text = "the JACK server " + name_ + " did not start: " + why + "; it said:\n" + said;
-    std::fprintf(stderr, "%s\n", text.c_str());
-    throw std::runtime_error(text);
+    endServer(name);
+    said = readLog();
+    return Launch::Silent;
   }
 
- public:
-  ~JackServer() { stop(); }
+  void endServer() { endServer(name_); }
 
-  void stop() {
-    // A killed server keeps its slot in JACK's table until a server of its
-    // name starts: one is started and stopped to give it back.
-    if (crashed_ && pid_ <= 0) {
-      crashed_ = false;
-      try {
-        launch(period_, rate_);
-      } catch (const std::exception&) {
+  // Stops the server started last (pid_) and removes what it left.
+  void endServer(const std::string& name) {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      bool ended = false;
+      for (int i = 0; i < 250 && !ended; ++i) {
+        ended = ::waitpid(pid_, nullptr, WNOHANG) == pid_;
+        if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+      if (!ended) {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
       }
     }
-    if (pid_ > 0) stopServer();
-    if (lockFd_ >= 0) ::close(lockFd_);  // gives the lock back
-    lockFd_ = -1;
+    pid_ = -1;
+    removeLeftovers(name);
   }
 
- private:
-  // The lock of this user's servers: a file in /tmp named after the user id,
-  // made by this user and never reached through a link.
+  // The server's socket and the clients' semaphores stay in /dev/shm when
+  // clients are still open as the server goes, or the server was killed; they
+  // carry its name followed by "_" (so server 1's are not server 12's).
+  static void removeLeftovers(const std::string& name) {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/shm", ec)) {
+      const std::string n = e.path().filename().string();
+      if (n.find(name + "_") != std::string::npos) std::filesystem::remove(e.path(), ec);
+    }
+  }
+
+  // The names of this user's test servers that hold a place in JACK's table
+  // while their process is gone. The table leads JACK's registry: a header
+  // of six 32-bit fields (the fifth its length), then eight places of a pid
+  // and a name "jack-<uid>:<server name>:". A registry of another layout is
+  // left alone.
+  static std::vector<std::string> stalePlaces() {
+    std::vector<std::string> names;
+    FILE* f = std::fopen("/dev/shm/jack-shm-registry", "rb");
+    if (!f) return names;
+    std::string head(4096, '\0');
+    head.resize(std::fread(head.data(), 1, head.size(), f));
+    std::fclose(f);
+    constexpr size_t kFirst = 24, kPlaces = 8;
+    if (head.size() < kFirst || head.compare(0, 4, "KCAJ") != 0) return names;
+    uint32_t headerLength = 0;
+    std::memcpy(&headerLength, head.data() + 16, 4);
+    if (headerLength <= kFirst || headerLength > head.size() || (headerLength - kFirst) % kPlaces != 0) return names;
+    const size_t stride = (headerLength - kFirst) / kPlaces;
+    const std::string mine = "jack-" + std::to_string(::geteuid()) + ":" + userPrefix();
+    for (size_t i = 0; i < kPlaces; ++i) {
+      const char* place = head.data() + kFirst + i * stride;
+      int32_t pid = 0;
+      std::memcpy(&pid, place, 4);
+      const std::string entry(place + 4, strnlen(place + 4, stride - 4));
+      if (pid <= 0 || entry.rfind(mine, 0) != 0 || entry.back() != ':') continue;
+      if (::kill(pid, 0) == 0 || errno != ESRCH) continue;  // still there
+      names.push_back(entry.substr(entry.find(':') + 1, entry.size() - entry.find(':') - 2));
+    }
+    return names;
+  }
+
+  // Gives back the places of this user's killed test servers (see above).
+  void reclaimStalePlaces() {
+    for (const std::string& stale : stalePlaces()) {
+      std::string said;
+      std::fprintf(stderr, "giving back the place of the killed JACK server %s\n", stale.c_str());
+      if (launch(stale, 1024, 48000, said) == Launch::Answered) endServer(stale);
+    }
+  }
+
+  // The lock, taken unless held, and the server clients find by default as
+  // it was before.
+  void holdLock() {
+    if (lockFd_ >= 0) return;
+    takeLock();
+    oldServer_.clear();
+    if (const char* old = std::getenv("JACK_DEFAULT_SERVER")) oldServer_ = old;
+  }
+
+  // Takes this user's lock: a file in /tmp named after the user id, made by
+  // this user and never reached through a link.
   void takeLock() {
     const std::string path = "/tmp/zid-e2e-jack-" + std::to_string(::geteuid()) + ".lock";
     auto fail = [&](const std::string& why) {
@@ -206,46 +356,27 @@ class JackServer {
     struct stat st {};
     if (::fstat(lockFd_, &st) != 0) fail(std::strerror(errno));
     if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) fail("it is not a file of this user's");
-    while (::flock(lockFd_, LOCK_EX) != 0)
-      if (errno != EINTR) fail(std::strerror(errno));
-  }
-
-  void stopServer() {
-    if (oldServer_.empty())
-      ::unsetenv("JACK_DEFAULT_SERVER");
-    else
-      ::setenv("JACK_DEFAULT_SERVER", oldServer_.c_str(), 1);
-    ::kill(pid_, SIGTERM);
-    bool ended = false;
-    for (int i = 0; i < 100 && !ended; ++i) {
-      ended = ::waitpid(pid_, nullptr, WNOHANG) == pid_;
-      if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    if (!ended) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-    pid_ = -1;
-    removeLeftovers();
-  }
-
-  // The server's sockets and the clients' semaphores stay in /dev/shm when
-  // clients are still open as the server goes; they carry this run's name,
-  // followed by "_" (so server 1's are not server 12's).
-  void removeLeftovers() const {
-    std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator("/dev/shm", ec)) {
-      const std::string n = e.path().filename().string();
-      if (n.find(name_ + "_") != std::string::npos) std::filesystem::remove(e.path(), ec);
+    int seconds = kLockSeconds;
+    if (const char* s = std::getenv("ZID_JACK_LOCK_WAIT")) seconds = std::max(0, std::atoi(s));
+    const auto start = std::chrono::steady_clock::now();
+    bool told = false;
+    while (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+      if (errno != EWOULDBLOCK && errno != EINTR) fail(std::strerror(errno));
+      const auto waited = std::chrono::steady_clock::now() - start;
+      if (waited > std::chrono::seconds(seconds))
+        fail("another run of this user's JACK tests held it for " + std::to_string(seconds) + " s");
+      if (!told && waited > std::chrono::seconds(1)) {
+        std::fprintf(stderr, "waiting for the JACK test lock %s (another run of this user's JACK tests)\n", path.c_str());
+        told = true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
   }
 
- private:
   std::string name_, oldServer_;
+  int period_ = 1024, rate_ = 48000;
   pid_t pid_ = -1;
   int lockFd_ = -1;
-  int period_ = 1024, rate_ = 48000;
-  bool crashed_ = false;
 };
 
 inline std::string programData(int seed) {
@@ -258,6 +389,12 @@ inline std::string programData(int seed) {
   s[148] = '\xF7';
   return s;
 }
+
+// A SysEx of no maker's that an instrument of the tests counts and does not
+// record: sent through the editor's output queue after everything else, its
+// arrival says that all the editor sent before it has arrived (the queue and
+// the JACK ports keep the order).
+inline const std::string kArrivalMark("\xF0\x7D\x7A\x69\x64\xF7", 6);
 
 // The instrument: answers panel and program requests, records everything else.
 // Its ports are JACK's own (the port layer's JACK classes), which hand each
@@ -295,10 +432,17 @@ class Instrument {
 
   std::string panel = programData(1);
 
+  // Arrival marks received so far (see kArrivalMark).
+  int marks() const { return marks_.load(); }
+
  private:
   // On JACK's process thread. A program written into a slot is kept and is
   // what a later request for that slot gets back.
   void onMessage(const std::string& msg) {
+    if (msg == kArrivalMark) {
+      ++marks_;
+      return;
+    }
     std::string answer;
     {
       std::lock_guard<std::mutex> lock(mutex_);
@@ -318,9 +462,22 @@ class Instrument {
   std::mutex mutex_, sendMutex_;
   std::vector<std::string> received_;
   std::map<int, std::string> kept_;
+  std::atomic<int> marks_{0};
   JackMidiInput in_;
   JackMidiOutput out_;
 };
+
+// Runs the event loop until everything the editor has sent so far has reached
+// the instrument: an arrival mark sent after it has. False after timeoutMs, or
+// when the editor's output is closed or failed.
+template <class T>
+bool allArrived(T& instrument, int timeoutMs = 60000) {
+  MidiOutputQueue* out = Midi_OSX_Module::Output();
+  if (out == nullptr || out->SendFailed()) return false;
+  const int before = instrument.marks();
+  out->Send(kArrivalMark);
+  return pumpUntil([&] { return instrument.marks() > before; }, timeoutMs);
+}
 
 // Closes the editor's ports when a test ends, also when an assertion ends it
 // early. Declared after the server, it runs before the server stops, so the
@@ -351,6 +508,11 @@ class JackTest : public ::testing::Test {
   virtual int rate() const { return 48000; }
 
   void SetUp() override {
+    // CTest gives the tests whose suite is named "...Jack..." their lock and
+    // their time to wait for this user's lock (tests/CMakeLists.txt).
+    const std::string suite = ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
+    if (suite.find("Jack") == std::string::npos)
+      throw std::logic_error("the suite " + suite + " of a JACK test must have \"Jack\" in its name");
     if (!server.start(period(), rate())) GTEST_SKIP() << "no JACK server could be started here";
     closeEditorPorts.emplace();
     resetMidiState();

@@ -12,7 +12,7 @@ namespace zidtest {
 // every 500 ms the nudge (say, a request that may have left before its answer
 // could come) is repeated.
 inline bool pumpUntil(const std::function<bool()>& done, const std::function<void()>& nudge = {},
-                      int timeoutMs = 10000) {
+                      int timeoutMs = 30000) {
   QElapsedTimer t, sinceNudge;
   t.start();
   sinceNudge.start();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QAction>
 #include <QApplication>
 #include <QTest>
@@ -103,7 +104,7 @@ TEST_F(ToolsWiringTest, TheAdjustmentItemOpensOverTheGridsSelectionSortedOrNot) 
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].slot, 127);
   item->trigger();
-  SPA* w = SPA::instance();
+  QPointer<SPA> w = SPA::instance();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->selectionLabel()->text().toStdString(), "Preset: A-128: " + A_____A.RODO_PRG[0][127]->Name);
   w->entries()->setCurrentIndex(111);
@@ -128,7 +129,7 @@ TEST_F(ToolsWiringTest, TheRenameWriteAndBankSelectHooksOpenTheirWindows) {
     appliedName = name;
     appliedCategory = category;
   });
-  RenWin* ren = RenWin::instance();
+  QPointer<RenWin> ren = RenWin::instance();
   ASSERT_NE(ren, nullptr);
   EXPECT_TRUE(ren->windowModality() == Qt::WindowModal);
   EXPECT_EQ(ren->block()->Category(), 1);

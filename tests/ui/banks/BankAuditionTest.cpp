@@ -32,10 +32,9 @@ bool IsDump149(const std::string& m) {
 
 TEST_F(BankOps, PickingBankRowsSelectsThenRequestsTheLastPicked) {
   QTest::mouseClick(w->BankNo[1], Qt::LeftButton);  // bank B
-  QTest::qWait(60);
+  settle();
   fake->clearSent();
   clickRow(w->PrGrid, 4);
-  QTest::qWait(60);
   auto s = sent();
   ASSERT_EQ(s.size(), 4u);
   EXPECT_EQ(s[0], bytes({0xB0, 0, 0}));
@@ -50,7 +49,6 @@ TEST_F(BankOps, PickingBankRowsSelectsThenRequestsTheLastPicked) {
   clickRow(w->PrGrid, 7);
   clickRow(w->PrGrid, 8);
   clickRow(w->PrGrid, 9);
-  QTest::qWait(60);
   int requests = 0, changes = 0;
   for (const auto& m : sent()) {
     if (m.size() == 7 && static_cast<unsigned char>(m[4]) == 0x06) {
@@ -66,7 +64,6 @@ TEST_F(BankOps, PickingBankRowsSelectsThenRequestsTheLastPicked) {
   A_____A.Midi_CH = 5;
   fake->clearSent();
   clickRow(w->PrGrid, 2);
-  QTest::qWait(60);
   s = sent();
   ASSERT_GE(s.size(), 3u);
   EXPECT_EQ(s[0], bytes({0xB5, 0, 0}));
@@ -89,12 +86,12 @@ TEST_F(BankOps, APickWhoseAnswerIsLostAsksOnceMoreThenSaysSo) {
   // The first answer lost: the second request's answer is filed and loaded,
   // and nothing is said.
   clickRow(w->PrGrid, 3);
-  QTRY_VERIFY_WITH_TIMEOUT(requestsFor(3) == 2, 5000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return requestsFor(3) == 2; }, 30000));
   const std::string data = zidtest::seededProgramData(77, "Came Second", 4);
   fake->inject(MidiBackend::InstrumentIn, Rodo_Sysex::BankProgram(0, 3, Rodo_Sysex::Data143(data)));
-  QTRY_VERIFY_WITH_TIMEOUT(A_____A.RODO_PRG[0][3]->Name.rfind("Came Second", 0) == 0, 5000);
+  ASSERT_TRUE(QTest::qWaitFor([] { return A_____A.RODO_PRG[0][3]->Name.rfind("Came Second", 0) == 0; }, 30000));
   EXPECT_EQ(A_____A.MV_Name[0].rfind("Came Second", 0), 0u);
-  QTRY_VERIFY_WITH_TIMEOUT(!w->TimerAnswer->isActive(), 5000);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !w->TimerAnswer->isActive(); }, 30000));
   EXPECT_EQ(requestsFor(3), 2);
   EXPECT_FALSE(w->Stat->text().startsWith("No answer"));
 
@@ -102,7 +99,7 @@ TEST_F(BankOps, APickWhoseAnswerIsLostAsksOnceMoreThenSaysSo) {
   // as the bank list shows it.
   fake->clearSent();
   clickRow(w->PrGrid, 7);
-  QTRY_COMPARE_WITH_TIMEOUT(w->Stat->text(), noAnswer, 5000);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w->Stat->text() == noAnswer; }, 30000)) << w->Stat->text().toStdString();
   EXPECT_EQ(requestsFor(7), 2);
   EXPECT_FALSE(w->TimerAnswer->isActive());
   EXPECT_EQ(A_____A.MV_Name[0].rfind("Came Second", 0), 0u);  // nothing else loaded
@@ -111,12 +108,11 @@ TEST_F(BankOps, APickWhoseAnswerIsLostAsksOnceMoreThenSaysSo) {
 
 TEST_F(BankOps, UseLoadedDataSendsTheStoredProgramInstead) {
   clickRow(w->PrGrid, 3);
-  QTest::qWait(60);
+  settle();
   QTest::mouseClick(w->AutoBLD, Qt::LeftButton);
   ASSERT_TRUE(w->AutoBLD->Value);
   fake->clearSent();
   clickRow(w->PrGrid, 6);
-  QTest::qWait(60);
   const auto s = sent();
   ASSERT_EQ(s.size(), 3u);
   EXPECT_EQ(s[0], bytes({0xB0, 0, 0}));
@@ -187,9 +183,8 @@ TEST_F(BankOps, SpoolingReducesRunsOfOneKey) {
     A_____A.Cur_PRG = c.program;
     for (auto [k, v] : c.queue) Rodo_Edit_Module::QueuePair(k, v, false);
     EXPECT_TRUE(w->PArMIDITimer->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(!w->PArMIDITimer->isActive(), 1000);
-    QTest::qWait(5);
-    EXPECT_EQ(Rodo_Edit_Module::PRMCR->Count, 0);
+    EXPECT_TRUE(zidtest::pumpUntil(
+        [&] { return !w->PArMIDITimer->isActive() && Rodo_Edit_Module::PRMCR->Count == 0; }, 10000));
     EXPECT_FALSE(A_____A.GONOT);
     EXPECT_EQ(f.params, c.params);
     std::vector<std::string> shown;

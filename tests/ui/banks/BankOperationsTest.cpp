@@ -4,6 +4,7 @@
 
 #include "BankOpsSupport.h"
 
+#include <QPointer>
 #include <QAction>
 #include <QPushButton>
 #include <deque>
@@ -151,7 +152,7 @@ TEST_F(BankOps, SortedBankListWritesFromTheSlotOfTheRowPicked) {
   const int row = w->PrGrid->viewRowOfKey(40);
   pickRows(w->LbGrid, {0, 1});
   clickRow(w->PrGrid, row);
-  QTest::qWait(50);
+  settle();
   fake->clearSent();
   dialogs.questionAnswers = {1};
   QTest::mouseClick(w->ArrowB_L, Qt::LeftButton);
@@ -496,7 +497,7 @@ TEST_F(BankOps, TheAdjustmentTakesTheRowsTheGridShowsSelected) {
   w->UpdateHookItems();
   struct Cleanup {
     ~Cleanup() {
-      if (SPA* s = SPA::instance()) s->close();
+      if (QPointer<SPA> s = SPA::instance()) s->close();
       QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       WindowHooks::UninstallAll();
       ClassicViewHooks.reset();
@@ -564,7 +565,7 @@ TEST_F(BankOps, TheAdjustmentTakesTheRowsTheGridShowsSelected) {
     dialogs.told.clear();
     w->Bar->item("BankSingleParameterAdjustment")->trigger();
     QApplication::processEvents();
-    SPA* spa = SPA::instance();
+    QPointer<SPA> spa = SPA::instance();
     if (shown.empty()) {
       EXPECT_EQ(dialogs.told, std::vector<std::string>{"No Presets selected"});
       EXPECT_TRUE(!spa || !spa->isVisible());
@@ -742,7 +743,7 @@ TEST_F(BankOps, UpdateFromFileAsksForUpToThreeFilesAndSendsEach) {
     QElapsedTimer since;
     since.start();
     QObject::connect(&driver, &QTimer::timeout, [&] {
-      M_UP* up = M_UP::current();
+      QPointer<M_UP> up = M_UP::current();
       if (!up || !up->isVisible()) return;
       if (since.elapsed() > 20000) {
         ADD_FAILURE() << "the update window did not finish";

@@ -10,10 +10,8 @@
 #include <QDir>
 #include <QTest>
 #include <QTimer>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
-#include <QThread>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -35,6 +33,7 @@
 #include "port/Midi_OSX_Module.h"
 #include "support/FakePort.h"
 #include "support/MidiState.h"
+#include "support/Pump.h"
 #include "support/Screens.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/banks/BankLists.h"
@@ -176,20 +175,18 @@ class BankOps : public ::testing::Test {
     Midi_OSX_Module::Initialize_Midi_OSX();
   }
 
-  // What reached the output, once the paced output has drained (nothing new for 60 ms).
+  // Runs the event loop until the bank window has sent what it will: its
+  // program request is out and the paced output queue has drained.
+  void settle() {
+    EXPECT_TRUE(zidtest::pumpUntil(
+        [this] { return !w->TimerReq->isActive() && !w->PArMIDITimer->isActive() && Midi_OSX_Module::OutputDrained(); },
+        30000))
+        << "the bank window's output did not drain";
+  }
+  // What reached the output, once the bank window has settled.
   std::vector<std::string> sent() {
     if (!fake) return {};
-    size_t n = fake->sent().size();
-    QElapsedTimer quiet;
-    quiet.start();
-    while (quiet.elapsed() < 60) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-      QThread::msleep(2);
-      if (fake->sent().size() != n) {
-        n = fake->sent().size();
-        quiet.restart();
-      }
-    }
+    settle();
     return fake->sent();
   }
   // The program writes (154-byte F0 04 01 dev 03 slot ... F7) among what was sent: their slots.
@@ -231,7 +228,7 @@ class BankOps : public ::testing::Test {
   // Picks a bank row by a click and forgets what the pick sent.
   void pickBank(int slot) {
     clickRow(w->PrGrid, slot);
-    QTest::qWait(50);  // the program request goes out
+    settle();  // the program request goes out
     fake->clearSent();
   }
   bool menu(const char* handler) {

@@ -291,7 +291,7 @@ TEST_F(BankWindow, SplashOnTheEventLoop) {
   MBANK* w = MBANK::instance();
   w->show();
   EXPECT_FALSE(w->IntroPanel->isVisible());
-  QTRY_VERIFY_WITH_TIMEOUT(w->IntroPanel->isVisible(), 2000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w->IntroPanel->isVisible(); }, 10000));
   EXPECT_EQ(w->IntroPanel->geometry(), w->Canvas->rect());
   const QImage& pic = w->IntroPanel->Pic;
   ASSERT_FALSE(pic.isNull());
@@ -302,9 +302,9 @@ TEST_F(BankWindow, SplashOnTheEventLoop) {
   EXPECT_TRUE(w->IntroPanel->isVisible());
   EXPECT_EQ(w->IntroPanel->DblC, 2);
   // The sixth tick brings the window forward and closes the splash 150 ms later.
-  QTRY_VERIFY_WITH_TIMEOUT(w->IntroPanel->g3 == 6, 5000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w->IntroPanel->g3 == 6; }, 20000));
   EXPECT_FALSE(w->IntroPanel->TimerStart->isActive());
-  QTRY_VERIFY_WITH_TIMEOUT(!w->IntroPanel->isVisible(), 2000);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !w->IntroPanel->isVisible(); }, 10000));
 
   // Offsets, and a resize that parks the panel.
   w->IntroPanel->ShowIntro(pic.width() + 101, pic.height() - 5);

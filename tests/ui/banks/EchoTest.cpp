@@ -6,6 +6,7 @@
 
 #include "BankOpsSupport.h"
 
+#include <QPointer>
 #include <QLabel>
 
 #include "model/core/GonotGuard.h"
@@ -32,8 +33,8 @@ int64_t par(int64_t i) { return Module_New_Module::ParV[static_cast<size_t>(i)]-
 
 class Echo : public BankOps {
  protected:
-  MoonLG* classic = nullptr;
-  MMAIN* expert = nullptr;
+  QPointer<MoonLG> classic = nullptr;
+  QPointer<MMAIN> expert = nullptr;
   std::vector<bool> gonotAtRedraw;  // the flag as each queued value was redrawn
 
   void SetUp() override {
@@ -70,7 +71,7 @@ class Echo : public BankOps {
   // Waits until what came in has been handled and the bank window's queue is empty.
   bool handled(const std::function<bool()>& shown) {
     return QTest::qWaitFor(
-        [&] { return shown() && Rodo_Edit_Module::PRMCR->Count == 0 && !w->PArMIDITimer->isActive(); }, 5000);
+        [&] { return shown() && Rodo_Edit_Module::PRMCR->Count == 0 && !w->PArMIDITimer->isActive(); }, 30000);
   }
   // Each view shows parameter i as its own refresh would show it.
   void expectShown(int64_t i) {
@@ -126,10 +127,9 @@ TEST_F(Echo, WhatTheInstrumentSendsIsShownAndNotSentBack) {
   inject({bytes({0xB0, 0, 0}), bytes({0xB0, 32, 2}), bytes({0xC0, 5})});
   ASSERT_TRUE(handled([] { return A_____A.Cur_PBN == 2 && A_____A.Cur_PRG == 5; }));
   EXPECT_EQ(A_____A.MV_Name[0].substr(0, 3), "C-6");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return classic->MoonC->CName[0].substr(0, 3) == "C-6"; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return classic->MoonC->CName[0].substr(0, 3) == "C-6"; }, 30000));
   EXPECT_EQ(expert->CurPName.at(0)->text().left(3), "C-6");
-  QTest::qWait(100);  // longer than the bank window's request timer
-  EXPECT_TRUE(sent().empty());
+  EXPECT_TRUE(sent().empty());  // sent() waits out the bank window's request timer
   EXPECT_FALSE(A_____A.GONOT);
 
   // With the thru switches on, each message comes back once as it came, and
@@ -143,7 +143,6 @@ TEST_F(Echo, WhatTheInstrumentSendsIsShownAndNotSentBack) {
                                              bytes({0xC0, 9})};
   inject(messages);
   ASSERT_TRUE(handled([] { return A_____A.Cur_PBN == 4 && A_____A.Cur_PRG == 9; }));
-  QTest::qWait(100);
   EXPECT_EQ(sent(), messages);
   EXPECT_FALSE(A_____A.GONOT);
 }

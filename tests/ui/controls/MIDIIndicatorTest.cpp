@@ -38,11 +38,13 @@ TEST(MIDIIndicatorWidget, OneTriggerLightsOnlyItsLampUntil500msAfterTheLast) {
   const QImage img = indicatortest::render(m);
   EXPECT_EQ(indicatortest::rgbAt(img, 43 + 3, 3), 0xBADC45u);
   EXPECT_EQ(indicatortest::rgbAt(img, 11 + 3, 3), 0x46350Fu);
-  QTest::qWait(250);
-  m.Trigger_OUT();  // restarts the 500 ms
+  // Once part of the 500 ms has run (or all of it, on a busy machine), a
+  // trigger starts them again.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return m.Timer_OUT->remainingTime() < 400; }, 10000));
+  m.Trigger_OUT();
   EXPECT_GT(m.Timer_OUT->remainingTime(), 400);
   EXPECT_TRUE(m.M_OUT);
-  QTRY_VERIFY_WITH_TIMEOUT(!m.M_OUT, 3000);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !m.M_OUT; }, 10000));
   EXPECT_FALSE(m.Timer_OUT->isActive());
 }
 
@@ -53,7 +55,8 @@ TEST(MIDIIndicatorWidget, ATriggerOnALitLampCausesNoRepaint) {
   QCoreApplication::processEvents();
   const int start = m.C_IN->paints;
   m.Trigger_IN();
-  QTRY_COMPARE(m.C_IN->paints, start + 1);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return m.C_IN->paints >= start + 1; }, 10000));
+  EXPECT_EQ(m.C_IN->paints, start + 1);
   for (int i = 0; i < 20; ++i) m.Trigger_IN();
   QCoreApplication::processEvents();
   QTest::qWait(20);

@@ -1,11 +1,13 @@
 // The add-to-librarian dialog.
 
+#include <QPointer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "GenWindowSupport.h"
+#include "model/core/GonotGuard.h"
 #include "model/files/Files_Hooks.h"
 #include "model/files/Rodo_Lib_Module.h"
 #include "support/Screens.h"
@@ -31,7 +33,7 @@ class AddToWinTest : public GenWindowTest {
     GenWindowTest::TearDown();
   }
   AddToWin* open() {
-    AddToWin* w = AddToWin::AddToLib(program);
+    QPointer<AddToWin> w = AddToWin::AddToLib(program);
     QApplication::processEvents();
     return w;
   }
@@ -42,7 +44,7 @@ class AddToWinTest : public GenWindowTest {
 
 TEST_F(AddToWinTest, OkFilesARenamedCopyAndShowsItsCategory) {
   const std::string original = program->getDataStr();
-  AddToWin* w = open();
+  QPointer<AddToWin> w = open();
   EXPECT_EQ(w->Block()->half(0)->text(), "Left Half");
   EXPECT_EQ(w->Block()->half(1)->text(), "Right Half");
   EXPECT_EQ(w->Block()->categoryLabel()->text(), "Category 4");
@@ -63,7 +65,7 @@ TEST_F(AddToWinTest, TheChosenCategoryAndTypedNameGoToTheNewRecordOnly) {
   const std::string working = New_Generat_Module::EVL_EDIT->DATA.value_or("");
   Lib::LIB_SIZE[9] = 3;
   for (int i = 0; i < 3; ++i) Lib::LIB_RODO[9][static_cast<size_t>(i)] = makeProgram(0, i, 9);
-  AddToWin* w = open();
+  QPointer<AddToWin> w = open();
   dialogs->popUpChoices = {"10 - Category 9"};
   QTest::mouseClick(w->Block()->categoryLabel(), Qt::LeftButton);
   ASSERT_EQ(dialogs->popUps.size(), 1u);
@@ -79,10 +81,11 @@ TEST_F(AddToWinTest, TheChosenCategoryAndTypedNameGoToTheNewRecordOnly) {
   QKeyEvent euro(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("\xE2\x82\xAC"));
   QApplication::sendEvent(half, &euro);  // no euro sign in a name
   EXPECT_EQ(half->text(), "Bright");
-  A_____A.GONOT = true;  // a stray flag does not drop what was typed
-  QTest::keyClicks(half, "er");
-  QTest::keyClick(w->Block()->half(0), Qt::Key_Return);  // Return is OK
-  A_____A.GONOT = false;
+  {
+    GonotGuard stray;  // a stray flag does not drop what was typed
+    QTest::keyClicks(half, "er");
+    QTest::keyClick(w->Block()->half(0), Qt::Key_Return);  // Return is OK
+  }
 
   ASSERT_EQ(Lib::LIB_SIZE[9], 4);
   const auto& added = Lib::LIB_RODO[9][3];
@@ -94,7 +97,7 @@ TEST_F(AddToWinTest, TheChosenCategoryAndTypedNameGoToTheNewRecordOnly) {
 }
 
 TEST_F(AddToWinTest, EscapeAndCancelFileNothingAndAFullCategoryIsSaid) {
-  AddToWin* w = open();
+  QPointer<AddToWin> w = open();
   QTest::keyClick(w->Block()->half(0), Qt::Key_Escape);
   EXPECT_TRUE(w->isVisible());
   QTest::mouseClick(w->PushButton1(), Qt::LeftButton);
@@ -112,7 +115,7 @@ TEST_F(AddToWinTest, EscapeAndCancelFileNothingAndAFullCategoryIsSaid) {
 }
 
 TEST_F(AddToWinTest, ASnapShotKeepsTheLabelButFilesUnderTheProgramsCategory) {
-  AddToWin* w = AddToWin::AddToSnap(program);
+  QPointer<AddToWin> w = AddToWin::AddToSnap(program);
   EXPECT_EQ(w->SText()->text(), "Add Program Snap Shot:");
   EXPECT_EQ(w->Block()->categoryLabel()->text(), "Category");
   QTest::mouseClick(w->PushButton2(), Qt::LeftButton);

@@ -3,6 +3,7 @@
 #include <QTableWidget>
 
 #include "GeneratorUiSupport.h"
+#include "model/core/GonotGuard.h"
 #include "ui/generator/GenControls.h"
 #include "ui/generator/GenFilters_cont.h"
 
@@ -68,9 +69,10 @@ TEST_F(FilterPanel, MarksAndNamesToggleARowAndTellTheHostOnce) {
   EXPECT_EQ(changed, 3);
 
   // While another writer holds GONOT a check moves only the mark.
-  A_____A.GONOT = true;
-  clickCell(3, 1);
-  A_____A.GONOT = false;
+  {
+    GonotGuard other;
+    clickCell(3, 1);
+  }
   EXPECT_TRUE(panel->Mark(3));
   EXPECT_EQ(model().GF_FILTER[3], 0);
   EXPECT_EQ(changed, 3);

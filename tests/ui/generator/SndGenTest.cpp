@@ -159,6 +159,9 @@ TEST_F(SndGenTest, AKeyTypedInEitherPanelPlaysOneNote) {
   }
 }
 
+// The two panels as pictures, each checked for what it must show: the
+// genetics panel with a bred generation and three kept children, the morpher
+// in its place, and the genetics panel again in a dark palette.
 TEST_F(SndGenTest, Pictures) {
   SndGen::ShowGen(false);
   SndGen* w = SndGen::instance();
@@ -167,17 +170,35 @@ TEST_F(SndGenTest, Pictures) {
   clickGridRow(gen->PrGM(), 2);
   clickGridRow(gen->PrGD(), 9);
   gen->Generate(0);
-  clickRow(gen->Kids(), 4);
-  gen->AButton_Action();
-  clickRow(gen->Kids(), 11);
-  gen->AButton_Action();
-  clickRow(gen->Kids(), 30);
-  gen->AButton_Action();
+  const int kept = gen->TopList()->model()->rowCount();
+  for (int kid : {4, 11, 30}) {
+    clickRow(gen->Kids(), kid);
+    gen->AButton_Action();
+  }
   clickRow(gen->Kids(), 6);
-  zidtest::saveScreen(w, "sndgen-genetics.png");
+  EXPECT_EQ(gen->Kids()->model()->rowCount(), 128);
+  EXPECT_EQ(gen->TopList()->model()->rowCount(), kept + 3);
+  EXPECT_EQ(w->windowTitle(), "Program Genetics");
+  const QImage genetics = zidtest::picture(w, "sndgen-genetics.png");
+  EXPECT_EQ(genetics.size(), w->size() * w->devicePixelRatioF());
+  for (QWidget* part : {static_cast<QWidget*>(gen->Kids()), static_cast<QWidget*>(gen->TopList()),
+                        static_cast<QWidget*>(gen->PrGM()), static_cast<QWidget*>(gen->GFT())}) {
+    ASSERT_TRUE(part->isVisible()) << part->objectName().toStdString();
+    EXPECT_GT(zidtest::colours(genetics, zidtest::partOf(genetics, w, part)), 2)
+        << part->objectName().toStdString() << " shows nothing";
+  }
 
   SndGen::ShowGen(true);
-  zidtest::saveScreen(w, "sndgen-morpher.png");
+  EXPECT_EQ(w->windowTitle(), "Program Morpher");
+  ASSERT_TRUE(w->MorpherC()->isVisible());
+  EXPECT_FALSE(gen->isVisible());
+  const QImage morpher = zidtest::picture(w, "sndgen-morpher.png");
+  EXPECT_EQ(morpher.size(), w->size() * w->devicePixelRatioF());
+  for (QWidget* part : {static_cast<QWidget*>(w->MorpherC()->PrGA()), static_cast<QWidget*>(w->MorpherC()->PrGB()),
+                        static_cast<QWidget*>(w->MorpherC()->GFT())})
+    EXPECT_GT(zidtest::colours(morpher, zidtest::partOf(morpher, w, part)), 2)
+        << part->objectName().toStdString() << " shows nothing";
+  EXPECT_NE(morpher, genetics);
 
   QPalette dark;
   dark.setColor(QPalette::Window, QColor(40, 40, 40));
@@ -187,8 +208,11 @@ TEST_F(SndGenTest, Pictures) {
   const QPalette light = QApplication::palette();
   QApplication::setPalette(dark);
   SndGen::ShowGen(false);
-  zidtest::saveScreen(w, "sndgen-genetics-dark.png");
+  const QImage darkGenetics = zidtest::picture(w, "sndgen-genetics-dark.png");
   QApplication::setPalette(light);
+  EXPECT_EQ(darkGenetics.size(), genetics.size());
+  EXPECT_GT(zidtest::colours(darkGenetics), 2);
+  EXPECT_LT(zidtest::brightness(darkGenetics), zidtest::brightness(genetics)) << "the dark palette was not taken";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QStandardItemModel>
 
 #include "GenWindowSupport.h"
+#include "model/core/GonotGuard.h"
 #include "support/DragDrop.h"
 #include "ui/core/ProgramDrag.h"
 #include "model/generator/GeneratParClass.h"
@@ -265,9 +266,10 @@ TEST_F(SndMutContTest, RowsDragOutAsTheProgramOfTheRowPressed) {
   TopOffspringModel::instance().append(A_____A.RODO_PRG[0][7]);
   TopOffspringModel::instance().append(A_____A.RODO_PRG[0][8]);
   dragged.clear();
-  A_____A.GONOT = true;  // the press's selection change stops early
-  dragRow(p->TopList(), 1);
-  A_____A.GONOT = false;
+  {
+    GonotGuard quiet;  // the press's selection change stops early
+    dragRow(p->TopList(), 1);
+  }
   EXPECT_EQ(dragged, "Top Offspring");
   ASSERT_EQ(A_____A.Drag_Prg_COUNT, 1);
   EXPECT_EQ(A_____A.Drag_Prg[0]->getDataStr(), A_____A.RODO_PRG[0][8]->getDataStr());

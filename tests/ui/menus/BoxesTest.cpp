@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -50,7 +51,7 @@ class Boxes : public ::testing::Test {
   }
   void TearDown() override {
     UserDialogs::current().reset();
-    if (MesX* x = MesX::current()) delete x;
+    if (QPointer<MesX> x = MesX::current()) delete x;
     A_____A.reset();
   }
 };
@@ -132,7 +133,7 @@ TEST_F(Boxes, MOKBoxHidesButtonsInTheirPlaces) {
 TEST_F(Boxes, NoteReturnsAtOnceAndStaysOne) {
   A_____A.OKselect = 2;
   Plv_Initial_Module::MxBOX("Nothing in the Library!");
-  MesX* first = MesX::current();
+  QPointer<MesX> first = MesX::current();
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(first->isVisible());
   EXPECT_EQ(A_____A.OKselect, 2);
@@ -147,8 +148,8 @@ TEST_F(Boxes, NoteReturnsAtOnceAndStaysOne) {
   Plv_Initial_Module::MxBOX("Nothing in the Library!");
   first->grab().save(zidtest::screensDir() + "/box-MesX.png");
   QTest::mouseClick(first->cmdOK, Qt::LeftButton);
-  QTest::qWait(20);
-  EXPECT_EQ(MesX::current(), nullptr);
+  EXPECT_TRUE(QTest::qWaitFor([] { return MesX::current() == nullptr; }, 10000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, 10000)) << "closed, it is deleted";
   EXPECT_EQ(A_____A.OKselect, 2);
 }
 

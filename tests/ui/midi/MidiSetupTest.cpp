@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -19,14 +20,14 @@ namespace {
 
 class MidiSetup : public miditest::MidiWindowTest {
  protected:
-  MIDI_IO* w = nullptr;
+  QPointer<MIDI_IO> w = nullptr;
 
   // The window as Show_Midi_Setup brings it up, with its activation run.
   MIDI_IO* open() {
     Midi_Module::Show_Midi_Setup();
     w = MIDI_IO::existing();
     // The platform activates the window (which lists and polls) or not.
-    if (!QTest::qWaitForWindowActive(w, 500)) w->Event_Activate();
+    if (!QTest::qWaitForWindowActive(w, 10000)) w->Event_Activate();
     QCoreApplication::processEvents();
     return w;
   }

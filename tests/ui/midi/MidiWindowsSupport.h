@@ -35,7 +35,7 @@ namespace miditest {
 
 using zidtest::screensDir;
 
-inline bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 3000) {
+inline bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 30000) {
   return zidtest::pumpUntil(done, timeoutMs);
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -73,7 +74,7 @@ TEST_F(Piano, VPianoPlaysOnTheGlobalChannel) {
   Rodo_Functions_Module::LoadStrings();
   openMidi("Synth:out", "Synth:in");
   VPiano::Show();
-  VPiano* v = VPiano::existing();
+  QPointer<VPiano> v = VPiano::existing();
   v->Event_Activate();
   EXPECT_EQ(v->midibox->text(), "Chn. 1");
   EXPECT_EQ(v->LabVol->text(), "Vel.100");
@@ -136,7 +137,7 @@ TEST_F(Piano, VPianoPlaysOnTheGlobalChannel) {
 TEST_F(Piano, VPianoPicture) {
   Rodo_Functions_Module::LoadStrings();
   VPiano::Show();
-  VPiano* v = VPiano::existing();
+  QPointer<VPiano> v = VPiano::existing();
   v->Event_Activate();
   EXPECT_EQ(v->size(), QSize(596, 121));
   QTest::mousePress(v->GrandPiano, Qt::LeftButton, {}, QPoint(80, 70));
@@ -168,7 +169,7 @@ class ComputerKeys : public miditest::MidiWindowTest {
   }
   // One poll of the release timer.
   void poll() {
-    if (MIDI_IO* w = MIDI_IO::existing()) w->TimerNote_Action();
+    if (QPointer<MIDI_IO> w = MIDI_IO::existing()) w->TimerNote_Action();
   }
 };
 
@@ -297,7 +298,7 @@ TEST_F(Updater, SendBigSysexSlices) {
     miditest::pumpUntil([&] {
       got = sent();
       return got.size() >= c.slices.size();
-    }, 2000);
+    });
     std::vector<size_t> sizes;
     std::string joined;
     for (const auto& s : got) {

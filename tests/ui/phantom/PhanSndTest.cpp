@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -302,7 +303,7 @@ TEST_F(PhanSndTest, ProgramAndSendClicks) {
   EXPECT_FALSE(A_____A.GONOT);
   EXPECT_EQ(w->TimerStat->interval(), 1000);
   EXPECT_TRUE(w->TimerStat->isSingleShot());
-  QTRY_COMPARE_WITH_TIMEOUT(w->Stat->text(), QString(), 3000);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w->Stat->text().isEmpty(); }, 10000)) << w->Stat->text().toStdString();
 
   // An empty row: nothing happens, not even the selection.
   PM::ClearPhantomBank(0);
@@ -401,7 +402,7 @@ TEST_F(PhanSndTest, TheRenameDialogRenamesTheCurrentProgram) {
   open();
   click(w->LPrGrid, 2, 1);
   action("EditRename")->trigger();
-  RenWin* dialog = RenWin::instance();
+  QPointer<RenWin> dialog = RenWin::instance();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->tag(), "MPHAN");
   EXPECT_EQ(dialog->parentWidget(), w) << "shown over the phantom-bank window";
@@ -481,26 +482,51 @@ TEST_F(PhanSndTest, AddEditDumpAndClose) {
   EXPECT_EQ(w->TabNo, 0);
 }
 
+// The window's two pop-up menus as the editor shows them (through the Qt
+// dialogs), caught while open: every entry is there, as given and in order,
+// the menu is wide enough for its longest entry, and its picture shows them.
 TEST_F(PhanSndTest, MenuPictures) {
   open();
-  auto render = [](const std::vector<PopUpEntry>& items, const QString& file) {
-    QMenu menu;
-    for (const auto& e : items) {
-      if (e.text == "-") menu.addSeparator();
-      else menu.addAction(QString::fromLatin1(e.text.c_str()));
-    }
-    menu.adjustSize();
-    menu.show();
-    saveScreen(&menu, file);
+  auto shown = [](const std::vector<PopUpEntry>& items, const QString& file) {
+    QStringList want;
+    for (const auto& e : items)
+      if (e.text != "-") want << QString::fromLatin1(e.text.c_str());
+    QStringList texts;
+    int separators = 0;
+    QTimer::singleShot(0, [&] {
+      QPointer<QMenu> menu;
+      if (!QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }, 10000)) {
+        ADD_FAILURE() << "no menu for " << file.toStdString();
+        return;
+      }
+      int widest = 0;
+      for (QAction* a : menu->actions()) {
+        if (a->isSeparator()) {
+          ++separators;
+          continue;
+        }
+        texts << a->text();
+        widest = std::max(widest, menu->fontMetrics().horizontalAdvance(a->text()));
+      }
+      EXPECT_GE(menu->width(), widest) << file.toStdString();
+      const QImage pic = zidtest::picture(menu, file);
+      EXPECT_EQ(pic.size(), menu->size() * menu->devicePixelRatioF());
+      EXPECT_GT(zidtest::colours(pic), 2) << file.toStdString() << " shows nothing";
+      menu->close();
+    });
+    QtUserDialogs qt;
+    EXPECT_EQ(qt.popUpMenu(items, 100, 100), -1);
+    EXPECT_EQ(texts, want) << file.toStdString();
+    EXPECT_EQ(separators, static_cast<int>(items.size()) - want.size()) << file.toStdString();
   };
   PM::PhantomProg = 9;
   A_____A.COPY_RODO[0] = PM::PHANP[0][3];
   A_____A.COPY_RODO[1] = PM::PHANP[0][4];
   A_____A.COPY_RODO_COUNT = 2;
-  render(PM::ContextMenu(), "phantom-menu.png");
+  shown(PM::ContextMenu(), "phantom-menu.png");
   std::vector<PopUpEntry> cats;
   for (int i = 0; i < 32; ++i) cats.emplace_back(A_____A.CatLabel[i], i);
-  render(cats, "phantom-category.png");
+  shown(cats, "phantom-category.png");
 }
 
 TEST_F(PhanSndTest, QuitAsksAboutTheBankShownAndWritesTheBankList) {

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -97,16 +97,13 @@ TEST_F(PhantomDumpTest, DumpBankToBankCSendsExactlyTheProgramsTheBankHolds) {
   EXPECT_EQ(dump->text(), "Dump Bank to Bank C");
   dump->trigger();
   EXPECT_EQ(A_____A.Receive_TYPE, 1002);
-  M_TRN* trn = M_TRN::current();
+  QPointer<M_TRN> trn = M_TRN::current();
   ASSERT_NE(trn, nullptr);
   EXPECT_TRUE(trn->isVisible());
   QApplication::processEvents();
   QTest::mouseClick(trn->StartCom, Qt::LeftButton);
 
-  QElapsedTimer t;
-  t.start();
-  while (trn->Stat->text() != "Bank Sent!" && t.elapsed() < 10000) QTest::qWait(5);
-  ASSERT_EQ(trn->Stat->text(), "Bank Sent!");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return trn->Stat->text() == "Bank Sent!"; }, 60000)) << trn->Stat->text().toStdString();
 
   std::vector<std::string> banks, writes;
   for (const auto& m : port->sent()) {

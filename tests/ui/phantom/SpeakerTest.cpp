@@ -41,10 +41,11 @@ TEST(QtSpeakerTest, WithoutEngineStaysSilentAndNeverBlocks) {
   for (int i = 0; i < 10; ++i) Speech_Module::Talk("Text " + std::to_string(i));
   ASSERT_NE(QtSpeaker::speakTimer(), nullptr);
   EXPECT_EQ(QtSpeaker::speakTimer()->interval(), 10);
-  QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdString(Speech_Module::Texttospeech), QString("Text 9"), 2000);
+  EXPECT_TRUE(QTest::qWaitFor([] { return Speech_Module::Texttospeech == "Text 9"; }, 10000))
+      << Speech_Module::Texttospeech;
   bool fired = false;
   QTimer::singleShot(10, [&] { fired = true; });
-  QTRY_VERIFY_WITH_TIMEOUT(fired, 2000);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return fired; }, 10000));
   Speech_Module::SetSpeech(false);
   QtSpeaker::uninstall();
   Speech_Module::reset();
@@ -73,8 +74,9 @@ TEST(QtSpeakerTest, SpokenParametersAndTheTimerGoThroughTheBridge) {
   EXPECT_TRUE(QtSpeaker::speakTimer()->isActive());
   const std::string spoken = Module_New_Module::ParamDefinition(Module_New_Module::Param::kFilterRelease).Caption +
                              std::string(" ") + Rodo_Edit_Module::ParLabel(Module_New_Module::Param::kFilterRelease);
-  QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdString(Speech_Module::Texttospeech),
-                            QString::fromStdString(spoken).trimmed(), 2000);
+  const std::string trimmed = QString::fromStdString(spoken).trimmed().toStdString();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Speech_Module::Texttospeech == trimmed; }, 10000))
+      << Speech_Module::Texttospeech << " / " << trimmed;
 
   // Removed: the bridge's signals reach nothing, and nothing breaks.
   QtSpeaker::uninstall();
@@ -133,7 +135,8 @@ TEST(QtSpeakerTest, SwitchingSpeechOnWithoutAnEngineSaysSoOnce) {
   EXPECT_TRUE(w->_OptionsSpeachEnable_Action());
   EXPECT_TRUE(Speech_Module::SpeachON) << "speech stays switched on";
   EXPECT_TRUE(dialogs.told.empty()) << "the message waits for the event loop";
-  QTRY_COMPARE_WITH_TIMEOUT(dialogs.told.size(), size_t{1}, 2000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.told.empty(); }, 10000));
+  EXPECT_EQ(dialogs.told.size(), 1u);
   EXPECT_EQ(dialogs.told[0], QtSpeaker::kNoEngineText);
 
   MidiHooks.parTalk(Module_New_Module::Param::kFilterAttack);

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -428,7 +429,7 @@ TEST_F(TextFit, EveryWindowsTextsFitTheirControls) {
        {"PrGrid[column 1]", "LbGrid[column 1]"}},
       {"classic view",
        [](auto check) {
-         MoonLG* w = MoonLG::open();
+         QPointer<MoonLG> w = MoonLG::open();
          QApplication::processEvents();
          QTest::mouseClick(w->MoonBarC, Qt::LeftButton, Qt::NoModifier, QPoint(600, 10));
          for (int tick = 0; tick < 20 && !w->AdvC->isVisible(); ++tick) w->tTimer_Action();
@@ -454,12 +455,12 @@ TEST_F(TextFit, EveryWindowsTextsFitTheirControls) {
        [&](auto check) {
          connectInstrument();
          M_REC::ShowWindow(false);
-         M_REC* w = M_REC::current();
+         QPointer<M_REC> w = M_REC::current();
          check(w);
          // No instrument answers: the receive stops and says where, on the status line.
          w->HScroll1->setValue(0);
          QTest::mouseClick(w->StartCom, Qt::LeftButton);
-         QTRY_VERIFY_WITH_TIMEOUT(!A_____A.Receive_ON, 10000);
+         EXPECT_TRUE(QTest::qWaitFor([] { return !A_____A.Receive_ON; }, 30000));
          EXPECT_TRUE(w->Stat->text().startsWith("No answer from Duvedid")) << w->Stat->text().toStdString();
          check(w);
        },

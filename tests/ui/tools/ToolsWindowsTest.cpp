@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -145,7 +146,7 @@ TEST_F(ToolsWindows, TheCategoryPopUpListsPlainOrNumberedNamesAndShowsThePlainOn
 TEST_F(ToolsWindows, RenamingABankProgramWritesItAndTheGridAndEditBufferFollow) {
   A_____A.Cur_PBN = 1;
   A_____A.Dev_ID = 0;
-  RenWin* w = RenWin::ShowMe("MBANKB", "Bank B 5", 5, nullptr);
+  QPointer<RenWin> w = RenWin::ShowMe("MBANKB", "Bank B 5", 5, nullptr);
   ASSERT_TRUE(w);
   EXPECT_EQ(w->block()->Category(), 5);
   dialogs.popUpChoices = {"Cat 4"};
@@ -170,7 +171,7 @@ TEST_F(ToolsWindows, RenamingABankProgramWritesItAndTheGridAndEditBufferFollow) 
 TEST_F(ToolsWindows, CancelAndTheCloseBoxRenameNothing) {
   A_____A.Cur_PBN = 1;
   const std::string before = A_____A.RODO_PRG[1][5]->getDataStr();
-  RenWin* w = RenWin::ShowMe("MBANKB", "Bank B 5", 5, nullptr);
+  QPointer<RenWin> w = RenWin::ShowMe("MBANKB", "Bank B 5", 5, nullptr);
   QTest::keyClicks(w->block()->half(0), "x");
   QTest::mouseClick(w->cancelButton(), Qt::LeftButton);
   QApplication::processEvents();
@@ -186,7 +187,7 @@ TEST_F(ToolsWindows, CancelAndTheCloseBoxRenameNothing) {
 TEST_F(ToolsWindows, ALibrarianProgramShowsItsCategoryGreyedWithoutAPopUp) {
   A_____A.Cur_Cat = 7;
   std::string appliedName;
-  RenWin* w = RenWin::ShowMe("MBANKL", "Lib", 3, nullptr,
+  QPointer<RenWin> w = RenWin::ShowMe("MBANKL", "Lib", 3, nullptr,
                              [&](const std::string& name, int64_t) { appliedName = name; });
   EXPECT_EQ(w->block()->categoryLabel()->text(), "Cat 7");
   EXPECT_FALSE(w->block()->categoryLabel()->isEnabled());
@@ -203,7 +204,7 @@ TEST_F(ToolsWindows, TheWritePanelListsABankAndWritesOnlyASelectedRow) {
   A_____A.Midi_CH = 0;
   const std::string editName = "Edit Buffer Name        ";
   for (size_t i = 0; i < 24; ++i) A_____A.PresetName[i] = static_cast<unsigned char>(editName[i]);
-  WriteSnd* w = WriteSnd::WriteEdits(nullptr);
+  QPointer<WriteSnd> w = WriteSnd::WriteEdits(nullptr);
   ASSERT_TRUE(w);
   EXPECT_EQ(w->block()->half(0)->text(), "Edit Buffer");
   ASSERT_EQ(w->list()->count(), 128);
@@ -233,7 +234,7 @@ TEST_F(ToolsWindows, TheWritePanelListsABankAndWritesOnlyASelectedRow) {
 }
 
 TEST_F(ToolsWindows, TheWritePanelFitsWholeRowsToItsHeight) {
-  WriteSnd* w = WriteSnd::WritePars();
+  QPointer<WriteSnd> w = WriteSnd::WritePars();
   struct Case {
     int height, listHeight, okTop;
   };
@@ -253,7 +254,7 @@ TEST_F(ToolsWindows, WriteProgramLeavesTheCallersRecordAlone) {
   source->setDataStr(programData("Generated", 9));
   source->GetPresetName();
   const std::string data = source->getDataStr();
-  WriteSnd* w = WriteSnd::WriteProgram(source);
+  QPointer<WriteSnd> w = WriteSnd::WriteProgram(source);
   ASSERT_TRUE(w);
   EXPECT_EQ(w->block()->half(0)->text(), "Generated");
   EXPECT_EQ(w->block()->Category(), 9);
@@ -282,7 +283,7 @@ TEST_F(ToolsWindows, AdjustmentSetsTheTypedValueInTheSelectedProgramsAndCancelPu
   std::vector<SPA::Row> rows = {gridRow(2), gridRow(16)};
   int displayAll = 0;
   Files_Hooks::hooks().BankDisplayAll = [&] { ++displayAll; };
-  SPA* w = SPA::ShowMe(nullptr, [&] { return rows; });
+  QPointer<SPA> w = SPA::ShowMe(nullptr, [&] { return rows; });
   ASSERT_TRUE(w);
   EXPECT_EQ(w->selectionLabel()->text(), "Presets: A-003...A-017");
   EXPECT_EQ(w->entries()->count(), 135);
@@ -328,7 +329,7 @@ TEST_F(ToolsWindows, AdjustmentSetsTheTypedValueInTheSelectedProgramsAndCancelPu
 TEST_F(ToolsWindows, BankSelectFillsAColumnOfMiniaturesToItsHeight) {
   A_____A.Cur_PBN = 2;
   A_____A.Cur_PRG = 0;
-  uBank* w = uBank::showBankSelect();
+  QPointer<uBank> w = uBank::showBankSelect();
   QApplication::processEvents();
   EXPECT_EQ(w->uM_Count(), 1);
   EXPECT_EQ(w->miniature(0)->G_Bank, 2);
@@ -363,7 +364,7 @@ TEST_F(ToolsWindows, BankSelectClicksCallProgramsUpAndButtonsSwitchTheBank) {
     calls.push_back("bank " + std::to_string(bank));
   };
   Files_Hooks::hooks().BankDisplayAll = [&] { calls.push_back("displayAll"); };
-  uBank* w = uBank::showBankSelect();
+  QPointer<uBank> w = uBank::showBankSelect();
   QApplication::processEvents();
   w->scrollBar()->setValue(10);
 
@@ -394,7 +395,7 @@ TEST_F(ToolsWindows, AWritePanelOkSendsTheWriteBetweenTwoSelectionsAndCallsTheSl
   ToolsHooks.changeBankSelection = [&](int64_t slot) { calls.push_back("select " + std::to_string(slot)); };
   Files_Hooks::hooks().BankDisplayAll = [&] { calls.push_back("displayAll " + std::to_string(A_____A.Cur_PBN)); };
 
-  WriteSnd* w = WriteSnd::WriteEdits(nullptr);
+  QPointer<WriteSnd> w = WriteSnd::WriteEdits(nullptr);
   QTest::mouseClick(w->bankButton(2), Qt::LeftButton);
   w->list()->scrollToItem(w->list()->item(9));
   QTest::mouseClick(w->list()->viewport(), Qt::LeftButton, {}, w->list()->visualItemRect(w->list()->item(9)).center());
@@ -443,7 +444,7 @@ TEST_F(ToolsWindows, TheWritePanelLeavesTheGreyToTheSystemInDarkMode) {
   dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
   dark.setColor(QPalette::WindowText, Qt::white);
   QApplication::setPalette(dark);
-  WriteSnd* w = WriteSnd::WritePars();
+  QPointer<WriteSnd> w = WriteSnd::WritePars();
   QApplication::processEvents();
   saveScreen(w, "tools-write-panel-dark.png");
   const QImage img = w->grab().toImage();
@@ -465,7 +466,7 @@ TEST_F(ToolsWindows, TheWritePanelLeavesTheGreyToTheSystemInDarkMode) {
 TEST_F(ToolsWindows, AdjustmentSlidersFollowTheEntryAndTheResolution) {
   A_____A.Cur_PBN = 0;
   std::vector<SPA::Row> rows = {gridRow(1)};
-  SPA* w = SPA::ShowMe(nullptr, [&] { return rows; });
+  QPointer<SPA> w = SPA::ShowMe(nullptr, [&] { return rows; });
   ASSERT_TRUE(w);
   struct Case {
     int entry;
@@ -499,7 +500,7 @@ TEST_F(ToolsWindows, AdjustmentOkShowsTheNewNamesAndTheCloseBoxKeepsThemUnshown)
   Files_Hooks::hooks().BankDisplayAll = [&] { ++displayAll; };
   std::vector<SPA::Row> rows = {gridRow(4)};
   for (bool ok : {true, false}) {
-    SPA* w = SPA::ShowMe(nullptr, [&] { return rows; });
+    QPointer<SPA> w = SPA::ShowMe(nullptr, [&] { return rows; });
     ASSERT_TRUE(w);
     w->entries()->setCurrentIndex(111);
     QTest::keyClicks(w->field(), ok ? "Q" : "Z");
@@ -522,7 +523,7 @@ TEST_F(ToolsWindows, AdjustmentKeepsToTheBankItCopied) {
   const std::string a7 = A_____A.RODO_PRG[0][7]->getDataStr();
   const std::string c7 = A_____A.RODO_PRG[2][7]->getDataStr();
   std::vector<SPA::Row> rows = {gridRow(7)};
-  SPA* w = SPA::ShowMe(nullptr, [&] { return rows; });
+  QPointer<SPA> w = SPA::ShowMe(nullptr, [&] { return rows; });
   ASSERT_TRUE(w);
   w->entries()->setCurrentIndex(111);
   QTest::keyClicks(w->field(), "K");
@@ -541,7 +542,7 @@ TEST_F(ToolsWindows, AdjustmentKeepsToTheBankItCopied) {
 TEST_F(ToolsWindows, BankSelectShowsTheBankAtEveryHeightAndShrinksFromTheEnd) {
   A_____A.Cur_PBN = 2;
   A_____A.Cur_PRG = 0;
-  uBank* w = uBank::showBankSelect();
+  QPointer<uBank> w = uBank::showBankSelect();
   QApplication::processEvents();
   uRodoClass* first = w->miniature(0);
   EXPECT_EQ(uRodo_Module::ThumbTitle(first->G_Bank, first->G_Prog, first->U_name1.toStdString(),

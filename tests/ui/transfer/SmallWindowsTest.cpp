@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include <filesystem>
 
 #include "model/core/A_____A.h"
+#include "model/core/GonotGuard.h"
 #include "model/core/Module_New_Module.h"
 #include "model/files/Plv_Initial_Module.h"
 #include "model/midi/Midi_Hooks.h"
@@ -88,30 +90,46 @@ TEST_F(SmallWindowsTest, StatusStripShowsOctaveAndVelocityFromTheKeysAndClosesIt
       {120, 100, 'p', "Octave 8"}, {100, 100, 'i', "Note Velocity: 105"}, {100, 122, 'i', "Note Velocity: 122"},
       {100, 4, 'u', "Note Velocity: 4"},
   };
-  SmRodo* player = SmRodo::ShowMe();
+  QPointer<SmRodo> player = SmRodo::ShowMe();
   for (const Case& c : cases) {
     A_____A.octave = c.octave;
     A_____A.MidiVolume = c.volume;
     QTest::keyClick(player, c.key);
-    StatWin* strip = StatWin::current();
-    ASSERT_NE(strip, nullptr) << c.key;
+    // The strip closes itself: the test holds it only through a QPointer.
+    QPointer<StatWin> strip = StatWin::current();
+    ASSERT_TRUE(strip) << c.key;
     EXPECT_EQ(strip->Stat->text(), c.text);
     EXPECT_TRUE(strip->isVisible());
   }
-  StatWin* strip = StatWin::current();
+  QPointer<StatWin> strip = StatWin::current();
+  ASSERT_TRUE(strip);
   EXPECT_EQ(strip->size(), QSize(275, 20));
   EXPECT_TRUE(strip->testAttribute(Qt::WA_ShowWithoutActivating));
-  saveScreen(strip, "statwin.png");
-
-  // Each key restarts the one-second count; after the last one the strip goes.
   EXPECT_TRUE(strip->Timer1->isSingleShot());
   EXPECT_EQ(strip->Timer1->interval(), 1000);
-  QTest::qWait(300);
-  const int before = strip->Timer1->remainingTime();
-  QTest::keyClick(player, 'p');
-  EXPECT_EQ(StatWin::current(), strip);
-  EXPECT_GT(strip->Timer1->remainingTime(), before);
-  QTRY_VERIFY_WITH_TIMEOUT(StatWin::current() == nullptr, 5000);
+  strip->Timer1->stop();  // held open for its picture
+  saveScreen(strip, "statwin.png");
+
+  // Each key restarts the one-second count; after the last one the strip
+  // goes. Once some of the count has run, a key puts it back up; a machine so
+  // busy that the strip went before the count was seen running tries again.
+  bool restarted = false;
+  for (int attempt = 0; attempt < 10 && !restarted; ++attempt) {
+    QTest::keyClick(player, 'p');
+    strip = StatWin::current();
+    ASSERT_TRUE(strip);
+    const bool ran = QTest::qWaitFor(
+        [&] { return !strip || StatWin::current() != strip || strip->Timer1->remainingTime() < 700; }, 10000);
+    if (!ran || !strip || StatWin::current() != strip) continue;
+    const int before = strip->Timer1->remainingTime();
+    QTest::keyClick(player, 'p');
+    EXPECT_EQ(StatWin::current(), strip.data());
+    EXPECT_GT(strip->Timer1->remainingTime(), before);
+    restarted = true;
+  }
+  EXPECT_TRUE(restarted);
+  EXPECT_TRUE(QTest::qWaitFor([] { return StatWin::current() == nullptr; }, 10000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return strip.isNull(); }, 10000)) << "the strip closed but was not deleted";
   // The next key builds a new strip.
   A_____A.octave = 72;
   QTest::keyClick(player, 'o');
@@ -132,7 +150,7 @@ TEST_F(SmallWindowsTest, TransferNoteCountsTheSlotsWrittenAndCloses) {
   QWidget parent;
   parent.setGeometry(100, 100, 800, 600);
   parent.show();
-  MsgTr* note = MsgTr::Show(&parent, "Transmitting...");
+  QPointer<MsgTr> note = MsgTr::Show(&parent, "Transmitting...");
   EXPECT_EQ(note->windowTitle(), "-");
   EXPECT_EQ(note->size(), QSize(265, 64));
   EXPECT_TRUE(note->windowFlags() & Qt::Tool);
@@ -156,7 +174,7 @@ TEST_F(SmallWindowsTest, TransferNoteCountsTheSlotsWrittenAndCloses) {
 TEST_F(SmallWindowsTest, AboutBoxTakesThePictureSizeAndClosesShortlyAfterAClick) {
   const QImage* pic = _x_Rodomoon::Rodomoon();
   ASSERT_NE(pic, nullptr);
-  About* box = About::ShowWindow();
+  QPointer<About> box = About::ShowWindow();  // it closes itself
   EXPECT_EQ(box->size(), pic->size());
   QScreen* screen0 = QGuiApplication::screens().at(0);
   EXPECT_EQ(box->x() - screen0->geometry().x(),
@@ -170,7 +188,8 @@ TEST_F(SmallWindowsTest, AboutBoxTakesThePictureSizeAndClosesShortlyAfterAClick)
   EXPECT_EQ(About::current(), box);  // not at once
   EXPECT_TRUE(box->Timer1->isActive());
   EXPECT_EQ(box->Timer1->interval(), 100);
-  QTRY_VERIFY_WITH_TIMEOUT(About::current() == nullptr, 3000);
+  EXPECT_TRUE(QTest::qWaitFor([] { return About::current() == nullptr; }, 10000));
+  EXPECT_TRUE(box.isNull());
 }
 
 TEST_F(SmallWindowsTest, AboutBoxShownModallyReturnsWhenItClosesItself) {
@@ -187,7 +206,7 @@ TEST_F(SmallWindowsTest, AboutBoxShownModallyReturnsWhenItClosesItself) {
 // --- small panel window ---------------------------------------------------------
 
 TEST_F(SmallWindowsTest, SmallPanelRaisesItsFlagsWhileOpenAndTakesRefreshesOnlyThen) {
-  SmRodo* w = SmRodo::ShowMe();
+  QPointer<SmRodo> w = SmRodo::ShowMe();
   EXPECT_EQ(w->size(), QSize(600, 179));
   EXPECT_TRUE(A_____A.EDIT_SM_ON);
   EXPECT_TRUE(A_____A.EDIT_SW_ON);
@@ -221,7 +240,7 @@ TEST_F(SmallWindowsTest, SmallPanelRaisesItsFlagsWhileOpenAndTakesRefreshesOnlyT
 }
 
 TEST_F(SmallWindowsTest, SmallPanelPlaysNotesFromTheKeys) {
-  SmRodo* w = SmRodo::ShowMe();
+  QPointer<SmRodo> w = SmRodo::ShowMe();
   QTest::keyClick(w, 'z');
   ASSERT_FALSE(out.sent.empty());
   EXPECT_EQ(out.sent.back(), std::string("\x90\x3C", 2) + static_cast<char>(100));
@@ -249,7 +268,7 @@ TEST_F(SmallWindowsTest, NameBoxTrimsTheHalvesAndSendsThemPadded) {
   };
   for (const RenameCase& c : cases) {
     std::vector<std::string> renamed;
-    RenWinE* box = RenWinE::ShowMe("MMAIN", c.half0, c.half1, [&](const std::string& n) { renamed.push_back(n); });
+    QPointer<RenWinE> box = RenWinE::ShowMe("MMAIN", c.half0, c.half1, [&](const std::string& n) { renamed.push_back(n); });
     EXPECT_EQ(box->CurPName[0]->text(), c.shown0);
     EXPECT_EQ(box->CurPName[1]->text(), c.shown1);
     EXPECT_EQ(box->Name(), c.sent);
@@ -263,7 +282,7 @@ TEST_F(SmallWindowsTest, NameBoxTrimsTheHalvesAndSendsThemPadded) {
 
 TEST_F(SmallWindowsTest, NameBoxTypingKeepsTwelveLatin1CharactersAHalf) {
   std::vector<std::string> renamed;
-  RenWinE* box = RenWinE::ShowMe("MMAIN", "Old Name    ", "Two         ", [&](const std::string& n) { renamed.push_back(n); });
+  QPointer<RenWinE> box = RenWinE::ShowMe("MMAIN", "Old Name    ", "Two         ", [&](const std::string& n) { renamed.push_back(n); });
   EXPECT_EQ(box->size(), QSize(264, 76));
   saveScreen(box, "renwine.png");
   QLineEdit* f0 = box->CurPName[0];
@@ -291,7 +310,7 @@ TEST_F(SmallWindowsTest, NameBoxTypingKeepsTwelveLatin1CharactersAHalf) {
 TEST_F(SmallWindowsTest, NameBoxCancelAndTheCloseBoxRenameNothing) {
   std::vector<std::string> renamed;
   auto record = [&](const std::string& n) { renamed.push_back(n); };
-  RenWinE* box = RenWinE::ShowMe("MMAIN", "Keep        ", "Me          ", record);
+  QPointer<RenWinE> box = RenWinE::ShowMe("MMAIN", "Keep        ", "Me          ", record);
   QTest::keyClicks(box->CurPName[0], "xyz");
   QTest::mouseClick(box->PushButton1, Qt::LeftButton);
   QApplication::processEvents();
@@ -308,12 +327,13 @@ TEST_F(SmallWindowsTest, NameBoxCancelAndTheCloseBoxRenameNothing) {
 
 TEST_F(SmallWindowsTest, NameBoxWhileGonotKeepsTheOldName) {
   std::vector<std::string> renamed;
-  RenWinE* box = RenWinE::ShowMe("MMAIN", "Old Name    ", "Two         ", [&](const std::string& n) { renamed.push_back(n); });
-  A_____A.GONOT = true;
-  QTest::mouseClick(box->CurPName[0], Qt::LeftButton);
-  box->CurPName[0]->selectAll();
-  QTest::keyClicks(box->CurPName[0], "New");
-  A_____A.GONOT = false;
+  QPointer<RenWinE> box = RenWinE::ShowMe("MMAIN", "Old Name    ", "Two         ", [&](const std::string& n) { renamed.push_back(n); });
+  {
+    GonotGuard quiet;
+    QTest::mouseClick(box->CurPName[0], Qt::LeftButton);
+    box->CurPName[0]->selectAll();
+    QTest::keyClicks(box->CurPName[0], "New");
+  }
   QTest::mouseClick(box->PushOK, Qt::LeftButton);
   ASSERT_EQ(renamed.size(), 1u);
   EXPECT_EQ(renamed[0], "Old Name    Two         ");

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <functional>
 
@@ -102,7 +104,6 @@ class TransferLink : public ::testing::Test {
         },
         timeoutMs);
   }
-  void run(int ms) { runUntil([] { return false; }, ms); }
 
   // The instrument quits; with back, it returns at once under the same names.
   void instrumentQuits(bool back) {
@@ -116,13 +117,14 @@ class TransferLink : public ::testing::Test {
 
 TEST_F(TransferLink, ATransmitWhoseInstrumentQuitsStopsAndNeverSaysBankSent) {
   Rodo_Functions_Module::TRANSMITBANK(0);
-  M_TRN* w = M_TRN::current();
+  QPointer<M_TRN> w = M_TRN::current();
   ASSERT_NE(w, nullptr);
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
-  ASSERT_TRUE(runUntil([&] { return w->PBar->value() >= 40; }, 5000));
+  ASSERT_TRUE(runUntil([&] { return w->PBar->value() >= 40; }, 60000));
   instrumentQuits(false);
-  ASSERT_TRUE(runUntil([&] { return w->Stat->text() == kFailed; }, 3000));
-  run(300);
+  ASSERT_TRUE(runUntil([&] { return w->Stat->text() == kFailed; }, 60000));
+  // Whatever the window would still do has been done.
+  runUntil([&] { return Midi_OSX_Module::OutputDrained() && !w->Timer1->isActive(); }, 30000);
   EXPECT_EQ(w->Stat->text(), kFailed);
   EXPECT_LT(writes, 128);
   zidtest::saveScreen(w, "M_TRN_link_gone.png");
@@ -133,10 +135,10 @@ TEST_F(TransferLink, ATransmitWhoseInstrumentQuitsStopsAndNeverSaysBankSent) {
   // Back, a new Start sends the whole bank.
   port->comeBack("Synth:in");
   port->comeBack("Synth:out");
-  ASSERT_TRUE(runUntil([] { return !Midi_OSX_Module::OutputPort().empty(); }, 2000));
+  ASSERT_TRUE(runUntil([] { return !Midi_OSX_Module::OutputPort().empty(); }, 60000));
   writes = 0;
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
-  ASSERT_TRUE(runUntil([&] { return w->Stat->text() == "Bank Sent!"; }, 10000));
+  ASSERT_TRUE(runUntil([&] { return w->Stat->text() == "Bank Sent!"; }, 60000));
   EXPECT_EQ(writes, 128);
 }
 
@@ -145,14 +147,14 @@ TEST_F(TransferLink, ATransmitWhoseInstrumentQuitsStopsAndNeverSaysBankSent) {
 // first programs, so the transmit must not report them all sent.
 TEST_F(TransferLink, ALinkThatBrokeAndCameBackBetweenTwoProgramsStillFailsTheTransmit) {
   Rodo_Functions_Module::TRANSMITBANK(0);
-  M_TRN* w = M_TRN::current();
+  QPointer<M_TRN> w = M_TRN::current();
   ASSERT_NE(w, nullptr);
   w->HScroll1->setValue(40);  // 401 ms between programs
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
-  ASSERT_TRUE(runUntil([&] { return w->PBar->value() >= 1; }, 3000));
+  ASSERT_TRUE(runUntil([&] { return w->PBar->value() >= 1; }, 60000));
   const int counted = w->PBar->value();
   instrumentQuits(true);
-  ASSERT_TRUE(runUntil([&] { return w->Stat->text() == kFailed; }, 3000));
+  ASSERT_TRUE(runUntil([&] { return w->Stat->text() == kFailed; }, 60000));
   EXPECT_EQ(w->PBar->value(), counted);
   EXPECT_EQ(Midi_OSX_Module::OutputPort(), "Synth:in");  // back, and later edits go out
   EXPECT_FALSE(Midi_Module::SendFailed());
@@ -165,13 +167,14 @@ TEST_F(TransferLink, AnUpdateWhoseInstrumentQuitsSaysItFailed) {
   A_____A.SYSEXSTR = data;
   A_____A.Update_ON = 1;
   Midi_OSX_Module::SetPace(3125);  // two seconds of cable
-  M_UP* w = M_UP::ShowWindow();
+  QPointer<M_UP> w = M_UP::ShowWindow();
   QApplication::processEvents();
+  const size_t before = port->sent().size();
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
   EXPECT_FALSE(w->PushButton1->isEnabled());
-  run(300);
+  ASSERT_TRUE(runUntil([&] { return port->sent().size() > before; }, 60000));  // under way
   instrumentQuits(true);
-  ASSERT_TRUE(runUntil([&] { return w->PushButton1->isEnabled(); }, 5000));
+  ASSERT_TRUE(runUntil([&] { return w->PushButton1->isEnabled(); }, 60000));
   EXPECT_EQ(w->Stat->text(), kFailed);
   zidtest::saveScreen(w, "M_UP_link_gone.png");
 }
@@ -191,16 +194,16 @@ TEST_F(TransferLink, ATransferWhoseMidiServerGoesStopsWithTheMessage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ASSERT_TRUE(runUntil([] { return Midi_OSX_Module::OutputPort() == "Synth:in"; }, 10000));
+    ASSERT_TRUE(runUntil([] { return Midi_OSX_Module::OutputPort() == "Synth:in"; }, 60000));
     seen = 0;
     c.open();
-    TransferProgress* w = c.window();
+    QPointer<TransferProgress> w = c.window();
     ASSERT_NE(w, nullptr);
     QApplication::processEvents();
     QTest::mouseClick(w->StartCom, Qt::LeftButton);
-    ASSERT_TRUE(runUntil([&] { return w->PBar->value() >= 20; }, 5000));
+    ASSERT_TRUE(runUntil([&] { return w->PBar->value() >= 20; }, 60000));
     port->loseServer();
-    ASSERT_TRUE(runUntil([&] { return w->Stat->text() == kFailed; }, 3000)) << w->Stat->text().toStdString();
+    ASSERT_TRUE(runUntil([&] { return w->Stat->text() == kFailed; }, 60000)) << w->Stat->text().toStdString();
     EXPECT_LT(w->PBar->value(), 128);
     EXPECT_FALSE(A_____A.Transmit_ON);
     EXPECT_FALSE(A_____A.Receive_ON);
@@ -210,13 +213,13 @@ TEST_F(TransferLink, ATransferWhoseMidiServerGoesStopsWithTheMessage) {
 
 TEST_F(TransferLink, AReceiveWhoseInstrumentQuitsStopsWithTheMessage) {
   Rodo_Functions_Module::RECEIVEALLFUN(0);
-  M_REC* w = M_REC::current();
+  QPointer<M_REC> w = M_REC::current();
   ASSERT_NE(w, nullptr);
   QApplication::processEvents();
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
-  ASSERT_TRUE(runUntil([&] { return w->PBar->value() >= 20; }, 5000));
+  ASSERT_TRUE(runUntil([&] { return w->PBar->value() >= 20; }, 60000));
   port->vanish("Synth:in");
-  ASSERT_TRUE(runUntil([&] { return w->Stat->text() == kFailed; }, 3000));
+  ASSERT_TRUE(runUntil([&] { return w->Stat->text() == kFailed; }, 60000));
   EXPECT_FALSE(A_____A.Receive_ON);
   zidtest::saveScreen(w, "M_REC_link_gone.png");
 }

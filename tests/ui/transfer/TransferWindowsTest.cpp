@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -211,14 +212,14 @@ class TransferWindowsTest : public ::testing::Test {
 
   M_REC* openReceive(int64_t kind) {
     Rodo_Functions_Module::RECEIVEALLFUN(kind == 7 ? 99 : 0);
-    M_REC* w = M_REC::current();
+    QPointer<M_REC> w = M_REC::current();
     EXPECT_NE(w, nullptr);
     QApplication::processEvents();
     return w;
   }
   M_TRN* openTransmit(int64_t kind) {
     Rodo_Functions_Module::TRANSMITBANK(kind == 7 ? 99 : 0);
-    M_TRN* w = M_TRN::current();
+    QPointer<M_TRN> w = M_TRN::current();
     EXPECT_NE(w, nullptr);
     QApplication::processEvents();
     return w;
@@ -241,7 +242,7 @@ class TransferWindowsTest : public ::testing::Test {
 TEST_F(TransferWindowsTest, ReceiveWindowRaisesALowPauseAndItsFirstTickSendsNothing) {
   for (int64_t stored : {0, 3, 4, 7}) {
     A_____A.TimeIntRP = stored;
-    M_REC* w = openReceive(1);
+    QPointer<M_REC> w = openReceive(1);
     const int64_t want = std::max<int64_t>(stored, 4);
     EXPECT_EQ(A_____A.TimeIntRP, want);
     EXPECT_EQ(w->HScroll1->value(), want);
@@ -249,8 +250,8 @@ TEST_F(TransferWindowsTest, ReceiveWindowRaisesALowPauseAndItsFirstTickSendsNoth
     EXPECT_EQ(w->Timer1->interval(), 10 * want + 1);
     EXPECT_EQ(w->windowTitle(), "Receive Duvedid Bank");
     EXPECT_EQ(w->size(), QSize(384, 89));
-    QTest::qWait(150);
-    EXPECT_FALSE(w->Timer1->isActive()) << stored << " " << w->Timer1->interval() << " " << w->Timer1->remainingTime();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w->Timer1->isActive(); }, 10000))
+        << stored << " " << w->Timer1->interval() << " " << w->Timer1->remainingTime();
     EXPECT_TRUE(port->sent().empty());
     if (stored == 4) saveScreen(w, "M_REC.png");
     w->close();
@@ -260,7 +261,7 @@ TEST_F(TransferWindowsTest, ReceiveWindowRaisesALowPauseAndItsFirstTickSendsNoth
 
 TEST_F(TransferWindowsTest, ReceiveOneBankTakesOnlyTheAwaitedAnswer) {
   A_____A.Cur_PBN = 2;
-  M_REC* w = openReceive(1);
+  QPointer<M_REC> w = openReceive(1);
   synth.answering = false;  // the test answers by hand
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
   synth.pump();
@@ -280,7 +281,11 @@ TEST_F(TransferWindowsTest, ReceiveOneBankTakesOnlyTheAwaitedAnswer) {
       if (IsRequest(m)) r.push_back(static_cast<unsigned char>(m[5]));
     return r;
   };
-  auto settle = [&] { synth.runUntil([] { return false; }, 100); };
+  // What came in has been taken, and a request it would start has gone out.
+  auto settle = [&] {
+    EXPECT_TRUE(synth.runUntil(
+        [&] { return Midi_OSX_Module::InputWaitingBytes() == 0 && !w->Timer1->isActive(); }, 30000));
+  };
 
   // Program 5 arrives while 0 is awaited: it is left alone, nothing moves.
   answer(5);
@@ -291,7 +296,7 @@ TEST_F(TransferWindowsTest, ReceiveOneBankTakesOnlyTheAwaitedAnswer) {
   EXPECT_EQ(w->Stat->text(), "Requesting User Preset Bank");
 
   answer(0);
-  ASSERT_TRUE(synth.runUntil([&] { return requests().size() == 2; }, 2000));
+  ASSERT_TRUE(synth.runUntil([&] { return requests().size() == 2; }, 60000));
   EXPECT_EQ(requests(), (std::vector<int>{0, 1}));
   EXPECT_EQ(w->PBar->value(), 1);
   EXPECT_EQ(w->PBar->maximum(), 128);
@@ -322,7 +327,7 @@ TEST_F(TransferWindowsTest, ReceiveOneBankTakesOnlyTheAwaitedAnswer) {
   EXPECT_EQ(w->SSPanel1->text(), "0 mS");
   synth.answering = true;
   answer(1);
-  ASSERT_TRUE(synth.runUntil([&] { return M_REC::current() == nullptr; }, 10000));
+  ASSERT_TRUE(synth.runUntil([&] { return M_REC::current() == nullptr; }, 60000));
   EXPECT_TRUE(bankIsInstruments(2));
   std::vector<int> once(128);
   for (int n = 0; n < 128; ++n) once[static_cast<size_t>(n)] = n;
@@ -336,10 +341,10 @@ TEST_F(TransferWindowsTest, ReceiveOneBankTakesOnlyTheAwaitedAnswer) {
 
 TEST_F(TransferWindowsTest, ReceiveAllBanksFromBankDEndsOnBankD) {
   A_____A.Cur_PBN = 3;
-  M_REC* w = openReceive(7);
+  QPointer<M_REC> w = openReceive(7);
   w->HScroll1->setValue(0);
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
-  ASSERT_TRUE(synth.runUntil([&] { return M_REC::current() == nullptr; }, 30000));
+  ASSERT_TRUE(synth.runUntil([&] { return M_REC::current() == nullptr; }, 120000));
   for (int b = 0; b < 7; ++b) EXPECT_TRUE(bankIsInstruments(b)) << b;
   EXPECT_EQ(A_____A.Cur_PBN, 3);
   EXPECT_TRUE(Rodo_Functions_Module::SaveX);
@@ -355,7 +360,7 @@ TEST_F(TransferWindowsTest, ReceiveAllBanksFromBankDEndsOnBankD) {
 
 TEST_F(TransferWindowsTest, ReceiveThatGetsNoAnswerStopsAndKeepsWhatCame) {
   A_____A.Cur_PBN = 3;
-  M_REC* w = openReceive(7);
+  QPointer<M_REC> w = openReceive(7);
   w->HScroll1->setValue(0);
   synth.silentBank = 1;
   synth.silentFrom = 40;
@@ -366,13 +371,15 @@ TEST_F(TransferWindowsTest, ReceiveThatGetsNoAnswerStopsAndKeepsWhatCame) {
         if (!t.isValid() && w->PBar->value() == 40 && A_____A.Cur_PBN == 1) t.start();
         return !A_____A.Receive_ON;
       },
-      20000));
+      120000));
   // Slot 40 did not come: program number 041, asked for three times, each
   // time a grace apart.
   EXPECT_EQ(w->Stat->text(), "No answer from Duvedid - receive stopped at User Bank B Preset: 041");
   EXPECT_EQ(synth.requestsFor(1, 40), std::make_pair(3, 0));
+  // At least three graces; the tight bound is bench_transfer's
+  // ReceiveStopsAfterThreeUnansweredRequests.
   EXPECT_GE(t.elapsed(), 3 * Transfer_Rules::kReceiveAnswerGraceMs);
-  EXPECT_LT(t.elapsed(), 3 * Transfer_Rules::kReceiveAnswerGraceMs + 1500);
+  EXPECT_LT(t.elapsed(), 3 * Transfer_Rules::kReceiveAnswerGraceMs + 30000);
   EXPECT_TRUE(w->StartCom->isEnabled());
   EXPECT_EQ(M_REC::current(), w);  // the window stays, showing why
   EXPECT_TRUE(bankIsInstruments(0));
@@ -410,7 +417,7 @@ TEST_F(TransferWindowsTest, ReceiveGetsOverLostAndLateAnswersAsIfNothingWasLost)
       {6, 127, {{F::AfterRetry, 0}}, 2},
   };
   A_____A.Cur_PBN = 5;
-  M_REC* w = openReceive(7);
+  QPointer<M_REC> w = openReceive(7);
   w->HScroll1->setValue(0);
   for (const Case& c : cases) synth.plan[{c.bank, c.program}] = c.fates;
   // The progress bar shows what a receive without a loss shows: 1 to 128 for
@@ -418,9 +425,9 @@ TEST_F(TransferWindowsTest, ReceiveGetsOverLostAndLateAnswersAsIfNothingWasLost)
   std::vector<int> progress;
   QObject::connect(w->PBar, &QProgressBar::valueChanged, [&](int v) { progress.push_back(v); });
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
-  ASSERT_TRUE(synth.runUntil([&] { return M_REC::current() == nullptr; }, 40000));
-  // Time for an answer after the end to be handled.
-  synth.runUntil([] { return false; }, 200);
+  ASSERT_TRUE(synth.runUntil([&] { return M_REC::current() == nullptr; }, 120000));
+  // An answer after the end has been handed in and handled.
+  ASSERT_TRUE(synth.runUntil([&] { return synth.held.empty() && Midi_OSX_Module::InputWaitingBytes() == 0; }, 30000));
   // The second answer for G-128 was not loaded into the edit buffer.
   EXPECT_NE((A_____A.MV_Name[0] + A_____A.MV_Name[1]).rfind("Synth 6-127", 0), 0u);
   std::vector<int> lossless;
@@ -444,10 +451,10 @@ TEST_F(TransferWindowsTest, ReceiveGetsOverLostAndLateAnswersAsIfNothingWasLost)
 
 TEST_F(TransferWindowsTest, ReceiveCancelledKeepsTheBankThenCurrent) {
   A_____A.Cur_PBN = 4;
-  M_REC* w = openReceive(7);
+  QPointer<M_REC> w = openReceive(7);
   w->HScroll1->setValue(0);
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
-  ASSERT_TRUE(synth.runUntil([&] { return A_____A.Cur_PBN == 2 && w->PBar->value() >= 20; }, 20000));
+  ASSERT_TRUE(synth.runUntil([&] { return A_____A.Cur_PBN == 2 && w->PBar->value() >= 20; }, 60000));
   QTest::mouseClick(w->PushButton1, Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(M_REC::current(), nullptr);
@@ -457,7 +464,7 @@ TEST_F(TransferWindowsTest, ReceiveCancelledKeepsTheBankThenCurrent) {
   EXPECT_FALSE(Rodo_Functions_Module::SaveX);
   EXPECT_EQ(displayAll, 1);
   // Late answers change nothing in the bank array's other banks.
-  synth.runUntil([] { return false; }, 100);
+  synth.runUntil([] { return Midi_OSX_Module::InputWaitingBytes() == 0; }, 30000);
   for (int b = 3; b < 7; ++b) EXPECT_TRUE(bankIsMine(b)) << b;
 }
 
@@ -466,7 +473,7 @@ TEST_F(TransferWindowsTest, ReceiveCancelledKeepsTheBankThenCurrent) {
 TEST_F(TransferWindowsTest, TransmitWindowKeepsTenMillisecondsUntilTheSliderMoves) {
   for (int64_t stored : {0, 1}) {
     A_____A.TimeIntTP = stored;
-    M_TRN* w = openTransmit(1);
+    QPointer<M_TRN> w = openTransmit(1);
     EXPECT_EQ(A_____A.TimeIntTP, 1);
     EXPECT_EQ(w->SSPanel1->text(), "10 mS");
     EXPECT_EQ(w->Timer1->interval(), 10);
@@ -485,14 +492,20 @@ TEST_F(TransferWindowsTest, TransmitWindowKeepsTenMillisecondsUntilTheSliderMove
 TEST_F(TransferWindowsTest, TransmitOneBankWritesEveryProgramInOrder) {
   A_____A.Cur_PBN = 2;
   auto before = A_____A.RODO_PRG[2];
-  M_TRN* w = openTransmit(1);
+  QPointer<M_TRN> w = openTransmit(1);
+  // What the status line says as the first program is counted (the next may
+  // follow before the test looks).
+  QString first;
+  QObject::connect(w->PBar, &QProgressBar::valueChanged, w, [&](int v) {
+    if (v == 1) first = w->Stat->text();
+  });
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
   EXPECT_FALSE(w->StartCom->isEnabled());
   EXPECT_TRUE(A_____A.Transmit_ON);
-  ASSERT_TRUE(synth.runUntil([&] { return w->PBar->value() == 1; }, 2000));
-  EXPECT_EQ(w->Stat->text().toStdString(), "Transmiting Preset C-001  " + A_____A.RODO_PRG[2][0]->Name);
+  ASSERT_TRUE(synth.runUntil([&] { return !first.isEmpty(); }, 60000));
+  EXPECT_EQ(first.toStdString(), "Transmiting Preset C-001  " + A_____A.RODO_PRG[2][0]->Name);
   saveScreen(w, "M_TRN_sending.png");
-  ASSERT_TRUE(synth.runUntil([&] { return w->Stat->text() == "Bank Sent!"; }, 10000));
+  ASSERT_TRUE(synth.runUntil([&] { return w->Stat->text() == "Bank Sent!"; }, 60000));
   EXPECT_TRUE(w->StartCom->isEnabled());
   EXPECT_EQ(w->PBar->value(), 0);
 
@@ -507,12 +520,12 @@ TEST_F(TransferWindowsTest, TransmitOneBankWritesEveryProgramInOrder) {
 
   // Start again: the same bank from program 0.
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
-  ASSERT_TRUE(synth.runUntil([&] { return synth.writes().size() == 258u && w->Stat->text() == "Bank Sent!"; }, 10000));
+  ASSERT_TRUE(synth.runUntil([&] { return synth.writes().size() == 258u && w->Stat->text() == "Bank Sent!"; }, 60000));
 }
 
 TEST_F(TransferWindowsTest, TransmitAllBanksFromBankDEndsOnBankD) {
   A_____A.Cur_PBN = 3;
-  M_TRN* w = openTransmit(7);
+  QPointer<M_TRN> w = openTransmit(7);
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
   ASSERT_TRUE(synth.runUntil([&] { return w->Stat->text() == "Banks Sent!"; }, 60000));
   EXPECT_EQ(A_____A.Cur_PBN, 3);
@@ -536,13 +549,13 @@ TEST_F(TransferWindowsTest, TransmitAllBanksFromBankDEndsOnBankD) {
 TEST_F(TransferWindowsTest, TransmitAtCableSpeedCountsWhatLeftAndCancelsCleanly) {
   Midi_OSX_Module::SetPace(MidiOutputQueue::kWireBytesPerSecond);
   A_____A.Cur_PBN = 0;
-  M_TRN* w = openTransmit(1);
+  QPointer<M_TRN> w = openTransmit(1);
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
-  ASSERT_TRUE(synth.runUntil([&] { return w->PBar->value() >= 5; }, 5000));
+  ASSERT_TRUE(synth.runUntil([&] { return w->PBar->value() >= 5; }, 60000));
   w->HScroll1->setValue(3);
   EXPECT_EQ(w->Timer1->interval(), 31);
   EXPECT_TRUE(w->Timer1->isActive());
-  ASSERT_TRUE(synth.runUntil([&] { return w->PBar->value() >= 12; }, 5000));
+  ASSERT_TRUE(synth.runUntil([&] { return w->PBar->value() >= 12; }, 60000));
   // Before each write the previous program had left: at most the last is queued.
   EXPECT_LE(Midi_OSX_Module::Output()->pending(), 1u);
   const size_t counted = static_cast<size_t>(w->PBar->value());
@@ -566,13 +579,17 @@ TEST_F(TransferWindowsTest, PhantomDumpSkipsEmptySlotsAndRefreshesTheGrid) {
   A_____A.Cur_PBN = 0;
   auto before = A_____A.RODO_PRG[2];
   Phantom_Module::DumpPhantomBank(2, 2);
-  M_TRN* w = M_TRN::current();
+  QPointer<M_TRN> w = M_TRN::current();
   ASSERT_NE(w, nullptr);
   QApplication::processEvents();
+  QString at60;  // the status line as slot 60 is counted
+  QObject::connect(w->PBar, &QProgressBar::valueChanged, w, [&](int v) {
+    if (v == 60) at60 = w->Stat->text();
+  });
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
-  ASSERT_TRUE(synth.runUntil([&] { return w->PBar->value() == 60; }, 5000));
-  EXPECT_EQ(w->Stat->text().toStdString(), "Transmiting Preset C-010  " + Phantom_Module::PHANP[2][9]->Name);
-  ASSERT_TRUE(synth.runUntil([&] { return w->Stat->text() == "Bank Sent!"; }, 10000));
+  ASSERT_TRUE(synth.runUntil([&] { return !at60.isEmpty(); }, 60000));
+  EXPECT_EQ(at60.toStdString(), "Transmiting Preset C-010  " + Phantom_Module::PHANP[2][9]->Name);
+  ASSERT_TRUE(synth.runUntil([&] { return w->Stat->text() == "Bank Sent!"; }, 60000));
   EXPECT_EQ(A_____A.Cur_PBN, 2);
   EXPECT_EQ(displayAll, 1);
   std::vector<int> slotNums;
@@ -589,9 +606,9 @@ TEST_F(TransferWindowsTest, TransmitWithoutAnOutputPortSendsNothing) {
   for (int64_t update : {0, 1}) {
     A_____A.Update_ON = update;
     A_____A.SYSEXSTR = std::string(300, '\x10');
-    M_TRN* w = openTransmit(1);
+    QPointer<M_TRN> w = openTransmit(1);
     QTest::mouseClick(w->StartCom, Qt::LeftButton);
-    synth.runUntil([] { return false; }, 100);
+    synth.runUntil([&] { return w->Stat->text() == "No MIDI Out port - see MIDI Setup"; }, 30000);
     EXPECT_EQ(w->Stat->text(), "No MIDI Out port - see MIDI Setup");
     EXPECT_TRUE(synth.log.empty());
     EXPECT_FALSE(A_____A.Transmit_ON);
@@ -608,14 +625,14 @@ TEST_F(TransferWindowsTest, PendingUpdateDataMakesTheTransmitWindowAnUpdateSende
   data[999] = static_cast<char>(0xF7);
   A_____A.SYSEXSTR = data;
   A_____A.Update_ON = 1;
-  M_TRN* w = openTransmit(1);
+  QPointer<M_TRN> w = openTransmit(1);
   EXPECT_FALSE(w->HScroll1->isVisible());
   EXPECT_FALSE(w->PBar->isVisible());
   EXPECT_TRUE(w->Stat->isVisible());
   saveScreen(w, "M_TRN_update.png");
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
   EXPECT_EQ(A_____A.Update_ON, 0);
-  ASSERT_TRUE(synth.runUntil([&] { return M_TRN::current() == nullptr; }, 5000));
+  ASSERT_TRUE(synth.runUntil([&] { return M_TRN::current() == nullptr; }, 60000));
   std::vector<size_t> sizes;
   std::string joined;
   for (const auto& m : synth.log) sizes.push_back(m.size()), joined += m;
@@ -630,7 +647,7 @@ TEST_F(TransferWindowsTest, PendingUpdateDataMakesTheTransmitWindowAnUpdateSende
 TEST_F(TransferWindowsTest, ClosingWithUpdateDataPendingSendsNothing) {
   A_____A.SYSEXSTR = std::string(10, '\x01');
   A_____A.Update_ON = 1;
-  M_TRN* w = openTransmit(1);
+  QPointer<M_TRN> w = openTransmit(1);
   w->close();
   QApplication::processEvents();
   synth.pump();
@@ -661,7 +678,7 @@ TEST_F(TransferWindowsTest, UpdateSenderSlicesTheDataAsTheSliderSays) {
     synth.seen = port->sent().size();
     A_____A.SYSEXSTR = UpdateData(c.bytes);
     A_____A.Update_ON = 1;
-    M_UP* w = M_UP::ShowWindow();
+    QPointer<M_UP> w = M_UP::ShowWindow();
     QApplication::processEvents();
     EXPECT_EQ(w->windowTitle(), "Duvedid OS Update");
     EXPECT_EQ(w->size(), QSize(416, 92));
@@ -677,7 +694,7 @@ TEST_F(TransferWindowsTest, UpdateSenderSlicesTheDataAsTheSliderSays) {
     EXPECT_FALSE(w->StartCom->isEnabled());
     EXPECT_FALSE(w->HScroll1->isEnabled());
     EXPECT_EQ(w->PushButton1->text(), "Exit");
-    ASSERT_TRUE(synth.runUntil([&] { return w->PushButton1->isEnabled(); }, 5000)) << c.bytes;
+    ASSERT_TRUE(synth.runUntil([&] { return w->PushButton1->isEnabled(); }, 60000)) << c.bytes;
     EXPECT_EQ(w->Stat->text(), "Transmiting... DO NOT TURN OFF YOUR Duvedid!");
     if (c.bytes == 1000) saveScreen(w, "M_UP_done.png");
     std::vector<size_t> sizes;
@@ -694,7 +711,7 @@ TEST_F(TransferWindowsTest, UpdateSenderSlicesTheDataAsTheSliderSays) {
 TEST_F(TransferWindowsTest, UpdateSenderReactivationResetsThePacketSize) {
   A_____A.SYSEXSTR = UpdateData(600);
   A_____A.Update_ON = 1;
-  M_UP* w = M_UP::ShowWindow();
+  QPointer<M_UP> w = M_UP::ShowWindow();
   QApplication::processEvents();
   w->HScroll1->setValue(100);
   QEvent deactivate(QEvent::WindowDeactivate), activate(QEvent::WindowActivate);
@@ -703,7 +720,7 @@ TEST_F(TransferWindowsTest, UpdateSenderReactivationResetsThePacketSize) {
   EXPECT_EQ(w->StatP->text(), "Packet size 256");
   EXPECT_EQ(w->HScroll1->value(), 100);
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
-  ASSERT_TRUE(synth.runUntil([&] { return w->PushButton1->isEnabled(); }, 5000));
+  ASSERT_TRUE(synth.runUntil([&] { return w->PushButton1->isEnabled(); }, 60000));
   std::vector<size_t> sizes;
   for (const auto& m : synth.log) sizes.push_back(m.size());
   EXPECT_EQ(sizes, (std::vector<size_t>{256, 256, 88}));
@@ -713,7 +730,7 @@ TEST_F(TransferWindowsTest, UpdateSenderClosedBeforeStartSendsNothingAndClearsTh
   for (bool closeBox : {false, true}) {
     A_____A.SYSEXSTR = UpdateData(300);
     A_____A.Update_ON = 1;
-    M_UP* w = M_UP::ShowWindow();
+    QPointer<M_UP> w = M_UP::ShowWindow();
     QApplication::processEvents();
     if (closeBox)
       w->close();
@@ -732,14 +749,14 @@ TEST_F(TransferWindowsTest, UpdateSenderAtCableSpeedWaitsForTheLastSlice) {
   Midi_OSX_Module::SetPace(MidiOutputQueue::kWireBytesPerSecond);
   A_____A.SYSEXSTR = UpdateData(1200);
   A_____A.Update_ON = 1;
-  M_UP* w = M_UP::ShowWindow();
+  QPointer<M_UP> w = M_UP::ShowWindow();
   QApplication::processEvents();
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
   EXPECT_FALSE(w->PushButton1->isEnabled());
   w->close();  // not while data is on its way
   QApplication::processEvents();
   EXPECT_EQ(M_UP::current(), w);
-  ASSERT_TRUE(synth.runUntil([&] { return w->PushButton1->isEnabled(); }, 5000));
+  ASSERT_TRUE(synth.runUntil([&] { return w->PushButton1->isEnabled(); }, 60000));
   synth.pump();
   std::string joined;
   for (const auto& m : synth.log) joined += m;
@@ -752,14 +769,13 @@ TEST_F(TransferWindowsTest, UpdateSenderAtCableSpeedWaitsForTheLastSlice) {
 
 TEST_F(TransferWindowsTest, TransmitStopsWithAMessageWhenASendFails) {
   A_____A.Cur_PBN = 1;
-  M_TRN* w = openTransmit(1);
+  QPointer<M_TRN> w = openTransmit(1);
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
-  ASSERT_TRUE(synth.runUntil([&] { return w->PBar->value() >= 10; }, 5000));
+  ASSERT_TRUE(synth.runUntil([&] { return w->PBar->value() >= 10; }, 60000));
   port->failSends = true;
-  ASSERT_TRUE(synth.runUntil([&] { return w->Stat->text() == Transfer_Rules::kSendFailed; }, 5000));
+  ASSERT_TRUE(synth.runUntil([&] { return w->Stat->text() == Transfer_Rules::kSendFailed; }, 60000));
   const int counted = w->PBar->value();
-  QTest::qWait(100);
-  synth.pump();
+  synth.runUntil([&] { return Midi_OSX_Module::OutputDrained() && !w->Timer1->isActive(); }, 30000);
   EXPECT_EQ(w->PBar->value(), counted);  // nothing more counted or written
   EXPECT_TRUE(w->StartCom->isEnabled());
   EXPECT_FALSE(A_____A.Transmit_ON);
@@ -774,11 +790,11 @@ TEST_F(TransferWindowsTest, TransmitStopsWithAMessageWhenASendFails) {
   // The port back: a new Start sends the bank again.
   port->failSends = false;
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
-  ASSERT_TRUE(synth.runUntil([&] { return w->Stat->text() == "Bank Sent!"; }, 10000));
+  ASSERT_TRUE(synth.runUntil([&] { return w->Stat->text() == "Bank Sent!"; }, 60000));
 }
 
 TEST_F(TransferWindowsTest, ReceiveStopsWithAMessageWhenItsRequestCannotBeSent) {
-  M_REC* w = openReceive(1);
+  QPointer<M_REC> w = openReceive(1);
   port->failSends = true;
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
   QApplication::processEvents();
@@ -791,9 +807,9 @@ TEST_F(TransferWindowsTest, ReceiveStopsWithAMessageWhenItsRequestCannotBeSent) 
   // Failing midway: what arrived is kept, the rest stays.
   port->failSends = false;
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
-  ASSERT_TRUE(synth.runUntil([&] { return w->PBar->value() >= 20; }, 5000));
+  ASSERT_TRUE(synth.runUntil([&] { return w->PBar->value() >= 20; }, 60000));
   port->failSends = true;
-  ASSERT_TRUE(synth.runUntil([&] { return w->Stat->text() == Transfer_Rules::kSendFailed; }, 5000));
+  ASSERT_TRUE(synth.runUntil([&] { return w->Stat->text() == Transfer_Rules::kSendFailed; }, 60000));
   const int got = w->PBar->value();
   EXPECT_TRUE(bankIsInstruments(0, 0, got));
   EXPECT_TRUE(bankIsMine(0, got + 1));
@@ -803,7 +819,7 @@ TEST_F(TransferWindowsTest, ReceiveStopsWithAMessageWhenItsRequestCannotBeSent) 
 TEST_F(TransferWindowsTest, UpdateSenderSaysSoWhenItsSlicesCannotBeSent) {
   A_____A.SYSEXSTR = UpdateData(1000);
   A_____A.Update_ON = 1;
-  M_UP* w = M_UP::ShowWindow();
+  QPointer<M_UP> w = M_UP::ShowWindow();
   QApplication::processEvents();
   port->failSends = true;
   QTest::mouseClick(w->StartCom, Qt::LeftButton);

@@ -67,7 +67,7 @@ TEST_F(UpdateChooserTest, ChooserOpensTheChosenEditionOrCloses) {
                         {0, "RME", "Duvedid OS Firmware 3.5 - Rack (RME) only!"},
                         {-1, nullptr, nullptr}};
   for (const Case& c : cases) {
-    OS_Firmware340* chooser = OS_Firmware340::ShowWindow();
+    QPointer<OS_Firmware340> chooser = OS_Firmware340::ShowWindow();
     EXPECT_EQ(chooser->windowTitle(), "Duvedid OS Firmware 3.5");
     EXPECT_EQ(chooser->size(), QSize(347, 142));
     EXPECT_TRUE(chooser->PushButton1->isDefault());
@@ -153,13 +153,13 @@ TEST_F(UpdateChooserTest, SendBankBReachesTheInstrumentThroughTheUpdateSender) {
   OS_FirmwareEdition* w = OS_FirmwareEdition::ShowWindow("KBD");
   bool started = false;
   QTimer::singleShot(0, [&] {
-    M_UP* up = M_UP::current();
+    QPointer<M_UP> up = M_UP::current();
     ASSERT_NE(up, nullptr);
     EXPECT_EQ(up->Stat->text(),
               QString("Loaded Sysex: %1 bytes.").arg(_x_k_bank_B_350::k_bank_B_350().size()));
     QTest::mouseClick(up->StartCom, Qt::LeftButton);
     started = true;
-    QTRY_VERIFY(up->PushButton1->isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return up->PushButton1->isEnabled(); }, 30000));
     QTest::mouseClick(up->PushButton1, Qt::LeftButton);  // Exit
   });
   QTest::mouseClick(w->PushB[1], Qt::LeftButton);  // returns when the sender has closed

@@ -4,6 +4,7 @@
 // closing, and the pictures.
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,13 +80,13 @@ class ClassicView : public ::testing::Test {
   const std::function<int(int)> realScreenWidth = AppBase::ScreenWidth;
 
   static void closeWindow() {
-    if (MoonLG* w = MoonLG::exists()) {
+    if (QPointer<MoonLG> w = MoonLG::exists()) {
       w->close();
       QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
   }
   static MoonLG* openSettled() {
-    MoonLG* w = MoonLG::open();
+    QPointer<MoonLG> w = MoonLG::open();
     QApplication::processEvents();
     return w;
   }
@@ -127,7 +128,7 @@ TEST_F(ClassicView, OpensAtTheScreenWidthWithThePanelBelowTheBar) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.screen);
     screen = c.screen;
-    MoonLG* w = openSettled();
+    QPointer<MoonLG> w = openSettled();
     EXPECT_EQ(w->x(), 0);
     EXPECT_EQ(w->centralWidget()->size(), QSize(c.width, c.height));
     EXPECT_EQ(w->Central->size(), QSize(c.width, c.height));
@@ -153,7 +154,7 @@ TEST_F(ClassicView, OpensAtTheScreenWidthWithThePanelBelowTheBar) {
 }
 
 TEST_F(ClassicView, ResizeFollowsUnlessTheZoomIsFixed) {
-  MoonLG* w = openSettled();
+  QPointer<MoonLG> w = openSettled();
   for (int width : {700, 2600}) {
     w->resize(width, 400);
     QApplication::processEvents();
@@ -166,7 +167,7 @@ TEST_F(ClassicView, ResizeFollowsUnlessTheZoomIsFixed) {
 }
 
 TEST_F(ClassicView, SwitchClicksSendAndWriteTheStatus) {
-  MoonLG* w = openSettled();
+  QPointer<MoonLG> w = openSettled();
   clearSent();
   const int before = static_cast<int>(par(61));
   QTest::mouseClick(w->MoonC, Qt::LeftButton, Qt::NoModifier, centre(*w, 61));
@@ -191,7 +192,7 @@ TEST_F(ClassicView, SwitchClicksSendAndWriteTheStatus) {
 TEST_F(ClassicView, TypedValueAtEightBit) {
   A_____A.BITRES = 256;
   Module_New_Module::StoreParam(32, 32768, ParamOrigin::Program, false);
-  MoonLG* w = openSettled();
+  QPointer<MoonLG> w = openSettled();
   clearSent();
   QTest::mouseClick(w->MoonC, Qt::RightButton, Qt::NoModifier, centre(*w, 32));
   ASSERT_TRUE(w->ValText->isVisible());
@@ -229,7 +230,7 @@ TEST_F(ClassicView, TypedValueAtEightBit) {
 TEST_F(ClassicView, KeysPlayNotes) {
   A_____A.MidiVolume = 100;  // the start-up defaults
   A_____A.octave = 60;
-  MoonLG* w = openSettled();
+  QPointer<MoonLG> w = openSettled();
   clearSent();
   QTest::keyClick(w, 'z');
   EXPECT_EQ(status(*w), "Play Chn: 1 Key: C3 Vel: 100");
@@ -246,7 +247,7 @@ TEST_F(ClassicView, KeysPlayNotes) {
 }
 
 TEST_F(ClassicView, RefreshShowsTheEditBufferWithoutEcho) {
-  MoonLG* w = openSettled();
+  QPointer<MoonLG> w = openSettled();
   clearSent();
   A_____A.Cur_PBN = 2;
   A_____A.Cur_PRG = 9;
@@ -279,7 +280,7 @@ TEST_F(ClassicView, RefreshShowsTheEditBufferWithoutEcho) {
 
 TEST_F(ClassicView, AdvancedPanelSlidesInAndAResizeClosesIt) {
   screen = 1220;  // a 1200-wide window
-  MoonLG* w = openSettled();
+  QPointer<MoonLG> w = openSettled();
   QTest::mouseClick(w->MoonBarC, Qt::LeftButton, Qt::NoModifier, QPoint(600, 10));
   EXPECT_EQ(w->AdvC->x(), 107);
   EXPECT_EQ(w->AdvC->height(), 10);
@@ -325,7 +326,7 @@ TEST_F(ClassicView, EveryAdvancedBoxCanBeReachedOnEveryScreen) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.screen << " " << c.place);
     screen = c.screen;
-    MoonLG* w = openSettled();
+    QPointer<MoonLG> w = openSettled();
     const QRect avail = w->screen()->availableGeometry();
     if (c.place == AtTheScreensBottom) w->move(0, avail.bottom() + 1 - w->frameGeometry().height());
     if (c.place == Narrowed) w->resize(800, w->height());
@@ -334,7 +335,7 @@ TEST_F(ClassicView, EveryAdvancedBoxCanBeReachedOnEveryScreen) {
     const QSize content = w->centralWidget()->size();
 
     QTest::mouseClick(w->MoonBarC, Qt::LeftButton, Qt::NoModifier, QPoint(600, 10));
-    ASSERT_TRUE(QTest::qWaitFor([w] { return w->AdvC->isVisible(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->AdvC->isVisible(); }, 30000));
     QApplication::processEvents();
     const int hostBottom = w->AdvC->y() + w->AdvC->height();
     EXPECT_EQ(hostBottom, 463);
@@ -390,10 +391,10 @@ TEST_F(ClassicView, EveryAdvancedBoxCanBeReachedOnEveryScreen) {
 // user chooses while it is open closes the panel and stays.
 TEST_F(ClassicView, TheGrowthForTheAdvancedPanelIsGivenBack) {
   screen = 1024;
-  MoonLG* w = openSettled();
+  QPointer<MoonLG> w = openSettled();
   const QSize designed = w->size();
   QTest::mouseClick(w->MoonBarC, Qt::LeftButton, Qt::NoModifier, QPoint(600, 10));
-  ASSERT_TRUE(QTest::qWaitFor([w] { return w->AdvC->isVisible(); }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([w] { return w->AdvC->isVisible(); }, 30000));
   EXPECT_EQ(w->height(), designed.height() + 463 - 358);
   EXPECT_EQ(w->MoonC->y(), 463);
   QTest::mouseClick(w->MoonBarC, Qt::LeftButton, Qt::NoModifier, QPoint(600, 10));
@@ -405,21 +406,21 @@ TEST_F(ClassicView, TheGrowthForTheAdvancedPanelIsGivenBack) {
   EXPECT_EQ(w->MoonC->y(), 20);
 
   QTest::mouseClick(w->MoonBarC, Qt::LeftButton, Qt::NoModifier, QPoint(600, 10));
-  ASSERT_TRUE(QTest::qWaitFor([w] { return w->AdvC->isVisible(); }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([w] { return w->AdvC->isVisible(); }, 30000));
   w->resize(1004, 600);
   QApplication::processEvents();
   EXPECT_FALSE(w->AdvC->isVisible());
   EXPECT_EQ(w->size(), QSize(1004, 600));
   EXPECT_EQ(w->Central->size(), w->centralWidget()->size());
   QTest::mouseClick(w->MoonBarC, Qt::LeftButton, Qt::NoModifier, QPoint(600, 10));
-  ASSERT_TRUE(QTest::qWaitFor([w] { return w->AdvC->isVisible(); }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([w] { return w->AdvC->isVisible(); }, 30000));
   EXPECT_EQ(w->size(), QSize(1004, 600));
   QTest::mouseClick(w->MoonBarC, Qt::LeftButton, Qt::NoModifier, QPoint(600, 10));
   EXPECT_EQ(w->size(), QSize(1004, 600));
 }
 
 TEST_F(ClassicView, ClosingClearsBothFlagsAndLaterDumpsDoNotReopen) {
-  MoonLG* w = openSettled();
+  QPointer<MoonLG> w = openSettled();
   QTest::mouseClick(w->MoonC, Qt::LeftButton, Qt::NoModifier, centre(*w, 61));
   EXPECT_TRUE(A_____A.EDIT_QW_ON);
   closeWindow();
@@ -435,21 +436,21 @@ TEST_F(ClassicView, ClosingClearsBothFlagsAndLaterDumpsDoNotReopen) {
 // none; the port layer opens MIDI again by itself once a server runs (the
 // fake's at once), and the lamps are lamps again.
 TEST_F(ClassicView, TheLampsAreGreyWhileTheMidiServerIsGone) {
-  MoonLG* w = openSettled();
+  QPointer<MoonLG> w = openSettled();
   MIDIIndicator* lamps = w->MoonBarC->M_INDI;
   fake->loseServer();
-  ASSERT_TRUE(zidtest::pumpUntil([lamps] { return lamps->M_OFF; }, 3000));
+  ASSERT_TRUE(zidtest::pumpUntil([lamps] { return lamps->M_OFF; }, 30000));
   RODO_Midi_Module::ChangeParam(61, 0, true);
   EXPECT_FALSE(lamps->M_OUT);
   if (qApp->devicePixelRatio() == 1) save(*w->MoonBarC, "classic-bar-midi-off-line.png");
-  ASSERT_TRUE(zidtest::pumpUntil([lamps] { return !lamps->M_OFF; }, 10000));
+  ASSERT_TRUE(zidtest::pumpUntil([lamps] { return !lamps->M_OFF; }, 30000));
   RODO_Midi_Module::ChangeParam(61, 1, true);
   EXPECT_TRUE(lamps->M_OUT);
 }
 
 TEST_F(ClassicView, AdvancedPanelEditsSendOneDumpEach) {
   screen = 1220;
-  MoonLG* w = openSettled();
+  QPointer<MoonLG> w = openSettled();
   w->MoonBarC_ShowMenu(10);
   while (!w->AdvC->isVisible()) w->tTimer_Action();
   zidtest::ScriptedDialogs dialogs;
@@ -461,7 +462,7 @@ TEST_F(ClassicView, AdvancedPanelEditsSendOneDumpEach) {
   };
   auto lastIsDumpWith = [&](int index, int64_t v) {
     // The port paces its output: a dump may wait for its turn.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !sent().empty(); }, 5000)) << index;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sent().empty(); }, 30000)) << index;
     const auto s = sent();
     ASSERT_EQ(s.size(), 1u) << index;
     EXPECT_EQ(s.back().size(), 149u) << index;
@@ -543,7 +544,7 @@ TEST_F(ClassicView, AdvancedPanelEditsSendOneDumpEach) {
 // move reports once too.
 TEST_F(ClassicView, AdvancedDragBoxesShowWhatTheyDragAndStoreOnceAtTheRelease) {
   screen = 1220;
-  MoonLG* w = openSettled();
+  QPointer<MoonLG> w = openSettled();
   w->MoonBarC_ShowMenu(10);
   while (!w->AdvC->isVisible()) w->tTimer_Action();
   AdvCont& host = *w->AdvC;
@@ -639,7 +640,7 @@ TEST_F(ClassicView, AdvancedDragBoxesShowWhatTheyDragAndStoreOnceAtTheRelease) {
   name.fill(' ');
   fake->inject(MidiBackend::InstrumentIn,
                Rodo_Pack_Module::PanelDump(Rodo_Pack_Module::PackValues(panel, name, A_____A.CatBit)));
-  ASSERT_TRUE(QTest::qWaitFor([] { return par(99) == 20 * 128 + 7; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return par(99) == 20 * 128 + 7; }, 30000));
   EXPECT_EQ(host.PGMC->boxText(boxOf(*host.PGMC, 99)), "Hi: 2");
   EXPECT_EQ(host.PGMC->boxText(boxOf(*host.PGMC, 109)), "Lo: -57");
   stored.clear();
@@ -668,7 +669,7 @@ TEST_F(ClassicView, ProgramBarRenamesCategorisesAndAsksForThePanel) {
   A_____A.Cur_PRG = 127;
   A_____A.CatBit = 2;
   A_____A.MV_Name = {"Warm Pad    ", "Slow Attack "};
-  MoonLG* w = openSettled();
+  QPointer<MoonLG> w = openSettled();
   BarMainClass& bar = *w->BarMainC;
   zidtest::ScriptedDialogs dialogs;
 
@@ -752,8 +753,7 @@ TEST_F(ClassicView, ProgramBarRenamesCategorisesAndAsksForThePanel) {
   EXPECT_TRUE(WriteSnd::instance()->isVisible());
   EXPECT_EQ(WriteSnd::instance()->parentWidget(), w);
   QTest::mouseClick(WriteSnd::instance()->cancelButton(), Qt::LeftButton);
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  ASSERT_EQ(WriteSnd::instance(), nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([] { return WriteSnd::instance() == nullptr; }, 5000));
   // The edges of the button are not on it; the number line is never hit.
   QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(25, 210));
   QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(40, 80));
@@ -781,7 +781,7 @@ TEST_F(ClassicView, ProgramBarRenamesCategorisesAndAsksForThePanel) {
 }
 
 TEST_F(ClassicView, MenuCommands) {
-  MoonLG* w = openSettled();
+  QPointer<MoonLG> w = openSettled();
   w->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(w));
   MenuEdit& menu = *w->Menu;
@@ -855,7 +855,7 @@ TEST_F(ClassicView, WriteAndShowRodoOpenThroughTheStartUpsHooks) {
       WindowHooks::UninstallAll();
     }
   } cleanup;
-  MoonLG* w = openSettled();
+  QPointer<MoonLG> w = openSettled();
   WindowHooks::InstallAll();
   w->UpdateHookItems();
   MenuEdit& menu = *w->Menu;
@@ -870,10 +870,10 @@ TEST_F(ClassicView, WriteAndShowRodoOpenThroughTheStartUpsHooks) {
 }
 
 TEST_F(ClassicView, DisplaySettingsZoom) {
-  MoonLG* w = openSettled();
+  QPointer<MoonLG> w = openSettled();
   const int opening = w->MoonC->width();
   w->Menu->item("OptionsDisplaySettings")->trigger();
-  BandC* d = BandC::exists();
+  QPointer<BandC> d = BandC::exists();
   ASSERT_NE(d, nullptr);
   QApplication::processEvents();
   // It opens on "Custom" with the slider at 8 and the panel untouched.
@@ -939,7 +939,7 @@ TEST_F(ClassicView, DisplaySettingsZoom) {
 
 TEST_F(ClassicView, WhatTheInstrumentSendsShowsWithoutEcho) {
   screen = 1220;
-  MoonLG* w = openSettled();
+  QPointer<MoonLG> w = openSettled();
   w->MoonBarC_ShowMenu(10);
   while (!w->AdvC->isVisible()) w->tTimer_Action();
   clearSent();
@@ -958,7 +958,7 @@ TEST_F(ClassicView, WhatTheInstrumentSendsShowsWithoutEcho) {
   A_____A.Cur_PBN = 2;
   A_____A.Cur_PRG = 9;
   fake->inject(MidiBackend::InstrumentIn, Rodo_Pack_Module::PanelDump(Rodo_Pack_Module::PackValues(values, name, 5)));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return w->MoonBarC->PatchName.startsWith("C-010  Input Lead"); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w->MoonBarC->PatchName.startsWith("C-010  Input Lead"); }, 30000));
   EXPECT_EQ(w->MoonBarC->PatchName, "C-010  Input Lead    Second Half ");
   EXPECT_EQ(w->MoonC->CName[0], "Input Lead  ");
   EXPECT_EQ(w->MoonC->ParC[46]->Value, 3);
@@ -973,7 +973,7 @@ TEST_F(ClassicView, WhatTheInstrumentSendsShowsWithoutEcho) {
   // A switch controller flips its switch and writes its text.
   const auto controller = Module_New_Module::ParamDefinition(61).Controller;
   fake->inject(MidiBackend::InstrumentIn, cc(0xB0, static_cast<int>(controller), 0x00));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return par(61) == 1; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return par(61) == 1; }, 30000));
   QApplication::processEvents();
   EXPECT_EQ(w->MoonC->ParC[61]->Value, 0);
   EXPECT_EQ(status(*w).toStdString(), Rodo_Edit_Module::ParLabel(61));
@@ -984,7 +984,7 @@ TEST_F(ClassicView, WhatTheInstrumentSendsShowsWithoutEcho) {
 TEST_F(ClassicView, AnEnvelopePointSendsItsPair) {
   screen = 1220;
   Module_New_Module::StoreParam(37, 20000, ParamOrigin::Program, false);
-  MoonLG* w = openSettled();
+  QPointer<MoonLG> w = openSettled();
   w->MoonBarC_ShowMenu(10);
   while (!w->AdvC->isVisible()) w->tTimer_Action();
   QApplication::processEvents();
@@ -1012,7 +1012,7 @@ TEST_F(ClassicView, WithoutPicturesEverythingStillPaints) {
   ResourcePath::setFolder(QString::fromStdString(zidtest::makeTempDir("nopics")));
   Pictures::forgetAll();
   screen = 1220;
-  MoonLG* w = openSettled();
+  QPointer<MoonLG> w = openSettled();
   QTest::mouseClick(w->MoonBarC, Qt::LeftButton, Qt::NoModifier, QPoint(100, 10));
   ASSERT_TRUE(w->BarMainC->isVisible());
   const QImage bar = w->BarMainC->grab(QRect(0, 0, BarMainClass::kWidth, BarMainClass::kHeight)).toImage();

@@ -4,6 +4,7 @@
 // life cycle and its pictures.
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <set>
 
 #include "model/core/A_____A.h"
+#include "model/core/GonotGuard.h"
 #include "model/core/Module_New_Module.h"
 #include "model/core/Rodo_Functions_Module.h"
 #include "model/core/VdrVirClass.h"
@@ -99,13 +101,13 @@ class ExpertView : public ::testing::Test {
   }
 
   static void closeWindow() {
-    if (MMAIN* w = MMAIN::exists()) {
+    if (QPointer<MMAIN> w = MMAIN::exists()) {
       w->close();
       QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
   }
   MMAIN* openSettled() {
-    MMAIN* w = MMAIN::open();
+    QPointer<MMAIN> w = MMAIN::open();
     QApplication::processEvents();
     clearSent();
     return w;
@@ -147,7 +149,7 @@ class ExpertView : public ::testing::Test {
 };
 
 TEST_F(ExpertView, LayoutHoldsTheDesignedControls) {
-  MMAIN* w = openSettled();
+  QPointer<MMAIN> w = openSettled();
   EXPECT_EQ(w->windowTitle(), "Duvedid -Expert- Surface");
   EXPECT_EQ(w->Surface->size(), QSize(1009, 695));
   EXPECT_EQ(w->maximumWidth(), 1009);
@@ -189,7 +191,7 @@ TEST_F(ExpertView, LayoutHoldsTheDesignedControls) {
 }
 
 TEST_F(ExpertView, ShrinkingMovesNothingAndRepaintsFromTheCaptions) {
-  MMAIN* w = openSettled();
+  QPointer<MMAIN> w = openSettled();
   set(17, 1234);
   w->DisplayRodo();
   const QPoint before = w->ParC.at(45)->pos();
@@ -209,7 +211,7 @@ TEST_F(ExpertView, ShrinkingMovesNothingAndRepaintsFromTheCaptions) {
 // and a digit sends, a list box opens its list and a row sends, a step box
 // steps and sends, the others open and send nothing.
 TEST_F(ExpertView, EveryBoxEditsThroughItsEditor) {
-  MMAIN* w = openSettled();
+  QPointer<MMAIN> w = openSettled();
   for (int64_t box = 0; box <= 104; ++box) {
     if (box == 16 || box == 73) continue;  // 16 has no box; 73 lies outside the window
     SCOPED_TRACE(box);
@@ -268,7 +270,7 @@ TEST_F(ExpertView, EveryBoxEditsThroughItsEditor) {
 // panel where the edit sends the whole panel. A step, a typed digit, a row of
 // box 104's list (the glide mode), a category and a pasted section.
 TEST_F(ExpertView, EachEditIsStoredOnceAndToldOnce) {
-  MMAIN* w = openSettled();
+  QPointer<MMAIN> w = openSettled();
   std::vector<std::pair<int64_t, ParamOrigin>> stored;  // what the writer stored: (index, origin)
   ParamHooks.changed = [&stored](int64_t index, ParamOrigin origin) { stored.emplace_back(index, origin); };
   std::vector<std::string> heard;  // what the windows heard
@@ -336,7 +338,7 @@ TEST_F(ExpertView, EachEditIsStoredOnceAndToldOnce) {
 }
 
 TEST_F(ExpertView, EditsSendTheirBytes) {
-  MMAIN* w = openSettled();
+  QPointer<MMAIN> w = openSettled();
   // "1" typed into box 17 at 8 bit: 256 as a controller pair.
   A_____A.BITRES = 256;
   set(17, 65535);
@@ -372,7 +374,7 @@ TEST_F(ExpertView, EditsSendTheirBytes) {
 }
 
 TEST_F(ExpertView, TypingSendsEachKeyAndClosingKeysSendNothing) {
-  MMAIN* w = openSettled();
+  QPointer<MMAIN> w = openSettled();
   RODO_Midi_Module::TurnAutoPanel(1);
   ASSERT_TRUE(w->Timer1->isActive());
   A_____A.BITRES = 256;
@@ -411,7 +413,7 @@ TEST_F(ExpertView, TypingSendsEachKeyAndClosingKeysSendNothing) {
 }
 
 TEST_F(ExpertView, ValueLists) {
-  MMAIN* w = openSettled();
+  QPointer<MMAIN> w = openSettled();
   const struct {
     int box, row, param;
     int64_t value;
@@ -467,14 +469,15 @@ TEST_F(ExpertView, ValueLists) {
   // While GONOT is up, a row sends nothing.
   QTest::mouseClick(w->PopV.at(98), Qt::LeftButton);
   clearSent();
-  A_____A.GONOT = true;
-  clickRow(*w, 7);
-  EXPECT_TRUE(sent().empty());
-  A_____A.GONOT = false;
+  {
+    GonotGuard quiet;
+    clickRow(*w, 7);
+    EXPECT_TRUE(sent().empty());
+  }
 }
 
 TEST_F(ExpertView, ParameterControlsSendTheirValues) {
-  MMAIN* w = openSettled();
+  QPointer<MMAIN> w = openSettled();
   const struct {
     int index;
     int64_t v;
@@ -537,13 +540,13 @@ TEST_F(ExpertView, ParameterControlsSendTheirValues) {
 }
 
 TEST_F(ExpertView, ChangesFromTheInstrumentShowWithoutEcho) {
-  MMAIN* w = openSettled();
+  QPointer<MMAIN> w = openSettled();
   // A factory program arrives as a panel dump at the input.
   const std::string program = ResourceFiles::factoryBank(0).substr(149 * 3, 149);
   const std::string dump = Rodo_Sysex::PanelDump(A_____A.Dev_ID, Rodo_Sysex::Data143(program));
   w->LabelPrint(73, "keep");
   fake->inject(MidiBackend::InstrumentIn, dump);
-  for (int k = 0; k < 200 && par(17) == 0; ++k) QTest::qWait(5);
+  ASSERT_TRUE(QTest::qWaitFor([] { return Midi_OSX_Module::InputWaitingBytes() == 0 && par(17) != 0; }, 30000));
   std::string n1, n2;
   int64_t cat = 0;
   const auto values = Rodo_UnPack_Module::UnPackRodoArr(program, n1, n2, &cat);
@@ -572,7 +575,7 @@ TEST_F(ExpertView, ChangesFromTheInstrumentShowWithoutEcho) {
     if (Module_New_Module::FromSwitchController(controller, d, index, stored) && stored != old) data = d;
   }
   fake->inject(MidiBackend::InstrumentIn, bytes({0xB0, controller, data}));
-  for (int k = 0; k < 200 && par(61) == old; ++k) QTest::qWait(5);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Midi_OSX_Module::InputWaitingBytes() == 0 && par(61) != old; }, 30000));
   EXPECT_NE(par(61), old);
   EXPECT_EQ(w->caption(61), ExpertRules::ParamText(61).value_or(""));
   EXPECT_TRUE(sent().empty());
@@ -580,7 +583,7 @@ TEST_F(ExpertView, ChangesFromTheInstrumentShowWithoutEcho) {
 }
 
 TEST_F(ExpertView, OneParameterRefreshPaintsWhatTheFullRefreshPaints) {
-  MMAIN* w = openSettled();
+  QPointer<MMAIN> w = openSettled();
   for (int bitres : {1, 256}) {
     A_____A.BITRES = bitres;
     for (int64_t p = 0; p <= 111; ++p) {
@@ -625,7 +628,7 @@ TEST_F(ExpertView, OneParameterRefreshPaintsWhatTheFullRefreshPaints) {
 }
 
 TEST_F(ExpertView, PerformanceStrip) {
-  MMAIN* w = openSettled();
+  QPointer<MMAIN> w = openSettled();
   A_____A.Midi_CH = 0;
   // Piano key 7: C3.
   GrandPiano_Class* piano = w->GrandP;
@@ -685,7 +688,7 @@ TEST_F(ExpertView, PerformanceStrip) {
 
 TEST_F(ExpertView, RenameCategoryAndSections) {
   WindowHooks::InstallAll();  // the name halves open the name box through the start-up's hook
-  MMAIN* w = openSettled();
+  QPointer<MMAIN> w = openSettled();
   clearSent();
   w->RenamePanel("A name that is much longer than twenty-four");
   auto s = sent();
@@ -698,7 +701,7 @@ TEST_F(ExpertView, RenameCategoryAndSections) {
 
   // A click on a name half opens the rename box with the current name; OK sends the new one once.
   QTest::mouseClick(w->CurPName.at(1), Qt::LeftButton);
-  RenWinE* box = RenWinE::current();
+  QPointer<RenWinE> box = RenWinE::current();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->CurPName[0]->text(), "A name that");
   box->CurPName[0]->selectAll();
@@ -747,7 +750,7 @@ TEST_F(ExpertView, RenameCategoryAndSections) {
 }
 
 TEST_F(ExpertView, ResolutionMenuRedrawsAndMovesTheMark) {
-  MMAIN* w = openSettled();
+  QPointer<MMAIN> w = openSettled();
   set(17, 65535);
   w->DisplayRodo();
   QAction* res0 = w->Menu->item("mnuRes0");
@@ -792,7 +795,7 @@ TEST_F(ExpertView, WriteShowRodoAndTheNameBoxOpenThroughTheStartUpsHooks) {
       delete RenWinE::current();
     }
   } cleanup;
-  MMAIN* w = openSettled();
+  QPointer<MMAIN> w = openSettled();
   w->Menu->item("EditWrite")->trigger();
   w->Menu->item("OptionsShowRodo")->trigger();
   QTest::mouseClick(w->CurPName.at(1), Qt::LeftButton);
@@ -820,7 +823,7 @@ TEST_F(ExpertView, LifeCycle) {
   BankWindowHooks.showExpertView();
   Midi_Duvedid_Module::Dump_Reqest(5, 0);
   QApplication::processEvents();
-  MMAIN* w = MMAIN::exists();
+  QPointer<MMAIN> w = MMAIN::exists();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(countOf(sent(), panelRequest()), 2);
@@ -843,10 +846,10 @@ TEST_F(ExpertView, LifeCycle) {
   BankWindowHooks.closeExpertView();
   EXPECT_EQ(MMAIN::exists(), nullptr);
   // Closed and opened again at once: the new window keeps its flags when the old one goes.
-  MMAIN* a = MMAIN::open();
+  QPointer<MMAIN> a = MMAIN::open();
   a->close();
   EXPECT_EQ(MMAIN::exists(), nullptr);
-  MMAIN* b = MMAIN::open();
+  QPointer<MMAIN> b = MMAIN::open();
   EXPECT_NE(a, b);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(MMAIN::exists(), b);
@@ -859,7 +862,7 @@ TEST_F(ExpertView, LifeCycle) {
 // caption's text fits its line in the surface's font, and no caption touches
 // a box, a control, a section's title band or another caption.
 TEST_F(ExpertView, EveryControlHasItsOwnReadableCaption) {
-  MMAIN* w = openSettled();
+  QPointer<MMAIN> w = openSettled();
   using ExpertLayout::CaptionDef;
   auto rectOf = [](const ExpertLayout::Rect& r) {
     return QRect(static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.width),
@@ -946,7 +949,7 @@ TEST_F(ExpertView, FactoryProgramPicture) {
   RODO_Midi_Module::Panel_Dump(Rodo_Sysex::PanelDump(A_____A.Dev_ID, Rodo_Sysex::Data143(program)));
   A_____A.Cur_PBN = 0;
   A_____A.Cur_PRG = 5;
-  MMAIN* w = openSettled();
+  QPointer<MMAIN> w = openSettled();
   QApplication::processEvents();
   for (int64_t box : ExpertRules::PanelOrder()) EXPECT_EQ(w->caption(box), ExpertRules::ParamText(ExpertLayout::ParamOfBox(box)).value_or(""));
   zidtest::saveScreen(w, w->devicePixelRatioF() == 1 ? "expert.png" : "expert@2x.png");
