@@ -48,6 +48,7 @@
 #include "ui/views/classic/ClassicView_Hooks.h"
 #include "ui/views/classic/MoonLG.h"
 #include "ui/views/expert/MMAIN.h"
+#include "ui/core/Latin1.h"
 
 namespace WindowHooks {
 
@@ -155,7 +156,7 @@ void installOpeners() {
   h.showOSUpdate = [] { OS_Firmware340::ShowWindow(); };
   h.showPresetListViewer = [] { RavevUzur::ShowMe(); };
   h.showTransferNote = [](QWidget* over, const std::string& text) {
-    MsgTr::Show(over, QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    MsgTr::Show(over, Latin1(text));
   };
   h.closeTransferNote = [] { MsgTr::CloseNote(); };
   h.closeSmallPanel = [] { SmRodo::CloseIfOpen(); };

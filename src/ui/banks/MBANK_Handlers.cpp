@@ -36,12 +36,9 @@
 #include "ui/core/NoteKeys.h"
 #include "ui/resources/FactoryBanks.h"
 #include "ui/menus/MenuBank.h"
+#include "ui/core/Latin1.h"
 
 namespace {
-
-QString Latin1(const std::string& s) {
-  return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 std::string Std(const QString& s) {
   const QByteArray b = s.toLatin1();
