@@ -24,9 +24,9 @@
 #include "port/MidiOutputQueue.h"
 #include "port/Midi_OSX_Module.h"
 #include "ui/app/WindowHooks.h"
+#include "ui/core/AppBase.h"
 #include "ui/resources/ResourcePath.h"
 #include "ui/views/classic/AdvCont.h"
-#include "ui/views/classic/ClassicView_Hooks.h"
 #include "ui/views/classic/MoonClass.h"
 #include "ui/views/classic/MoonLG.h"
 #include "ui/views/classic/RodoBarClass.h"
@@ -57,7 +57,7 @@ MoonLG* openWindow() {
   Midi_Module::MIDI_IN_STRING = "Synth:out";
   Midi_OSX_Module::Initialize_Midi_OSX();
   if (MidiOutputQueue* q = Midi_OSX_Module::Output()) q->setPace(1e9, 1e9);
-  ClassicViewHooks.screenWidth = [] { return 1920; };
+  AppBase::ScreenWidth = [](int) { return 1920; };
   MoonLG* w = MoonLG::open();
   QApplication::processEvents();
   return w;
@@ -71,7 +71,6 @@ void closeWindow() {
   Midi_OSX_Module::KillMidi_OSX();
   Midi_OSX_Module::SetBackendFactory(nullptr);
   g_fake = nullptr;
-  ClassicViewHooks.reset();
   std::filesystem::remove(Midi_Module::SettingsPath());
 }
 

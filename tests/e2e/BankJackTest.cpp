@@ -60,7 +60,7 @@ TEST_F(BankJack, PickingARowCallsTheProgramUpAndWritesReachTheInstrument) {
   Files_Hooks::reset();
   BankWindowHooks.reset();
   ModelBridge::installForwarders();
-  MBANK::ScreenWidth = [] { return 1920; };
+  AppBase::ScreenWidth = [](int) { return 1920; };
   zidtest::ScriptedDialogs dialogs;
   for (int b = 0; b < 7; ++b)
     for (int s = 0; s < 128; ++s) {

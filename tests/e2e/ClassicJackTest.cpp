@@ -37,6 +37,7 @@
 #include "model/program/Rodo_UnPack_Module.h"
 #include "port/Midi_OSX_Module.h"
 #include "support/ScriptedDialogs.h"
+#include "ui/core/AppBase.h"
 #include "ui/core/BankWindow_Hooks.h"
 #include "support/JackInstrument.h"
 #include "ui/app/WindowHooks.h"
@@ -87,7 +88,7 @@ TEST_F(ClassicJack, TheViewShowsThePeerAndTheUsersEditsReachIt) {
   frontpaneltest::resetState();
   WindowHooks::InstallModelSeams();
   WindowHooks::InstallAll();
-  ClassicViewHooks.screenWidth = [] { return 1920; };
+  AppBase::ScreenWidth = [](int) { return 1920; };
 
   auto instrument = MakeInstrument();
   ASSERT_TRUE(instrument->ok()) << instrument->error();

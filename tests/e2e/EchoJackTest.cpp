@@ -90,8 +90,7 @@ TEST_F(EchoJack, WhatTheInstrumentSendsIsShownAndNotSentBack) {
   {
     App app;
     WindowHooks::InstallAll();
-    MBANK::ScreenWidth = [] { return 1920; };
-    ClassicViewHooks.screenWidth = [] { return 1920; };
+    AppBase::ScreenWidth = [](int) { return 1920; };
     MBANK* bank = MBANK::instance();
     bank->TimerIntr->stop();
     bank->show();

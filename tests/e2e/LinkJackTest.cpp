@@ -85,7 +85,7 @@ class LinkJack : public zidtest::JackTest {
     Files_Hooks::reset();
     BankWindowHooks.reset();
     ModelBridge::installForwarders();
-    MBANK::ScreenWidth = [] { return 1920; };
+    AppBase::ScreenWidth = [](int) { return 1920; };
     dialogs = std::make_unique<zidtest::ScriptedDialogs>();
     for (int b = 0; b < 7; ++b)
       for (int s = 0; s < 128; ++s) {

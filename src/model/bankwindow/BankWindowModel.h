@@ -201,8 +201,6 @@ class BankWindowModel {
   // The name a rename dialog opens with: the record's Name without the
   // blanks around it; "" without a record.
   static std::string RenameStartName(const Prog& record);
-  // The category a bank program's rename keeps: the one its data holds.
-  static int64_t RenameStartCategory(const Prog& record);
   // Applies a rename: kind 0 bank slot index of the current bank (the name
   // and the category into its data, then sent), kind 1 library item index
   // of the current category (its Cat kept). record is the program the

@@ -350,10 +350,6 @@ std::string BankWindowModel::RenameStartName(const Prog& record) {
   return record ? Trimmed(record->Name) : std::string();
 }
 
-int64_t BankWindowModel::RenameStartCategory(const Prog& record) {
-  return Valid(record) ? Rodo_UnPack_Module::GetCategery(record->getDataStr()) : 0;
-}
-
 void BankWindowModel::RenamePanel(const std::string& name, int64_t kind, int64_t index, int64_t category,
                                   const Prog& record) {
   const std::string padded = Rodo_Program::NameStr(name, 24);

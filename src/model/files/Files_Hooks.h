@@ -1,9 +1,8 @@
 #pragma once
 // What the file and librarian code needs of the windows: the bank window's
 // status line, library list and count labels, its program grid and Paste
-// items, the genetics window's top-offspring list, the Bank Loader window and
-// the phantom banks. The windows install these at start-up; an empty hook
-// does nothing (tests install recorders).
+// items, the Bank Loader window and the phantom banks. The windows install
+// these at start-up; an empty hook does nothing (tests install recorders).
 
 #include <cstdint>
 #include <functional>
@@ -29,9 +28,6 @@ struct Hooks {
   std::function<void()> EnablePaste;
   // Brings the bank window to the front.
   std::function<void()> ShowBankWindow;
-  // The number of rows of the genetics window's top-offspring list; -1 when
-  // that window is not open.
-  std::function<int64_t()> GeneTopListRows;
   // Shows the Bank Loader window for the loaded banks, modally; returns when closed.
   std::function<void(BankLoaderModel& loader)> RunBankLoader;
   // Phantom_Module.Load_Phantom_Bank (content, bank, path).

@@ -48,6 +48,7 @@
 #include "ui/views/classic/ClassicView_Hooks.h"
 #include "ui/views/classic/MoonLG.h"
 #include "ui/views/expert/MMAIN.h"
+#include "ui/core/Latin1.h"
 
 namespace WindowHooks {
 
@@ -155,7 +156,7 @@ void installOpeners() {
   h.showOSUpdate = [] { OS_Firmware340::ShowWindow(); };
   h.showPresetListViewer = [] { RavevUzur::ShowMe(); };
   h.showTransferNote = [](QWidget* over, const std::string& text) {
-    MsgTr::Show(over, QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    MsgTr::Show(over, Latin1(text));
   };
   h.closeTransferNote = [] { MsgTr::CloseNote(); };
   h.closeSmallPanel = [] { SmRodo::CloseIfOpen(); };
@@ -183,10 +184,7 @@ void installOpeners() {
     RenWin::ShowMe("MPHAN", name, 0, PhanSnd::exists() ? &PhanSnd::instance() : nullptr);
   };
 
-  ClassicView_Hooks_Set& c = ClassicViewHooks;
-  c.writeEdits = [](QWidget* window) { WriteSnd::WriteEdits(window); };
-  c.showBankSelect = [] { uBank::showBankSelect(); };
-  c.showSmallPanel = [] { SmRodo::ShowMe(); };
+  ClassicViewHooks.showBankSelect = [] { uBank::showBankSelect(); };
 }
 
 // What the model asks of the window open now. Each answer looks for its

@@ -15,12 +15,9 @@
 #include "model/program/Rodo_Program.h"
 #include "ui/core/ProgramDrag.h"
 #include "ui/resources/ImageOps.h"
+#include "ui/core/Latin1.h"
 
 namespace {
-
-QString Latin1(const std::string& s) {
-  return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // The rows' height and colours: in the light appearance amber numbers, white
 // names and blue categories on black, and black text on the selection; in the

@@ -39,6 +39,7 @@
 #include "ui/menus/MenuBank.h"
 #include "ui/resources/ImageOps.h"
 #include "ui/resources/Pictures.h"
+#include "ui/core/Latin1.h"
 
 namespace {
 
@@ -51,10 +52,6 @@ const QString kLibraryCaption = QStringLiteral("Library (Not Assigned)");
 constexpr int64_t kButtonStyle = 202;
 // The face of the bank button whose bank the list shows.
 constexpr uint32_t kLitButton = 0xF0A030;
-
-QString Latin1(const std::string& s) {
-  return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 void SetTextColour(QWidget* w, const QColor& c) {
   QPalette p = w->palette();
@@ -85,21 +82,6 @@ QTimer* NewTimer(QObject* parent, const char* name, int ms) {
 }
 
 }  // namespace
-
-void CatLabel::mousePressEvent(QMouseEvent* event) {
-  emit MouseDown(this, 0, 0);
-  QLabel::mousePressEvent(event);
-}
-
-void CatLabel::enterEvent(QEnterEvent* event) {
-  emit MouseEnter(this);
-  QLabel::enterEvent(event);
-}
-
-void CatLabel::leaveEvent(QEvent* event) {
-  emit MouseExit(this);
-  QLabel::leaveEvent(event);
-}
 
 MBANK* MBANK::instance() {
   if (!g_instance) g_instance = new MBANK();

@@ -126,8 +126,6 @@ class MBANK : public QMainWindow {
   // Fits the bank list and the status line to the window's height and picks
   // the wide or the narrow arrangement; the splash steps aside.
   void ResizeMe();
-  // The available width of the main screen; replaceable (tests).
-  static std::function<int()> ScreenWidth;
   // True while the narrow arrangement is in use.
   bool Narrow() const { return m_arrangement.narrow; }
 

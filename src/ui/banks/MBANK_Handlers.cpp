@@ -5,12 +5,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -29,6 +27,7 @@
 #include "model/midi/Rodo_Edit_Module.h"
 #include "model/midi/Rodo_Functions_Module.h"
 #include "ui/banks/BankLists.h"
+#include "ui/core/AppBase.h"
 #include "ui/core/BankWindow_Hooks.h"
 #include "ui/banks/CatLabel.h"
 #include "ui/core/HelpOnLine.h"
@@ -38,12 +37,9 @@
 #include "ui/core/NoteKeys.h"
 #include "ui/resources/FactoryBanks.h"
 #include "ui/menus/MenuBank.h"
+#include "ui/core/Latin1.h"
 
 namespace {
-
-QString Latin1(const std::string& s) {
-  return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 std::string Std(const QString& s) {
   const QByteArray b = s.toLatin1();
@@ -58,11 +54,6 @@ int PickedRow(const BankListView* list) {
 }
 
 }  // namespace
-
-std::function<int()> MBANK::ScreenWidth = [] {
-  const QScreen* s = QGuiApplication::primaryScreen();
-  return s ? s->availableGeometry().width() : 1280;
-};
 
 // --- the bank shown
 
@@ -306,12 +297,6 @@ void MBANK::RenameRow(const BankListView* list, int64_t kind) {
   auto apply = [kind, index, record](const std::string& n, int64_t category) {
     BankWindowModel::RenamePanel(n, kind, index, category, record);
   };
-  // A bank program keeps the category its data holds; a library item keeps its own.
-  if (BankWindowHooks.renameDialog) {
-    BankWindowHooks.renameDialog(
-        name, [apply, record](const std::string& n) { apply(n, BankWindowModel::RenameStartCategory(record)); });
-    return;
-  }
   if (BankWindowHooks.showRename) BankWindowHooks.showRename(kind == 0 ? "MBANKB" : "MBANKL", name, index, this, apply);
 }
 
@@ -497,7 +482,7 @@ void MBANK::ResizeMe() {
   const int rows = BankWindowModel::BankListRows(Canvas->height(), PrGrid->y(), BankListView::kRowHeight);
   PrGrid->resize(PrGrid->width(), rows * BankListView::kRowHeight + (ZZZZA.MacX ? 0 : 3));
   Stat->move(Stat->x(), PrGrid->y() + PrGrid->height() + 2);
-  Place(BankWindowModel::Arrange(ScreenWidth ? ScreenWidth() : 1280, Canvas->width()));
+  Place(BankWindowModel::Arrange(AppBase::ScreenWidth(1280), Canvas->width()));
 }
 
 void MBANK::Place(const BankWindowModel::Arrangement& a) {

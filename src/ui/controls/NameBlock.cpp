@@ -10,6 +10,7 @@
 #include "model/core/A_____A.h"
 #include "model/core/UserDialogs.h"
 #include "model/files/Plv_FileM_Module.h"
+#include "ui/core/Latin1.h"
 
 namespace {
 
@@ -28,8 +29,6 @@ std::string trimmed(const std::string& s) {
   const auto last = s.find_last_not_of(" \t\r\n");
   return s.substr(first, last - first + 1);
 }
-
-QString fromBytes(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
 std::string toBytes(const QString& s) {
   const QByteArray b = s.toLatin1();
@@ -93,18 +92,18 @@ void NameBlock::join() {
 void NameBlock::Fill(const std::string& name) {
   m_joined = name;
   const std::string fitted = Plv_FileM_Module::NameStr(name, 24);
-  m_half0->setText(fromBytes(trimmed(fitted.substr(0, 12))));
-  m_half1->setText(fromBytes(trimmed(fitted.substr(12, 12))));
+  m_half0->setText(Latin1(trimmed(fitted.substr(0, 12))));
+  m_half1->setText(Latin1(trimmed(fitted.substr(12, 12))));
   join();
 }
 
 void NameBlock::SetCategory(int64_t category) {
   m_category = category;
   if (category >= 0 && category < static_cast<int64_t>(A_____A.CatLabel.size()))
-    m_cat->setText(fromBytes(A_____A.CatLabel[static_cast<size_t>(category)]));
+    m_cat->setText(Latin1(A_____A.CatLabel[static_cast<size_t>(category)]));
 }
 
-void NameBlock::ShowCategoryText(const std::string& text) { m_cat->setText(fromBytes(text)); }
+void NameBlock::ShowCategoryText(const std::string& text) { m_cat->setText(Latin1(text)); }
 
 void NameBlock::SetCategoryEnabled(bool enabled) { m_cat->setEnabled(enabled); }
 

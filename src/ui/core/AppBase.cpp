@@ -1,5 +1,7 @@
 #include "ui/core/AppBase.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <chrono>
 
 namespace {
@@ -9,6 +11,11 @@ AppBase* g_app = nullptr;
 }  // namespace
 
 std::function<int64_t()> AppBase::tickSource;
+
+std::function<int(int)> AppBase::ScreenWidth = [](int fallback) {
+  const QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->availableGeometry().width() : fallback;
+};
 
 AppBase::AppBase() {
   g_app = this;

@@ -1,7 +1,7 @@
 #pragma once
 // What windows and controls ask of the application object without knowing it:
-// whether the editor is quitting, the Quit command and the request to quit, and
-// the double-click detector. The application object (ui/app/App) is the one
+// whether the editor is quitting, the Quit command and the request to quit, the
+// double-click detector and the width of the main screen. The application object (ui/app/App) is the one
 // AppBase of the run.
 
 #include <QObject>
@@ -29,6 +29,11 @@ class AppBase : public QObject {
   // The tick count in sixtieths of a second; tests may replace the source.
   static int64_t Ticks();
   static std::function<int64_t()> tickSource;
+
+  // The available width of the main screen, or fallback without one: the bank
+  // window's arrangement and the Classic view's size follow it. Tests put a
+  // fixed width in its place.
+  static std::function<int(int fallback)> ScreenWidth;
 
   // The Quit command, for the windows' menus.
   QAction* quitAction() const { return m_quit; }

@@ -53,8 +53,7 @@ struct BankWindow_Hooks_Set {
   std::function<void(const std::string& tag, const std::string& half0, const std::string& half1,
                      const std::function<void(const std::string& name)>& rename)>
       showNameBox;
-  // --- dialogs and the bank loader
-  std::function<void(const std::string& oldName, const std::function<void(const std::string&)>& done)> renameDialog;
+  // --- the rename dialog
   // RenWin.ShowMe for RenameB ("MBANKB") and RenameL ("MBANKL"); OK hands the joined name and category to apply.
   std::function<void(const std::string& tag, const std::string& name, int64_t index, QWidget* parent,
                      const std::function<void(const std::string&, int64_t)>& apply)>

@@ -7,6 +7,7 @@
 #include "model/files/Files_Hooks.h"
 #include "model/midi/Midi_Hooks.h"
 #include "model/phantom/Phantom_Hooks.h"
+#include "ui/core/Latin1.h"
 
 ModelBridge& ModelBridge::instance() {
   static ModelBridge* bridge = new ModelBridge();  // lives as long as the process
@@ -17,7 +18,7 @@ QString ModelBridge::shownText(const std::string& text) {
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QString s = utf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
   if (!utf8.hasError()) return s;
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  return Latin1(text);
 }
 
 void ModelBridge::installForwarders() {

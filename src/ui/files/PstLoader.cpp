@@ -1,4 +1,5 @@
 #include "ui/files/PstLoader.h"
+#include "ui/core/Latin1.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -145,7 +146,7 @@ void PstLoader::Bank_Disp() {
   for (int i = 0; i < 128; ++i) {
     const auto cells = model_.RowTexts(i);
     for (int c = 0; c < 4; ++c) {
-      auto* item = new QTableWidgetItem(QString::fromLatin1(cells[c].data(), static_cast<int>(cells[c].size())));
+      auto* item = new QTableWidgetItem(Latin1(cells[c]));
       if (c == 0) item->setForeground(kNumber);
       if (c == 1) item->setForeground(kName);
       if (c == 3) item->setForeground(kCategory);

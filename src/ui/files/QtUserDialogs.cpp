@@ -18,6 +18,7 @@
 #include "ui/menus/MessageBoxes.h"
 
 #include "ui/core/ModelBridge.h"
+#include "ui/core/Latin1.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ QStringList ToQt(const std::vector<std::string>& list) {
 
 void FillMenu(QMenu& menu, const std::vector<PopUpEntry>& items) {
   for (const auto& e : items) {
-    const QString text = QString::fromLatin1(e.text.data(), static_cast<qsizetype>(e.text.size()));
+    const QString text = Latin1(e.text);
     if (e.text == "-") {
       menu.addSeparator();
     } else if (!e.submenu.empty()) {

@@ -40,6 +40,7 @@
 #include "ui/core/ProgramDrag.h"
 #include "ui/generator/TopOffspringModel.h"
 #include "ui/generator/MenuGen.h"
+#include "ui/core/Latin1.h"
 
 
 namespace {
@@ -49,8 +50,6 @@ Gene* g_instance = nullptr;
 constexpr int kRowHeight = 13;
 constexpr int kHeaderHeight = 22;
 constexpr int kListCap = 282;
-
-QString Latin1(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
 QFont PixelFont(int px, const QString& family = QString()) {
   QFont f = family.isEmpty() ? QApplication::font() : QFont(family);

@@ -13,6 +13,7 @@
 #include "ui/controls/GrandPiano_Class.h"
 #include "ui/midi/MidiControls.h"
 #include "ui/resources/Pictures.h"
+#include "ui/core/Latin1.h"
 
 namespace {
 VPiano* g_instance = nullptr;
@@ -135,7 +136,7 @@ void VPiano::GrandPiano_Key_ON(int key) {
     name = A_____A.KeyListCol[static_cast<size_t>(note)];
   GrandPiano->SetParamerStat(QStringLiteral("Play Chn: %1 Key: %2 Vel: %3")
                                  .arg(channel() + 1)
-                                 .arg(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())))
+                                 .arg(Latin1(name))
                                  .arg(A_____A.MidiVolume));
 }
 

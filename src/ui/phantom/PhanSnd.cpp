@@ -34,6 +34,7 @@
 #include "ui/resources/Pictures.h"
 #include "ui/resources/ResourceFiles.h"
 #include "ui/menus/PhanBar.h"
+#include "ui/core/Latin1.h"
 
 namespace PM = Phantom_Module;
 
@@ -46,7 +47,6 @@ PhanSnd* g_instance = nullptr;
 constexpr int kLeft = 10, kListTop = 50, kGridTop = 155;
 constexpr int kPathHeight = 93, kFacHeight = 106;
 
-QString fromBytes(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 std::string toBytes(const QString& s) { return s.toLatin1().toStdString(); }
 
 // The background of the content area: RGB 11, 11, 11 in the light appearance,
@@ -335,13 +335,13 @@ void PhanSnd::Event_Open() {
   PM::mPhantomBank = -1;
   pathList->setRowCount(PM::kBanks);
   for (int r = 0; r < PM::kBanks; ++r) {
-    pathList->setItem(r, 0, cell(fromBytes(PM::BankLabel(r))));
+    pathList->setItem(r, 0, cell(Latin1(PM::BankLabel(r))));
     pathList->setItem(r, 1, cell(QString()));
     pathList->setItem(r, 2, cell(QString()));
   }
   LPrGrid->setRowCount(PM::kSlots);
   for (int r = 0; r < PM::kSlots; ++r) {
-    LPrGrid->setItem(r, 0, cell(fromBytes(PM::SlotLabel(r))));
+    LPrGrid->setItem(r, 0, cell(Latin1(PM::SlotLabel(r))));
     LPrGrid->setItem(r, 1, cell(QString()));
     LPrGrid->setItem(r, 2, cell(QString()));
     LPrGrid->setItem(r, 3, cell(QString()));
@@ -430,15 +430,15 @@ void PhanSnd::pathList_Change() {
 void PhanSnd::showBankRow(int64_t bank) {
   if (bank < 0 || bank >= pathList->rowCount()) return;
   const auto& row = PM::BankRows[bank];
-  pathList->item(static_cast<int>(bank), 1)->setText(fromBytes(row.File));
-  pathList->item(static_cast<int>(bank), 2)->setText(fromBytes(row.Path));
+  pathList->item(static_cast<int>(bank), 1)->setText(Latin1(row.File));
+  pathList->item(static_cast<int>(bank), 2)->setText(Latin1(row.Path));
 }
 
 void PhanSnd::showGridRow(int64_t slot) {
   if (slot < 0 || slot >= LPrGrid->rowCount()) return;
   const auto& row = PM::GridRows[slot];
-  LPrGrid->item(static_cast<int>(slot), 1)->setText(fromBytes(row.Name));
-  LPrGrid->item(static_cast<int>(slot), 2)->setText(fromBytes(row.Category));
+  LPrGrid->item(static_cast<int>(slot), 1)->setText(Latin1(row.Name));
+  LPrGrid->item(static_cast<int>(slot), 2)->setText(Latin1(row.Category));
 }
 
 void PhanSnd::TimerStat_Action() { Stat->setText(QString()); }
@@ -455,7 +455,7 @@ std::vector<int64_t> PhanSnd::selectedRows(QTableWidget* list) {
 void PhanSnd::sendProgram(const std::shared_ptr<Rodo_Program>& p) {
   GonotGuard guard;
   TimerStat->start();
-  Stat->setText("Sent: " + fromBytes(p->Name));
+  Stat->setText("Sent: " + Latin1(p->Name));
   p->SendEdit();
 }
 
@@ -543,8 +543,8 @@ void PhanSnd::FacList_Change() {
     if (bytes.size() >= at + Rodo_Program::kDataSize) p->setDataStr(bytes.substr(at, Rodo_Program::kDataSize));
     FactP[i] = p;
     FPrGrid->setItem(i, 0, cell(QString::number(i + 1)));
-    FPrGrid->setItem(i, 1, cell(p->OK() ? fromBytes(p->GetPresetName()) : QString()));
-    FPrGrid->setItem(i, 2, cell(p->OK() ? fromBytes(p->Category()) : QString()));
+    FPrGrid->setItem(i, 1, cell(p->OK() ? Latin1(p->GetPresetName()) : QString()));
+    FPrGrid->setItem(i, 2, cell(p->OK() ? Latin1(p->Category()) : QString()));
     FPrGrid->setItem(i, 3, cell(QString()));
   }
 }

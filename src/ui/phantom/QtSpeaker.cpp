@@ -8,6 +8,7 @@
 #include "model/core/Speech_Module.h"
 #include "model/core/UserDialogs.h"
 #include "ui/core/ModelBridge.h"
+#include "ui/core/Latin1.h"
 
 namespace {
 QtSpeaker* g_speaker = nullptr;
@@ -71,7 +72,7 @@ void QtSpeaker::stop() {
 void QtSpeaker::say(const std::string& text) {
   if (!ensureEngine()) return;
   // The text reaches the engine only as the utterance.
-  m_engine->say(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+  m_engine->say(Latin1(text));
 }
 
 void QtSpeaker::install() {

@@ -9,6 +9,7 @@
 #include "model/files/Files_Hooks.h"
 #include "model/tools/SpaRules.h"
 #include "ui/tools/SingleInstance.h"
+#include "ui/core/Latin1.h"
 
 QPointer<SPA> SPA::s_instance;
 
@@ -120,7 +121,7 @@ SPA* SPA::ShowMe(QWidget* parent, Selection selection) {
   }
   const std::string text = SpaRules::SelectionText(0, rows.size() == 1 ? 0 : 1, rows.front().number,
                                                    rows.front().name, rows.back().number);
-  w->m_selected->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+  w->m_selected->setText(Latin1(text));
   if (w->isVisible()) {
     w->activateWindow();
   } else {

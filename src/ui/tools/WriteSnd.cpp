@@ -11,6 +11,7 @@
 #include "ui/core/Module_New_Module.h"
 #include "ui/resources/ImageOps.h"
 #include "ui/tools/SingleInstance.h"
+#include "ui/core/Latin1.h"
 
 QPointer<WriteSnd> WriteSnd::s_instance;
 
@@ -90,7 +91,7 @@ void WriteSnd::Set_Bank(int64_t bank) {
   m_bank = bank;
   for (int64_t i = 0; i < 128; ++i) {
     const std::string row = WritePanelRules::RowText(bank, i);
-    auto* item = new QListWidgetItem(QString::fromLatin1(row.data(), static_cast<qsizetype>(row.size())));
+    auto* item = new QListWidgetItem(Latin1(row));
     item->setSizeHint(QSize(0, kRowHeight));
     m_list->addItem(item);
   }

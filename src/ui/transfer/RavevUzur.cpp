@@ -13,6 +13,7 @@
 #include "model/files/CUB_Patch_scrip.h"
 #include "model/program/Rodo_Program.h"
 #include "ui/core/AppBase.h"
+#include "ui/core/Latin1.h"
 
 QString RavevUzur::documentsFolder;
 
@@ -35,7 +36,7 @@ std::string Bytes(const QString& s) {
 
 // The model's texts end their lines with CR alone; the field shows them as lines.
 QString Shown(const std::string& text) {
-  QString s = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  QString s = Latin1(text);
   s.replace("\r\n", "\n");
   s.replace('\r', '\n');
   return s;

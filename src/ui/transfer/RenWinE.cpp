@@ -9,6 +9,7 @@
 #include "model/core/A_____A.h"
 #include "model/files/Plv_FileM_Module.h"
 #include "ui/controls/NameBlock.h"
+#include "ui/core/Latin1.h"
 
 namespace {
 
@@ -43,10 +44,6 @@ std::string trimmed(const std::string& s) {
   return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-QString fromBytes(const std::string& s) {
-  return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 std::string toBytes(const QString& s) {
   const QByteArray b = s.toLatin1();
   return std::string(b.constData(), static_cast<size_t>(b.size()));
@@ -64,9 +61,9 @@ RenWinE* RenWinE::ShowMe(const std::string& tag, const std::string& half0, const
   g_ren->RenType = tag;
   g_ren->renamePanel_ = std::move(renamePanel);
   if (tag == "MMAIN") {
-    g_ren->RenName->setText(fromBytes(half0 + half1));
-    g_ren->CurPName[0]->setText(fromBytes(trimmed(half0)));
-    g_ren->CurPName[1]->setText(fromBytes(trimmed(half1)));
+    g_ren->RenName->setText(Latin1(half0 + half1));
+    g_ren->CurPName[0]->setText(Latin1(trimmed(half0)));
+    g_ren->CurPName[1]->setText(Latin1(trimmed(half1)));
     g_ren->CurPName_TextChange();
   }
   g_ren->open();
@@ -134,7 +131,7 @@ std::string RenWinE::Name() const {
 
 void RenWinE::CurPName_TextChange() {
   if (A_____A.GONOT) return;
-  RenName->setText(fromBytes(Plv_FileM_Module::NameStr(toBytes(CurPName[0]->text()), 12) +
+  RenName->setText(Latin1(Plv_FileM_Module::NameStr(toBytes(CurPName[0]->text()), 12) +
                              Plv_FileM_Module::NameStr(toBytes(CurPName[1]->text()), 12)));
 }
 

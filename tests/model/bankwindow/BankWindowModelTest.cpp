@@ -801,7 +801,6 @@ TEST_F(BankWindowModelTest, RenamingProgramsAndCategories) {
   Rodo_Bank_Module::BankSelectKnown = true;
   const Prog record = Rodo_Banks::Slot(0, 6);
   EXPECT_EQ(BankWindowModel::RenameStartName(record), "A-7");
-  EXPECT_EQ(BankWindowModel::RenameStartCategory(record), 2);
   EXPECT_EQ(BankWindowModel::RenameStartName(nullptr), "");
   auto padded = std::make_shared<Rodo_Program>();
   padded->Name = std::string("\xA0 Pad\t ", 7);

@@ -96,7 +96,6 @@ struct HookRecorder {
   int bankDisplays = 0;
   int pasteEnables = 0;
   int bankWindowShown = 0;
-  int64_t topListRows = -1;
 
   void install() {
     auto& h = Files_Hooks::hooks();
@@ -107,7 +106,6 @@ struct HookRecorder {
     h.BankDisplayAll = [this] { ++bankDisplays; };
     h.EnablePaste = [this] { ++pasteEnables; };
     h.ShowBankWindow = [this] { ++bankWindowShown; };
-    h.GeneTopListRows = [this] { return topListRows; };
   }
   // The last caption given to category c's count label, or "" when none.
   std::string caption(int64_t c) const {

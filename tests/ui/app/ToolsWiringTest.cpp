@@ -115,11 +115,11 @@ TEST_F(ToolsWiringTest, TheAdjustmentItemOpensOverTheGridsSelectionSortedOrNot) 
   EXPECT_EQ(Rodo_Banks::Slot(0, 0)->Name.substr(0, 5), "Prog ");
 }
 
-TEST_F(ToolsWiringTest, TheRenameAndClassicViewHooksOpenTheirWindows) {
+TEST_F(ToolsWiringTest, TheRenameWriteAndBankSelectHooksOpenTheirWindows) {
   App app;
   WindowHooks::InstallAll();
   ASSERT_TRUE(BankWindowHooks.showRename);
-  ASSERT_TRUE(ClassicViewHooks.writeEdits);
+  ASSERT_TRUE(BankWindowHooks.writeEdits);
   ASSERT_TRUE(ClassicViewHooks.showBankSelect);
 
   QWidget caller;
@@ -138,7 +138,7 @@ TEST_F(ToolsWiringTest, TheRenameAndClassicViewHooksOpenTheirWindows) {
   EXPECT_EQ(appliedName, "Prog 1005" + std::string(15, ' '));
   EXPECT_EQ(appliedCategory, 1);
 
-  ClassicViewHooks.writeEdits(&caller);
+  BankWindowHooks.writeEdits(&caller);
   ASSERT_NE(WriteSnd::instance(), nullptr);
   EXPECT_TRUE(WriteSnd::instance()->isVisible());
   EXPECT_EQ(WriteSnd::instance()->parentWidget(), &caller);

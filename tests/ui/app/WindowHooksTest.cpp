@@ -126,15 +126,13 @@ std::set<std::string> filledBy(const std::function<void()>& install) {
 
 // Each hook has one installer: a hook filled by two would keep only the last
 // one's answer, whatever the other promised. Between them the two fill every
-// hook but the seams that only tests fill (the Top Offspring row count, the
-// bank window's rename box, the Classic view's screen width, the edit buffer
-// writer's tell, which no window hears).
+// hook but the seam that only tests fill (the edit buffer writer's tell,
+// which no window hears).
 TEST(WindowHooks, EachHookIsFilledByOneInstallerOnly) {
   const std::set<std::string> seams = filledBy(WindowHooks::InstallModelSeams);
   const std::set<std::string> windows = filledBy(WindowHooks::InstallAll);
   for (const std::string& name : seams) EXPECT_EQ(windows.count(name), 0u) << name << " is filled twice";
-  const std::set<std::string> unfilled = {"Files_Hooks.GeneTopListRows", "BankWindowHooks.renameDialog",
-                                          "ClassicViewHooks.screenWidth", "ParamHooks.changed"};
+  const std::set<std::string> unfilled = {"ParamHooks.changed"};
   const auto hooks = everyHook();
   for (const std::string& name : unfilled) EXPECT_EQ(hooks.count(name), 1u) << name << " is no hook";
   for (const auto& [name, isFilled] : hooks) {

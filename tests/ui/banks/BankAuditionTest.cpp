@@ -19,6 +19,7 @@
 #include "port/MidiBackend.h"
 #include "support/DragDrop.h"
 #include "support/TestPrograms.h"
+#include "ui/app/WindowHooks.h"
 #include "ui/banks/CatLabel.h"
 #include "ui/banks/IntroCon.h"
 #include "ui/core/ProgramDrag.h"
@@ -241,14 +242,17 @@ TEST_F(BankOps, ABankSelectFromTheInstrumentIsWhatPicksRenamesAndWritesActOn) {
   EXPECT_EQ(s[2], bytes({0xC0, 4}));
   fake->clearSent();
 
-  // The rename opens on that program and renames it alone.
-  std::string opened;
-  BankWindowHooks.renameDialog = [&opened](const std::string& old, const std::function<void(const std::string&)>& done) {
-    opened = old;
-    done("Renamed");
-  };
-  ASSERT_TRUE(menu("_mnuRen_Action"));
-  EXPECT_EQ(opened, "C-5");
+  // The rename opens on that program (its dialog is the start-up's) and renames it alone.
+  {
+    WindowHooks::InstallAll();
+    struct Uninstall {
+      ~Uninstall() { WindowHooks::UninstallAll(); }
+    } uninstall;
+    ASSERT_TRUE(menu("_mnuRen_Action"));
+    ASSERT_NE(RenWin::instance(), nullptr);
+    EXPECT_EQ(RenWin::instance()->block()->half(0)->text(), "C-5");
+    RenameInDialog("Renamed");
+  }
   EXPECT_EQ(Rodo_Banks::Slot(2, 4)->Name.substr(0, 7), "Renamed");
   EXPECT_EQ(Rodo_Banks::Slot(0, 4)->Name.substr(0, 4), "A-5 ");
   EXPECT_EQ(writtenSlots(), std::vector<int>{4});
@@ -350,7 +354,7 @@ TEST_F(BankOps, ResizingFitsTheListAndPicksTheArrangement) {
   EXPECT_EQ(w->Canvas->width(), 1180);
 
   // A screen narrower than 1280: narrow whatever the window's width, and no wider than 1024.
-  MBANK::ScreenWidth = [] { return 1279; };
+  AppBase::ScreenWidth = [](int) { return 1279; };
   ResizeCanvas(w, 1180, 710);
   EXPECT_TRUE(w->Narrow());
   EXPECT_LE(w->Canvas->width(), 1024);

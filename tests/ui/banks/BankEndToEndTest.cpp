@@ -2,6 +2,8 @@
 // and the preferences in a temporary folder: the work done survives the quit
 // and a second start, and the library file saved loads it back.
 
+#include "BankOpsSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -70,7 +72,7 @@ void ResetAll() {
 MBANK* Start(App& app) {
   app.Event_Open();
   WindowHooks::InstallModelSeams();  // the real boxes, again for a second start
-  MBANK::ScreenWidth = [] { return 1920; };
+  AppBase::ScreenWidth = [](int) { return 1920; };
   app.MakeDefaultView();
   MBANK* w = MBANK::instance();
   w->TimerIntr->stop();
@@ -126,13 +128,11 @@ TEST(BankEndToEnd, WorkSurvivesTheQuitAndTheLibraryFileLoadsItBack) {
     QTest::mouseClick(w->CatN[0], Qt::LeftButton);
     EXPECT_EQ(A_____A.CatLabel[7], "Bass");
 
-    // A program renamed, its dialog answered as its OK would.
-    BankWindowHooks.renameDialog = [&renamed](const std::string&, const std::function<void(const std::string&)>& ok) {
-      ok(renamed);
-    };
+    // A program renamed in its dialog.
     ClickRow(w->PrGrid, 20);
     QTest::mouseDClick(w->PrGrid->viewport(), Qt::LeftButton, Qt::NoModifier,
                        w->PrGrid->visualRect(w->PrGrid->model()->index(20, 1)).center());
+    banktest::RenameInDialog(renamed);
     EXPECT_EQ(Trim(Rodo_Banks::Slot(1, 20)->Name), renamed);
 
     // Two bank rows dragged onto the library drop area (category 0 shown).

@@ -386,6 +386,10 @@ TEST_F(BankOps, SortingTheBankIntoTheLibrary) {
 }
 
 TEST_F(BankOps, RenameAndInitialize) {
+  WindowHooks::InstallAll();  // the rename dialog opens through the start-up's hooks
+  struct Uninstall {
+    ~Uninstall() { WindowHooks::UninstallAll(); }
+  } uninstall;
   // Initialize before any pick: slot 0, preceded by the bank select of the bank shown.
   ASSERT_TRUE(menu("_mnuIni_Action"));
   auto def = std::make_shared<Rodo_Program>();
@@ -403,28 +407,20 @@ TEST_F(BankOps, RenameAndInitialize) {
   };
   for (const Case& c : {Case{"Warm Pad", "Warm Pad                "},
                         Case{"A name far longer than twenty-four", "A name far longer than t"}}) {
-    std::function<void(const std::string&)> done;
-    BankWindowHooks.renameDialog = [&done](const std::string&, const std::function<void(const std::string&)>& d) {
-      done = d;
-    };
     pickBank(6);
     ASSERT_TRUE(menu("_mnuRen_Action"));
-    ASSERT_TRUE(done);
-    done(c.typed);
+    RenameInDialog(c.typed);
     EXPECT_EQ(Rodo_Banks::Slot(0, 6)->Name, c.stored);
+    EXPECT_EQ(Rodo_UnPack_Module::GetCategery(Rodo_Banks::Slot(0, 6)->getDataStr()), 6 % 5 + 1);
     EXPECT_EQ(writtenSlots(), (std::vector<int>{6}));
     EXPECT_EQ(w->PrGridModel->index(6, 1).data().toString().toStdString(), c.stored);
   }
   // The dialog renames the program it was opened for, only while it stands there.
-  std::function<void(const std::string&)> done;
-  BankWindowHooks.renameDialog = [&done](const std::string&, const std::function<void(const std::string&)>& d) {
-    done = d;
-  };
   pickBank(8);
   ASSERT_TRUE(menu("_mnuRen_Action"));
   Rodo_Banks::Put(0, 8, MakeProg("replaced", 1));
   pickBank(9);
-  done("Late");
+  RenameInDialog("Late");
   EXPECT_EQ(Rodo_Banks::Slot(0, 8)->Name.substr(0, 8), "replaced");
   EXPECT_EQ(Rodo_Banks::Slot(0, 9)->Name.substr(0, 4), "A-10");
   EXPECT_TRUE(writtenSlots().empty());

@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QTest>
 #include <QTimer>
+#include <QLineEdit>
+#include <QPointer>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -41,6 +44,7 @@
 #include "ui/core/ModelBridge.h"
 #include "ui/core/NoteKeys.h"
 #include "ui/resources/ResourcePath.h"
+#include "ui/tools/RenWin.h"
 
 namespace banktest {
 
@@ -93,6 +97,19 @@ inline std::vector<std::string> Names(int64_t cat) {
   return out;
 }
 
+// The rename dialog the bank window opened, answered as a user would: the
+// name typed over its two halves (12 characters each), then OK.
+inline void RenameInDialog(const std::string& name) {
+  const QPointer<RenWin> dialog = RenWin::instance();
+  ASSERT_TRUE(dialog && dialog->isVisible());
+  for (size_t h : {0u, 1u}) {
+    QLineEdit* half = dialog->block()->half(static_cast<int>(h));
+    QTest::keyClick(half, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(half, QString::fromLatin1(name.substr(std::min(name.size(), 12 * h), 12)));
+  }
+  QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+}
+
 inline std::string bytes(std::initializer_list<int> b) {
   std::string s;
   for (int x : b) s.push_back(static_cast<char>(x));
@@ -117,7 +134,7 @@ class BankOps : public ::testing::Test {
     BankWindowHooks.reset();
     ToolsHooks.reset();
     ModelBridge::installForwarders();
-    MBANK::ScreenWidth = [] { return 1920; };
+    AppBase::ScreenWidth = [](int) { return 1920; };
     dialogs.install();
     NoteKeys::clear();
     for (int b = 0; b < 7; ++b)

@@ -62,7 +62,7 @@ class BankWindow : public ::testing::Test {
     BankWindowHooks.reset();
     ModelBridge::installForwarders();
     // A screen wide enough for the wide arrangement (the offscreen one is 800 wide).
-    MBANK::ScreenWidth = [] { return 1920; };
+    AppBase::ScreenWidth = [](int) { return 1920; };
   }
   void TearDown() override {
     MBANK::release();

@@ -47,7 +47,6 @@ class Echo : public BankOps {
     A_____A.BITRES = 1;
     A_____A_Pic.FetchPictures();
     WindowHooks::InstallAll();
-    ClassicViewHooks.screenWidth = [] { return 1920; };
     ASSERT_TRUE(BankWindowHooks.showClassicView && BankWindowHooks.showExpertView);
     BankWindowHooks.showClassicView();
     BankWindowHooks.showExpertView();

@@ -97,7 +97,6 @@ TEST_F(ModelBridgeTest, EveryHookThatOnlyTellsIsFilledAndTheDialogsAreQts) {
   // Hooks whose presence changes what the model does stay empty until a window answers.
   EXPECT_FALSE(m.recNPBN);
   EXPECT_FALSE(m.recChangeCurBank);
-  EXPECT_FALSE(Files_Hooks::hooks().GeneTopListRows);
   EXPECT_TRUE(Files_Hooks::hooks().RunBankLoader);
   const UserDialogs& d = UserDialogs::current();
   EXPECT_TRUE(d.onAsk && d.onTell && d.onChooseOpenFile && d.onChooseSaveFile && d.onPopUpMenu);

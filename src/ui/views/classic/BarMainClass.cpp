@@ -16,6 +16,7 @@
 #include "model/views/classic/ClassicRules.h"
 #include "ui/controls/ControlFonts.h"
 #include "ui/resources/Pictures.h"
+#include "ui/core/Latin1.h"
 
 namespace {
 
@@ -25,8 +26,6 @@ QFont uiFont(int px, bool bold) {
   f.setBold(bold);
   return f;
 }
-
-QString latin1(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
 }  // namespace
 
@@ -150,7 +149,7 @@ void BarMainClass::paintElement(QPainter& g, const LabelObject& e, const std::st
       g.setFont(uiFont(26, true));
       g.setPen(QColor(Qt::black));
       // The name's halves: the user's; a little smaller, and only then shortened.
-      ControlFonts::DrawLine(g, QPointF(r.left(), r.top() + r.height() - 4), latin1(text), r.width(),
+      ControlFonts::DrawLine(g, QPointF(r.left(), r.top() + r.height() - 4), Latin1(text), r.width(),
                              ControlFonts::Owner::User);
       break;
     }
@@ -158,7 +157,7 @@ void BarMainClass::paintElement(QPainter& g, const LabelObject& e, const std::st
       g.fillRect(r, QColor(0x403300));
       g.setFont(uiFont(12, true));
       g.setPen(hover ? QColor(0xFFFFFF) : QColor(0xABD20D));
-      ControlFonts::DrawLine(g, QPointF(r.left(), r.top() + r.height() - 3), latin1(text), r.width(),
+      ControlFonts::DrawLine(g, QPointF(r.left(), r.top() + r.height() - 3), Latin1(text), r.width(),
                              ControlFonts::Owner::User);  // a category name
       break;
     case 3: {
@@ -170,10 +169,10 @@ void BarMainClass::paintElement(QPainter& g, const LabelObject& e, const std::st
       g.setFont(uiFont(11, false));
       g.setPen(hover ? QColor(0x43EBE2) : QColor(0x4EBCE0));
       const int offset = static_cast<int>((e.Width - 6 * static_cast<int64_t>(e.Caption.size())) / 2);
-      if (ControlFonts::TextWidth(g.font(), latin1(e.Caption)) <= r.width() - 2 * std::max(offset, 2)) {
-        g.drawText(QPoint(r.left() + offset, r.top() + r.height() - 4), latin1(e.Caption));
+      if (ControlFonts::TextWidth(g.font(), Latin1(e.Caption)) <= r.width() - 2 * std::max(offset, 2)) {
+        g.drawText(QPoint(r.left() + offset, r.top() + r.height() - 4), Latin1(e.Caption));
       } else {
-        ControlFonts::DrawLine(g, QPointF(r.left() + 2, r.top() + r.height() - 4), latin1(e.Caption), r.width() - 4,
+        ControlFonts::DrawLine(g, QPointF(r.left() + 2, r.top() + r.height() - 4), Latin1(e.Caption), r.width() - 4,
                                ControlFonts::Owner::Editor, Qt::AlignHCenter);
       }
       break;
@@ -181,7 +180,7 @@ void BarMainClass::paintElement(QPainter& g, const LabelObject& e, const std::st
     case 1:
       g.setFont(uiFont(13, true));
       g.setPen(QColor(0xABD20D));
-      ControlFonts::DrawLine(g, QPointF(r.left(), r.top() + 12), latin1(e.Caption), r.width());
+      ControlFonts::DrawLine(g, QPointF(r.left(), r.top() + 12), Latin1(e.Caption), r.width());
       break;
     default:
       break;
@@ -220,7 +219,7 @@ void BarMainClass::mousePressEvent(QMouseEvent* event) {
     TextIndex = i;
     RenText->setGeometry(static_cast<int>(e.Left), static_cast<int>(e.Top + 2), static_cast<int>(e.Width),
                          static_cast<int>(e.Height));
-    QString t = latin1(e.Caption).trimmed();
+    QString t = Latin1(e.Caption).trimmed();
     RenText->setText(t.left(12));
     RenText->show();
   } else if (e.Type == 12 || e.Type == 3) {

@@ -16,6 +16,7 @@
 #include "ui/controls/ControlFonts.h"
 #include "ui/resources/ImageOps.h"
 #include "ui/resources/Pictures.h"
+#include "ui/core/Latin1.h"
 
 namespace {
 
@@ -69,8 +70,6 @@ QFont arial(double pixelSize, int logicalDpi, bool bold = false) {
   f.setBold(bold);
   return f;
 }
-
-QString latin1(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
 // The logical extent of a picture.
 int64_t logicalWidth(const QImage& p) { return static_cast<int64_t>(p.deviceIndependentSize().width()); }
@@ -408,7 +407,7 @@ void MoonClass::PaintLabel(int64_t index, bool) {
   p.setPen(QColor(0, 0, 0));
   p.setFont(arial(static_cast<double>(Labelsize), BUFF.logicalDpiY()));
   const QFontMetricsF fm(p.font(), &BUFF);
-  const QString text = latin1(c.Caption);
+  const QString text = Latin1(c.Caption);
   const double w = fm.horizontalAdvance(text);
   const int64_t x = c.Left + static_cast<int64_t>((static_cast<double>(c.Width) - w) / 2);
   const int64_t y = static_cast<int64_t>(c.Top + c.Height / 2.0 + Labelsize / 2.0);
@@ -431,7 +430,7 @@ void MoonClass::SetLCD(const std::string& line1, const std::string& line2, bool 
 
   const int dpi = BUFF.logicalDpiY();
   const size_t cat = static_cast<size_t>(A_____A.CatBit);
-  const QString category = cat < A_____A.CatLabel.size() ? latin1(A_____A.CatLabel[cat]) : QString();
+  const QString category = cat < A_____A.CatLabel.size() ? Latin1(A_____A.CatLabel[cat]) : QString();
   p.setFont(arial(18.0 * ScaleD, dpi));
   p.setPen(QColor(0xCE, 0xDF, 0x57));
   {
@@ -447,7 +446,7 @@ void MoonClass::SetLCD(const std::string& line1, const std::string& line2, bool 
     // instrument shows it; only a name too wide even so is shortened.
     const QFont font = arial(29.0 * ScaleD, dpi, true);
     const double limit = static_cast<double>(mLCDwidth) * ScaleD;
-    const std::pair<QString, double> lines[] = {{latin1(line1), 54.0}, {latin1(line2), 84.0}};
+    const std::pair<QString, double> lines[] = {{Latin1(line1), 54.0}, {Latin1(line2), 84.0}};
     for (const auto& [text, baseline] : lines) {
       p.setFont(ControlFonts::Condensed(font, text, limit));
       const QFontMetricsF fm(p.font(), &BUFF);
@@ -636,7 +635,7 @@ void MoonClass::TCMove(int64_t x, int64_t y) {
 void MoonClass::setReadout(const std::string& text) {
   TCTextValue = text;
   if (!TCText) return;
-  QString shown = latin1(text);
+  QString shown = Latin1(text);
   shown.replace(QChar('\r'), QChar('\n'));
   TCText->setText(shown);
   TCText->adjustSize();

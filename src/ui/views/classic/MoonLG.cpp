@@ -27,6 +27,7 @@
 #include "model/views/classic/ParLabel.h"
 #include "ui/controls/MIDIIndicator.h"
 #include "model/core/GonotGuard.h"
+#include "ui/core/AppBase.h"
 #include "ui/core/BankWindow_Hooks.h"
 #include "ui/core/HelpOnLine.h"
 #include "ui/controls/EnvClass.h"
@@ -46,12 +47,6 @@ ClassicView_Hooks_Set ClassicViewHooks;
 namespace {
 
 QPointer<MoonLG> g_window;
-
-int screenWidth() {
-  if (ClassicViewHooks.screenWidth) return ClassicViewHooks.screenWidth();
-  const QScreen* s = QGuiApplication::primaryScreen();
-  return s ? s->availableGeometry().width() : 800;
-}
 
 // The central widget: the dark background around and below the panel. A
 // press on it is kept as the window's last press.
@@ -171,7 +166,7 @@ MoonLG::MoonLG() : QMainWindow(nullptr) {
   A_____A.EDIT_LG_ON = true;
   BitResCheck();
   // The size is the content's; the menu bar comes on top of it.
-  const auto size = ClassicRules::windowSizeFor(screenWidth());
+  const auto size = ClassicRules::windowSizeFor(AppBase::ScreenWidth(800));
   const int w = static_cast<int>(size.width);
   const int h = static_cast<int>(size.height) + menuBarHeight(w);
   const QScreen* s = QGuiApplication::primaryScreen();
@@ -369,7 +364,7 @@ void MoonLG::BarMainC_ShowMenu(int index) {
                 BarMainC->y() + static_cast<int>(box.Top + box.Height));
       break;
     case 3:
-      if (ClassicViewHooks.writeEdits) ClassicViewHooks.writeEdits(this);
+      if (BankWindowHooks.writeEdits) BankWindowHooks.writeEdits(this);
       break;
     case 4:
       Midi_Duvedid_Module::Dump_Reqest(5, 0);
@@ -401,13 +396,13 @@ void MoonLG::UpdateHookItems() {
   const std::pair<const char*, bool> items[] = {
       {"FileShowBanks", bool(c.showBankSelect)},
       {"FilePhantomPresetBanks", bool(b.showPhantomBanks)},
-      {"EditWrite", bool(c.writeEdits)},
+      {"EditWrite", bool(b.writeEdits)},
       {"MidiMidiSetup", bool(b.showMidiSetup)},
       {"SoundGeneratorsPresetGenetics", bool(b.showGeneratorGenetics)},
       {"SoundGeneratorsPresetMorpher", bool(b.showGeneratorMorpher)},
       {"GeneratornanoM", bool(b.showNanoM)},
       {"GeneratorPatchGenetics", bool(b.showOldGenetics)},
-      {"OptionsShowRodo", bool(c.showSmallPanel)},
+      {"OptionsShowRodo", bool(b.showSmallPanel)},
       {"OptionsXYPad", bool(b.showXYPad)},
       {"OptionsVPiano", bool(b.showVPiano)},
       {"FileAbout", bool(b.showAbout)},
@@ -445,7 +440,7 @@ bool MoonLG::_EditRename_Action() {
   return true;
 }
 bool MoonLG::_EditWrite_Action() {
-  if (ClassicViewHooks.writeEdits) ClassicViewHooks.writeEdits(this);
+  if (BankWindowHooks.writeEdits) BankWindowHooks.writeEdits(this);
   return true;
 }
 bool MoonLG::_GeneratornanoM_Action() { return run(BankWindowHooks.showNanoM); }
@@ -470,7 +465,7 @@ bool MoonLG::_mnuRes1_Action() {
   BitResCheck();
   return true;
 }
-bool MoonLG::_OptionsShowRodo_Action() { return run(ClassicViewHooks.showSmallPanel); }
+bool MoonLG::_OptionsShowRodo_Action() { return run(BankWindowHooks.showSmallPanel); }
 bool MoonLG::_OptionsVPiano_Action() { return run(BankWindowHooks.showVPiano); }
 bool MoonLG::_FileAbout_Action() { return run(BankWindowHooks.showAbout); }
 bool MoonLG::_FileShowBanks_Action() { return run(ClassicViewHooks.showBankSelect); }

@@ -35,6 +35,7 @@
 #include "ui/controls/GrandPiano_Class.h"
 #include "ui/resources/Pictures.h"
 #include "ui/views/expert/ExpertControls.h"
+#include "ui/core/Latin1.h"
 
 namespace {
 
@@ -54,8 +55,6 @@ QFont systemFont(int pixelSize, bool bold = false) {
   f.setBold(bold);
   return f;
 }
-
-QString latin1(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
 int64_t value(int64_t i) {
   const auto& p = Module_New_Module::ParV[static_cast<size_t>(i)];
@@ -354,7 +353,7 @@ void MMAIN::Event_Paint(QPainter& g) {
 void MMAIN::LabelPrint_NR(QPainter& g, int64_t i, const std::string& text) {
   LabelObject& box = *Boxes.ParVL[static_cast<size_t>(i)];
   box.Caption = text;
-  const QString t = latin1(text);
+  const QString t = Latin1(text);
   const int64_t w = static_cast<int64_t>(g.fontMetrics().horizontalAdvance(t));
   const int64_t offset = Boxes.Align[static_cast<size_t>(i)] ? (box.Width - w) / 2 : 1;
   g.fillRect(QRect(static_cast<int>(box.Left), static_cast<int>(box.Top), static_cast<int>(box.Width),
@@ -391,10 +390,10 @@ std::string MMAIN::caption(int64_t i) const {
 
 void MMAIN::DisplayRodo() {
   GonotGuard guard;
-  CurPName[0]->setText(latin1(A_____A.MV_Name[0]));
-  CurPName[1]->setText(latin1(A_____A.MV_Name[1]));
-  CurPNo->setText(latin1(ExpertRules::ProgramNumberText(Rodo_Banks::Cur_PBN(), Rodo_Banks::Cur_PRG())));
-  CurCatLab->setText(latin1(ExpertRules::CategoryText(A_____A.CatBit)));
+  CurPName[0]->setText(Latin1(A_____A.MV_Name[0]));
+  CurPName[1]->setText(Latin1(A_____A.MV_Name[1]));
+  CurPNo->setText(Latin1(ExpertRules::ProgramNumberText(Rodo_Banks::Cur_PBN(), Rodo_Banks::Cur_PRG())));
+  CurCatLab->setText(Latin1(ExpertRules::CategoryText(A_____A.CatBit)));
   for (int64_t box : ExpertRules::PanelOrder())
     LabelPrint(box, ExpertRules::ParamText(ExpertLayout::ParamOfBox(box)).value_or(std::string()));
   setControls();
@@ -465,7 +464,7 @@ void MMAIN::openTypedEntry(int64_t i) {
     ValText->move(static_cast<int>(place.left), static_cast<int>(place.top));
     ValText->show();
     ValText->raise();
-    ValText->setText(latin1(ExpertRules::FieldText(i)));
+    ValText->setText(Latin1(ExpertRules::FieldText(i)));
     ValText->selectAll();
     ValTextIndex = i;
   }
@@ -500,7 +499,7 @@ void MMAIN::PopUpList(int64_t tag) {
   const auto spec = ExpertRules::ListFor(tag, box->Top, box->Height, Surface->height());
   if (!spec) return;
   PopList->clear();
-  for (const auto& row : spec->rows) PopList->addItem(latin1(row));
+  for (const auto& row : spec->rows) PopList->addItem(Latin1(row));
   PopList->setGeometry(static_cast<int>(spec->left), static_cast<int>(spec->top), static_cast<int>(spec->width),
                        static_cast<int>(std::max<int64_t>(spec->height, 0)));
   A_____A.PopTag = tag;
@@ -539,7 +538,7 @@ void MMAIN::ParC_ValueChanged(MMAIN_ParC* c) {
 
 void MMAIN::GrandP_Key_ON(int key) {
   JOY::FirePiano(key + ExpertRules::kPianoLowestNote, A_____A.MidiVolume);
-  GrandP->SetParamerStat(latin1(ExpertRules::PianoStatus(key)));
+  GrandP->SetParamerStat(Latin1(ExpertRules::PianoStatus(key)));
 }
 
 void MMAIN::GrandP_Key_OFF(int key) {
@@ -715,7 +714,7 @@ bool MMAIN::_MidiMidiSetup_Action() {
 
 void MMAIN::keyPressEvent(QKeyEvent* event) {
   NoteKeys::keyPress(event);
-  GrandP->SetParamerStat(latin1(A_____A.StatusStr));
+  GrandP->SetParamerStat(Latin1(A_____A.StatusStr));
   QMainWindow::keyPressEvent(event);
 }
 

@@ -35,9 +35,12 @@
 #include "model/program/Rodo_Pack_Module.h"
 #include "model/program/Rodo_UnPack_Module.h"
 #include "model/views/classic/ClassicRules.h"
+#include "ui/core/AppBase.h"
 #include "ui/core/BankWindow_Hooks.h"
 #include "ui/core/HelpOnLine.h"
 #include "ui/menus/MenuEdit.h"
+#include "ui/tools/WriteSnd.h"
+#include "ui/transfer/SmRodo.h"
 #include "ui/views/classic/AdvCont.h"
 #include "ui/views/classic/BandC.h"
 #include "ui/controls/EnvClass.h"
@@ -61,10 +64,11 @@ class ClassicView : public ::testing::Test {
     WindowHooks::InstallModelSeams();
     zidtest::openFakePort(fake);
     if (MidiOutputQueue* q = Midi_OSX_Module::Output()) q->setPace(1e7, 1e6);
-    ClassicViewHooks.screenWidth = [this] { return screen; };
+    AppBase::ScreenWidth = [this](int) { return screen; };
   }
   void TearDown() override {
     closeWindow();
+    AppBase::ScreenWidth = realScreenWidth;
     ClassicViewHooks.reset();
     BankWindowHooks.reset();
     ParamHooks.reset();
@@ -74,6 +78,7 @@ class ClassicView : public ::testing::Test {
   }
 
   int screen = 1920;
+  const std::function<int(int)> realScreenWidth = AppBase::ScreenWidth;
 
   static void closeWindow() {
     if (QPointer<MoonLG> w = MoonLG::exists()) {
@@ -668,8 +673,6 @@ TEST_F(ClassicView, ProgramBarRenamesCategorisesAndAsksForThePanel) {
   QPointer<MoonLG> w = openSettled();
   BarMainClass& bar = *w->BarMainC;
   zidtest::ScriptedDialogs dialogs;
-  QWidget* writtenOver = nullptr;
-  ClassicViewHooks.writeEdits = [&](QWidget* window) { writtenOver = window; };
 
   // The program field opens the bar under it, filled from the edit buffer; the panel takes no mouse input.
   QTest::mouseClick(w->MoonBarC, Qt::LeftButton, Qt::NoModifier, QPoint(100, 10));
@@ -739,13 +742,23 @@ TEST_F(ClassicView, ProgramBarRenamesCategorisesAndAsksForThePanel) {
   s = settled();
   ASSERT_EQ(s.size(), 1u);
   EXPECT_TRUE(isPanelRequest(s[0]));
+  struct Uninstall {
+    ~Uninstall() {
+      delete WriteSnd::instance();
+      WindowHooks::UninstallAll();
+    }
+  } uninstall;
+  WindowHooks::InstallAll();  // the Write Panel opens through the start-up's hook
   QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(26, 209));
-  EXPECT_EQ(writtenOver, w);
+  ASSERT_NE(WriteSnd::instance(), nullptr);
+  EXPECT_TRUE(WriteSnd::instance()->isVisible());
+  EXPECT_EQ(WriteSnd::instance()->parentWidget(), w);
+  QTest::mouseClick(WriteSnd::instance()->cancelButton(), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([] { return WriteSnd::instance() == nullptr; }, 5000));
   // The edges of the button are not on it; the number line is never hit.
-  writtenOver = nullptr;
   QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(25, 210));
   QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(40, 80));
-  EXPECT_EQ(writtenOver, nullptr);
+  EXPECT_EQ(WriteSnd::instance(), nullptr);
 
   // The drag strip moves the bar with the mouse.
   QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(100, 5));
@@ -831,6 +844,30 @@ TEST_F(ClassicView, MenuCommands) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(MoonLG::exists(), nullptr);
   EXPECT_FALSE(A_____A.EDIT_LG_ON);
+}
+
+// Write and Show Rodo open the same windows as the Expert view's items, through
+// the hooks the start-up fills; over this window, with the items available.
+TEST_F(ClassicView, WriteAndShowRodoOpenThroughTheStartUpsHooks) {
+  struct Cleanup {
+    ~Cleanup() {
+      delete WriteSnd::instance();
+      delete SmRodo::current();
+      WindowHooks::UninstallAll();
+    }
+  } cleanup;
+  QPointer<MoonLG> w = openSettled();
+  WindowHooks::InstallAll();
+  w->UpdateHookItems();
+  MenuEdit& menu = *w->Menu;
+  ASSERT_TRUE(menu.item("EditWrite")->isEnabled());
+  ASSERT_TRUE(menu.item("OptionsShowRodo")->isEnabled());
+  menu.item("EditWrite")->trigger();
+  ASSERT_NE(WriteSnd::instance(), nullptr);
+  EXPECT_EQ(WriteSnd::instance()->parentWidget(), w);
+  menu.item("OptionsShowRodo")->trigger();
+  ASSERT_NE(SmRodo::current(), nullptr);
+  EXPECT_TRUE(SmRodo::current()->isVisible());
 }
 
 TEST_F(ClassicView, DisplaySettingsZoom) {
