@@ -4,6 +4,7 @@
 #include "model/core/UserDialogs.h"
 #include "ui/app/App.h"
 #include "ui/app/EditorLock.h"
+#include "ui/app/EndRequests.h"
 #include "ui/app/FileTypes.h"
 #include "ui/app/WindowHooks.h"
 #include "ui/app/ZidApplication.h"
@@ -29,6 +30,10 @@ int main(int argc, char** argv) {
   } catch (...) {
     App::Event_UnhandledException(std::current_exception(), "start-up");
   }
+  // From here on there is work to keep: a logout, a shutdown, a closed
+  // terminal or Ctrl+C saves it as the quit's Yes does. Before, such a request
+  // ends the start-up at once, when nothing has changed yet.
+  EndRequests::Install();
   const int code = qapp.exec();
   MBANK::release();
   UserDialogs::current().reset();

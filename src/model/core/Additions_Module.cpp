@@ -1,5 +1,9 @@
 #include "model/core/Additions_Module.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -66,6 +70,37 @@ bool CanWriteIn(const std::string& dir) {
   return false;
 }
 
+bool HasRoomIn(const std::string& dir, size_t bytes) {
+  if (dir.empty()) return true;
+  const std::string base = dir.back() == '/' ? dir : dir + "/";
+  std::random_device seed;
+  std::mt19937 pick(seed());
+  int fd = -1;
+  std::string probe;
+  for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+    probe = base + ".zidedav-probe-" + std::to_string(pick());
+    // Made anew or not at all, so that no file of the user's is touched.
+    fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0 && errno != EEXIST) return !(errno == ENOSPC || errno == EDQUOT);
+  }
+  if (fd < 0) return true;
+  bool room = true;
+  const std::string block(16384, '\0');
+  for (size_t left = bytes; left > 0 && room;) {
+    const ssize_t n = ::write(fd, block.data(), std::min(left, block.size()));
+    if (n > 0) {
+      left -= static_cast<size_t>(n);
+    } else if (n < 0 && errno != EINTR) {
+      room = !(errno == ENOSPC || errno == EDQUOT);
+      break;
+    }
+  }
+  // A file system that writes later says it at the close.
+  if (::close(fd) != 0 && (errno == ENOSPC || errno == EDQUOT)) room = false;
+  ::unlink(probe.c_str());
+  return room;
+}
+
 PrefFolderCheck CheckPreferencesFolder() {
   PrefFolderCheck check;
   const std::string prefs = Path_EditorPref();
@@ -75,6 +110,8 @@ PrefFolderCheck CheckPreferencesFolder() {
   check.folderWritable = CanWriteIn(prefs);
   check.dataFolder = Path_Pref_Folder();
   check.dataFolderWritable = !check.dataFolder.empty() && CanWriteIn(check.dataFolder);
+  check.full = !HasRoomIn(prefs, kRoomForSaves) ||
+               (!check.dataFolder.empty() && !HasRoomIn(check.dataFolder, kRoomForSaves));
   return check;
 }
 

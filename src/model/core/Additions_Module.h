@@ -2,6 +2,7 @@
 // Where the editor keeps its settings: the user's preferences folder and the
 // "Quentara" folder inside it. Every call looks the folders up again.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -21,13 +22,14 @@ std::string Path_Pref_Folder();
 std::string Path_EditorData();
 
 // Where the preferences folder stands for the editor's own files. Looks the
-// folders up (making them when missing, as Path_Pref_Folder does) and tries a
-// write in each that is there.
+// folders up (making them when missing, as Path_Pref_Folder does), tries a
+// write in each that is there, and whether its disk has room for the saves.
 struct PrefFolderCheck {
   std::string folder;      // the preferences folder, ending in the separator; empty when there is none
   std::string dataFolder;  // the "Quentara" folder in it, likewise; empty when it is not there
   bool folderWritable = false;
   bool dataFolderWritable = false;
+  bool full = false;  // the disk of either folder has no room for the largest file the quit saves
 };
 PrefFolderCheck CheckPreferencesFolder();
 
@@ -35,6 +37,16 @@ PrefFolderCheck CheckPreferencesFolder();
 // removed again, since permission bits alone do not tell (a read-only mount,
 // another owner, access lists).
 bool CanWriteIn(const std::string& dir);
+
+// The room the quit's saves need at the most: the editor data file, the
+// largest of them, is 155,008 bytes.
+constexpr size_t kRoomForSaves = 155008;
+
+// False when the disk of the folder dir has no room for a file of that many
+// bytes: a probe file of that size is written and removed again, and its write
+// failed for want of space (or of the user's quota). True otherwise, also when
+// the folder cannot be written for another reason (CanWriteIn tells that).
+bool HasRoomIn(const std::string& dir, size_t bytes);
 
 // The one reader of a number on a settings line: blanks and tabs, an optional
 // sign, then the digits up to the first other character (a fraction is

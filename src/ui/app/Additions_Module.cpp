@@ -1,5 +1,6 @@
 #include "ui/app/Additions_Module.h"
 
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,21 @@ bool QuitApp() {
   }
   app_module::CloseMidi();
   return false;
+}
+
+std::vector<std::string> QuitUnasked() {
+  app_module::StopTransfers();
+  std::vector<std::string> failures = app_module::RunQuitSaves();
+  // The phantom bank's file is the user's: without the answer to its own
+  // question it stays as it was.
+  using namespace Phantom_Module;
+  if (PhanSnd::exists() && mPhantomBank >= 0 && PhantomBank >= 0 && PhantomBank < kBanks &&
+      PhantomBankChg[static_cast<size_t>(PhantomBank)])
+    std::cerr << "zidedav-editor: the changes to the phantom bank shown"
+              << (PhantomPath.empty() ? std::string() : " (\"" + PhantomPath + "\")") << " were not saved"
+              << std::endl;
+  app_module::CloseMidi();
+  return failures;
 }
 
 }  // namespace Additions_Module

@@ -137,6 +137,24 @@ void App::MakeDefaultView() {
     });
 }
 
+void App::endWithoutAsking(const char* cause) {
+  if (m_quitting) return;
+  // From here on the editor only ends: a quit question still open, or a later
+  // request, changes nothing.
+  m_quitting = true;
+  std::cerr << "zidedav-editor: " << (cause ? cause : "a request from the system")
+            << ": saving without asking, then ending" << std::endl;
+  std::vector<std::string> failures;
+  try {
+    failures = Additions_Module::QuitUnasked();
+  } catch (...) {
+    Event_UnhandledException(std::current_exception(), "the saves before ending");
+    failures.emplace_back("the saves");
+  }
+  Event_Close();
+  QCoreApplication::exit(failures.empty() ? 0 : 1);
+}
+
 void App::requestQuit() {
   if (m_quitting || m_inQuit) return;
   m_inQuit = true;

@@ -66,6 +66,11 @@ class App : public AppBase {
   void MakeDefaultView();
   // Asks, saves and ends the event loop; does nothing when the user stays.
   void requestQuit() override;
+  // A request from the system to end (cause: "SIGTERM", ...): what the quit's
+  // Yes does, without asking (Additions_Module::QuitUnasked), then the event
+  // loop ends, with 0 when every file was saved and 1 when one was not. Once
+  // the editor is quitting, later requests change nothing.
+  void endWithoutAsking(const char* cause);
 
   // What the last start-up reported (one text per failed step).
   const std::vector<std::string>& startupProblems() const { return m_problems; }

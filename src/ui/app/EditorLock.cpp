@@ -1,5 +1,7 @@
 #include "ui/app/EditorLock.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,8 +9,9 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QObject>
+#include <cerrno>
+#include <fstream>
 #include <iostream>
 #include <memory>
 
@@ -21,7 +24,10 @@ const char* const kAlreadyRunning = "Zidedav Editor is already running.";
 
 namespace {
 
-std::unique_ptr<QLockFile> g_lock;
+// The lock file and the preferences folder while this editor holds them; -1
+// otherwise.
+int g_file = -1;
+int g_folder = -1;
 std::unique_ptr<QLocalServer> g_server;
 
 QString qtPath(const std::string& path) {
@@ -49,6 +55,51 @@ bool sameUser(qintptr fd) {
 #endif
 }
 
+void closeFd(int& fd) {
+  if (fd >= 0) ::close(fd);
+  fd = -1;
+}
+
+enum class Take { Taken, HeldByAnother, Unavailable };
+
+// An exclusive lock on fd, without waiting.
+Take lockFd(int fd) {
+  if (fd < 0) return Take::Unavailable;
+  int r;
+  do r = ::flock(fd, LOCK_EX | LOCK_NB);
+  while (r != 0 && errno == EINTR);
+  if (r == 0) return Take::Taken;
+  return errno == EWOULDBLOCK || errno == EAGAIN ? Take::HeldByAnother : Take::Unavailable;
+}
+
+// The lock file, made when missing (an empty file needs no data space); one
+// that cannot be written but is there is still locked through a reading handle.
+int openLockFile(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  return fd;
+}
+
+// The holder's process and host, for a later start to name; a disk without
+// room leaves the file empty, which is as good.
+void recordHolder() {
+  if (g_file < 0 || ::ftruncate(g_file, 0) != 0) return;
+  char host[256] = {};
+  if (::gethostname(host, sizeof host - 1) != 0) host[0] = '\0';
+  const std::string line = std::to_string(::getpid()) + " " + host + "\n";
+  [[maybe_unused]] const ssize_t n = ::pwrite(g_file, line.data(), line.size(), 0);
+}
+
+// "process 123 on "host"" as the lock file names the holder; "" when it does not.
+std::string describeHolder(const std::string& path) {
+  std::ifstream in(path);
+  long long pid = 0;
+  std::string host;
+  if (!(in >> pid) || pid <= 0) return {};
+  in >> host;
+  return "process " + std::to_string(pid) + (host.empty() ? std::string() : " on \"" + host + "\"");
+}
+
 }  // namespace
 
 std::string LockPath() {
@@ -60,41 +111,59 @@ std::string CallPath() {
 }
 
 bool Held() {
-  return g_lock && g_lock->isLocked();
+  return g_file >= 0 || g_folder >= 0;
+}
+
+long long HolderProcess() {
+  const std::string path = LockPath();
+  if (path.empty()) return 0;
+  std::ifstream in(path);
+  long long pid = 0;
+  return in >> pid && pid > 0 ? pid : 0;
 }
 
 bool Claim() {
   if (Held()) return true;
   const std::string path = LockPath();
   if (path.empty()) return true;
-  auto lock = std::make_unique<QLockFile>(qtPath(path));
-  // An editor runs for hours: its lock is stale only when its process is gone
-  // (the lock names the process and the machine), never for its age.
-  lock->setStaleLockTime(0);
-  if (lock->tryLock(0)) {
-    g_lock = std::move(lock);
-    return true;
+  const std::string folderPath = Additions_Module::Path_EditorPref();
+  int file = openLockFile(path);
+  int folder = ::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // The file first, then the folder: an editor that could lock only the folder
+  // (no lock file could be made then) holds it still, and one that holds the
+  // file is found by the file.
+  const Take onFile = lockFd(file);
+  const Take onFolder = onFile == Take::HeldByAnother ? Take::Unavailable : lockFd(folder);
+  if (onFile == Take::HeldByAnother || onFolder == Take::HeldByAnother) {
+    closeFd(file);
+    closeFd(folder);
+    std::cerr << "zidedav-editor: the preferences folder is in use";
+    if (const std::string who = describeHolder(path); !who.empty()) std::cerr << " by " << who;
+    std::cerr << " (lock file \"" << path << "\")" << std::endl;
+    CallRunningEditor();
+    UserDialogs::current().tell(kAlreadyRunning);
+    return false;
   }
-  if (lock->error() != QLockFile::LockFailedError) {
-    // A folder that cannot be written: nothing of the editor's can be saved
-    // there either, and the start-up says so.
+  if (onFile != Take::Taken) closeFd(file);
+  if (onFolder != Take::Taken) closeFd(folder);
+  if (file < 0 && folder < 0) {
+    // Neither can be locked here: nothing of the editor's can be saved there
+    // either, and the start-up says so.
     std::cerr << "zidedav-editor: the lock file \"" << path << "\" cannot be made; starting without it" << std::endl;
     return true;
   }
-  qint64 pid = 0;
-  QString host, name;
-  std::cerr << "zidedav-editor: the preferences folder is in use";
-  if (lock->getLockInfo(&pid, &host, &name)) std::cerr << " by process " << pid << " on \"" << host.toStdString() << '"';
-  std::cerr << " (lock file \"" << path << "\")" << std::endl;
-  CallRunningEditor();
-  UserDialogs::current().tell(kAlreadyRunning);
-  return false;
+  g_file = file;
+  g_folder = folder;
+  recordHolder();
+  return true;
 }
 
 void Release() {
   g_server.reset();  // removes the socket
-  if (g_lock) g_lock->unlock();
-  g_lock.reset();
+  // Emptied while still locked, so that no later start names this process.
+  if (g_file >= 0) (void)!::ftruncate(g_file, 0);
+  closeFd(g_file);  // closing the last handle lets the lock go
+  closeFd(g_folder);
 }
 
 bool AnswerLaterStarts(std::function<void()> show) {

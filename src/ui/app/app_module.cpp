@@ -21,6 +21,7 @@
 #include "model/midi/Rodo_Edit_Module.h"
 #include "model/phantom/Phantom_Module.h"
 #include "model/program/Rodo_Program.h"
+#include "port/MidiOutputQueue.h"
 #include "port/Midi_OSX_Module.h"
 #include "ui/phantom/PhanSnd.h"
 #include "ui/resources/PictureGlobals.h"
@@ -179,6 +180,11 @@ void BuildValueTables() {
 std::string PreferencesFolderProblem(const Additions_Module::PrefFolderCheck& check) {
   auto cannot = [](const std::string& folder) { return "The preferences folder \"" + folder + "\" cannot be written."; };
   if (check.folder.empty()) return kNoPreferencesFolder;
+  // A full disk before the rest: "Quentara" may be missing only for want of room.
+  if (check.full)
+    return "The disk of the preferences folder \"" + check.folder +
+           "\" is full: nothing can be saved. Make room on it before you quit, or the changes to the banks, the "
+           "settings, the MIDI settings and the librarian will be lost.";
   if (check.dataFolder.empty()) {
     // "Quentara" could not be made: because the folder is read-only, or for another reason.
     if (check.folderWritable) return kNoPreferencesFolder;
@@ -290,6 +296,10 @@ std::vector<std::string> RunQuitSaves() {
 void CloseMidi() {
   // The quit has already written "quenmid.ini" with the other files.
   Midi_OSX_Module::CloseMidi();
+}
+
+void StopTransfers() {
+  if (MidiOutputQueue* out = Midi_OSX_Module::Output()) out->LinkLost();
 }
 
 }  // namespace app_module

@@ -71,13 +71,18 @@ std::string SaveMidiSettings();  // "quenmid.ini"
 std::vector<std::string> RunQuitSaves();
 // Closes the MIDI ports once the quit is certain.
 void CloseMidi();
+// Stops a transfer under way as the MIDI server's death does: what waits in
+// the output queue is dropped, and the output counts as failed, so nothing
+// more leaves and a transfer window learns that its transfer failed.
+void StopTransfers();
 
 // The text shown when there is no preferences folder.
 extern const char* const kNoPreferencesFolder;
 // What the user is told about the preferences folder at start-up: nothing when
 // it is usable, kNoPreferencesFolder when there is none (or "Quentara" cannot
-// be made in it for a reason other than its permissions), and which folder
-// cannot be written, and what is therefore not saved, when one of them is read-only.
+// be made in it for a reason other than its permissions), that nothing can be
+// saved when the disk is full, and which folder cannot be written, and what is
+// therefore not saved, when one of them is read-only.
 std::string PreferencesFolderProblem(const Additions_Module::PrefFolderCheck& check);
 
 }  // namespace app_module
