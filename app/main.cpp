@@ -26,15 +26,23 @@ int main(int argc, char** argv) {
   App app;
   try {
     app.Event_Open();
-    app.MakeDefaultView();
   } catch (...) {
     App::Event_UnhandledException(std::current_exception(), "start-up");
   }
   // From here on there is work to keep: a logout, a shutdown, a closed
-  // terminal or Ctrl+C saves it as the quit's Yes does. Before, such a request
-  // ends the start-up at once, when nothing has changed yet.
+  // terminal or Ctrl+C saves it as the quit's Yes does. Before, such a
+  // request ends the start-up at once, when nothing has changed yet. (Taken
+  // before the bank window answers later starts: its socket says the editor is
+  // up.)
   EndRequests::Install();
-  const int code = qapp.exec();
+  try {
+    app.MakeDefaultView();
+  } catch (...) {
+    App::Event_UnhandledException(std::current_exception(), "start-up");
+  }
+  // A request taken in a window's own event loop before this one ran has
+  // ended the editor already.
+  const int code = app.isQuitting() ? app.endCode() : qapp.exec();
   MBANK::release();
   UserDialogs::current().reset();
   // After the quit's last save.

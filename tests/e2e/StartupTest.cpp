@@ -2,25 +2,33 @@
 // folder is a fresh temporary directory, the dialogs are scripted, and there is
 // no MIDI server, so MIDI must fail softly.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QLockFile>
 #include <QMenu>
 #include <QProcess>
 #include <QTimer>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "model/banks/Rodo_Banks.h"
@@ -33,6 +41,9 @@
 #include "model/midi/Midi_Module.h"
 #include "model/midi/Rodo_Edit_Module.h"
 #include "model/program/Rodo_Program.h"
+#include "model/midi/Rodo_Sysex.h"
+#include "port/FakeMidiBackend.h"
+#include "port/MidiOutputQueue.h"
 #include "port/Midi_OSX_Module.h"
 #include "support/Pump.h"
 #include "support/ScriptedDialogs.h"
@@ -40,6 +51,7 @@
 #include "ui/banks/MBANK.h"
 #include "ui/app/App.h"
 #include "ui/app/EditorLock.h"
+#include "ui/app/EndRequests.h"
 #include "ui/app/FileTypes.h"
 #include "ui/resources/PictureGlobals.h"
 #include "ui/resources/ResourcePath.h"
@@ -361,6 +373,181 @@ TEST_F(Startup, NoPreferencesFolderIsSaidAndTheEditorDataIsLeftAlone) {
   EXPECT_TRUE(fs::is_regular_file(prefs + "/Quentara"));
 }
 
+// --- a request from the system to end: the quit's Yes, without asking
+
+// Sends sig to the process pid once, as soon as the first temporary file of a
+// save appears in one of dirs: a signal during the saves.
+class SignalDuringTheSaves {
+ public:
+  SignalDuringTheSaves(const std::vector<std::string>& dirs, pid_t pid, int sig) {
+    fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    for (const auto& d : dirs) inotify_add_watch(fd_, d.c_str(), IN_CREATE);
+    thread_ = std::thread([this, pid, sig] { watch(pid, sig); });
+  }
+  ~SignalDuringTheSaves() {
+    stop_ = true;
+    thread_.join();
+    close(fd_);
+  }
+  // Waits (boundedly) until the signal went.
+  bool sent() const {
+    for (int i = 0; i < 3000 && !sent_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return sent_;
+  }
+
+ private:
+  void watch(pid_t pid, int sig) {
+    alignas(inotify_event) char buf[8192];
+    while (!stop_ && !sent_) {
+      pollfd p{fd_, POLLIN, 0};
+      if (poll(&p, 1, 10) <= 0) continue;
+      const ssize_t n = read(fd_, buf, sizeof buf);
+      for (char* q = buf; n > 0 && q < buf + n && !sent_;) {
+        const auto* ev = reinterpret_cast<const inotify_event*>(q);
+        if (ev->len && std::strstr(ev->name, ".tmp")) {
+          ::kill(pid, sig);
+          sent_ = true;
+        }
+        q += sizeof(inotify_event) + ev->len;
+      }
+    }
+  }
+
+  int fd_ = -1;
+  std::atomic<bool> stop_{false}, sent_{false};
+  std::thread thread_;
+};
+
+// Every temporary file of a save under dir.
+std::vector<std::string> temporaryFiles(const std::string& dir) {
+  std::vector<std::string> out;
+  for (const auto& e : fs::recursive_directory_iterator(dir))
+    if (e.path().filename().string().find(".tmp") != std::string::npos) out.push_back(e.path().string());
+  return out;
+}
+
+int occurrences(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+struct SignalCase {
+  const char* name;
+  int sig;
+  bool again;  // a second one during the saves
+};
+const SignalCase kSignalCases[] = {
+    {"SIGTERM", SIGTERM, false},
+    {"SIGHUP", SIGHUP, false},
+    {"SIGINT", SIGINT, false},
+    {"SIGTERM", SIGTERM, true},
+};
+
+// The signals' handling, put back when a test ends however it ends.
+struct EndRequestsInstalled {
+  EndRequestsInstalled() { installed = EndRequests::Install(); }
+  ~EndRequestsInstalled() { EndRequests::Uninstall(); }
+  bool installed = false;
+};
+
+TEST_F(Startup, ASignalSavesTheSessionsWorkWithoutAskingAndEndsTheEventLoop) {
+  int n = 0;
+  for (const SignalCase& c : kSignalCases) {
+    SCOPED_TRACE(std::string(c.name) + (c.again ? ", and another during the saves" : ""));
+    prefs = zidtest::makeTempDir("signal");
+    setenv("XDG_CONFIG_HOME", prefs.c_str(), 1);
+    resetState();
+    const std::string name = "Kept At Logout " + std::to_string(++n);
+    std::string said;
+    {
+      EditorRun run;
+      Rodo_Banks::Slot(2, 5)->Rename(name);
+      Rodo_Banks::Slot(6, 127)->Rename(name + "b");
+      int code = -1;
+      {
+        EndRequestsInstalled handling;
+        ASSERT_TRUE(handling.installed);
+        std::optional<SignalDuringTheSaves> second;
+        if (c.again) second.emplace(std::vector<std::string>{prefs, prefs + "/Quentara"}, getpid(), c.sig);
+        testing::internal::CaptureStderr();
+        QTimer::singleShot(0, [&c] { ::kill(getpid(), c.sig); });
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });  // never hang the suite
+        guard.start(30000);
+        code = QApplication::exec();
+        // The second signal is taken while the handling is still in place.
+        if (second) {
+          EXPECT_TRUE(second->sent());
+        }
+        QApplication::processEvents();
+        said = testing::internal::GetCapturedStderr();
+      }
+      EXPECT_EQ(code, 0) << said;
+      EXPECT_TRUE(run.app.isQuitting());
+      EXPECT_TRUE(run.dialogs.asked.empty()) << "a question nobody can answer: " << run.dialogs.asked.front();
+      EXPECT_EQ(occurrences(said, std::string(c.name) + ": saving without asking, then ending"), 1) << said;
+      EXPECT_EQ(said.find("not saved"), std::string::npos) << said;
+    }
+    const std::string data = slurp(prefs + "/Quentara/rodozid.dat");
+    EXPECT_EQ(data.size(), 155008u);
+    EXPECT_NE(data.find(name), std::string::npos);
+    EXPECT_NE(data.find(name + "b"), std::string::npos);
+    for (const char* file : {"rzdlib.ini", "duvedid3.ini", "quenmid.ini"})
+      EXPECT_TRUE(fs::exists(prefs + "/" + file)) << file;
+    EXPECT_EQ(temporaryFiles(prefs), std::vector<std::string>{});
+  }
+}
+
+// What was sent through the fake port, counted when the port layer lets it go.
+class CountedPort : public FakeMidiBackend {
+ public:
+  explicit CountedPort(size_t* count) : count_(count) { destinationNames = {"Synth:in"}; }
+  ~CountedPort() override { *count_ = sent().size(); }
+
+ private:
+  size_t* count_;
+};
+
+TEST_F(Startup, ASignalDuringATransmitStopsItInsteadOfSendingTheRest) {
+  EditorRun run;
+  size_t sent = 0;
+  std::filesystem::remove(Midi_Module::SettingsPath());
+  Midi_OSX_Module::SetBackendFactory([&sent] { return std::make_unique<CountedPort>(&sent); });
+  Midi_Module::MIDI_OUT_STRING = "Synth:in";
+  Midi_OSX_Module::Initialize_Midi_OSX();
+  // 64 programs at a pace of about six a second: most of them wait.
+  Midi_OSX_Module::SetPace(1000);
+  constexpr size_t kPrograms = 64;
+  for (size_t p = 0; p < kPrograms; ++p)
+    ASSERT_TRUE(Midi_Module::Send_sysex(true, Rodo_Sysex::BankProgram(0, static_cast<int64_t>(p),
+                                                                        std::string(143, '\x11'))));
+  ASSERT_NE(Midi_OSX_Module::Output(), nullptr);
+  ASSERT_GT(Midi_OSX_Module::Output()->pending(), kPrograms / 2);
+
+  int code = -1;
+  {
+    EndRequestsInstalled handling;
+    ASSERT_TRUE(handling.installed);
+    QTimer::singleShot(0, [] { ::kill(getpid(), SIGTERM); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(30000);
+    testing::internal::CaptureStderr();
+    code = QApplication::exec();
+    testing::internal::GetCapturedStderr();
+  }
+  Midi_OSX_Module::SetBackendFactory(nullptr);
+  Midi_OSX_Module::SetPace(MidiOutputQueue::kWireBytesPerSecond);
+  EXPECT_EQ(code, 0);
+  // What waited was dropped, as when the server dies, not sent out at the close.
+  EXPECT_EQ(Midi_OSX_Module::Output(), nullptr) << "MIDI is closed";
+  EXPECT_LT(sent, kPrograms / 2);
+  EXPECT_EQ(fs::file_size(prefs + "/Quentara/rodozid.dat"), 155008u);
+}
+
 // --- one editor per preferences folder, with the editor itself
 
 // Every entry under dir: a file's bytes and modification time, a link or a
@@ -414,11 +601,22 @@ class Editor {
 
 // The process named in the preferences folder's lock, or 0 when there is none.
 qint64 lockHolder() {
-  QLockFile lock(QString::fromStdString(EditorLock::LockPath()));
-  qint64 pid = 0;
-  QString host, app;
-  return lock.getLockInfo(&pid, &host, &app) ? pid : 0;
+  return EditorLock::HolderProcess();
 }
+
+// The lock file held as another editor holds it: an advisory lock through a
+// handle of its own.
+class HeldLock {
+ public:
+  explicit HeldLock(const std::string& path) : fd_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {}
+  ~HeldLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool take() { return fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0; }
+
+ private:
+  int fd_;
+};
 
 TEST_F(Startup, ASecondEditorSaysItIsAlreadyRunningAndEndsWithoutTouchingAFile) {
   // The folder as an earlier run left it, and a save cut short that a start's
@@ -429,8 +627,8 @@ TEST_F(Startup, ASecondEditorSaysItIsAlreadyRunningAndEndsWithoutTouchingAFile) 
   }
   const std::string cut = leftover(prefs + "/quenmid.ini");
   // The editor that runs: this test, holding the folder's lock.
-  QLockFile running(QString::fromStdString(EditorLock::LockPath()));
-  ASSERT_TRUE(running.tryLock(0));
+  HeldLock running(EditorLock::LockPath());
+  ASSERT_TRUE(running.take());
   const auto before = entries(prefs);
   ASSERT_GE(before.size(), 7u);
 
@@ -471,6 +669,140 @@ TEST_F(Startup, TwoEditorsOnOneFolderAndAKilledEditorsLockIsTakenOver) {
   EXPECT_TRUE(zidtest::pumpUntil([] { return EditorLock::CallRunningEditor(); }, 60000));
   const std::string thirdSaid = third.errors();
   EXPECT_EQ(thirdSaid.find("already running"), std::string::npos) << thirdSaid;
+}
+
+// --- the editor itself ended by the system
+
+TEST_F(Startup, TheEditorEndedByASignalSavesEveryFileAndLeavesNoTemporaryFile) {
+  for (const SignalCase& c : kSignalCases) {
+    SCOPED_TRACE(std::string(c.name) + (c.again ? ", and another during the saves" : ""));
+    prefs = zidtest::makeTempDir("signalled");
+    setenv("XDG_CONFIG_HOME", prefs.c_str(), 1);
+    Editor editor(prefs);
+    // Up once its bank window answers later starts.
+    ASSERT_TRUE(zidtest::pumpUntil([&] { return fs::exists(EditorLock::CallPath()) || !editor.running(); }, 60000));
+    ASSERT_TRUE(editor.running()) << editor.errors();
+    // Nothing is written before the end: every file below is the end's.
+    ASSERT_FALSE(fs::exists(prefs + "/Quentara/rodozid.dat"));
+    std::optional<SignalDuringTheSaves> second;
+    if (c.again)
+      second.emplace(std::vector<std::string>{prefs, prefs + "/Quentara"}, static_cast<pid_t>(editor.pid()), c.sig);
+    ASSERT_EQ(::kill(static_cast<pid_t>(editor.pid()), c.sig), 0);
+    ASSERT_TRUE(editor.ends()) << "the editor keeps running";
+    const std::string said = editor.errors();
+    EXPECT_EQ(editor.process.exitStatus(), QProcess::NormalExit) << said;
+    EXPECT_EQ(editor.process.exitCode(), 0) << said;
+    if (second) {
+      EXPECT_TRUE(second->sent());
+    }
+    EXPECT_EQ(occurrences(said, std::string(c.name) + ": saving without asking, then ending"), 1) << said;
+    EXPECT_EQ(fs::file_size(prefs + "/Quentara/rodozid.dat"), 155008u);
+    for (const char* file : {"rzdlib.ini", "duvedid3.ini", "quenmid.ini"})
+      EXPECT_TRUE(fs::exists(prefs + "/" + file)) << file;
+    EXPECT_EQ(temporaryFiles(prefs), std::vector<std::string>{});
+    // It let the folder go as at any quit.
+    EXPECT_FALSE(fs::exists(EditorLock::CallPath()));
+    EXPECT_EQ(lockHolder(), 0);
+  }
+}
+
+// A small file system of its own on a fresh folder (mounting needs root);
+// taken away with the object.
+class SmallDisk {
+ public:
+  explicit SmallDisk(const std::string& options) : dir(zidtest::makeTempDir("small-disk")) {
+    mounted_ = ::mount("zid-small-disk", dir.c_str(), "tmpfs", 0, options.c_str()) == 0;
+    if (!mounted_) why_ = std::strerror(errno);
+  }
+  ~SmallDisk() {
+    if (mounted_) ::umount2(dir.c_str(), MNT_DETACH);
+  }
+  bool mounted() const { return mounted_; }
+  const std::string& why() const { return why_; }
+
+  // Fills it: one file as long as there is a block, then empty files while
+  // there is an inode.
+  void fill() {
+    const std::string block(4096, 'x');
+    const int fd = ::open((dir + "/filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    while (fd >= 0 && ::write(fd, block.data(), block.size()) > 0) {
+    }
+    if (fd >= 0) ::close(fd);
+    for (int i = 0; i < 100000; ++i) {
+      const int e = ::open((dir + "/filler-" + std::to_string(i)).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+      if (e < 0) break;
+      ::close(e);
+    }
+  }
+  // Makes room again.
+  void empty() {
+    for (const auto& e : fs::directory_iterator(dir))
+      if (e.path().filename().string().rfind("filler", 0) == 0) fs::remove(e.path());
+  }
+
+  const std::string dir;
+
+ private:
+  bool mounted_ = false;
+  std::string why_;
+};
+
+TEST_F(Startup, OnAFullDiskASecondEditorIsRefusedAndTheStartSaysNothingCanBeSaved) {
+  const struct {
+    const char* name;
+    const char* options;
+    bool lockFileMade;
+  } cases[] = {
+      {"no block left", "size=256k,mode=0755", true},
+      {"no block and no inode left", "size=256k,nr_inodes=32,mode=0755", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SmallDisk disk(c.options);
+    if (!disk.mounted()) GTEST_SKIP() << "no small file system can be mounted here: " << disk.why();
+    prefs = disk.dir;
+    setenv("XDG_CONFIG_HOME", prefs.c_str(), 1);
+    disk.fill();
+
+    Editor first(prefs);
+    // The start-up says it once the folder is the first's.
+    std::string firstSaid;
+    ASSERT_TRUE(zidtest::pumpUntil(
+        [&] {
+          firstSaid += first.errors();
+          return firstSaid.find("is full") != std::string::npos || !first.running();
+        },
+        60000))
+        << firstSaid;
+    ASSERT_TRUE(first.running()) << firstSaid;
+    EXPECT_NE(firstSaid.find("The disk of the preferences folder \"" + prefs + "/\" is full: nothing can be saved."),
+              std::string::npos)
+        << firstSaid;
+    EXPECT_EQ(firstSaid.find("cannot be made"), std::string::npos) << firstSaid;
+    EXPECT_EQ(fs::exists(EditorLock::LockPath()), c.lockFileMade);
+
+    Editor second(prefs);
+    ASSERT_TRUE(second.ends()) << "the second editor keeps running";
+    EXPECT_EQ(second.process.exitCode(), 1);
+    const std::string secondSaid = second.errors();
+    EXPECT_NE(secondSaid.find("Zidedav Editor is already running."), std::string::npos) << secondSaid;
+
+    // When space comes back, a later start is refused all the same (where the
+    // first could lock only the folder, this one makes the lock file).
+    disk.empty();
+    Editor third(prefs);
+    ASSERT_TRUE(third.ends()) << "the third editor keeps running";
+    EXPECT_EQ(third.process.exitCode(), 1);
+    EXPECT_NE(third.errors().find("Zidedav Editor is already running."), std::string::npos);
+    EXPECT_TRUE(first.running());
+
+    // And the first saves its work now that there is room.
+    ASSERT_EQ(::kill(static_cast<pid_t>(first.pid()), SIGTERM), 0);
+    ASSERT_TRUE(first.ends());
+    EXPECT_EQ(first.process.exitCode(), 0) << first.errors();
+    EXPECT_EQ(fs::file_size(prefs + "/Quentara/rodozid.dat"), 155008u);
+    EXPECT_EQ(temporaryFiles(prefs), std::vector<std::string>{});
+  }
 }
 
 }  // namespace

@@ -152,7 +152,8 @@ void App::endWithoutAsking(const char* cause) {
     failures.emplace_back("the saves");
   }
   Event_Close();
-  QCoreApplication::exit(failures.empty() ? 0 : 1);
+  m_endCode = failures.empty() ? 0 : 1;
+  QCoreApplication::exit(m_endCode);
 }
 
 void App::requestQuit() {

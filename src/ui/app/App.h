@@ -71,6 +71,8 @@ class App : public AppBase {
   // loop ends, with 0 when every file was saved and 1 when one was not. Once
   // the editor is quitting, later requests change nothing.
   void endWithoutAsking(const char* cause);
+  // What endWithoutAsking ended the event loop with (0 before).
+  int endCode() const { return m_endCode; }
 
   // What the last start-up reported (one text per failed step).
   const std::vector<std::string>& startupProblems() const { return m_problems; }
@@ -78,5 +80,6 @@ class App : public AppBase {
  private:
   MenuBarApp* m_menuBar = nullptr;
   bool m_inQuit = false;
+  int m_endCode = 0;
   std::vector<std::string> m_problems;
 };

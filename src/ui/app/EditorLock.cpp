@@ -126,14 +126,13 @@ bool Claim() {
   if (Held()) return true;
   const std::string path = LockPath();
   if (path.empty()) return true;
-  const std::string folderPath = Additions_Module::Path_EditorPref();
-  int file = openLockFile(path);
-  int folder = ::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  // The file first, then the folder: an editor that could lock only the folder
-  // (no lock file could be made then) holds it still, and one that holds the
-  // file is found by the file.
+  // The folder first: an editor that could lock only the folder (no lock file
+  // could be made then) holds it still, and nothing is made beside it. Then the
+  // file, which an editor holds also where the folder cannot be locked.
+  int folder = ::open(Additions_Module::Path_EditorPref().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const Take onFolder = lockFd(folder);
+  int file = onFolder == Take::HeldByAnother ? -1 : openLockFile(path);
   const Take onFile = lockFd(file);
-  const Take onFolder = onFile == Take::HeldByAnother ? Take::Unavailable : lockFd(folder);
   if (onFile == Take::HeldByAnother || onFolder == Take::HeldByAnother) {
     closeFd(file);
     closeFd(folder);

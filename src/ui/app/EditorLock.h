@@ -12,8 +12,8 @@
 // other day does. The system drops the lock of an editor that crashed or was
 // killed, so the next start takes the folder at once. Where the lock file
 // cannot be made at all (a file system without a free inode), the lock is
-// taken on the preferences folder itself; a start that takes the file also
-// takes the folder, so either way two editors never both hold the folder. A
+// taken on the preferences folder itself; every start takes the folder too
+// where it can, so either way two editors never both hold the folder. A
 // start that finds the lock held by a running editor says so and ends without
 // touching any file; the running editor is asked to bring its bank window to
 // the front, through a local socket beside the lock that only its own user can

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QLockFile>
 #include <QPointer>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -183,6 +186,27 @@ class PreferencesFolder {
   std::string kept_;
 };
 
+// Another editor's hold on the lock file or on the folder itself: an
+// advisory lock through a handle of its own, as another process has.
+class OtherHolder {
+ public:
+  explicit OtherHolder(const std::string& path, bool folder = false)
+      : fd_(::open(path.c_str(), folder ? O_RDONLY | O_DIRECTORY | O_CLOEXEC : O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {}
+  ~OtherHolder() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  // Takes the lock without waiting; false when someone holds it.
+  bool take() { return fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0; }
+
+ private:
+  int fd_;
+};
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 TEST(EditorLockStep, AStartBesideARunningEditorIsToldAndCallsItsBankWindow) {
   PreferencesFolder prefs;
   zidtest::ScriptedDialogs dialogs;
@@ -190,6 +214,7 @@ TEST(EditorLockStep, AStartBesideARunningEditorIsToldAndCallsItsBankWindow) {
   EXPECT_TRUE(EditorLock::Held());
   EXPECT_EQ(EditorLock::LockPath(), prefs.path + "/zidedav-editor.lock");
   EXPECT_TRUE(fs::exists(EditorLock::LockPath()));
+  EXPECT_EQ(EditorLock::HolderProcess(), getpid());
 
   App app;
   app.MakeDefaultView();
@@ -202,30 +227,81 @@ TEST(EditorLockStep, AStartBesideARunningEditorIsToldAndCallsItsBankWindow) {
   EXPECT_FALSE(bank->isMinimized());
   EXPECT_TRUE(dialogs.told.empty());
 
-  // At the quit the folder is let go: no lock, no socket, nobody answers.
+  // At the quit the folder is let go: the lock file stays, empty and free; no
+  // socket, nobody answers.
   EditorLock::Release();
   EXPECT_FALSE(EditorLock::Held());
-  EXPECT_FALSE(fs::exists(EditorLock::LockPath()));
+  EXPECT_EQ(slurp(EditorLock::LockPath()), "");
+  EXPECT_TRUE(OtherHolder(EditorLock::LockPath()).take());
+  EXPECT_TRUE(OtherHolder(prefs.path, true).take());
   EXPECT_FALSE(fs::exists(EditorLock::CallPath()));
   EXPECT_FALSE(EditorLock::CallRunningEditor());
   MBANK::release();
-
-  // Another process's live lock: this start is told and keeps its hands off.
-  QLockFile other(QString::fromStdString(EditorLock::LockPath()));
-  ASSERT_TRUE(other.tryLock(0));
-  testing::internal::CaptureStderr();
-  EXPECT_FALSE(EditorLock::Claim());
-  const std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_FALSE(EditorLock::Held());
-  EXPECT_EQ(dialogs.told, (std::vector<std::string>{"Zidedav Editor is already running."}));
-  EXPECT_NE(err.find("process " + std::to_string(getpid())), std::string::npos) << err;
 }
 
-TEST(EditorLockStep, AFolderWhereNoLockCanBeMadeDoesNotStopTheStart) {
+TEST(EditorLockStep, EveryHoldOfAnotherEditorRefusesTheStartAndALeftRecordDoesNot) {
+  enum Hold { File, Folder, Nothing };
+  const struct {
+    const char* name;
+    Hold hold;
+    const char* record;  // in the lock file before the start; nullptr: no lock file
+    bool refused;
+    const char* named;  // what standard error names; "" names no process
+  } cases[] = {
+      {"the lock file, its process named", File, "4242 otherhost\n", true, "process 4242 on \"otherhost\""},
+      {"the lock file, left empty on a full disk", File, "", true, ""},
+      {"the folder, by an editor that could make no lock file", Folder, nullptr, true, ""},
+      {"the folder, with a lock file that no one holds", Folder, "", true, ""},
+      {"nothing: the record of an editor that was killed", Nothing, "4242 otherhost\n", false, ""},
+      {"nothing, and no lock file yet", Nothing, nullptr, false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PreferencesFolder prefs;
+    zidtest::ScriptedDialogs dialogs;
+    if (c.record) std::ofstream(EditorLock::LockPath()) << c.record;
+    std::optional<OtherHolder> other;
+    if (c.hold == File) other.emplace(EditorLock::LockPath());
+    if (c.hold == Folder) other.emplace(prefs.path, true);
+    if (other) {
+      ASSERT_TRUE(other->take());
+    }
+
+    testing::internal::CaptureStderr();
+    const bool claimed = EditorLock::Claim();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(claimed, !c.refused);
+    EXPECT_EQ(EditorLock::Held(), !c.refused);
+    if (c.refused) {
+      EXPECT_EQ(dialogs.told, (std::vector<std::string>{"Zidedav Editor is already running."}));
+      EXPECT_NE(err.find("in use"), std::string::npos) << err;
+      if (*c.named) {
+        EXPECT_NE(err.find(c.named), std::string::npos) << err;
+      } else {
+        EXPECT_EQ(err.find("process"), std::string::npos) << err;
+      }
+      // Hands off: the record stays as it was, and no lock file is made.
+      if (c.record) {
+        EXPECT_EQ(slurp(EditorLock::LockPath()), c.record);
+      } else {
+        EXPECT_FALSE(fs::exists(EditorLock::LockPath()));
+      }
+    } else {
+      EXPECT_TRUE(dialogs.told.empty());
+      EXPECT_EQ(err, "");
+      // This start holds both the file and the folder, and names itself.
+      EXPECT_FALSE(OtherHolder(EditorLock::LockPath()).take());
+      EXPECT_FALSE(OtherHolder(prefs.path, true).take());
+      EXPECT_EQ(EditorLock::HolderProcess(), getpid());
+    }
+  }
+}
+
+TEST(EditorLockStep, AFolderWhereNoLockFileCanBeMadeIsLockedItself) {
   PreferencesFolder prefs;
   zidtest::ScriptedDialogs dialogs;
   chmod(prefs.path.c_str(), 0555);
-  bool claimed = false;
+  bool claimed = false, held = false, otherTook = true;
   {
     AsOrdinaryUser user;
     if (Additions_Module::CanWriteIn(prefs.path)) {
@@ -235,11 +311,17 @@ TEST(EditorLockStep, AFolderWhereNoLockCanBeMadeDoesNotStopTheStart) {
     testing::internal::CaptureStderr();
     claimed = EditorLock::Claim();
     testing::internal::GetCapturedStderr();
+    held = EditorLock::Held();
+    otherTook = OtherHolder(prefs.path, true).take();
   }
   chmod(prefs.path.c_str(), 0755);
   EXPECT_TRUE(claimed);
-  EXPECT_FALSE(EditorLock::Held());
+  EXPECT_TRUE(held);
+  EXPECT_FALSE(otherTook) << "another editor would run beside this one";
+  EXPECT_FALSE(fs::exists(EditorLock::LockPath()));
   EXPECT_TRUE(dialogs.told.empty());
+  EditorLock::Release();
+  EXPECT_TRUE(OtherHolder(prefs.path, true).take());
 }
 
 }  // namespace
