@@ -14,6 +14,7 @@
 #include "model/midi/Midi_Hooks.h"
 #include "model/midi/Midi_Module.h"
 #include "model/midi/Rodo_Edit_Module.h"
+#include "model/transfer/AnswerLedger.h"
 #include "model/transfer/ReceiveRules.h"
 
 namespace zidtest {
@@ -32,6 +33,7 @@ inline void resetMidiState() {
   ModelClock::Set(nullptr);
   ReceiveRules::BankReceive().Begin();
   ReceiveRules::Pick().Begin();
+  AnswerLedger::Instance().Reset();
 }
 
 }  // namespace zidtest

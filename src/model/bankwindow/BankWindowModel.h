@@ -47,8 +47,9 @@ class BankWindowModel {
   // The grace of the last request passed. When its answer has not come, the
   // request goes out once more and the answer is true: the window waits
   // another grace. When the second one also went unanswered, the status line
-  // says "No answer from Duvedid - A-008". A bank transfer under way ends
-  // the wait without a word.
+  // says "No answer from Duvedid - A-008" until the next pick is answered or
+  // a transfer starts (Files_Hooks::ReplaceNoAnswer). A bank transfer under
+  // way ends the wait without a word.
   static bool RequestGraceOver();
   // The library row of item picked: remembered (Rodo_Lib_Module::Cur_InLib);
   // with autoAudition a valid program goes out as a panel dump.

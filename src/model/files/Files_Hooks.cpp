@@ -1,9 +1,13 @@
 #include "model/files/Files_Hooks.h"
 
+#include "model/transfer/Transfer_Rules.h"
+
 namespace Files_Hooks {
 
 namespace {
 Hooks g_hooks;
+// The status line's last text is a failure to answer.
+bool g_noAnswerShown = false;
 }
 
 Hooks& hooks() {
@@ -12,10 +16,16 @@ Hooks& hooks() {
 
 void reset() {
   g_hooks.reset();
+  g_noAnswerShown = false;
 }
 
 void SetStatus(const std::string& text) {
+  g_noAnswerShown = Transfer_Rules::IsNoAnswer(text);
   if (g_hooks.SetStatus) g_hooks.SetStatus(text);
+}
+
+void ReplaceNoAnswer() {
+  if (g_noAnswerShown) SetStatus("");
 }
 
 void DisplayCat(int64_t cat) {

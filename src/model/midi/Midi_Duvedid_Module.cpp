@@ -2,12 +2,15 @@
 
 #include <cstdio>
 
+#include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
+#include "model/core/ModelClock.h"
 #include "model/midi/Midi_Hooks.h"
 #include "model/midi/Midi_Module.h"
 #include "model/midi/RODO_Midi_Module.h"
 #include "model/midi/Rodo_Edit_Module.h"
 #include "model/midi/Rodo_Sysex.h"
+#include "model/transfer/AnswerLedger.h"
 
 namespace Midi_Duvedid_Module {
 
@@ -125,6 +128,9 @@ void Dump_Reqest(int64_t type, int64_t n) {
   if (type == 5) msg = Rodo_Sysex::PanelRequest(A_____A.Dev_ID);
   if (type == 6) msg = Rodo_Sysex::ProgramRequest(A_____A.Dev_ID, n);
   Midi_Module::Send_sysex(true, msg);
+  if (type == 6)
+    AnswerLedger::Instance().Asked(A_____A.Receive_ON ? AnswerLedger::Asker::Receive : AnswerLedger::Asker::Pick,
+                                   Rodo_Banks::Cur_PBN(), n, ModelClock::NowMs());
 }
 
 int64_t getKeyCode(int64_t semitone) {

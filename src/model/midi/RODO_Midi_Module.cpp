@@ -12,6 +12,7 @@
 #include "model/core/Module_New_Module.h"
 #include "model/core/ParamSink.h"
 #include "model/core/ZZZZA.h"
+#include "model/files/Files_Hooks.h"
 #include "model/midi/Midi_Duvedid_Module.h"
 #include "model/midi/Midi_Hooks.h"
 #include "model/midi/Midi_Module.h"
@@ -21,6 +22,7 @@
 #include "model/program/Rodo_Pack_Module.h"
 #include "model/program/Rodo_Program.h"
 #include "model/program/Rodo_UnPack_Module.h"
+#include "model/transfer/AnswerLedger.h"
 #include "model/transfer/ReceiveRules.h"
 
 namespace RODO_Midi_Module {
@@ -50,17 +52,38 @@ void loadPanel(const std::string& msg, ParamOrigin origin) {
   ViewRefresh::Redraw(ViewRefresh::Cause::WholePanel, kWholeProgram);
 }
 
-// Whether an incoming bank program goes on to be filed. A receive that ended
-// a moment ago may still owe answers (each request that went out again can
-// bring one more); such a late answer names its slot but no bank, so it would
-// land in whatever bank is current now: it is dropped. Any other may be the
-// answer a pick awaits.
-bool fileIncoming(const std::string& msg) {
-  if (msg.size() != Rodo_Sysex::kBankProgramSize) return true;  // refused by Bank_Receive
+void receiveInto(const std::string& msg, int64_t bank);
+
+// An incoming bank program, matched to the request it answers (AnswerLedger):
+// it names its slot but no bank. An answer a receive that has ended still
+// owed, or one the receive under way asked for in another of its banks, is
+// dropped: it would land in whatever bank is current now. A pick's answer is
+// filed in the bank it was asked for and shown, unless a bank transfer has
+// begun meanwhile. An answer no request is waiting for is an ordinary program
+// message.
+void fileIncoming(const std::string& msg) {
+  if (msg.size() != Rodo_Sysex::kBankProgramSize) return;  // refused by Bank_Receive
   const int64_t slot = static_cast<unsigned char>(msg[5]);
-  if (ReceiveRules::BankReceive().LateAfterEnd(slot, ModelClock::NowMs())) return false;
-  ReceiveRules::Pick().Take(slot);
-  return true;
+  const AnswerLedger::Match m =
+      AnswerLedger::Instance().Answer(slot, std::string_view(msg).substr(6, Rodo_Sysex::kDataSize), ModelClock::NowMs());
+  using Kind = AnswerLedger::Match::Kind;
+  switch (m.kind) {
+    case Kind::EndedReceive:
+      return;
+    case Kind::Receive:
+      if (A_____A.Receive_ON && m.bank == Rodo_Banks::Cur_PBN()) Bank_Receive(msg);
+      return;
+    case Kind::Pick:
+      if (A_____A.Receive_ON || A_____A.Transmit_ON) return;
+      ReceiveRules::Pick().Take(slot);
+      Files_Hooks::ReplaceNoAnswer();
+      receiveInto(msg, m.bank);
+      return;
+    case Kind::None:
+      break;
+  }
+  if (!A_____A.Receive_ON && !A_____A.Transmit_ON) ReceiveRules::Pick().Take(slot);
+  Bank_Receive(msg);
 }
 
 void changeCurBank(int64_t bank) {
@@ -138,7 +161,7 @@ void MidiExclRec(const std::string& msg) {
         loadPanel(msg, ParamOrigin::Instrument);
         break;
       case 0x03:
-        if (fileIncoming(msg)) Bank_Receive(msg);
+        fileIncoming(msg);
         break;
       default:
         break;
@@ -153,11 +176,19 @@ void Panel_Dump(const std::string& msg) {
 }
 
 void Bank_Receive(const std::string& msg) {
+  receiveInto(msg, Rodo_Banks::Cur_PBN());
+}
+
+namespace {
+
+// Bank_Receive into bank, which outside a bulk receive need not be the
+// current one (a pick's answer that comes after the user went to another
+// bank): there it is filed, neither shown nor loaded.
+void receiveInto(const std::string& msg, int64_t bank) {
   if (A_____A.Transmit_ON) return;
   if (msg.size() != Rodo_Sysex::kBankProgramSize) return;
   const int64_t slot = static_cast<unsigned char>(msg[5]);
   if (slot > 127) return;
-  const int64_t bank = Rodo_Banks::Cur_PBN();
   // In a bank receive only the awaited answer counts: a late or repeated one
   // (its request went out again) would store into the wrong bank or start a
   // second chain of requests.
@@ -170,6 +201,7 @@ void Bank_Receive(const std::string& msg) {
   Rodo_Banks::Put(bank, slot, prg);
 
   if (!A_____A.Receive_ON) {
+    if (bank != Rodo_Banks::Cur_PBN()) return;
     call(MidiHooks.bankDisplayItem, slot);
     loadPanel(stored, ParamOrigin::Instrument);
     return;
@@ -213,6 +245,8 @@ void Bank_Receive(const std::string& msg) {
   SelectBank(startBank);
   call(MidiHooks.recClose);
 }
+
+}  // namespace
 
 void TurnAutoPanel(int64_t on) {
   A_____A.AutoPanel = on;

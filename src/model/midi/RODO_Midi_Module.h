@@ -19,9 +19,11 @@ void Send_Preset(const std::string& data);
 
 // One complete incoming SysEx message. Echoes it when both SysEx thru switches
 // are on, then dispatches manufacturer 04 by command: 02 panel dump, 03 bank
-// program. A bank program that a receive ended a moment ago still owed is
-// dropped (ReceiveRules::LateAfterEnd); any other may answer a pick's request
-// (ReceiveRules::Pick). Never throws; an error drops the message.
+// program. A bank program is matched to the request it answers
+// (AnswerLedger): one a receive that has ended still owed is dropped, a pick's
+// is filed in the bank it was asked for (ReceiveRules::Pick), and one no
+// request waits for is an ordinary program message. Never throws; an error
+// drops the message.
 void MidiExclRec(const std::string& msg);
 
 // Loads a 149-byte panel dump or stored program into the edit buffer and

@@ -17,28 +17,29 @@
 // (the duplicate of the last program of bank A arrives while program 0 of
 // bank B is awaited).
 //
-// The same holds after the receive has ended (complete, stopped or
-// cancelled), when the bank it started from is current again: an answer
-// carries its slot but no bank, so the second answer for G-128 would land on
-// the start bank's program 128. For one grace from the end, an answer for a
-// slot the receive still owes answers for (it asked again, or never heard
-// back) is dropped, once for each answer owed; any other answer is an
-// ordinary program message.
+// After the receive has ended (complete, stopped or cancelled) the bank it
+// started from is current again, and an answer carries its slot but no bank:
+// the second answer for G-128 would land on the start bank's program 128.
+// The ledger of requests in flight (AnswerLedger) tells such an answer by the
+// request it answers; the bank receive's rules tell it where a receive begins
+// and ends.
 //
 // A pick in the bank list follows the same rules with one retry (Pick()).
 
-#include <array>
 #include <cstdint>
+
+#include "model/transfer/AnswerLedger.h"
 
 class ReceiveRules {
  public:
   // How many times a request goes out again before the receive gives up.
   static constexpr int kRetries = 2;
 
-  explicit ReceiveRules(int retries = kRetries) : retries_(retries) {}
+  // ledger, when given, learns where the receive begins and ends.
+  explicit ReceiveRules(int retries = kRetries, AnswerLedger* ledger = nullptr) : retries_(retries), ledger_(ledger) {}
 
-  // The bank receive under way or ended last, which the receive window runs
-  // and the bank-program receiver asks about late answers.
+  // The bank receive under way or ended last, which the receive window runs;
+  // it tells the ledger of requests in flight where a receive begins and ends.
   static ReceiveRules& BankReceive();
   // The request of the last pick in the bank list (one retry).
   static ReceiveRules& Pick();
@@ -74,25 +75,18 @@ class ReceiveRules {
   // closed later) keeps the time of the end.
   void Stop(int64_t nowMs);
 
-  // After the end: true when an answer for program arriving at nowMs, within
-  // one grace of the end, is one the receive still owed; it is to be dropped.
-  bool LateAfterEnd(int64_t program, int64_t nowMs);
-
   // True while an answer is awaited.
   bool awaiting() const { return awaiting_; }
   // The program awaited, or the one last awaited.
   int64_t awaited() const { return request_.program; }
 
  private:
-  void asked(int64_t program);
+  void asked();
 
   int retries_;
+  AnswerLedger* ledger_;
   bool awaiting_ = false;
   Request request_;
   int retriesLeft_ = 0;
-  // Answers each slot still owes: requests sent since it was last asked
-  // afresh, less the answers heard.
-  std::array<int, 128> owed_{};
   bool ended_ = false;
-  int64_t endedAtMs_ = 0;
 };

@@ -35,6 +35,10 @@ std::string PickTimeoutStatus(int64_t bank, int64_t slot) {
   return kNoAnswer + newClassModule::SlotLabel(bank, slot);
 }
 
+bool IsNoAnswer(const std::string& text) {
+  return text.starts_with(kNoAnswer);
+}
+
 int64_t TransmitStartBank(int64_t type, int64_t curBank) {
   if (type == 1) return curBank;
   if (type == 7) return 0;

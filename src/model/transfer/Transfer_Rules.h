@@ -15,8 +15,7 @@ constexpr int64_t kTransmitMinStored = 1;
 // The transmit window's period before its slider first moves.
 constexpr int kTransmitInitialPeriodMs = 10;
 // How long past the pause a receive, or a pick in the bank list, waits for an
-// answer before it asks again; and how long after a receive has ended an
-// answer it still owed may come.
+// answer before it asks again.
 constexpr int kReceiveAnswerGraceMs = 3000;
 
 // 10 x v + 1 milliseconds: the pause of the receive window and the tick of the
@@ -35,6 +34,8 @@ std::string ReceiveTimeoutStatus(int64_t bank, int64_t program);
 // "No answer from Duvedid - A-008": the bank list's label of the picked
 // program (slot 7 of bank A) whose request went unanswered.
 std::string PickTimeoutStatus(int64_t bank, int64_t slot);
+// True for a text that begins "No answer from Duvedid - ".
+bool IsNoAnswer(const std::string& text);
 
 inline const char* kRequesting = "Requesting User Preset Bank";
 inline const char* kBankSent = "Bank Sent!";

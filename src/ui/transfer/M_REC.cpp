@@ -73,6 +73,7 @@ void M_REC::HScroll1_ValueChanged(int v) {
 }
 
 void M_REC::StartCom_Action() {
+  Files_Hooks::ReplaceNoAnswer();  // an old pick's failure is not this transfer's
   Midi_Module::ClearSendFailure();
   A_____A.Receive_ON = true;
   PBar->setMaximum(128);

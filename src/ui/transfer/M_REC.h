@@ -5,8 +5,9 @@
 // drives the window through the rec* hooks, asking it first whether an answer
 // is the awaited one (ReceiveRules: the window is their shell). When an answer
 // does not come within the pause plus three seconds, its request goes out
-// again, twice at most; then the receive stops with a message. For three
-// seconds after the end, an answer the receive still owed is dropped.
+// again, twice at most; then the receive stops with a message. An answer the
+// receive still owed when it ended is dropped, however late it comes
+// (AnswerLedger).
 
 #include <cstdint>
 

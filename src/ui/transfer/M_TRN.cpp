@@ -100,6 +100,7 @@ void M_TRN::StartCom_Action() {
     Stat->setText(TR::kNoOutput);
     return;
   }
+  Files_Hooks::ReplaceNoAnswer();  // an old pick's failure is not this transfer's
   if (A_____A.Update_ON > 0) {
     sendUpdate();
     return;

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "model/core/A_____A.h"
+#include "model/files/Files_Hooks.h"
 #include "model/midi/Midi_Module.h"
 #include "model/transfer/Transfer_Rules.h"
 #include "ui/transfer/TransferSupport.h"
@@ -101,6 +102,7 @@ void M_UP::StartCom_Action() {
     Stat->setText(TR::kNoOutput);
     return;
   }
+  Files_Hooks::ReplaceNoAnswer();  // an old pick's failure is not this transfer's
   Midi_Module::ClearSendFailure();
   link_ = TransferSupport::MarkLink();
   StartCom->setEnabled(false);

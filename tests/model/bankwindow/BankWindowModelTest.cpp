@@ -242,10 +242,10 @@ TEST_F(BankWindowModelTest, PickingABankRowSelectsTheBankThenSwitchesOrSendsTheS
 }
 
 // A pick's request whose answer does not come within the grace goes out once
-// more; then the status line says which program did not come.
+// more; then the status line says which program did not come, until the next
+// pick is answered.
 TEST_F(BankWindowModelTest, APickWhoseAnswerIsLostIsAskedOnceMoreThenNamed) {
   std::vector<std::string> status;
-  Files_Hooks::hooks().SetStatus = [&status](const std::string& t) { status.push_back(t); };
   // Steps: "pick n" (program n requested), "answer n" (a program message for
   // slot n arrives), "grace" (what the grace's end did: "again n" for a
   // request sent again, "-" for nothing), "transfer" (a bank receive begins).
@@ -287,10 +287,23 @@ TEST_F(BankWindowModelTest, APickWhoseAnswerIsLostIsAskedOnceMoreThenNamed) {
       {"a later pick is the one awaited", {"pick 3", "pick 7", "answer 3", "grace", "answer 7", "grace"},
        {"again 7", "-"}, {}},
       {"a bank transfer begun meanwhile ends the wait", {"pick 7", "transfer", "grace", "grace"}, {"-", "-"}, {}},
+      {"the next answered pick replaces the failure",
+       {"pick 7", "grace", "grace", "pick 9", "answer 9", "grace"},
+       {"again 7", "-", "-"},
+       {"No answer from Duvedid - B-008", ""}},
+      {"so does the failed pick's own answer, late", {"pick 7", "grace", "grace", "answer 7"}, {"again 7", "-"},
+       {"No answer from Duvedid - B-008", ""}},
+      {"a message no pick asked for leaves it; the next failure names its own program",
+       {"pick 7", "grace", "grace", "answer 5", "pick 9", "grace", "grace"},
+       {"again 7", "-", "again 9", "-"},
+       {"No answer from Duvedid - B-008", "No answer from Duvedid - B-010"}},
   };
   for (const Case& c : cases) {
     Rodo_Banks::SetCurrentBank(1);
     A_____A.Receive_ON = false;
+    AnswerLedger::Instance().Reset();
+    Files_Hooks::reset();
+    Files_Hooks::hooks().SetStatus = [&status](const std::string& t) { status.push_back(t); };
     status.clear();
     EXPECT_EQ(run(c.steps), c.did) << c.what;
     EXPECT_EQ(status, c.status) << c.what;

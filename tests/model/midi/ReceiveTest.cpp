@@ -344,51 +344,84 @@ TEST_F(BankReceive, AnAnswerTheReceiveDoesNotAwaitChangesNothing) {
   EXPECT_EQ(asked, (std::vector<int64_t>{127, 0}));
 }
 
-// A receive of all banks started from D has ended and D is current again. The
-// answer for G-128 came late, so G-128 was asked for again; the first of its
-// two answers ended the receive, the second comes after the end.
-TEST_F(BankReceive, AnAnswerAnEndedReceiveStillOwedIsDroppedForOneGrace) {
+// A receive of all banks started from D ends on G-128, which it asked for
+// twice because the first answer was late; D is current again and the
+// retry's answer is still owed. It names slot 127 but no bank: it is never
+// filed at D-128 nor loaded, however late it comes, and a pick of D-128 made
+// meanwhile gets its own answer at once, whichever of the two comes first.
+TEST_F(BankReceive, AnAnswerAnEndedReceiveStillOwedIsNeverFiled) {
   int64_t now = 50000;
   ModelClock::Set([&now] { return now; });
-  nPbn = 3;
-  Rodo_Banks::SetCurrentBank(nPbn);
   A_____A.EDIT_EX_ON = true;
-  ReceiveRules& rules = ReceiveRules::BankReceive();
-  rules.Begin();
-  rules.Await(127);
-  ReceiveRules::Request again;
-  ASSERT_TRUE(rules.Retry(again));
-  ASSERT_TRUE(rules.Take(127));
-  rules.Stop(now);
+  nPbn = 3;
+  const std::string g128 = bankProgram(6, 127), d128 = bankProgram(3, 127), mine = bankProgram(8, 127);
+  auto stored = [](int64_t bank) {
+    const auto& p = Rodo_Banks::Slot(bank, 127);
+    return p ? p->getDataStr() : std::string();
+  };
+  // Steps after the end: "late t" G-128's owed answer, t ms after the end;
+  // "pick t" the user's pick of D-128 asks for it t ms after the end;
+  // "answer t" the instrument's D-128 arrives t ms after the end.
+  struct Case {
+    const char* what;
+    std::vector<std::string> steps;
+    std::string d128;  // what D-128 holds afterwards
+    size_t loaded;     // programs loaded into the edit buffer
+  } cases[] = {
+      {"the owed answer 2.99 s after the end", {"late 2990"}, mine, 0},
+      {"3 s after the end", {"late 3000"}, mine, 0},
+      {"8.5 s after the end (the retry answered 9 s late)", {"late 8500"}, mine, 0},
+      {"12 s after the end", {"late 12000"}, mine, 0},
+      {"a pick of the owed slot within the grace, the receive's answer first",
+       {"pick 500", "late 600", "answer 700"}, d128, 1},
+      {"a pick of the owed slot within the grace, the pick's answer first",
+       {"pick 500", "answer 600", "late 3500"}, d128, 1},
+  };
+  for (const Case& c : cases) {
+    // The receive: G-128 asked for, asked again, the first answer ends it.
+    ReceiveRules& rules = ReceiveRules::BankReceive();
+    rules.Begin();
+    A_____A.Receive_ON = true;
+    A_____A.Receive_TYPE = 7;
+    RODO_Midi_Module::SelectBank(6);
+    Rodo_Banks::Put(3, 127, nullptr);
+    rules.Await(127);
+    Midi_Duvedid_Module::Dump_Reqest(6, 127);
+    now += Transfer_Rules::kReceiveAnswerGraceMs;
+    ReceiveRules::Request again;
+    ASSERT_TRUE(rules.Retry(again));
+    Midi_Duvedid_Module::Dump_Reqest(6, 127);
+    now += 500;
+    RODO_Midi_Module::MidiExclRec(g128);
+    ASSERT_EQ(rec.back(), "close") << c.what;
+    rules.Stop(now);
+    A_____A.Receive_ON = false;
+    A_____A.Receive_TYPE = 0;
+    ASSERT_EQ(Rodo_Banks::Cur_PBN(), 3);
+    ASSERT_EQ(stored(6), g128.substr(1, 149));
+    // The editor's own write into D-128 is filed as always.
+    auto p = std::make_shared<Rodo_Program>();
+    p->setDataStr(mine.substr(1, 149));
+    ZZZZA.Transmit_Preset(p, 127);
+    ASSERT_EQ(stored(3), mine.substr(1, 149));
+    calls.clear();
 
-  // The editor's own write into that slot is filed as always.
-  auto mine = std::make_shared<Rodo_Program>();
-  mine->setDataStr(programData(8));
-  ZZZZA.Transmit_Preset(mine, 127);
-  ASSERT_TRUE(Rodo_Banks::Slot(3, 127));
-  EXPECT_EQ(Rodo_Banks::Slot(3, 127)->getDataStr(), bankProgram(8, 127).substr(1, 149));
-  calls.clear();
-
-  // G-128's second answer: not filed at D-128, not loaded into the edit buffer.
-  now += 2000;
-  RODO_Midi_Module::MidiExclRec(bankProgram(6, 127));
-  EXPECT_EQ(Rodo_Banks::Slot(3, 127)->getDataStr(), bankProgram(8, 127).substr(1, 149));
-  EXPECT_TRUE(calls.empty());
-  // An answer the receive heard (or never asked for) is an ordinary program
-  // message, and so is one more answer for G-128 than it asked for.
-  RODO_Midi_Module::MidiExclRec(bankProgram(6, 126));
-  ASSERT_TRUE(Rodo_Banks::Slot(3, 126));
-  EXPECT_EQ(callsOf("expertShow").size(), 1u);
-  RODO_Midi_Module::MidiExclRec(bankProgram(6, 127));
-  EXPECT_EQ(Rodo_Banks::Slot(3, 127)->getDataStr(), bankProgram(6, 127).substr(1, 149));
-
-  // One grace after the end, an answer it still owed is filed too.
-  rules.Begin();
-  rules.Await(5);
-  rules.Stop(now);
-  now += Transfer_Rules::kReceiveAnswerGraceMs;
-  RODO_Midi_Module::MidiExclRec(bankProgram(6, 5));
-  EXPECT_TRUE(Rodo_Banks::Slot(3, 5));
+    const int64_t end = now;
+    for (const std::string& step : c.steps) {
+      const std::string op = step.substr(0, step.find(' '));
+      now = end + std::stoll(step.substr(op.size() + 1));
+      if (op == "late") RODO_Midi_Module::MidiExclRec(g128);
+      if (op == "pick") Midi_Duvedid_Module::Dump_Reqest(6, 127);
+      if (op == "answer") RODO_Midi_Module::MidiExclRec(d128);
+    }
+    EXPECT_EQ(stored(3), c.d128.substr(1, 149)) << c.what;
+    EXPECT_EQ(stored(6), g128.substr(1, 149)) << c.what;
+    EXPECT_EQ(callsOf("expertShow").size(), c.loaded) << c.what;
+  }
+  // Once nothing is owed, one more answer for G-128 than was asked for is an
+  // ordinary program message.
+  RODO_Midi_Module::MidiExclRec(g128);
+  EXPECT_EQ(stored(3), g128.substr(1, 149));
 }
 
 TEST_F(BankReceive, AllBanksMoveOnAndReturnToTheStartBank) {

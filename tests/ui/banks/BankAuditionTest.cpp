@@ -105,6 +105,18 @@ TEST_F(BankOps, APickWhoseAnswerIsLostAsksOnceMoreThenSaysSo) {
   EXPECT_FALSE(w->TimerAnswer->isActive());
   EXPECT_EQ(A_____A.MV_Name[0].rfind("Came Second", 0), 0u);  // nothing else loaded
   zidtest::saveScreen(w, "bank-pick-no-answer.png");
+
+  // The failure stays through a pick not yet answered, and the next answered
+  // pick replaces it.
+  clickRow(w->PrGrid, 9);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return requestsFor(9) == 1; }, 30000));
+  EXPECT_EQ(w->Stat->text(), noAnswer);
+  const std::string next = zidtest::seededProgramData(78, "Answered", 4);
+  fake->inject(MidiBackend::InstrumentIn, Rodo_Sysex::BankProgram(0, 9, Rodo_Sysex::Data143(next)));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w->Stat->text().isEmpty(); }, 30000)) << w->Stat->text().toStdString();
+  EXPECT_EQ(A_____A.MV_Name[0].rfind("Answered", 0), 0u);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !w->TimerAnswer->isActive(); }, 30000));
+  EXPECT_TRUE(w->Stat->text().isEmpty());
 }
 
 TEST_F(BankOps, UseLoadedDataSendsTheStoredProgramInstead) {

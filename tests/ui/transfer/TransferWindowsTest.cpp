@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <map>
 
+#include "model/bankwindow/BankWindowModel.h"
 #include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
 #include "model/core/ZZZZA.h"
@@ -45,6 +46,7 @@
 #include "ui/transfer/M_REC.h"
 #include "ui/transfer/M_TRN.h"
 #include "ui/transfer/M_UP.h"
+#include "ui/transfer/TransferSupport.h"
 #include "ui/transfer/TransferWindows.h"
 
 namespace {
@@ -57,6 +59,14 @@ std::shared_ptr<Rodo_Program> Program(const std::string& stored) {
 
 using zidtest::saveScreen;
 using zidtest::screensDir;
+
+std::string UpdateData(size_t n) {
+  std::string d(n, '\0');
+  for (size_t i = 0; i < n; ++i) d[i] = static_cast<char>((i * 7) % 128);
+  if (n > 0) d[0] = static_cast<char>(0xF0);
+  if (n > 1) d[n - 1] = static_cast<char>(0xF7);
+  return d;
+}
 
 bool IsBankSelect(const std::string& m) {
   return m.size() == 3 && (static_cast<unsigned char>(m[0]) & 0xF0) == 0xB0 && m[1] == 0x20;
@@ -79,11 +89,12 @@ struct FakeInstrument {
   bool answering = true;
   int64_t silentBank = -1, silentFrom = 128;  // stops answering there
   std::vector<std::string> log;               // every message the editor sent
-  // What becomes of the answer to a request: sent at once, lost, or held
-  // until the same program is asked for again and sent ms after that request
-  // (before the new request's own answer when ms is 0).
+  // What becomes of the answer to a request: sent at once, lost, held until
+  // the same program is asked for again and sent ms after that request
+  // (before the new request's own answer when ms is 0), or sent ms after its
+  // own request (Late).
   struct Fate {
-    enum Kind { Now, Lost, AfterRetry } kind = Now;
+    enum Kind { Now, Lost, AfterRetry, Late } kind = Now;
     int ms = 0;
   };
   // For (bank, program): the fates of its first, second, ... request; requests
@@ -127,6 +138,7 @@ struct FakeInstrument {
         }
         if (fate.kind == Fate::Now) port->inject(MidiBackend::InstrumentIn, answer);
         if (fate.kind == Fate::AfterRetry) held.push_back({bank, n, -1, fate.ms, answer});
+        if (fate.kind == Fate::Late) held.push_back({bank, n, clock.elapsed() + fate.ms, fate.ms, answer});
       }
       if (IsWrite(m) && bank >= 0 && bank < 7) mem[bank][static_cast<unsigned char>(m[5])] = m.substr(6, 143);
     }
@@ -399,55 +411,176 @@ TEST_F(TransferWindowsTest, ReceiveThatGetsNoAnswerStopsAndKeepsWhatCame) {
 
 TEST_F(TransferWindowsTest, ReceiveGetsOverLostAndLateAnswersAsIfNothingWasLost) {
   using F = FakeInstrument::Fate;
-  struct Case {
+  struct Planned {
     int64_t bank, program;
     std::deque<F> fates;  // of its first, second, ... request
-    int requests;         // how many requests for it go out
-  } cases[] = {
-      // an answer lost once
-      {1, 40, {{F::Lost}}, 2},
-      // the first of a bank lost twice: its bank select goes out again each time
-      {2, 0, {{F::Lost}, {F::Lost}}, 3},
-      // the last of a bank late: it comes during the next bank, after the
-      // retry's answer moved the receive on
-      {3, 127, {{F::AfterRetry, 30}}, 2},
-      // late: it comes after the retry went out, before the retry's answer
-      {4, 60, {{F::AfterRetry, 0}}, 2},
-      // the last of all late: it ends the receive, and the retry's answer
-      // comes after the end, when the start bank is current again
-      {6, 127, {{F::AfterRetry, 0}}, 2},
+    int requests;         // how many requests the receive sends for it
   };
-  Rodo_Banks::SetCurrentBank(5);
-  QPointer<M_REC> w = openReceive(7);
-  w->HScroll1->setValue(0);
-  for (const Case& c : cases) synth.plan[{c.bank, c.program}] = c.fates;
-  // The progress bar shows what a receive without a loss shows: 1 to 128 for
-  // each bank, never a step back.
-  std::vector<int> progress;
-  QObject::connect(w->PBar, &QProgressBar::valueChanged, [&](int v) { progress.push_back(v); });
-  QTest::mouseClick(w->StartCom, Qt::LeftButton);
-  ASSERT_TRUE(synth.runUntil([&] { return M_REC::current() == nullptr; }, 120000));
-  // An answer after the end has been handed in and handled.
-  ASSERT_TRUE(synth.runUntil([&] { return synth.held.empty() && Midi_OSX_Module::InputWaitingBytes() == 0; }, 30000));
-  // The second answer for G-128 was not loaded into the edit buffer.
-  EXPECT_NE((A_____A.MV_Name[0] + A_____A.MV_Name[1]).rfind("Synth 6-127", 0), 0u);
-  std::vector<int> lossless;
-  for (int b = 0; b < 7; ++b)
-    for (int n = 1; n <= 128; ++n) lossless.push_back(n);
-  EXPECT_EQ(progress, lossless);
-  for (int b = 0; b < 7; ++b) EXPECT_TRUE(bankIsInstruments(b)) << b;
-  EXPECT_TRUE(Rodo_Functions_Module::SaveX);
-  EXPECT_EQ(Rodo_Banks::Cur_PBN(), 5);
-  EXPECT_EQ(gridRows, std::vector<int64_t>(128, 5));
-  // One chain of requests: every program asked for once, those of the cases
-  // as often as their answers needed.
-  for (int b = 0; b < 7; ++b)
-    for (int n = 0; n < 128; ++n) {
-      int want = 1, selected = n == 0 ? 1 : 0;
-      for (const Case& c : cases)
-        if (c.bank == b && c.program == n) want = c.requests, selected = n == 0 ? c.requests : 0;
-      ASSERT_EQ(synth.requestsFor(b, n), std::make_pair(want, selected)) << b << "/" << n;
+  // After the receive, the user may pick the start bank's program 128 while
+  // the receive still owes an answer for G-128.
+  enum class Pick { None, ReceiveAnswerFirst, PickAnswerFirst };
+  struct Case {
+    const char* what;
+    int64_t startBank;
+    std::vector<Planned> plan;
+    Pick pick = Pick::None;
+  } cases[] = {
+      {"lost and late answers across the banks",
+       5,
+       {
+           // an answer lost once
+           {1, 40, {{F::Lost}}, 2},
+           // the first of a bank lost twice: its bank select goes out again each time
+           {2, 0, {{F::Lost}, {F::Lost}}, 3},
+           // the last of a bank late: it comes during the next bank, after the
+           // retry's answer moved the receive on
+           {3, 127, {{F::AfterRetry, 30}}, 2},
+           // late: it comes after the retry went out, before the retry's answer
+           {4, 60, {{F::AfterRetry, 0}}, 2},
+           // the last of all late: it ends the receive, and the retry's answer
+           // comes after the end, when the start bank is current again
+           {6, 127, {{F::AfterRetry, 0}}, 2},
+       }},
+      // Both answers late by the same time: the retry's comes a grace after
+      // the end, or later.
+      {"answered 3.5 s late at the end of Receive All", 0, {{6, 127, {{F::Late, 3500}, {F::Late, 3500}}, 2}}},
+      {"answered 4 s late at the end of Receive All", 0, {{6, 127, {{F::Late, 4000}, {F::Late, 4000}}, 2}}},
+      {"answered 3.5 s late, its retry 9 s late, at the end of Receive All",
+       0,
+       {{6, 127, {{F::Late, 3500}, {F::Late, 9000}}, 2}}},
+      {"a pick of the owed slot within the grace, the receive's late answer first",
+       0,
+       {{6, 127, {{F::Late, 3500}, {F::Late, 3500}}, 2}, {0, 127, {{F::Now}, {F::Late, 3500}}, 1}},
+       Pick::ReceiveAnswerFirst},
+      {"a pick of the owed slot within the grace, the pick's answer first",
+       0,
+       {{6, 127, {{F::Late, 3500}, {F::Late, 3500}}, 2}},
+       Pick::PickAnswerFirst},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int b = 0; b < 7; ++b)
+      for (int n = 0; n < 128; ++n) Rodo_Banks::Put(b, n, Program(zidtest::seededProgramData(50000 + 1000 * b + n, "Mine " + std::to_string(b) + "-" + std::to_string(n), 1)));
+    synth.log.clear();
+    synth.plan.clear();
+    gridRows.clear();
+    Rodo_Banks::SetCurrentBank(c.startBank);
+    QPointer<M_REC> w = openReceive(7);
+    w->HScroll1->setValue(0);
+    for (const Planned& p : c.plan) synth.plan[{p.bank, p.program}] = p.fates;
+    // The progress bar shows what a receive without a loss shows: 1 to 128
+    // for each bank, never a step back.
+    std::vector<int> progress;
+    QObject::connect(w->PBar, &QProgressBar::valueChanged, [&](int v) { progress.push_back(v); });
+    // Every program the editor shows after the receive (loads into the edit buffer).
+    std::vector<std::string> shown;
+    MidiHooks.bankDisplayItem = [&](int64_t slot) {
+      shown.push_back(Rodo_Banks::Slot(Rodo_Banks::Cur_PBN(), slot)->Name);
+    };
+    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    ASSERT_TRUE(synth.runUntil([&] { return M_REC::current() == nullptr; }, 120000));
+    std::vector<int> lossless;
+    for (int b = 0; b < 7; ++b)
+      for (int n = 1; n <= 128; ++n) lossless.push_back(n);
+    EXPECT_EQ(progress, lossless);
+    EXPECT_TRUE(Rodo_Functions_Module::SaveX);
+    EXPECT_EQ(Rodo_Banks::Cur_PBN(), c.startBank);
+    EXPECT_EQ(gridRows, std::vector<int64_t>(128, c.startBank));
+    // One chain of requests: every program asked for once, those planned as
+    // often as their answers needed.
+    for (int b = 0; b < 7; ++b)
+      for (int n = 0; n < 128; ++n) {
+        int want = 1, selected = n == 0 ? 1 : 0;
+        for (const Planned& p : c.plan)
+          if (p.bank == b && p.program == n) want = p.requests, selected = n == 0 ? p.requests : 0;
+        ASSERT_EQ(synth.requestsFor(b, n), std::make_pair(want, selected)) << b << "/" << n;
+      }
+
+    // The pick, within the grace: its bank select, program change and request.
+    if (c.pick != Pick::None) {
+      BankWindowModel picker;
+      ASSERT_TRUE(picker.Change_BankSelection(c.startBank, 127, false));
+      BankWindowModel::RequestProgram();
     }
+    // Every answer after the end has been handed in and handled.
+    ASSERT_TRUE(synth.runUntil([&] { return synth.held.empty() && Midi_OSX_Module::InputWaitingBytes() == 0; }, 30000));
+    // Nothing differs from the instrument.
+    for (int b = 0; b < 7; ++b) EXPECT_TRUE(bankIsInstruments(b)) << b;
+    // The owed answer for G-128 was never shown; the pick's program was.
+    const std::string picked = FakeInstrument::Name(static_cast<int>(c.startBank), 127);
+    if (c.pick == Pick::None) {
+      EXPECT_EQ(shown, std::vector<std::string>{});
+    } else {
+      ASSERT_EQ(shown.size(), 1u);
+      EXPECT_EQ(shown[0].rfind(picked, 0), 0u) << shown[0];
+      EXPECT_EQ((A_____A.MV_Name[0] + A_____A.MV_Name[1]).rfind(picked, 0), 0u);
+    }
+    EXPECT_NE((A_____A.MV_Name[0] + A_____A.MV_Name[1]).rfind("Synth 6-127", 0), 0u);
+    MidiHooks.bankDisplayItem = nullptr;
+  }
+}
+
+// The bank window's status line said a pick went unanswered; the Start of any
+// transfer replaces it, so it is not read as the transfer's result. Another
+// text stays, and so does the failure when the transfer cannot start.
+TEST_F(TransferWindowsTest, TheStartOfATransferReplacesAnOldPickFailure) {
+  std::vector<std::string> status;
+  Files_Hooks::hooks().SetStatus = [&status](const std::string& t) { status.push_back(t); };
+  enum Kind { ReceiveOne, ReceiveAll, TransmitOne, TransmitUpdate, Update };
+  struct Case {
+    const char* what;
+    Kind kind;
+    std::string before;
+    bool output = true;
+    std::vector<std::string> after;  // what the status line was told from the Start on
+  } cases[] = {
+      {"receive of one bank", ReceiveOne, "No answer from Duvedid - A-021", true, {""}},
+      {"receive of all banks", ReceiveAll, "No answer from Duvedid - A-021", true, {""}},
+      {"transmit of one bank", TransmitOne, "No answer from Duvedid - C-128", true, {""}},
+      {"an update from the transmit window", TransmitUpdate, "No answer from Duvedid - A-021", true, {""}},
+      {"an update from the update window", Update, "No answer from Duvedid - A-021", true, {""}},
+      {"another text stays", ReceiveOne, " Loaded: /tmp/x.syx", true, {}},
+      {"a transmit without an output does not start", TransmitOne, "No answer from Duvedid - A-021", false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!c.output) {  // the last case
+      Midi_Module::MIDI_OUT_NUMBER = -1;
+      Midi_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+    }
+    Files_Hooks::SetStatus(c.before);
+    status.clear();
+    QPointer<QDialog> w;
+    QPushButton* start = nullptr;
+    A_____A.SYSEXSTR = UpdateData(300);
+    A_____A.Update_ON = c.kind == TransmitUpdate || c.kind == Update ? 1 : 0;
+    if (c.kind == ReceiveOne || c.kind == ReceiveAll) {
+      M_REC* r = openReceive(c.kind == ReceiveAll ? 7 : 1);
+      w = r, start = r->StartCom;
+    } else if (c.kind == Update) {
+      M_UP* u = M_UP::ShowWindow();
+      w = u, start = u->StartCom;
+    } else {
+      M_TRN* t = openTransmit(1);
+      w = t, start = t->StartCom;
+    }
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(status.empty());  // opening the window is not the start
+    QTest::mouseClick(start, Qt::LeftButton);
+    EXPECT_EQ(status, c.after);
+    // Whatever the transfer sends is left to go out before the next case.
+    synth.runUntil([&] { return TransferSupport::OutputPending() == 0; }, 30000);
+    if (c.kind == TransmitUpdate && c.output) {
+      ASSERT_TRUE(synth.runUntil([&] { return M_TRN::current() == nullptr; }, 30000));
+    } else if (c.kind == Update) {
+      ASSERT_TRUE(synth.runUntil([&] { return w && qobject_cast<M_UP*>(w.data())->PushButton1->isEnabled(); }, 30000));
+      QTest::mouseClick(qobject_cast<M_UP*>(w.data())->PushButton1, Qt::LeftButton);
+    } else if (w) {
+      w->close();
+    }
+    QApplication::processEvents();
+    A_____A.Update_ON = 0;
+  }
 }
 
 TEST_F(TransferWindowsTest, ReceiveCancelledKeepsTheBankThenCurrent) {
@@ -659,13 +792,6 @@ TEST_F(TransferWindowsTest, ClosingWithUpdateDataPendingSendsNothing) {
 
 // --- update sender --------------------------------------------------------
 
-std::string UpdateData(size_t n) {
-  std::string d(n, '\0');
-  for (size_t i = 0; i < n; ++i) d[i] = static_cast<char>((i * 7) % 128);
-  if (n > 0) d[0] = static_cast<char>(0xF0);
-  if (n > 1) d[n - 1] = static_cast<char>(0xF7);
-  return d;
-}
 
 TEST_F(TransferWindowsTest, UpdateSenderSlicesTheDataAsTheSliderSays) {
   struct Case {
