@@ -367,8 +367,8 @@ TEST_F(TransferJack, ReceiveOfAllSevenGetsOverEveryThirtySeventhAnswerLost) {
   ASSERT_TRUE(ended) << "the receive neither ended nor stopped: " << status << seen;
   ASSERT_EQ(M_REC::current(), nullptr) << "the receive stopped: " << status << seen;
   const int lost = synth->answersLost();
-  std::printf("[ timing ] receive of seven banks over JACK, %d answers lost: %lld ms\n", lost,
-              static_cast<long long>(t.elapsed()));
+  std::printf("[ timing ] receive of seven banks over JACK, %d answers lost: %lld ms (%s)\n", lost,
+              static_cast<long long>(t.elapsed()), xruns->said().c_str());
   EXPECT_EQ(lost, 7 * 128 / 37);
   std::vector<int> lossless;
   for (int b = 0; b < 7; ++b)
