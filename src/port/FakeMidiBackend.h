@@ -20,7 +20,12 @@ class FakeMidiBackend : public MidiBackend {
   std::string openInputName[2];     // "" when closed
   std::vector<std::string> events;  // "out+ name", "in- ", "kbd+ name", ...
 
+  // With clientOk false: the system's server runs but is too busy to take
+  // the client (true), or no server runs at all (false).
+  bool busy = false;
+
   bool ok() const override { return clientOk && !lost_; }
+  bool serverBusy() const override { return !clientOk && busy; }
   std::string apiName() const override { return "Fake"; }
   std::vector<std::string> sources() override { return lost_ ? std::vector<std::string>{} : sourceNames; }
   std::vector<std::string> destinations() override {

@@ -20,6 +20,10 @@ class MidiBackend {
 
   // True when the platform's MIDI client exists.
   virtual bool ok() const = 0;
+  // True for a connection that did not open because the system's server,
+  // though it runs, did not take the editor's client in time (a busy server is
+  // slow to): ok() is false, and a connection made a little later may open.
+  virtual bool serverBusy() const { return false; }
   // The platform's name for the MIDI system in use ("JACK", "ALSA", ...).
   virtual std::string apiName() const = 0;
 

@@ -421,7 +421,11 @@ void Initialize_Midi_OSX() {
   Midi_Module::ReadWriteMidi("R");
 
   std::unique_ptr<MidiBackend> backend = g_factory ? g_factory() : RtMidiBackend::createForPlatform();
+  // A server that runs but has not taken the client yet (a busy one) is
+  // waited for as one that has gone: looked for every few seconds.
+  bool awaitServer = false;
   if (!backend || !backend->ok()) {
+    awaitServer = backend && backend->serverBusy();
     backend = std::make_unique<NoMidi>();
     tellNoClient();
   }
@@ -446,6 +450,10 @@ void Initialize_Midi_OSX() {
   // From now on a saved port that goes is let go, and one that comes back
   // (or comes late) is connected again, without the user.
   startWatch();
+  if (awaitServer) {
+    Midi_Module::ServerGone = true;
+    g_server->start();
+  }
 }
 
 namespace {

@@ -22,7 +22,11 @@ void SetBackendFactory(BackendFactory factory);
 // sources and destinations, and reconnects the ports whose saved names are
 // listed (output, then instrument input, then keyboard input). Installs the
 // parameter seam. Without any MIDI system it runs on without MIDI and says
-// "Couldn't create a MIDI Client..." once.
+// "Couldn't create a MIDI Client..." once. When the system's server runs but
+// does not take the client (a busy JACK server), it says the same and then
+// waits for that server as for one that has gone (see RefreshPorts): every two
+// seconds it tries again, and once the client opens the saved ports are
+// connected by name.
 void Initialize_Midi_OSX();
 // Quit: writes "quenmid.ini", lets queued output leave, closes everything.
 void KillMidi_OSX();
@@ -46,7 +50,8 @@ void GetDeviceNamesOSX();
 // set-up window runs it each time it lists the ports.
 //
 // When the MIDI system's server has gone (Midi_Module::ServerGone: the JACK
-// server stopped or crashed), every connection went with it: the lists are
+// server stopped or crashed, or did not take the client at the start), every
+// connection went with it: the lists are
 // empty, a failure is recorded on the output, the names stay saved, and the
 // windows are told once (MidiHooks.midiServer). Then RefreshPorts looks
 // whether a server runs again, and if one does opens the editor's client on

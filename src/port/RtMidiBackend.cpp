@@ -12,7 +12,12 @@
 
 #if defined(__linux__)
 #include <jack/jack.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #endif
 
 namespace {
@@ -45,15 +50,38 @@ std::vector<std::string> listPorts(Port& port) {
 void quietJack(const char*) {}
 
 // A running JACK server listens on a socket named after the server and the
-// user. Asking libjack costs several milliseconds even when no server runs, so
-// look for the socket first (it may be stale: then libjack still decides).
-bool jackSocketExists() {
+// user: its path, or "" when there is none. Asking libjack costs several
+// milliseconds even when no server runs, so look for the socket first (it may
+// be stale: then libjack still decides).
+std::string jackSocket() {
   const char* env = std::getenv("JACK_DEFAULT_SERVER");
   const std::string server = env && *env ? env : "default";
   const std::string name = "jack_" + server + "_" + std::to_string(::getuid()) + "_0";
-  for (const char* dir : {"/dev/shm/", "/tmp/"})
-    if (::access((std::string(dir) + name).c_str(), F_OK) == 0) return true;
-  return false;
+  for (const char* dir : {"/dev/shm/", "/tmp/"}) {
+    const std::string path = dir + name;
+    if (::access(path.c_str(), F_OK) == 0) return path;
+  }
+  return {};
+}
+
+bool jackSocketExists() { return !jackSocket().empty(); }
+
+// True when a JACK server listens on its socket, however slow it is to take a
+// client: the connection is made (or waits in the server's queue). The socket
+// of a server that died refuses it. The server takes a connection that closes
+// without a word as the check that it runs.
+bool jackListens() {
+  const std::string path = jackSocket();
+  sockaddr_un addr{};
+  if (path.empty() || path.size() >= sizeof addr.sun_path) return false;
+  addr.sun_family = AF_UNIX;
+  std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  const bool listens = ::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0 ||
+                       errno == EAGAIN || errno == EINPROGRESS;
+  ::close(fd);
+  return listens;
 }
 
 // True when a JACK server is running; never starts one.
@@ -91,8 +119,17 @@ std::unique_ptr<RtMidiBackend> RtMidiBackend::createForJack(int tries) {
 std::unique_ptr<RtMidiBackend> RtMidiBackend::createForPlatform() {
 #if defined(__linux__)
   // A busy JACK server can be slow to take a new client: where its socket is
-  // there, it is asked again a few times before the editor goes without it.
+  // there, it is asked again a few times.
   if (auto b = createForJack(3)) return b;
+  // One that still listens is busy, not gone: the editor waits for it (it
+  // looks again every few seconds, as after a server that died) instead of
+  // going over to the ALSA sequencer.
+  if (jackListens()) {
+    std::unique_ptr<RtMidiBackend> b(new RtMidiBackend());
+    b->apiName_ = "JACK";
+    b->serverBusy_ = true;
+    return b;
+  }
   // Without the sequencer device there is no ALSA MIDI: do not spend start-up
   // time probing for it.
   if (::access("/dev/snd/seq", F_OK) != 0) return nullptr;

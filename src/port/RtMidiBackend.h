@@ -20,7 +20,10 @@ class RtMidiBackend : public MidiBackend {
   // The prefix of the editor's own client names, left out of the port lists.
   static constexpr const char* kClientName = "Zidedav Editor";
 
-  // The platform's connection, or nullptr when no MIDI system answers.
+  // The platform's connection, or nullptr when no MIDI system answers. Where
+  // a JACK server runs but does not take the editor's client in a few tries, a
+  // connection that is not ok() and says serverBusy(): the editor waits for
+  // that server rather than going over to another system behind its back.
   static std::unique_ptr<RtMidiBackend> createForPlatform();
   // A connection over one RtMidi system (an RtMidi::Api value); nullptr when it fails.
   static std::unique_ptr<RtMidiBackend> create(int api);
@@ -52,6 +55,7 @@ class RtMidiBackend : public MidiBackend {
   // the first that does makes the whole connection dead).
   void setServerLostHandler(ServerLostHandler handler) override;
   bool serverLost() const override;
+  bool serverBusy() const override { return serverBusy_; }
 
   // True when the name belongs to one of the editor's own ports.
   static bool isOwnPort(const std::string& name);
@@ -71,6 +75,7 @@ class RtMidiBackend : public MidiBackend {
   };
 
   std::string apiName_;
+  bool serverBusy_ = false;  // made for a JACK server that did not take the client
   std::unique_ptr<RtMidiOut> out_;
   std::unique_ptr<JackMidiOutput> jackOut_;  // instead of out_, over JACK
   bool outOpen_ = false;

@@ -113,7 +113,9 @@ TEST_F(EchoJack, WhatTheInstrumentSendsIsShownAndNotSentBack) {
     ASSERT_TRUE(zidtest::allArrived(*instrument));
     instrument->clear();
     std::vector<bool> gonotAtRedraw;  // the flag as each queued value was redrawn
-    QObject::connect(bank, &MBANK::parameterRedrawn, bank, [&] { gonotAtRedraw.push_back(A_____A.GONOT); });
+    // The Expert view is the last view a spooled knob redraws.
+    QObject::connect(&ModelBridge::instance(), &ModelBridge::expertDisplayControl, bank,
+                     [&] { gonotAtRedraw.push_back(A_____A.GONOT); });
 
     // Knob movements: one knob's run as controller pairs, then another knob.
     for (int v : {0x10, 0x11, 0x12}) {

@@ -4,8 +4,11 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <jack/jack.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +25,7 @@
 #include <cstdio>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -78,6 +82,74 @@ std::function<bool()> holdsPanel(const std::string& dump) {
       if (Module_New_Module::ParV[i]->xValue() != values[i]) return false;
     return true;
   };
+}
+
+// A JACK server is told from a socket of one: one that listens on its socket
+// but takes no client (each connection is ended at once, as a server too busy
+// to answer a new client in time) makes the platform's port layer wait for it
+// (a connection that says its server is busy); the socket of a server that
+// died, where nothing listens, does not, and the editor goes on without JACK.
+TEST_F(MidiJack, AServerThatListensButTakesNoClientIsWaitedForAndADeadOnesSocketIsNot) {
+  const std::string name = server.name() + "-busy";
+  const std::string path = "/dev/shm/jack_" + name + "_" + std::to_string(::getuid()) + "_0";
+  ::setenv("JACK_DEFAULT_SERVER", name.c_str(), 1);
+  struct sigaction ignore {}, before{};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGPIPE, &ignore, &before);  // a client writing to an ended connection
+
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  ASSERT_LT(path.size(), sizeof addr.sun_path);
+  std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+  ::unlink(path.c_str());
+  ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0) << std::strerror(errno);
+  ASSERT_EQ(::listen(fd, 8), 0);
+  std::atomic<bool> stop{false};
+  std::atomic<int> ended{0};
+  std::thread busy([&] {
+    while (!stop) {
+      pollfd p{fd, POLLIN, 0};
+      if (::poll(&p, 1, 20) <= 0) continue;
+      const int c = ::accept(fd, nullptr, nullptr);
+      if (c < 0) continue;
+      // The client's request is read, so that its write never meets an ended connection.
+      pollfd q{c, POLLIN, 0};
+      char request[4096];
+      const ssize_t got = ::poll(&q, 1, 1000) > 0 ? ::read(c, request, sizeof request) : 0;
+      (void)got;
+      ::close(c);
+      ++ended;
+    }
+  });
+
+  struct Case {
+    const char* what;
+    bool listening;
+  };
+  for (const Case& c : {Case{"a server that listens", true}, Case{"a dead server's socket", false}}) {
+    SCOPED_TRACE(c.what);
+    if (!c.listening) {
+      stop = true;
+      busy.join();
+      ::close(fd);  // the socket's file stays, and nothing listens
+    }
+    const int before = ended;
+    const auto b = RtMidiBackend::createForPlatform();
+    if (c.listening) {
+      ASSERT_NE(b, nullptr);
+      EXPECT_FALSE(b->ok());
+      EXPECT_TRUE(b->serverBusy());
+      EXPECT_GE(ended - before, 3) << "asked three times, then once to see that it listens";
+    } else {
+      EXPECT_TRUE(b == nullptr || !b->serverBusy());
+      EXPECT_TRUE(b == nullptr || b->apiName() != "JACK");
+    }
+  }
+  ::unlink(path.c_str());
+  ::sigaction(SIGPIPE, &before, nullptr);
+  ::setenv("JACK_DEFAULT_SERVER", server.name().c_str(), 1);
 }
 
 TEST_F(MidiJack, EditorAndInstrumentTalkOverJack) {
@@ -225,9 +297,7 @@ TEST_F(MidiJack, SetupWindowChoosesPortsByNameAndTheyAreFoundAgain) {
 
   auto instrument = MakeInstrument();
   ASSERT_TRUE(instrument->ok()) << instrument->error();
-  Midi_OSX_Module::SetBackendFactory(nullptr);
-  Midi_OSX_Module::Initialize_Midi_OSX();
-  ASSERT_TRUE(Midi_OSX_Module::ClientOK());
+  ASSERT_TRUE(zidtest::startEditorMidi());
   WindowHooks::InstallAll();
 
   Midi_Module::Show_Midi_Setup();
@@ -304,7 +374,7 @@ TEST_F(MidiJack, SetupWindowChoosesPortsByNameAndTheyAreFoundAgain) {
   JackMidiOutput otherOut("Aaa Other", "midi-out");
   ASSERT_TRUE(otherIn.ok() && otherOut.ok());
   zidtest::resetMidiState();
-  Midi_OSX_Module::Initialize_Midi_OSX();
+  ASSERT_TRUE(zidtest::startEditorMidi());
   ASSERT_GE(Midi_Module::MIDI_IN_NUMBER, 0);
   ASSERT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
   EXPECT_EQ(Midi_Module::MIDIPORT_IN_NAME[static_cast<size_t>(Midi_Module::MIDI_IN_NUMBER + 1)], "Synth Out:midi-out");

@@ -237,6 +237,7 @@ std::string Mine(int b, int n) {
 class TransferJack : public zidtest::JackTest {
  protected:
   std::unique_ptr<SevenBankInstrument> synth;
+  std::unique_ptr<zidtest::XrunCounter> xruns;  // the server's, said with a failure
 
   // A short period (2.7 ms): a receive is a round trip per program.
   int period() const override { return 128; }
@@ -249,11 +250,10 @@ class TransferJack : public zidtest::JackTest {
     Files_Hooks::reset();
     synth = zidtest::MakeInstrument<SevenBankInstrument>();
     ASSERT_TRUE(synth->ok()) << "the instrument's JACK ports could not be made";
+    xruns = std::make_unique<zidtest::XrunCounter>();
     Midi_Module::MIDI_IN_STRING = "Synth Out:midi-out";
     Midi_Module::MIDI_OUT_STRING = "Synth In:midi-in";
-    Midi_OSX_Module::SetBackendFactory(nullptr);
-    Midi_OSX_Module::Initialize_Midi_OSX();
-    ASSERT_TRUE(Midi_OSX_Module::ClientOK());
+    ASSERT_TRUE(zidtest::startEditorMidi());
     RODO_Midi_Module::InstallSeams();
     WindowHooks::InstallAll();
     for (int b = 0; b < 7; ++b)
@@ -275,6 +275,7 @@ class TransferJack : public zidtest::JackTest {
     closeEditorPorts.reset();  // the editor's ports close before the server stops
     Midi_OSX_Module::KillMidi_OSX();
     synth.reset();
+    xruns.reset();
     server.stop();
     MidiHooks.reset();
     Files_Hooks::reset();
@@ -349,17 +350,25 @@ TEST_F(TransferJack, ReceiveOfAllSevenGetsOverEveryThirtySeventhAnswerLost) {
   QElapsedTimer t;
   t.start();
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  // Until the receive ends: complete (the window closes) or stopped (its
+  // status says where). A stop is a failure said at once, with what the
+  // machine did meanwhile: the retries and the server's xruns.
   std::string status;
-  ASSERT_TRUE(pumpUntil(
+  const bool ended = pumpUntil(
       [&] {
-        if (QPointer<M_REC> r = M_REC::current()) status = r->Stat->text().toStdString();
-        return M_REC::current() == nullptr;
+        QPointer<M_REC> r = M_REC::current();
+        if (r) status = r->Stat->text().toStdString();
+        return r == nullptr || !A_____A.Receive_ON;
       },
-      280000))
-      << status;
+      280000);
+  const std::string seen = "; " + std::to_string(retries.count) + " retries, " +
+                           std::to_string(synth->answersLost()) + " answers lost on purpose, the server reported " +
+                           xruns->said();
+  ASSERT_TRUE(ended) << "the receive neither ended nor stopped: " << status << seen;
+  ASSERT_EQ(M_REC::current(), nullptr) << "the receive stopped: " << status << seen;
   const int lost = synth->answersLost();
-  std::printf("[ timing ] receive of seven banks over JACK, %d answers lost: %lld ms\n", lost,
-              static_cast<long long>(t.elapsed()));
+  std::printf("[ timing ] receive of seven banks over JACK, %d answers lost: %lld ms (%s)\n", lost,
+              static_cast<long long>(t.elapsed()), xruns->said().c_str());
   EXPECT_EQ(lost, 7 * 128 / 37);
   std::vector<int> lossless;
   for (int b = 0; b < 7; ++b)

@@ -32,6 +32,7 @@ class MidiPort : public ::testing::Test {
   int made = 0;  // connections the factory has made
   bool clientOk = true;
   bool notices = true;  // the fake system tells of ports that come and go
+  bool busy = false;     // with clientOk false: a server runs but does not take the client
   std::vector<std::string> sources = {"Synth:out", "Keys:out", "Pad:out", "SYNTH:OUT"};
   std::vector<std::string> destinations = {"Synth:in", "Thru:in"};
 
@@ -44,6 +45,7 @@ class MidiPort : public ::testing::Test {
       ++made;
       f->clientOk = clientOk;
       f->notices = notices;
+      f->busy = busy;
       f->sourceNames = sources;
       f->destinationNames = destinations;
       fake = f.get();
@@ -447,6 +449,53 @@ TEST_F(PortsComeAndGo, AServerThatGoesIsToldOnceAndTheSavedPortsAreConnectedWhen
   ASSERT_TRUE(porttest::pumpUntil([] { return Midi_OSX_Module::OutputPort().empty(); }));
   fake->comeBack("Synth:in");
   ASSERT_TRUE(porttest::pumpUntil(allConnected));
+}
+
+// At the start the system's server does not take the client. Where a server
+// runs but is busy, the editor says so as ever and looks for it every two
+// seconds, as for a server that has gone, until it takes the client; then the
+// saved ports are connected by name. Where no server runs at all, the editor
+// stays without MIDI and does not look (MIDI Setup's Poll finds nothing).
+TEST_F(PortsComeAndGo, AServerTooBusyToTakeTheClientAtTheStartIsWaitedFor) {
+  struct Case {
+    const char* what;
+    bool busy;
+  };
+  for (const Case& c : {Case{"a busy server", true}, Case{"no server", false}}) {
+    SCOPED_TRACE(c.what);
+    zidtest::ScriptedDialogs dialogs;
+    std::vector<std::pair<bool, std::string>> told;
+    MidiHooks.midiServer = [&told](bool onLine, const std::string& text) { told.emplace_back(onLine, text); };
+    clientOk = false;
+    busy = c.busy;
+    made = 0;
+    save("Synth:out", "Pad:out", "Synth:in");
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    EXPECT_FALSE(Midi_OSX_Module::ClientOK());
+    EXPECT_EQ(Midi_Module::ServerGone, c.busy);
+    EXPECT_TRUE(noneConnected());
+    EXPECT_EQ(Midi_Module::MIDI_OUT_STRING, "Synth:in");
+    if (c.busy) {
+      ASSERT_TRUE(porttest::pumpUntil([&] { return made >= 3; }, 30000)) << "the editor looks every two seconds";
+      EXPECT_TRUE(told.empty()) << "nothing more is said while it looks";
+      clientOk = true;  // the server takes the client
+      ASSERT_TRUE(porttest::pumpUntil(allConnected, 30000));
+      EXPECT_FALSE(Midi_Module::ServerGone);
+      EXPECT_EQ(told, (std::vector<std::pair<bool, std::string>>{
+                          {true, "The MIDI server is running again - MIDI is on line"}}));
+      EXPECT_TRUE(Midi_Module::Send_CC(true, 0xB0, 7, 1));
+    } else {
+      clientOk = true;  // a server that starts later is not looked for
+      EXPECT_FALSE(Midi_OSX_Module::RefreshPorts());
+      EXPECT_EQ(made, 1);
+      EXPECT_FALSE(Midi_OSX_Module::ClientOK());
+      EXPECT_TRUE(told.empty());
+    }
+    // Said once in a run (an earlier test may have had it said already).
+    for (const std::string& text : dialogs.told) EXPECT_EQ(text, "Couldn't create a MIDI Client...");
+    Midi_OSX_Module::KillMidi_OSX();
+    MidiHooks.reset();
+  }
 }
 
 // A flood the GUI thread does not read in time is dropped at the door, not

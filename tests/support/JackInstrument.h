@@ -519,6 +519,16 @@ class JackTest : public ::testing::Test {
   }
 };
 
+// Starts the editor's MIDI on the platform's port layer and waits until its
+// JACK client is open: a busy server can be slow to take it, and the editor
+// then looks for the server again every two seconds by itself. False when the
+// client did not open within timeoutMs.
+inline bool startEditorMidi(int timeoutMs = 60000) {
+  Midi_OSX_Module::SetBackendFactory(nullptr);
+  Midi_OSX_Module::Initialize_Midi_OSX();
+  return pumpUntil([] { return Midi_OSX_Module::ClientOK(); }, timeoutMs);
+}
+
 // Opens the editor's MIDI over the server on the instrument's ports, named as a
 // previous run saved them: the names are written to the MIDI settings file and
 // forgotten, so that opening reads them back and connects them by name. False
@@ -529,10 +539,49 @@ inline bool openEditorPorts(const std::string& input = "Synth Out:midi-out",
   Midi_Module::MIDI_OUT_STRING = output;
   Midi_Module::ReadWriteMidi("W");
   Midi_Module::reset();
-  Midi_OSX_Module::SetBackendFactory(nullptr);
-  Midi_OSX_Module::Initialize_Midi_OSX();
-  return Midi_OSX_Module::ClientOK();
+  return startEditorMidi();
 }
+
+// Counts the xruns the JACK server reports (cycles its clients did not finish
+// in time, in which MIDI can be lost), for a test to say with a failure on a
+// busy machine. Its own client: it must go before the server stops.
+class XrunCounter {
+ public:
+  XrunCounter() {
+    jack_set_error_function(quiet);
+    jack_set_info_function(quiet);
+    jack_status_t status{};
+    client_ = jack_client_open("zid-e2e-xruns", JackNoStartServer, &status);
+    if (client_ == nullptr) return;
+    jack_set_xrun_callback(
+        client_,
+        [](void* self) {
+          ++static_cast<XrunCounter*>(self)->count_;
+          return 0;
+        },
+        this);
+    if (jack_activate(client_) != 0) {
+      jack_client_close(client_);
+      client_ = nullptr;
+    }
+  }
+  ~XrunCounter() {
+    if (client_ == nullptr) return;
+    jack_deactivate(client_);
+    jack_client_close(client_);
+  }
+  XrunCounter(const XrunCounter&) = delete;
+  XrunCounter& operator=(const XrunCounter&) = delete;
+
+  // "12 xruns", or why there is no count.
+  std::string said() const {
+    return client_ == nullptr ? std::string("xruns not counted (no client)") : std::to_string(count_.load()) + " xruns";
+  }
+
+ private:
+  jack_client_t* client_ = nullptr;
+  std::atomic<int> count_{0};
+};
 
 // A JACK server that has just answered can still refuse a new client's ports
 // ("JACK error creating virtual port"): the instrument tries a few times. A

@@ -23,6 +23,7 @@
 #include "model/midi/ColClass.h"
 #include "model/midi/Midi_Duvedid_Module.h"
 #include "model/midi/Midi_Module.h"
+#include "model/midi/Rodo_Edit_Module.h"
 #include "model/midi/ViewRefresh.h"
 #include "model/program/Rodo_Program.h"
 #include "model/program/Rodo_UnPack_Module.h"
@@ -120,12 +121,12 @@ void BankWindowModel::FirePar(int64_t key, int64_t value) {
     const Prog& p = Rodo_Banks::CurrentBankSlot(Rodo_Banks::Cur_PRG());
     if (Valid(p)) p->Display();
   };
-  if (key == -1) {
+  if (key == Rodo_Edit_Module::kProgramChangeKey) {
     if (value == Rodo_Banks::Cur_PRG() || !Rodo_Banks::SetCurrentProgram(value)) return;
     show();
     return;
   }
-  if (key == -2) {
+  if (key == Rodo_Edit_Module::kBankChangeKey) {
     // Banks outside the instrument's user banks are not the editor's to show.
     if (value < 0 || value > 6) return;
     Rodo_Bank_Module::BankSelectKnown = true;
@@ -138,7 +139,6 @@ void BankWindowModel::FirePar(int64_t key, int64_t value) {
   }
   if (key < 0) return;
   ViewRefresh::Redraw(ViewRefresh::Cause::SpooledKnob, key);
-  if (parameterRedrawn) parameterRedrawn(key, value);
 }
 
 // --- banks

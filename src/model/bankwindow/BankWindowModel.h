@@ -27,9 +27,6 @@ class BankWindowModel {
   // The category the move button (SSCommand1) moves library programs into.
   int64_t Cur_MoveTo = 0;
 
-  // Told of each parameter the spooling redrew, with the value it came with.
-  std::function<void(int64_t key, int64_t value)> parameterRedrawn;
-
   // --- selection and audition
 
   // The bank row of slot picked, as the list shows it from bank shownBank:
@@ -63,10 +60,11 @@ class BankWindowModel {
   // their last pair, every other pair is applied in order (FirePar). The echo
   // flag A_____A.GONOT is held while the views are redrawn.
   void Spool(ColClass& queue);
-  // Applies one pair: -1 a program change, -2 a bank change (user banks 0-6
-  // only; the bank list then shows the new bank, as after its bank button,
-  // without a word to the instrument), 0 and up a parameter whose value is
-  // already stored.
+  // Applies one pair: Rodo_Edit_Module::kProgramChangeKey a program change,
+  // kBankChangeKey a bank change (user banks 0-6 only; the bank list then shows
+  // the new bank, as after its bank button, without a word to the instrument),
+  // 0 and up a parameter whose value is already stored: its views are redrawn
+  // through the refresh table.
   void FirePar(int64_t key, int64_t value);
 
   // --- banks

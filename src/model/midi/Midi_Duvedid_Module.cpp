@@ -59,7 +59,7 @@ void controlChange(const std::string& b) {
   const int64_t previous = PreCnt;
   PreCnt = c;
   if (c == 32) {
-    if (previous == 0) Rodo_Edit_Module::QueuePair(-2, v, false);
+    if (previous == 0) Rodo_Edit_Module::QueuePair(Rodo_Edit_Module::kBankChangeKey, v, false);
   } else if ((c >= 3 && c <= 31) || (c >= 35 && c <= 63) || c == 65 || (c >= 67 && c <= 89)) {
     Rodo_Edit_Module::ActiveSensing(c, v);
   }
@@ -74,7 +74,7 @@ void handle(const std::string& b) {
     controlChange(b);
   } else if (s >= 0xC0 && s <= 0xCF) {
     if (Midi_Module::VFO_MidiINOn && Midi_Module::VFO_CCOn) Midi_Module::Echo_CC(s, at(b, 1), at(b, 2));
-    Rodo_Edit_Module::QueuePair(-1, at(b, 1), false);
+    Rodo_Edit_Module::QueuePair(Rodo_Edit_Module::kProgramChangeKey, at(b, 1), false);
   } else if (s == 0xF0) {
     Midi_Module::MidiMes = b;
     Midi_Module::MidiMesOpen = true;

@@ -24,8 +24,9 @@ extern bool VF_CCOn, VF_ClockOn, VF_NoteOn, VF_PRGOn;
 extern bool MC_CCOn, MC_PrgOn, MC_ClockOn, MC_NoteOn, MC_SysexOn, VF_Update;
 extern bool MC_Enabled;      // not saved
 extern int64_t Win_MIDI_IO;  // 1 while the MIDI set-up window is open; not saved
-// True while the MIDI system's server has gone (it stopped or crashed) and the
-// port layer waits for one to run again; not saved.
+// True while the port layer waits for the MIDI system's server: it has gone
+// (it stopped or crashed), or it ran at the start but did not take the
+// editor's client (a busy server); not saved.
 extern bool ServerGone;
 
 // --- SysEx assembly: the message being collected and whether one is open

@@ -10,9 +10,14 @@
 
 namespace Rodo_Edit_Module {
 
+// The keys of the queue's pairs that are not parameters: the value is the
+// program (a program change) or the bank (a bank select) the instrument chose.
+constexpr int64_t kProgramChangeKey = -1;
+constexpr int64_t kBankChangeKey = -2;
+
 // The one queue of incoming (key, value) pairs: keys 0 and up are parameters
-// (value already stored), -1 a program change, -2 a bank change. PRMC and PRMCR
-// name the same object once CreateQueue has run.
+// (value already stored), kProgramChangeKey a program change, kBankChangeKey a
+// bank change. PRMC and PRMCR name the same object once CreateQueue has run.
 extern std::shared_ptr<ColClass> PRMC;
 extern std::shared_ptr<ColClass> PRMCR;
 

@@ -124,7 +124,6 @@ void MBANK::release() {
 }
 
 MBANK::MBANK() : QMainWindow(nullptr) {
-  Model.parameterRedrawn = [this](int64_t key, int64_t value) { emit parameterRedrawn(key, value); };
   Layout();
   CreateControls();
   AddMenuHandlers();

@@ -215,10 +215,6 @@ class MBANK : public QMainWindow {
   Q_INVOKABLE bool _mnuPatcgView_Action();
   Q_INVOKABLE bool _mnuUOS_Action();
 
- signals:
-  // A parameter's control redrawn from an incoming value (the spooling).
-  void parameterRedrawn(qint64 key, qint64 value);
-
  public slots:
   // --- control events
   void LCan_DropObject();

@@ -27,6 +27,7 @@
 #include "model/midi/Midi_Hooks.h"
 #include "model/midi/Midi_Module.h"
 #include "model/midi/RODO_Midi_Module.h"
+#include "model/midi/Rodo_Edit_Module.h"
 #include "model/midi/Rodo_Sysex.h"
 #include "model/program/Rodo_Program.h"
 #include "model/program/Rodo_UnPack_Module.h"
@@ -317,26 +318,30 @@ struct SpoolCase {
   const char* what;
   std::vector<std::pair<int64_t, int64_t>> queue;
   int64_t bank, program;
-  std::vector<std::pair<int64_t, int64_t>> redrawn;
+  std::vector<int64_t> redrawn;
   std::vector<std::string> shown;
   int64_t bankAfter, programAfter;
 };
 
 TEST_F(BankWindowModelTest, SpoolingKeepsTheLastOfARunAndAppliesTheRestInOrder) {
+  constexpr int64_t kProgram = Rodo_Edit_Module::kProgramChangeKey, kBank = Rodo_Edit_Module::kBankChangeKey;
   const std::vector<SpoolCase> cases = {
-      {"one knob", {{27, 1000}, {27, 2000}, {27, 3000}}, 0, 0, {{27, 3000}}, {}, 0, 0},
-      {"alternating", {{27, 1000}, {28, 500}, {27, 2000}}, 0, 0, {{27, 1000}, {28, 500}, {27, 2000}}, {}, 0, 0},
-      {"bank then program", {{-2, 1}, {-1, 5}}, 0, 5, {}, {"B-6"}, 1, 5},
-      {"the current program", {{-1, 5}}, 0, 5, {}, {}, 0, 5},
-      {"two programs", {{-1, 3}, {-1, 9}}, 0, 0, {}, {"A-10"}, 0, 9},
-      {"a bank outside A-G", {{-2, 9}, {-2, -1}}, 0, 0, {}, {}, 0, 0},
-      {"a program outside 0-127", {{-1, 128}}, 0, 0, {}, {}, 0, 0},
+      {"one knob", {{27, 1000}, {27, 2000}, {27, 3000}}, 0, 0, {27}, {}, 0, 0},
+      {"alternating", {{27, 1000}, {28, 500}, {27, 2000}}, 0, 0, {27, 28, 27}, {}, 0, 0},
+      {"bank then program", {{kBank, 1}, {kProgram, 5}}, 0, 5, {}, {"B-6"}, 1, 5},
+      {"the current program", {{kProgram, 5}}, 0, 5, {}, {}, 0, 5},
+      {"two programs", {{kProgram, 3}, {kProgram, 9}}, 0, 0, {}, {"A-10"}, 0, 9},
+      {"a bank outside A-G", {{kBank, 9}, {kBank, -1}}, 0, 0, {}, {}, 0, 0},
+      {"a program outside 0-127", {{kProgram, 128}}, 0, 0, {}, {}, 0, 0},
+      {"a key below the named ones", {{-3, 1}}, 0, 0, {}, {}, 0, 0},
       {"an empty queue", {}, 0, 0, {}, {}, 0, 0},
   };
-  std::vector<std::pair<int64_t, int64_t>> redrawn;
+  // A spooled knob always redraws the bank window's miniature (the refresh
+  // table's row), with the echo flag up.
+  std::vector<int64_t> redrawn;
   std::vector<bool> quietWhileRedrawn;
-  model.parameterRedrawn = [&](int64_t k, int64_t v) {
-    redrawn.push_back({k, v});
+  MidiHooks.bankSmallDisplayControl = [&](int64_t k) {
+    redrawn.push_back(k);
     quietWhileRedrawn.push_back(A_____A.GONOT);
   };
   std::vector<std::string> shown;
@@ -383,11 +388,11 @@ TEST_F(BankWindowModelTest, AKnobRedrawsTheBankMiniatureAlwaysAndTheOtherViewsWh
   // A bank change from the instrument: known from then on; a new bank is
   // shown as its bank button shows it, the captions and the list, and
   // nothing goes back to the instrument.
-  queue.Add(-2, 0);
+  queue.Add(Rodo_Edit_Module::kBankChangeKey, 0);
   model.Spool(queue);
   EXPECT_TRUE(Rodo_Bank_Module::BankSelectKnown);
   EXPECT_TRUE(asked.empty());
-  queue.Add(-2, 4);
+  queue.Add(Rodo_Edit_Module::kBankChangeKey, 4);
   model.Spool(queue);
   EXPECT_EQ(Rodo_Banks::Cur_PBN(), 4);
   EXPECT_EQ(asked, (std::vector<std::string>{"captions", "bank list"}));

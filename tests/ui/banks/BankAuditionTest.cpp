@@ -162,13 +162,14 @@ TEST_F(BankOps, KeysPlayNotesAndTheStatusLineShowsThem) {
 // --- the queue of incoming values
 
 struct Fired {
-  std::vector<std::pair<int64_t, int64_t>> params;
+  std::vector<int64_t> params;  // the miniature's controls redrawn
   std::vector<std::string> shown;  // programs loaded into the edit buffer
 };
 
 TEST_F(BankOps, SpoolingReducesRunsOfOneKey) {
   Fired f;
-  QObject::connect(w, &MBANK::parameterRedrawn, w, [&f](qint64 k, qint64 v) { f.params.push_back({k, v}); });
+  QObject::connect(&ModelBridge::instance(), &ModelBridge::bankSmallDisplayControl, w,
+                   [&f](qint64 k) { f.params.push_back(k); });
   auto previous = RodoProgramHooks.PanelDump;
   RodoProgramHooks.PanelDump = [&f, previous](const std::string& data) {
     f.shown.push_back(Rodo_UnPack_Module::NameOf(data));
@@ -178,16 +179,17 @@ TEST_F(BankOps, SpoolingReducesRunsOfOneKey) {
     const char* what;
     std::vector<std::pair<int64_t, int64_t>> queue;
     int64_t bank, program;
-    std::vector<std::pair<int64_t, int64_t>> params;
+    std::vector<int64_t> params;
     std::vector<std::string> shown;
     int64_t bankAfter, programAfter;
   };
+  constexpr int64_t kProgram = Rodo_Edit_Module::kProgramChangeKey, kBank = Rodo_Edit_Module::kBankChangeKey;
   const std::vector<Case> cases = {
-      {"one knob", {{27, 1000}, {27, 2000}, {27, 3000}}, 0, 0, {{27, 3000}}, {}, 0, 0},
-      {"alternating", {{27, 1000}, {28, 500}, {27, 2000}}, 0, 0, {{27, 1000}, {28, 500}, {27, 2000}}, {}, 0, 0},
-      {"bank then program", {{-2, 1}, {-1, 5}}, 0, 5, {}, {"B-6"}, 1, 5},
-      {"two programs", {{-1, 3}, {-1, 9}}, 0, 0, {}, {"A-10"}, 0, 9},
-      {"a bank outside A-G", {{-2, 9}}, 0, 0, {}, {}, 0, 0},
+      {"one knob", {{27, 1000}, {27, 2000}, {27, 3000}}, 0, 0, {27}, {}, 0, 0},
+      {"alternating", {{27, 1000}, {28, 500}, {27, 2000}}, 0, 0, {27, 28, 27}, {}, 0, 0},
+      {"bank then program", {{kBank, 1}, {kProgram, 5}}, 0, 5, {}, {"B-6"}, 1, 5},
+      {"two programs", {{kProgram, 3}, {kProgram, 9}}, 0, 0, {}, {"A-10"}, 0, 9},
+      {"a bank outside A-G", {{kBank, 9}}, 0, 0, {}, {}, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -54,7 +54,9 @@ class Echo : public BankOps {
     expert = MMAIN::exists();
     ASSERT_NE(classic, nullptr);
     ASSERT_NE(expert, nullptr);
-    QObject::connect(w, &MBANK::parameterRedrawn, w, [this] { gonotAtRedraw.push_back(A_____A.GONOT); });
+    // The Expert view is the last view a spooled knob redraws.
+    QObject::connect(&ModelBridge::instance(), &ModelBridge::expertDisplayControl, w,
+                     [this] { gonotAtRedraw.push_back(A_____A.GONOT); });
     sent();  // the openers' panel requests
     fake->clearSent();
   }

@@ -213,8 +213,7 @@ void MoonLG::installHooks() {
   connect(&bridge, &ModelBridge::flashOut, MoonBarC->M_INDI, &MIDIIndicator::Trigger_OUT);
   connect(&bridge, &ModelBridge::flashKbd, MoonBarC->M_INDI, &MIDIIndicator::Trigger_KBD);
   connect(&bridge, &ModelBridge::midiServer, MoonBarC->M_INDI, &MIDIIndicator::ServerChanged);
-  connect(&bridge, &ModelBridge::classicDrawEnvF, AdvC->EnvF, [this](qint64 i) { AdvC->EnvF->DrawEnvSnd(static_cast<int>(i)); });
-  connect(&bridge, &ModelBridge::classicDrawEnvV, AdvC->EnvV, [this](qint64 i) { AdvC->EnvV->DrawEnvSnd(static_cast<int>(i)); });
+  EnvClass::InstallRedrawHooks(AdvC->EnvF, AdvC->EnvV);
 }
 
 bool MoonLG::advancedOpen() const { return AdvC->isVisible(); }
