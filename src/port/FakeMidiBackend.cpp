@@ -63,8 +63,43 @@ void FakeMidiBackend::closeInput(Input which) {
 bool FakeMidiBackend::send(const std::string& bytes) {
   if (openOutputName.empty() || outputCut || bytes.empty() || failSends || lost_) return false;
   std::lock_guard<std::mutex> lock(mutex_);
-  sent_.push_back(bytes);
+  const size_t n = sends_++;
+  auto range = drops_.equal_range(n);
+  if (range.first == range.second) {
+    sent_.push_back(bytes);
+  } else {
+    lostMessages_.push_back(bytes);
+    for (auto it = range.first; it != range.second; ++it) tellAt_.push_back(n + it->second);
+    drops_.erase(range.first, range.second);
+  }
+  for (auto it = tellAt_.begin(); it != tellAt_.end();) {
+    if (*it <= n) {
+      ++dropouts_;
+      it = tellAt_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   return true;
+}
+
+void FakeMidiBackend::dropMessage(size_t at, size_t toldAfter) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  drops_.emplace(at, toldAfter);
+}
+
+void FakeMidiBackend::tellDropout() {
+  ++dropouts_;
+}
+
+size_t FakeMidiBackend::sends() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return sends_;
+}
+
+std::vector<std::string> FakeMidiBackend::lost() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return lostMessages_;
 }
 
 void FakeMidiBackend::setInputHandler(InputHandler handler) {

@@ -78,7 +78,23 @@ class FakeMidiBackend : public MidiBackend {
   void setServerLostHandler(ServerLostHandler handler) override;
   bool serverLost() const override { return lost_; }
 
-  // What was sent, in order.
+  // The server drops a period, as a busy JACK server does: dropMessage(at)
+  // loses the message sent as number at (counting every send that succeeds,
+  // from 0; its send still succeeds, as the port cannot tell) and tells of
+  // the dropout once toldAfter more messages have been sent (with the loss
+  // when 0). tellDropout() tells of one at once. noticeMs is what
+  // dropoutNoticeMs() answers.
+  void dropMessage(size_t at, size_t toldAfter = 0);
+  void tellDropout();
+  int noticeMs = 0;
+  uint64_t dropouts() const override { return dropouts_; }
+  int dropoutNoticeMs() const override { return noticeMs; }
+  // Sends that succeeded so far, lost ones included.
+  size_t sends();
+  // Messages that succeeded and were lost on their way.
+  std::vector<std::string> lost();
+
+  // What was sent, in order (without what was lost on its way).
   std::vector<std::string> sent();
   void clearSent();
 
@@ -89,6 +105,11 @@ class FakeMidiBackend : public MidiBackend {
   PortsChangedHandler portsChanged_;
   ServerLostHandler serverLost_;
   std::atomic<bool> lost_{false};
+  std::atomic<uint64_t> dropouts_{0};
+  size_t sends_ = 0;                         // sends that succeeded
+  std::multimap<size_t, size_t> drops_;      // send number -> sends until told
+  std::vector<size_t> tellAt_;               // send numbers after which a dropout is told
+  std::vector<std::string> lostMessages_;
   // Ports taken out by vanish(): true for a source, false for a destination.
   std::multimap<std::string, bool> gone_;
 };

@@ -35,6 +35,17 @@ JackMidiOutput::JackMidiOutput(const std::string& clientName, const std::string&
     jack_on_info_shutdown(
         client_, [](jack_status_t, const char*, void* self) { static_cast<JackMidiOutput*>(self)->tellServerLost(); },
         this);
+    // An xrun: a period the server dropped. Called on a thread of JACK's, so
+    // it only counts (no allocation, no lock).
+    jack_set_xrun_callback(
+        client_,
+        [](void* self) {
+          static_cast<JackMidiOutput*>(self)->dropouts_.fetch_add(1, std::memory_order_relaxed);
+          return 0;
+        },
+        this);
+    periodFrames_ = jack_get_buffer_size(client_);
+    sampleRate_ = jack_get_sample_rate(client_);
   }
   if (port_ == nullptr || jack_set_process_callback(client_, &JackMidiOutput::process, this) != 0 ||
       jack_activate(client_) != 0) {
@@ -54,6 +65,7 @@ JackMidiOutput::~JackMidiOutput() {
 
 int JackMidiOutput::process(unsigned frames, void* self) {
   auto* out = static_cast<JackMidiOutput*>(self);
+  out->periodFrames_.store(frames, std::memory_order_relaxed);
   void* buffer = jack_port_get_buffer(out->port_, frames);
   if (buffer == nullptr) return 0;
   jack_midi_clear_buffer(buffer);
@@ -101,6 +113,15 @@ bool JackMidiOutput::send(const std::string& bytes) {
 
 bool JackMidiOutput::drained() const {
   return !ok() || jack_ringbuffer_read_space(ringOf(ringStore_)) == 0;
+}
+
+int JackMidiOutput::dropoutNoticeMs() const {
+  constexpr int kLeastMs = 50;
+  constexpr int kSlackMs = 20;  // the notice's way from the server to this client
+  const uint32_t frames = periodFrames_.load(std::memory_order_relaxed);
+  if (sampleRate_ == 0) return kLeastMs;
+  const int64_t periodsMs = 3 * static_cast<int64_t>(frames) * 1000 / sampleRate_;
+  return static_cast<int>(std::max<int64_t>(kLeastMs, std::min<int64_t>(periodsMs + kSlackMs, 5000)));
 }
 
 bool JackMidiOutput::connect(const std::string& destination) {

@@ -6,6 +6,7 @@
 // port change or the teardown cannot pull the port from under a running cycle.
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -47,6 +48,15 @@ class JackMidiOutput {
   // True when every queued message has been written into a cycle.
   bool drained() const;
 
+  // The server's xruns since the client opened: periods it dropped, in which
+  // what this port was writing may have been lost. Read from any thread; it
+  // never calls into the client, so it holds after the server has gone.
+  uint64_t dropouts() const { return dropouts_.load(std::memory_order_relaxed); }
+  // How long after a message has left the ring the server may still tell of
+  // an xrun that took it: three of the server's periods and some slack for
+  // its notice, never less than 50 ms.
+  int dropoutNoticeMs() const;
+
   // Called on JACK's notification thread whenever a port or a client of the
   // server is registered or unregistered. Safe to set from any thread.
   void setPortsChangedHandler(std::function<void()> handler);
@@ -67,4 +77,7 @@ class JackMidiOutput {
   std::function<void()> portsChanged_;
   std::function<void()> serverLost_;
   std::atomic<bool> lost_{false};
+  std::atomic<uint64_t> dropouts_{0};
+  std::atomic<uint32_t> periodFrames_{0};  // the frames of the last cycle (process thread)
+  uint32_t sampleRate_ = 0;
 };

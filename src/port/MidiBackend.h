@@ -6,6 +6,7 @@
 // come and go.
 
 #include <cctype>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,6 +53,15 @@ class MidiBackend {
   virtual bool inputConnected(Input which) = 0;
   // True when nothing handed to send() still waits inside the port layer.
   virtual bool outputDrained() { return true; }
+
+  // Periods the MIDI system's server dropped (over JACK, its xruns): what was
+  // leaving the output then may never have arrived, though every send
+  // succeeded. A count that only grows for the life of the connection; 0
+  // where the system tells of none.
+  virtual uint64_t dropouts() const { return 0; }
+  // How long after bytes have left the port layer the server may still tell
+  // of a dropout that took them (a few of its periods); 0 where it tells of none.
+  virtual int dropoutNoticeMs() const { return 0; }
 
   // Called when ports or clients of the system come or go, possibly on a
   // thread of the platform's. A system that gives no such notice never calls

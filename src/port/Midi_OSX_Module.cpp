@@ -604,6 +604,14 @@ bool OutputDrained() {
   return (!g_out || g_out->pending() == 0) && (!g_backend || g_backend->outputDrained());
 }
 
+uint64_t Dropouts() {
+  return g_backend ? g_backend->dropouts() : 0;
+}
+
+int DropoutNoticeMs() {
+  return g_backend ? g_backend->dropoutNoticeMs() : 0;
+}
+
 void MSBMidiActionOutSYX(const std::string& msg) {
   Midi_Module::Send_sysex(true, msg);
 }

@@ -3,6 +3,7 @@
 // changed from the MIDI set-up window, closed at quit. One binding for every
 // platform, over RtMidi (see RtMidiBackend); tests give it a fake connection.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -87,6 +88,11 @@ std::string OutputPort();
 std::string InputPort();
 // True when nothing sent waits in the output queue or inside the platform port.
 bool OutputDrained();
+// The periods the MIDI server dropped while this connection stood (see
+// MidiBackend::dropouts; a new connection counts from 0 again), and how long
+// after the last bytes left it may still tell of one that took them.
+uint64_t Dropouts();
+int DropoutNoticeMs();
 // Incoming bytes waiting to be handed to the GUI thread, and the incoming
 // events dropped so far because too much was waiting (see MidiInputRelay).
 size_t InputWaitingBytes();

@@ -388,6 +388,14 @@ bool RtMidiBackend::outputDrained() {
   return !jackOut_ || jackOut_->drained();
 }
 
+uint64_t RtMidiBackend::dropouts() const {
+  return jackOut_ ? jackOut_->dropouts() : 0;
+}
+
+int RtMidiBackend::dropoutNoticeMs() const {
+  return jackOut_ ? jackOut_->dropoutNoticeMs() : 0;
+}
+
 void RtMidiBackend::setPortsChangedHandler(PortsChangedHandler handler) {
   if (jackOut_) jackOut_->setPortsChangedHandler(std::move(handler));
 }

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -86,6 +87,7 @@ TEST_F(PhantomJack, DumpBankToBankCArrivesWhole) {
   QPointer<M_TRN> trn = M_TRN::current();
   ASSERT_NE(trn, nullptr);
   QCoreApplication::processEvents();
+  const uint64_t dropouts = Midi_OSX_Module::Dropouts();
   QTest::mouseClick(trn->StartCom, Qt::LeftButton);
   ASSERT_TRUE(pumpUntil([&] { return trn->Stat->text() == "Bank Sent!"; }, {}, 60000));
   // The last program may still be on its way through the server.
@@ -109,12 +111,16 @@ TEST_F(PhantomJack, DumpBankToBankCArrivesWhole) {
   }
   EXPECT_LT(bankSelect, firstWrite);
   const auto programs = writes();
-  ASSERT_EQ(programs.size(), 10u);
-  for (int s = 0; s < 10; ++s) {
-    SCOPED_TRACE(s);
-    EXPECT_EQ(static_cast<unsigned char>(programs[static_cast<size_t>(s)][5]), s);
-    EXPECT_EQ(programs[static_cast<size_t>(s)].substr(6, 143), ghost(s).substr(5, 143));
+  // Where the server told of a dropout (a busy machine), the programs near it
+  // were written again after the last: each slot's last write counts.
+  if (Midi_OSX_Module::Dropouts() == dropouts) {
+    ASSERT_EQ(programs.size(), 10u);
+    for (int s = 0; s < 10; ++s) EXPECT_EQ(static_cast<unsigned char>(programs[static_cast<size_t>(s)][5]), s);
   }
+  std::map<int, std::string> last;
+  for (const auto& m : programs) last[static_cast<unsigned char>(m[5])] = m;
+  ASSERT_EQ(last.size(), 10u);
+  for (int s = 0; s < 10; ++s) EXPECT_EQ(last[s].substr(6, 143), ghost(s).substr(5, 143)) << s;
 
   TransferWindows::closeAll();
   WindowHooks::UninstallAll();

@@ -483,6 +483,9 @@ TEST_F(TransferJack, ReceiveThatLosesItsAnswersStopsAndKeepsWhatCame) {
   }
 }
 
+// Where the server tells of a dropout during a transmit (a busy machine), the
+// programs near it are written again after the last: then the instrument's
+// banks are checked, else also the order of everything that came.
 TEST_F(TransferJack, TransmitOneBankAndAllSevenArriveInOrder) {
   Midi_OSX_Module::SetPace(20000);
   Rodo_Banks::SetCurrentBank(5);
@@ -492,18 +495,31 @@ TEST_F(TransferJack, TransmitOneBankAndAllSevenArriveInOrder) {
   ASSERT_NE(w, nullptr);
   QElapsedTimer t;
   t.start();
+  uint64_t dropouts = Midi_OSX_Module::Dropouts();
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
   ASSERT_TRUE(pumpUntil([&] { return w->Stat->text() == "Bank Sent!"; }, 60000));
+  auto bankArrived = [&](int b) {
+    for (int n = 0; n < 128; ++n)
+      if (synth->program(b, n) != Mine(b, n)) return false;
+    return true;
+  };
   // The last program has left the editor; let it cross the server.
-  ASSERT_TRUE(pumpUntil([&] { return synth->received().size() >= 129; }, 30000));
-  std::printf("[ timing ] transmit of one bank over JACK: %lld ms\n", static_cast<long long>(t.elapsed()));
-  auto got = synth->received();
-  ASSERT_EQ(got.size(), 129u);
-  EXPECT_EQ(got[0], std::string("\xB0\x20\x05", 3));
-  for (int n = 0; n < 128; ++n) {
-    ASSERT_EQ(got[n + 1].size(), 154u) << n;
-    EXPECT_EQ(static_cast<unsigned char>(got[n + 1][5]), n);
-    EXPECT_EQ(synth->program(5, n), Mine(5, n)) << n;
+  if (Midi_OSX_Module::Dropouts() != dropouts) {
+    std::printf("[ dropouts ] %llu told during the transmit of one bank, %lld ms with the programs written again\n",
+                static_cast<unsigned long long>(Midi_OSX_Module::Dropouts() - dropouts),
+                static_cast<long long>(t.elapsed()));
+    ASSERT_TRUE(pumpUntil([&] { return bankArrived(5); }, 30000));
+  } else {
+    ASSERT_TRUE(pumpUntil([&] { return synth->received().size() >= 129; }, 30000));
+    std::printf("[ timing ] transmit of one bank over JACK: %lld ms\n", static_cast<long long>(t.elapsed()));
+    auto got = synth->received();
+    ASSERT_EQ(got.size(), 129u);
+    EXPECT_EQ(got[0], std::string("\xB0\x20\x05", 3));
+    for (int n = 0; n < 128; ++n) {
+      ASSERT_EQ(got[n + 1].size(), 154u) << n;
+      EXPECT_EQ(static_cast<unsigned char>(got[n + 1][5]), n);
+      EXPECT_EQ(synth->program(5, n), Mine(5, n)) << n;
+    }
   }
   w->close();
   QApplication::processEvents();
@@ -515,11 +531,25 @@ TEST_F(TransferJack, TransmitOneBankAndAllSevenArriveInOrder) {
   w = M_TRN::current();
   ASSERT_NE(w, nullptr);
   t.restart();
+  dropouts = Midi_OSX_Module::Dropouts();
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
   ASSERT_TRUE(pumpUntil([&] { return w->Stat->text() == "Banks Sent!"; }, 240000));
+  if (Midi_OSX_Module::Dropouts() != dropouts) {
+    std::printf("[ dropouts ] %llu told during the transmit of seven banks, %lld ms with the programs written again\n",
+                static_cast<unsigned long long>(Midi_OSX_Module::Dropouts() - dropouts),
+                static_cast<long long>(t.elapsed()));
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+          for (int b = 0; b < 7; ++b)
+            if (!bankArrived(b)) return false;
+          return !synth->received().empty() && synth->received().back() == std::string("\xB0\x20\x03", 3);
+        },
+        30000));
+    return;
+  }
   ASSERT_TRUE(pumpUntil([&] { return synth->received().size() >= 7 * 129 + 1; }, 30000));
   std::printf("[ timing ] transmit of seven banks over JACK: %lld ms\n", static_cast<long long>(t.elapsed()));
-  got = synth->received();
+  auto got = synth->received();
   size_t i = 0;
   for (int b = 0; b < 7; ++b) {
     ASSERT_EQ(got[i++], std::string("\xB0\x20", 2) + static_cast<char>(b)) << b;

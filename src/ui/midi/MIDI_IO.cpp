@@ -18,7 +18,6 @@
 #include "port/MidiBackend.h"
 #include "port/Midi_OSX_Module.h"
 #include "ui/midi/MidiControls.h"
-#include "ui/midi/Rodo_Updater_Module.h"
 #include "ui/midi/VPiano.h"
 #include "ui/resources/ImageOps.h"
 

@@ -14,6 +14,7 @@
 #include "model/midi/Midi_Module.h"
 #include "model/midi/RODO_Midi_Module.h"
 #include "model/midi/Rodo_Functions_Module.h"
+#include "model/midi/Rodo_Updater_Module.h"
 #include "model/phantom/Phantom_Module.h"
 #include "model/program/Rodo_Program.h"
 #include "model/transfer/Transfer_Rules.h"
@@ -24,7 +25,6 @@ namespace TR = Transfer_Rules;
 
 namespace {
 M_TRN* g_trn = nullptr;
-constexpr size_t kUpdateSlice = 256;
 }  // namespace
 
 M_TRN* M_TRN::current() {
@@ -46,16 +46,15 @@ M_TRN::M_TRN()
   updateWait_->setInterval(10);
 
   connect(updateWait_, &QTimer::timeout, this, [this] {
-    if (TransferSupport::LinkFailedSince(link_)) {
-      updateWait_->stop();
-      updateSending_ = false;
-      Stat->setText(TR::kSendFailed);
-      return;
-    }
-    if (TransferSupport::OutputPending() > 0) return;
+    using TransferSupport::UpdateState;
+    const UpdateState state = TransferSupport::UpdateSent(link_, leave_);
+    if (state == UpdateState::Leaving) return;
     updateWait_->stop();
     updateSending_ = false;
-    close();
+    if (state == UpdateState::Sent)
+      close();
+    else
+      Stat->setText(state == UpdateState::Failed ? TR::kSendFailed : TR::kUpdateDroppedOut);
   });
 }
 
@@ -112,8 +111,14 @@ void M_TRN::StartCom_Action() {
   N_PBN = Rodo_Banks::Cur_PBN();
   PBar->setMaximum(128);
   PBar->setValue(0);
+  phase_ = Phase::Programs;
+  steps_.clear();
+  rewrites_.clear();
+  selected_ = bankBefore_ = -1;
+  smallestRound_ = 0;
+  roundsWithoutProgress_ = 0;
   const int64_t bank = TR::TransmitStartBank(A_____A.Receive_TYPE, Rodo_Functions_Module::TransmitBank());
-  if (bank >= 0) ChangeCurBank(bank);
+  if (bank >= 0) selectBank(bank);
   StartCom->setEnabled(false);
   transmitting_ = true;
   Timer1->setSingleShot(false);
@@ -127,9 +132,9 @@ void M_TRN::sendUpdate() {
   StartCom->setEnabled(false);
   A_____A.Update_ON = 0;
   updateSending_ = true;
-  const std::string& data = A_____A.SYSEXSTR;
-  for (size_t i = 0; i < data.size(); i += kUpdateSlice) Midi_Module::Send_sysex(true, data.substr(i, kUpdateSlice));
+  Rodo_Updater_Module::SendBigSysex();
   // The window closes once the last slice has left.
+  leave_.reset();
   updateWait_->start();
 }
 
@@ -138,8 +143,16 @@ void M_TRN::Timer1_Action() {
     sendFailed();
     return;
   }
-  // The previous program has not left yet: its tick waits.
+  if (phase_ == Phase::Settling) {
+    settle();
+    return;
+  }
+  // The previous step has not left yet: its tick waits.
   if (TransferSupport::OutputPending() > 0) return;
+  if (phase_ == Phase::Rewriting) {
+    rewriteNext();
+    return;
+  }
   const int64_t type = A_____A.Receive_TYPE;
   const int v = PBar->value();
   if (v >= 0 && v < 128) {
@@ -149,56 +162,120 @@ void M_TRN::Timer1_Action() {
       if (bank < 0 || bank > 6) return;
       p = Rodo_Banks::Slot(bank, v);
     } else if (TR::IsPhantomDump(type)) {
-      const int64_t pb = Phantom_Module::PhantomBank;
-      if (pb >= 0 && pb < static_cast<int64_t>(Phantom_Module::PHANP.size()))
-        p = Phantom_Module::PHANP[static_cast<size_t>(pb)][static_cast<size_t>(v)];
+      p = programFor(Rodo_Banks::Cur_PBN(), v);
     } else {
       return;
     }
-    if (p && p->OK()) {
-      ZZZZA.Transmit_Preset(p, v);
-      // Counted only once it went out.
-      if (TransferSupport::LinkFailedSince(link_)) {
-        sendFailed();
-        return;
-      }
-      ControlFonts::FitLabel(Stat, QString::fromStdString(TR::TransmitStatus(Rodo_Banks::Cur_PBN(), v, p->Name)), 11,
-                             ControlFonts::Owner::User);
-    }
+    if (p && p->OK() && !writeProgram(Rodo_Banks::Cur_PBN(), v, p)) return;
     PBar->setValue(v + 1);
     return;
   }
   if (v == 128) endBank();
 }
 
+void M_TRN::selectBank(int64_t bank) {
+  steps_.push_back({bank, -1, TransferSupport::Dropouts()});
+  selected_ = bank;
+  ChangeCurBank(bank);
+}
+
+bool M_TRN::writeProgram(int64_t bank, int64_t slot, const std::shared_ptr<Rodo_Program>& p) {
+  steps_.push_back({bank, slot, TransferSupport::Dropouts()});
+  ZZZZA.Transmit_Preset(p, slot);
+  // Counted only once it went out.
+  if (TransferSupport::LinkFailedSince(link_)) {
+    sendFailed();
+    return false;
+  }
+  ControlFonts::FitLabel(Stat, QString::fromStdString(TR::TransmitStatus(bank, slot, p->Name)), 11,
+                         ControlFonts::Owner::User);
+  return true;
+}
+
+std::shared_ptr<Rodo_Program> M_TRN::programFor(int64_t bank, int64_t slot) const {
+  if (slot < 0 || slot > 127) return nullptr;
+  const int64_t type = A_____A.Receive_TYPE;
+  if (TR::IsPhantomDump(type)) {
+    // A phantom dump writes the phantom bank into its one user bank only.
+    const int64_t pb = Phantom_Module::PhantomBank;
+    if (bank != type - 1000 || pb < 0 || pb >= static_cast<int64_t>(Phantom_Module::PHANP.size())) return nullptr;
+    return Phantom_Module::PHANP[static_cast<size_t>(pb)][static_cast<size_t>(slot)];
+  }
+  if (bank < 0 || bank > 6) return nullptr;
+  return Rodo_Banks::Slot(bank, slot);
+}
+
 void M_TRN::endBank() {
   const int64_t type = A_____A.Receive_TYPE;
-  if (type == 1 || TR::IsPhantomDump(type)) {
+  if (type == 7 && Rodo_Banks::Cur_PBN() < 6) {
     PBar->setValue(0);
     Timer1->stop();
-    StartCom->setEnabled(true);
-    Stat->setText(TR::kBankSent);
-    transmitting_ = false;
-    if (TR::IsPhantomDump(type)) Files_Hooks::BankDisplayAll();
+    selectBank(Rodo_Banks::Cur_PBN() + 1);
+    Timer1->start();
     return;
   }
-  if (type == 7) {
-    PBar->setValue(0);
-    Timer1->stop();
-    if (Rodo_Banks::Cur_PBN() < 6) {
-      ChangeCurBank(Rodo_Banks::Cur_PBN() + 1);
-      Timer1->start();
-      return;
-    }
-    ChangeCurBank(N_PBN);
-    StartCom->setEnabled(true);
-    Stat->setText(TR::kBanksSent);
-    transmitting_ = false;
+  if (type == 1 || type == 7 || TR::IsPhantomDump(type)) {
+    phase_ = Phase::Settling;
+    leave_.reset();
+    settle();
   }
+}
+
+void M_TRN::settle() {
+  if (!leave_.left()) return;
+  std::vector<TR::Rewrite> rewrites = TR::ProgramsToRewrite(steps_, TransferSupport::Dropouts(), bankBefore_);
+  if (rewrites.empty()) {
+    finish();
+    return;
+  }
+  if (smallestRound_ == 0 || rewrites.size() < smallestRound_) {
+    smallestRound_ = rewrites.size();
+    roundsWithoutProgress_ = 0;
+  } else if (++roundsWithoutProgress_ > TR::kMaxRoundsWithoutProgress) {
+    sendFailed();
+    return;
+  }
+  bankBefore_ = selected_;
+  steps_.clear();
+  rewrites_ = std::move(rewrites);
+  nextRewrite_ = 0;
+  phase_ = Phase::Rewriting;
+}
+
+void M_TRN::rewriteNext() {
+  if (nextRewrite_ >= rewrites_.size()) {
+    phase_ = Phase::Settling;
+    leave_.reset();
+    settle();
+    return;
+  }
+  const TR::Rewrite r = rewrites_[nextRewrite_];
+  // Each bank's programs follow a select of their own (the select before
+  // them may have been what the server dropped).
+  if (steps_.empty() || r.bank != selected_) {
+    selectBank(r.bank);
+    return;
+  }
+  ++nextRewrite_;
+  const std::shared_ptr<Rodo_Program> p = programFor(r.bank, r.slot);
+  if (p && p->OK()) writeProgram(r.bank, r.slot, p);
+}
+
+void M_TRN::finish() {
+  const int64_t type = A_____A.Receive_TYPE;
+  PBar->setValue(0);
+  Timer1->stop();
+  phase_ = Phase::Programs;
+  if (type == 7) ChangeCurBank(N_PBN);
+  StartCom->setEnabled(true);
+  Stat->setText(type == 7 ? TR::kBanksSent : TR::kBankSent);
+  transmitting_ = false;
+  if (TR::IsPhantomDump(type)) Files_Hooks::BankDisplayAll();
 }
 
 void M_TRN::sendFailed() {
   Timer1->stop();
+  phase_ = Phase::Programs;
   A_____A.Transmit_ON = false;
   StartCom->setEnabled(true);
   Stat->setText(TR::kSendFailed);

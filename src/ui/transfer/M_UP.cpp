@@ -9,6 +9,7 @@
 #include "model/core/A_____A.h"
 #include "model/files/Files_Hooks.h"
 #include "model/midi/Midi_Module.h"
+#include "model/midi/Rodo_Updater_Module.h"
 #include "model/transfer/Transfer_Rules.h"
 #include "ui/transfer/TransferSupport.h"
 
@@ -67,12 +68,7 @@ M_UP::M_UP() {
   });
   connect(StartCom, &QPushButton::clicked, this, [this] { StartCom_Action(); });
   connect(PushButton1, &QPushButton::clicked, this, [this] { close(); });
-  connect(waitSent_, &QTimer::timeout, this, [this] {
-    if (TransferSupport::LinkFailedSince(link_)) Stat->setText(TR::kSendFailed);
-    else if (TransferSupport::OutputPending() > 0) return;
-    waitSent_->stop();
-    PushButton1->setEnabled(true);  // Done
-  });
+  connect(waitSent_, &QTimer::timeout, this, [this] { checkSent(); });
 }
 
 M_UP::~M_UP() {
@@ -112,20 +108,30 @@ void M_UP::StartCom_Action() {
     Stat->setText(TR::kUpdateSending);
     A_____A.Update_ON = 0;
   }
-  const std::string& data = A_____A.SYSEXSTR;
-  const size_t p = static_cast<size_t>(PackSize < 1 ? 256 : PackSize);
-  for (size_t i = 0; i < data.size(); i += p) Midi_Module::Send_sysex(true, data.substr(i, p));
+  Rodo_Updater_Module::SendBigSysex(PackSize < 1 ? Rodo_Updater_Module::kUpdateSlice : static_cast<size_t>(PackSize));
   // Exit waits until the last slice has left the output queue.
   PushButton1->setEnabled(false);
+  leave_.reset();
   waitSent_->start();
-  if (TransferSupport::LinkFailedSince(link_)) {
-    waitSent_->stop();
-    PushButton1->setEnabled(true);
-    Stat->setText(TR::kSendFailed);
-  } else if (TransferSupport::OutputPending() == 0) {
-    waitSent_->stop();
-    PushButton1->setEnabled(true);
+  checkSent();
+}
+
+void M_UP::checkSent() {
+  using TransferSupport::UpdateState;
+  switch (TransferSupport::UpdateSent(link_, leave_)) {
+    case UpdateState::Leaving:
+      return;
+    case UpdateState::Failed:
+      Stat->setText(TR::kSendFailed);
+      break;
+    case UpdateState::DroppedOut:
+      Stat->setText(TR::kUpdateDroppedOut);
+      break;
+    case UpdateState::Sent:
+      break;
   }
+  waitSent_->stop();
+  PushButton1->setEnabled(true);  // Exit
 }
 
 void M_UP::closeEvent(QCloseEvent* e) {

@@ -3,7 +3,9 @@
 // (A_____A.SYSEXSTR) in slices of the size on its slider. The slices go to the
 // paced output queue, so the event loop runs on; Exit is enabled when the last
 // slice has left the queue and the port, or at once when the link fails (a
-// send fails or the output's port goes), which the window then says.
+// send fails or the output's port goes), which the window then says. When the
+// MIDI server dropped out while the slices left, the window says that the
+// update has to be sent again instead of leaving its sending text.
 
 #include <QDialog>
 #include <cstdint>
@@ -45,7 +47,10 @@ class M_UP : public QDialog {
   M_UP();
   void Event_Activate();
   void StartCom_Action();
+  // Once the slices have left (or the link failed): says how, enables Exit.
+  void checkSent();
 
   QTimer* waitSent_ = nullptr;
   TransferSupport::LinkMark link_;
+  TransferSupport::LeaveWatch leave_;
 };

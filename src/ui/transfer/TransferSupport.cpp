@@ -30,11 +30,38 @@ size_t OutputPending() {
 }
 
 LinkMark MarkLink() {
-  return LinkMark{Midi_Module::SendFailures()};
+  return LinkMark{Midi_Module::SendFailures(), Dropouts()};
 }
 
 bool LinkFailedSince(const LinkMark& mark) {
   return Midi_Module::SendFailed() || Midi_Module::SendFailures() != mark.failures || !OutputConnected();
+}
+
+uint64_t Dropouts() {
+  return portLayerOutput() ? Midi_OSX_Module::Dropouts() : 0;
+}
+
+int DropoutNoticeMs() {
+  return portLayerOutput() ? Midi_OSX_Module::DropoutNoticeMs() : 0;
+}
+
+bool DroppedOutSince(const LinkMark& mark) {
+  return Dropouts() != mark.dropouts;
+}
+
+bool LeaveWatch::left() {
+  if (OutputPending() > 0) {
+    since_.invalidate();
+    return false;
+  }
+  if (!since_.isValid()) since_.start();
+  return since_.elapsed() >= DropoutNoticeMs();
+}
+
+UpdateState UpdateSent(const LinkMark& mark, LeaveWatch& watch) {
+  if (LinkFailedSince(mark)) return UpdateState::Failed;
+  if (!watch.left()) return UpdateState::Leaving;
+  return DroppedOutSince(mark) ? UpdateState::DroppedOut : UpdateState::Sent;
 }
 
 void SetUpDialog(QWidget* w, int width, int height, const char* title) {

@@ -13,11 +13,11 @@
 #include "MidiWindowsSupport.h"
 #include "model/files/Plv_FileM_Module.h"
 #include "model/midi/JOY.h"
+#include "model/midi/Rodo_Updater_Module.h"
 #include "support/TestEnv.h"
 #include "ui/banks/MBANK.h"
 #include "ui/controls/GrandPiano_Class.h"
 #include "ui/midi/MidiControls.h"
-#include "ui/midi/Rodo_Updater_Module.h"
 
 using miditest::bytes;
 

@@ -954,3 +954,214 @@ TEST_F(TransferWindowsTest, UpdateSenderSaysSoWhenItsSlicesCannotBeSent) {
   EXPECT_EQ(w->Stat->text(), Transfer_Rules::kSendFailed);
   EXPECT_TRUE(w->PushButton1->isEnabled());  // Exit
 }
+
+// --- a MIDI server that drops periods -------------------------------------
+
+namespace {
+
+std::string SelectOf(int64_t bank, size_t half) {
+  return half == 0 ? std::string("\xB0\x00\x00", 3) : std::string{'\xB0', '\x20', static_cast<char>(bank)};
+}
+
+std::string WriteOf(int64_t bank, int64_t slot) {
+  return Rodo_Sysex::BankProgram(0, slot, Rodo_Sysex::Data143(Rodo_Banks::Slot(bank, slot)->getDataStr()));
+}
+
+void AddSelect(std::vector<std::string>& msgs, int64_t bank) {
+  msgs.push_back(SelectOf(bank, 0));
+  msgs.push_back(SelectOf(bank, 1));
+}
+
+}  // namespace
+
+// The server drops the period a message left in (the fake loses it while its
+// send succeeds) and tells of it with that send or some sends later. After
+// its last program the transmit writes again the programs near each dropout,
+// each bank's after a select of its own, in rounds until one passes without a
+// dropout, and says it is done only once they have left: the instrument then
+// holds every program, as after a transmit without loss.
+TEST_F(TransferWindowsTest, TransmitOverAServerThatDropsAPeriodWritesAgainWhatItMayHaveTaken) {
+  struct Lost {
+    size_t at;         // the message lost, counted from Start's first
+    size_t toldAfter;  // sends after it that the dropout is told
+  };
+  using Round = std::vector<std::pair<int64_t, std::vector<int64_t>>>;  // bank, slots
+  auto all = [] {
+    std::vector<int64_t> s;
+    for (int64_t n = 0; n < 128; ++n) s.push_back(n);
+    return s;
+  };
+  struct Case {
+    const char* what;
+    int64_t kind;  // 1: the current bank (C), 7: all seven
+    std::vector<Lost> lost;
+    std::vector<Round> rounds;  // written after the last program
+  } cases[] = {
+      {"C-041 lost, told at once", 1, {{2 + 40, 0}}, {{{2, {38, 39, 40, 41}}}}},
+      {"C-041 lost, told two programs later", 1, {{2 + 40, 2}}, {{{2, {40, 41, 42, 43}}}}},
+      {"the last program lost", 1, {{2 + 127, 0}}, {{{2, {125, 126, 127}}}}},
+      {"C-041 lost, then the first of its rewrites",
+       1,
+       {{2 + 40, 0}, {2 + 128 + 2, 0}},
+       {{{2, {38, 39, 40, 41}}}, {{2, {38, 39, 40, 41}}}}},
+      {"all banks: F-100 lost, told a program later", 7, {{5 * 130 + 2 + 99, 1}}, {{{5, {98, 99, 100, 101}}}}},
+      // D's programs went into C: both are written again whole.
+      {"all banks: the select of bank D lost", 7, {{3 * 130 + 1, 0}}, {{{2, all()}, {3, all()}}}},
+  };
+  port->noticeMs = 20;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    synth = FakeInstrument();
+    synth.port = port;
+    synth.seen = port->sent().size();
+    Rodo_Banks::SetCurrentBank(c.kind == 7 ? 3 : 2);
+    QPointer<M_TRN> w = openTransmit(c.kind);
+    const size_t base = port->sends();
+    for (const Lost& l : c.lost) port->dropMessage(base + l.at, l.toldAfter);
+    const size_t lostBefore = port->lost().size();
+    const char* done = c.kind == 7 ? "Banks Sent!" : "Bank Sent!";
+    size_t arrivedAtDone = 0;
+    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    ASSERT_TRUE(synth.runUntil(
+        [&] {
+          if (w->Stat->text() != done) return false;
+          arrivedAtDone = port->sent().size();
+          return true;
+        },
+        120000));
+
+    // What left: the transmit as ever, then the rounds of rewrites, then (all
+    // banks) the select of the bank current at Start; nothing after the text.
+    std::vector<std::string> want;
+    for (int64_t b : c.kind == 7 ? std::vector<int64_t>{0, 1, 2, 3, 4, 5, 6} : std::vector<int64_t>{2}) {
+      AddSelect(want, b);
+      for (int64_t n = 0; n < 128; ++n) want.push_back(WriteOf(b, n));
+    }
+    for (const Round& round : c.rounds)
+      for (const auto& [bank, written] : round) {
+        AddSelect(want, bank);
+        for (int64_t n : written) want.push_back(WriteOf(bank, n));
+      }
+    if (c.kind == 7) AddSelect(want, 3);
+    std::vector<std::string> lost;
+    for (size_t i = c.lost.size(); i-- > 0;) {
+      lost.insert(lost.begin(), want[c.lost[i].at]);
+      want.erase(want.begin() + static_cast<std::ptrdiff_t>(c.lost[i].at));
+    }
+    Midi_OSX_Module::Output()->flush(5000);
+    synth.pump();
+    EXPECT_EQ(port->sent().size(), arrivedAtDone);
+    const std::vector<std::string> lostNow = port->lost();
+    EXPECT_EQ(std::vector<std::string>(lostNow.begin() + static_cast<std::ptrdiff_t>(lostBefore), lostNow.end()), lost);
+    ASSERT_EQ(synth.log.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) ASSERT_EQ(synth.log[i], want[i]) << "message " << i;
+    for (int b = 0; b < 7; ++b) {
+      if (c.kind != 7 && b != 2) continue;
+      for (int n = 0; n < 128; ++n)
+        ASSERT_EQ(synth.mem[b][n], Rodo_Sysex::Data143(Rodo_Banks::Slot(b, n)->getDataStr())) << b << " " << n;
+    }
+    EXPECT_TRUE(w->StartCom->isEnabled());
+    EXPECT_EQ(Rodo_Banks::Cur_PBN(), c.kind == 7 ? 3 : 2);
+    w->close();
+    QApplication::processEvents();
+  }
+}
+
+// A dropout told only after the last program has left, while the server may
+// still tell of one, is heard: "Bank Sent!" waits for that time.
+TEST_F(TransferWindowsTest, TransmitWaitsForADropoutToldAfterItsLastProgramLeft) {
+  port->noticeMs = 1500;
+  Rodo_Banks::SetCurrentBank(1);
+  QPointer<M_TRN> w = openTransmit(1);
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  ASSERT_TRUE(synth.runUntil([&] { return synth.writes().size() == 129u; }, 60000));
+  EXPECT_NE(w->Stat->text(), "Bank Sent!");
+  port->tellDropout();
+  ASSERT_TRUE(synth.runUntil([&] { return w->Stat->text() == "Bank Sent!"; }, 60000));
+  const auto writes = synth.writes();
+  ASSERT_EQ(writes.size(), 129u + 4u);
+  EXPECT_EQ(writes[129], SelectOf(1, 1));
+  for (int64_t n : {125, 126, 127}) EXPECT_EQ(writes[static_cast<size_t>(n + 5)], WriteOf(1, n));
+}
+
+// A server that drops out in every round of rewrites, so that the rounds stop
+// getting smaller: the transmit gives up as over a failed link, never saying
+// "Bank Sent!".
+TEST_F(TransferWindowsTest, TransmitOverAServerThatKeepsDroppingOutStopsAndSaysSo) {
+  port->noticeMs = 200;  // every round is seen telling of one
+  Rodo_Banks::SetCurrentBank(0);
+  QPointer<M_TRN> w = openTransmit(1);
+  port->dropMessage(port->sends() + 2 + 127);
+  bool sawDone = false;
+  size_t seen = 0;
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  ASSERT_TRUE(synth.runUntil(
+      [&] {
+        sawDone = sawDone || w->Stat->text() == "Bank Sent!";
+        const size_t n = port->sent().size();
+        if (n > 2 + 127 && n != seen) port->tellDropout();  // during every round
+        seen = n;
+        return w->Stat->text() == Transfer_Rules::kSendFailed;
+      },
+      60000));
+  EXPECT_FALSE(sawDone);
+  EXPECT_TRUE(w->StartCom->isEnabled());
+  EXPECT_FALSE(A_____A.Transmit_ON);
+  int rounds = 0;
+  for (size_t i = 2 + 127; i < synth.log.size(); ++i)
+    if (IsBankSelect(synth.log[i])) ++rounds;
+  EXPECT_EQ(rounds, 1 + Transfer_Rules::kMaxRoundsWithoutProgress);
+}
+
+// An update cannot be sent again in part: when the server dropped out while
+// its slices left (told with a lost slice, or only after the last one left
+// while it may still tell), the update window and the transmit window's
+// update form say that it has to be sent again, instead of their success.
+TEST_F(TransferWindowsTest, AnUpdateOverAServerThatDroppedOutSaysToSendItAgain) {
+  struct Case {
+    bool transmitWindow;
+    bool late;  // told after the last slice left; else slice 2 of 4 is lost
+  } cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.transmitWindow ? "transmit window" : "update window") + (c.late ? ", late" : ""));
+    synth.log.clear();
+    synth.seen = port->sent().size();
+    port->noticeMs = c.late ? 1500 : 20;
+    A_____A.SYSEXSTR = UpdateData(1000);
+    A_____A.Update_ON = 1;
+    QLabel* stat = nullptr;
+    QPushButton* start = nullptr;
+    QPointer<QDialog> w;
+    if (c.transmitWindow) {
+      M_TRN* t = openTransmit(1);
+      stat = t->Stat, start = t->StartCom, w = t;
+    } else {
+      M_UP* u = M_UP::ShowWindow();
+      QApplication::processEvents();
+      stat = u->Stat, start = u->StartCom, w = u;
+    }
+    if (!c.late) port->dropMessage(port->sends() + 1);
+    QTest::mouseClick(start, Qt::LeftButton);
+    if (c.late) {
+      ASSERT_TRUE(synth.runUntil([&] { return synth.log.size() == 4u; }, 60000));
+      EXPECT_EQ(stat->text(), Transfer_Rules::kUpdateSending);
+      if (!c.transmitWindow) {
+        EXPECT_FALSE(M_UP::current()->PushButton1->isEnabled());
+      }
+      port->tellDropout();
+    }
+    ASSERT_TRUE(synth.runUntil([&] { return stat->text() == Transfer_Rules::kUpdateDroppedOut; }, 60000));
+    ASSERT_FALSE(w.isNull());  // the window stays to say so
+    if (!c.transmitWindow) {
+      EXPECT_TRUE(M_UP::current()->PushButton1->isEnabled());  // Exit
+    }
+    EXPECT_EQ(synth.log.size(), c.late ? 4u : 3u);
+    EXPECT_EQ(A_____A.Update_ON, 0);
+    if (c.transmitWindow && !c.late) saveScreen(w, "M_TRN_update_dropped.png");
+    if (!c.transmitWindow && !c.late) saveScreen(w, "M_UP_dropped.png");
+    w->close();
+    QApplication::processEvents();
+    EXPECT_EQ(M_UP::current(), nullptr);
+    EXPECT_EQ(M_TRN::current(), nullptr);
+  }
+}

@@ -2,8 +2,8 @@
 // Sending update files (the instrument's operating system, factory banks):
 // raw SysEx data chosen from disk, sent byte for byte without answer.
 
+#include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace Rodo_Updater_Module {
@@ -17,7 +17,12 @@ bool OpenUpdate(int64_t kind, const std::string& name);
 // dialog ends it.
 void OSUPDATER();
 
-// Sends A_____A.SYSEXSTR in slices of 256 bytes (the last holds the rest).
-void SendBigSysex();
+// Sends A_____A.SYSEXSTR in slices of 256 bytes, or of the size the update
+// window's slider chose, from the first byte, every byte once (the last slice
+// holds the rest). The slices go to the paced output queue: this returns at
+// once, and a window that reports the end waits until they have left. The one
+// loop that slices an update, for every window that sends one.
+constexpr size_t kUpdateSlice = 256;
+void SendBigSysex(size_t slice = kUpdateSlice);
 
 }  // namespace Rodo_Updater_Module

@@ -1,4 +1,4 @@
-#include "ui/midi/Rodo_Updater_Module.h"
+#include "model/midi/Rodo_Updater_Module.h"
 
 #include "model/core/A_____A.h"
 #include "model/core/UserDialogs.h"
@@ -26,9 +26,10 @@ void OSUPDATER() {
   }
 }
 
-void SendBigSysex() {
+void SendBigSysex(size_t slice) {
+  if (slice == 0) slice = kUpdateSlice;
   const std::string data = A_____A.SYSEXSTR;
-  for (size_t pos = 0; pos < data.size(); pos += 256) Midi_Module::Send_sysex(true, data.substr(pos, 256));
+  for (size_t pos = 0; pos < data.size(); pos += slice) Midi_Module::Send_sysex(true, data.substr(pos, slice));
 }
 
 }  // namespace Rodo_Updater_Module
