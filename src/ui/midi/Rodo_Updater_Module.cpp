@@ -28,7 +28,7 @@ void OSUPDATER() {
 
 void SendBigSysex() {
   const std::string data = A_____A.SYSEXSTR;
-  for (size_t pos = 0; pos < data.size(); pos += 256) Midi_Module::Send_sysex(true, data.substr(pos, 256));
+  for (size_t pos = 0; pos < data.size(); pos += 256) Midi_Module::Send_slice(data.substr(pos, 256));
 }
 
 }  // namespace Rodo_Updater_Module

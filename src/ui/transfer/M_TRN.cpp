@@ -127,7 +127,7 @@ void M_TRN::sendUpdate() {
   A_____A.Update_ON = 0;
   updateSending_ = true;
   const std::string& data = A_____A.SYSEXSTR;
-  for (size_t i = 0; i < data.size(); i += kUpdateSlice) Midi_Module::Send_sysex(true, data.substr(i, kUpdateSlice));
+  for (size_t i = 0; i < data.size(); i += kUpdateSlice) Midi_Module::Send_slice(data.substr(i, kUpdateSlice));
   // The window closes once the last slice has left.
   updateWait_->start();
 }

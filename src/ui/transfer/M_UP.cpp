@@ -112,7 +112,7 @@ void M_UP::StartCom_Action() {
   }
   const std::string& data = A_____A.SYSEXSTR;
   const size_t p = static_cast<size_t>(PackSize < 1 ? 256 : PackSize);
-  for (size_t i = 0; i < data.size(); i += p) Midi_Module::Send_sysex(true, data.substr(i, p));
+  for (size_t i = 0; i < data.size(); i += p) Midi_Module::Send_slice(data.substr(i, p));
   // Exit waits until the last slice has left the output queue.
   PushButton1->setEnabled(false);
   waitSent_->start();
