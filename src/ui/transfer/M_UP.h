@@ -3,11 +3,13 @@
 // (A_____A.SYSEXSTR) in slices of the size on its slider. The slices go to the
 // paced output queue, so the event loop runs on; Exit is enabled when the last
 // slice has left the queue and the port, or at once when the link fails (a
-// send fails or the output's port goes), which the window then says.
+// send fails or the output's port goes), which the window then says. Until
+// then Escape and the close button wait as Exit does; at any other time they
+// end the window as Cancel/Exit does, the pending update with it.
 
-#include <QDialog>
 #include <cstdint>
 
+#include "ui/core/EndingDialog.h"
 #include "ui/transfer/TransferSupport.h"
 
 class QLabel;
@@ -15,7 +17,7 @@ class QPushButton;
 class QScrollBar;
 class QTimer;
 
-class M_UP : public QDialog {
+class M_UP : public EndingDialog {
   Q_OBJECT
 
  public:
@@ -39,7 +41,10 @@ class M_UP : public QDialog {
  protected:
   bool event(QEvent* e) override;
   void showEvent(QShowEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
+  // Cancel/Exit, Escape, the close button: the update is no longer pending.
+  void End_Window(int r) override;
+  // The slices still leaving.
+  bool MustStay() const override;
 
  private:
   M_UP();
