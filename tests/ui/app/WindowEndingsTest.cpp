@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -480,6 +481,91 @@ TEST_F(WindowEndings, EscapeAndTheCloseButtonEndEveryWindowAsItsCancelDoes) {
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       if (HasFatalFailure()) return;
     }
+  }
+}
+
+// The steps as a user takes them: Help > "Veza Zidedav OS Update From File",
+// a file chosen, the update window (modal) left by Escape, OK at the second
+// prompt and its file dialog cancelled; then TRANSMIT in the bank window and
+// Start: the whole bank goes to the instrument and nothing of the update.
+TEST_F(WindowEndings, AnUpdateLeftByEscapeIsNotSentByTheNextTransmit) {
+  const std::filesystem::path file = std::filesystem::path(zidtest::makeTempDir("escape")) / "update.syx";
+  const std::string update = UpdateFile(300);
+  std::ofstream(file, std::ios::binary) << update;
+  dialogs.openFiles = {file.string(), ""};
+  QAction* item = nullptr;
+  for (QAction* a : bank->menuBar()->findChildren<QAction*>())
+    if (a->text() == "Veza Zidedav OS Update From File") item = a;
+  ASSERT_NE(item, nullptr);
+
+  QString loaded;
+  bool left = false;
+  QTimer escape;  // acts once the update window is on screen, inside its modal run
+  escape.setInterval(5);
+  QObject::connect(&escape, &QTimer::timeout, [&] {
+    M_UP* w = M_UP::current();
+    if (left || w == nullptr || !w->isVisible()) return;
+    loaded = w->Stat->text();
+    QTest::keyClick(w, Qt::Key_Escape);
+    left = true;
+  });
+  escape.start();
+  item->trigger();  // returns when the passes have ended
+  escape.stop();
+  EXPECT_TRUE(left);
+  EXPECT_EQ(loaded, "Loaded Sysex: 300 bytes.");
+  EXPECT_EQ(dialogs.told, (std::vector<std::string>{"Select BANK ... Sysex Update file", "Select BANK  ... Sysex Update file"}));
+  EXPECT_EQ(A_____A.Update_ON, 0);
+
+  const int64_t cur = Rodo_Banks::Cur_PBN();
+  A_____A.TimeIntTP = 1;  // the shortest pause
+  press(bank->But_Trans);
+  QPointer<M_TRN> t = M_TRN::current();
+  ASSERT_TRUE(t);
+  QApplication::processEvents();
+  QTest::mouseClick(t->StartCom, Qt::LeftButton);
+  ASSERT_TRUE(run([&] { return !t || t->Stat->text() == "Bank Sent!"; }, 60000));
+  ASSERT_TRUE(t) << "the transmit window stays open with its bank sent";
+  for (int n = 0; n < 128; ++n)
+    EXPECT_EQ(mem[static_cast<size_t>(cur)][static_cast<size_t>(n)],
+              Rodo_Sysex::Data143(Rodo_Banks::Slot(cur, n)->getDataStr()))
+        << "program " << n;
+  EXPECT_EQ(writesSince(0), 128);
+  EXPECT_EQ(bytesSince(0).find(update.substr(0, 64)), std::string::npos) << "nothing of the update went out";
+}
+
+// Escape in the middle of a receive ends it; a pick in the bank list then
+// asks for its program and loads the answer, as before any receive.
+TEST_F(WindowEndings, APickAfterAReceiveLeftByEscapeAsksForItsProgramAndLoadsIt) {
+  press(bank->But_Recv);
+  QPointer<M_REC> w = M_REC::current();
+  ASSERT_TRUE(w);
+  QApplication::processEvents();
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  ASSERT_TRUE(run([&] { return w->PBar->value() >= 5; }));
+  QTest::keyClick(w, Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_FALSE(A_____A.Receive_ON);
+  ASSERT_TRUE(run([&] { return drained(); }));
+
+  const int64_t cur = Rodo_Banks::Cur_PBN();
+  for (int row : {40, 90}) {
+    const size_t mark = sent().size();
+    BankListView* list = bank->PrGrid;
+    list->scrollTo(list->model()->index(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualRect(list->model()->index(row, 1)).center());
+    const std::string request = std::string("\xF0\x04\x01", 3) + static_cast<char>(A_____A.Dev_ID) + '\x06' +
+                                static_cast<char>(row) + '\xF7';
+    ASSERT_TRUE(run([&] {
+      const std::vector<std::string> s = sent();
+      return std::find(s.begin() + static_cast<std::ptrdiff_t>(mark), s.end(), request) != s.end();
+    })) << "the pick of row " << row << " asks for its program";
+    const std::string name = "Synth " + std::to_string(cur) + "-" + std::to_string(row);
+    EXPECT_TRUE(run([&] { return A_____A.MV_Name[0].rfind(name, 0) == 0; })) << "its answer is loaded: " << name;
+    EXPECT_EQ(Rodo_Sysex::Data143(Rodo_Banks::Slot(cur, row)->getDataStr()),
+              mem[static_cast<size_t>(cur)][static_cast<size_t>(row)]);
   }
 }
 
