@@ -21,8 +21,6 @@ class EndingDialog : public QDialog {
   // Every way out: runs the ending once (unless the window must stay), then
   // closes as QDialog::done does.
   void done(int r) final;
-  // True once the ending has run.
-  bool Ended() const { return ended_; }
 
  protected:
   explicit EndingDialog(QWidget* parent = nullptr, Qt::WindowFlags f = {});
