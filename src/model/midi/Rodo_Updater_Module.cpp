@@ -29,7 +29,7 @@ void OSUPDATER() {
 void SendBigSysex(size_t slice) {
   if (slice == 0) slice = kUpdateSlice;
   const std::string data = A_____A.SYSEXSTR;
-  for (size_t pos = 0; pos < data.size(); pos += slice) Midi_Module::Send_sysex(true, data.substr(pos, slice));
+  for (size_t pos = 0; pos < data.size(); pos += slice) Midi_Module::Send_slice(data.substr(pos, slice));
 }
 
 }  // namespace Rodo_Updater_Module

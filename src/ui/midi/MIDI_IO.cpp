@@ -1,6 +1,5 @@
 #include "ui/midi/MIDI_IO.h"
 
-#include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -123,7 +122,7 @@ void MIDI_IO::release() {
   g_instance = nullptr;
 }
 
-MIDI_IO::MIDI_IO() : QDialog(nullptr) {
+MIDI_IO::MIDI_IO() : EndingDialog(nullptr) {
   setObjectName("MIDI_IO");
   setWindowTitle("MIDI Setup");
   setFixedSize(kWidth, kHeight);
@@ -461,7 +460,7 @@ void MIDI_IO::TimerNote_Action() {
 
 bool MIDI_IO::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) Event_Activate();
-  return QDialog::event(e);
+  return EndingDialog::event(e);
 }
 
 void MIDI_IO::paintEvent(QPaintEvent*) {
@@ -470,16 +469,13 @@ void MIDI_IO::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), QColor(0x41, 0x41, 0x41));
 }
 
-void MIDI_IO::reject() {
-  close();
-}
-
-void MIDI_IO::closeEvent(QCloseEvent* e) {
+void MIDI_IO::End_Window(int /*r*/) {
   // The release polling dies with the window: end the notes still held.
   TimerNote->stop();
   for (int64_t k = 0; k <= 50; ++k)
     if (Midi_Duvedid_Module::notes_key[static_cast<size_t>(k)]) Midi_Duvedid_Module::Trigger_Note_OFF(k);
   TimerConn->stop();
   Midi_Module::Win_MIDI_IO = 0;
-  e->accept();
+  // Ended, it is no longer the instance, even before it is destroyed: the next use makes a new one.
+  if (g_instance == this) g_instance = nullptr;
 }

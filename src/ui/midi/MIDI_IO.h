@@ -2,9 +2,10 @@
 // The "MIDI Setup" window: the instrument's input and output ports, a
 // controller keyboard's input, the global MIDI channel and the on-line state.
 // One instance, created hidden on first use (the note player's release timer
-// and the poll reach it too) and destroyed when it closes.
+// and the poll reach it too) and destroyed when it closes: by Done, Escape or
+// the close button alike.
 
-#include <QDialog>
+#include "ui/core/EndingDialog.h"
 
 class QLabel;
 class QPushButton;
@@ -15,7 +16,7 @@ class msCheckClass;
 class MChannelClass;
 class MSButton;
 
-class MIDI_IO : public QDialog {
+class MIDI_IO : public EndingDialog {
   Q_OBJECT
 
  public:
@@ -66,10 +67,8 @@ class MIDI_IO : public QDialog {
  protected:
   bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
-
- public slots:
-  void reject() override;
+  // Every way out: the notes still held end, the timers stop.
+  void End_Window(int r) override;
 
  private:
   MIDI_IO();

@@ -39,7 +39,7 @@ QPushButton* makeButton(QWidget* parent, const QString& text, int x, int y) {
 
 }  // namespace
 
-SPA::SPA(QWidget* parent) : QDialog(parent) {
+SPA::SPA(QWidget* parent) : EndingDialog(parent) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Single Parameter Adjustment:"));
   resize(368, 195);
@@ -92,9 +92,9 @@ SPA::SPA(QWidget* parent) : QDialog(parent) {
   connect(m_change, &QPushButton::clicked, this, [this] { adjust(); });
   connect(m_ok, &QPushButton::clicked, this, [this] {
     Files_Hooks::BankDisplayAll();
-    close();
+    accept();
   });
-  connect(m_cancel, &QPushButton::clicked, this, [this] { cancel(); });
+  connect(m_cancel, &QPushButton::clicked, this, [this] { reject(); });
   entryChosen(0);
 }
 
@@ -160,9 +160,9 @@ void SPA::adjust() {
                    std::string(text.constData(), static_cast<size_t>(text.size())));
 }
 
-void SPA::cancel() {
-  SpaRules::Restore(m_bank, m_kept);
-  close();
+void SPA::End_Window(int r) {
+  // The grid is not refilled: it still shows the kept programs' names, as Change never refreshes it.
+  if (r != QDialog::Accepted) SpaRules::Restore(m_bank, m_kept);
 }
 
 void SPA::paintEvent(QPaintEvent*) {
@@ -171,13 +171,13 @@ void SPA::paintEvent(QPaintEvent*) {
 }
 
 void SPA::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) return;  // no cancel button
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return;  // no default button
-  QDialog::keyPressEvent(event);
+  // Escape goes on to the dialog: it ends the window as Cancel does.
+  EndingDialog::keyPressEvent(event);
 }
 
 void SPA::changeEvent(QEvent* event) {
-  QDialog::changeEvent(event);
+  EndingDialog::changeEvent(event);
   // Activation gives the focus to the window itself, so that no control holds it; after the
   // show has given it to the default button or the first control.
   if (event->type() == QEvent::ActivationChange && isActiveWindow())

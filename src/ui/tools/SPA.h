@@ -1,11 +1,11 @@
 #pragma once
 // The "Single Parameter Adjustment" window: one parameter, or one character of
 // the name, set in every program selected in the bank window's grid. Works on
-// the stored programs only; nothing is sent. Cancel puts the bank back as it
-// was when the window opened. Window-modal over its caller; one instance.
+// the stored programs only; nothing is sent. Cancel, Escape and the close
+// button put the bank back as it was when the window opened. Window-modal over
+// its caller; one instance.
 
 #include <QComboBox>
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -19,9 +19,11 @@
 #include <string>
 #include <vector>
 
+#include "ui/core/EndingDialog.h"
+
 class Rodo_Program;
 
-class SPA : public QDialog {
+class SPA : public EndingDialog {
   Q_OBJECT
  public:
   // One selected row of the bank grid: its number cell ("A-001"), its name cell and the slot its key holds.
@@ -50,13 +52,14 @@ class SPA : public QDialog {
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // OK keeps the changes; every other way out puts the bank back.
+  void End_Window(int r) override;
 
  private:
   explicit SPA(QWidget* parent);
   void entryChosen(int p);
   void showValue(int v);
   void adjust();
-  void cancel();
 
   QComboBox* m_box;
   QScrollBar* m_slider;

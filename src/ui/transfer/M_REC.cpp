@@ -1,6 +1,5 @@
 #include "ui/transfer/M_REC.h"
 
-#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QProgressBar>
@@ -179,7 +178,7 @@ void M_REC::stopWith(const QString& text) {
   Files_Hooks::BankDisplayAll();
 }
 
-void M_REC::closeEvent(QCloseEvent* e) {
+void M_REC::End_Window(int /*r*/) {
   Timer1->stop();
   Watchdog->stop();
   rules_.Stop(ModelClock::NowMs());
@@ -188,7 +187,6 @@ void M_REC::closeEvent(QCloseEvent* e) {
   // An early end keeps the bank then current; the grid follows it.
   if (receiving_ && !complete_) Files_Hooks::BankDisplayAll();
   receiving_ = false;
-  QDialog::closeEvent(e);
   // A closed window no longer takes calls; the next opening creates a fresh one.
   if (g_rec == this) g_rec = nullptr;
 }

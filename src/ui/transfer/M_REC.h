@@ -40,7 +40,9 @@ class M_REC : public TransferProgress {
   ~M_REC() override;
 
  protected:
-  void closeEvent(QCloseEvent* e) override;
+  // Every way out (Cancel, Escape, the close button, the receiver's close):
+  // the receive ends, and nothing more is asked for.
+  void End_Window(int r) override;
   void Event_Activate() override;
   void HScroll1_ValueChanged(int v) override;
   void StartCom_Action() override;

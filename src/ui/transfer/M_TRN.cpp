@@ -1,6 +1,5 @@
 #include "ui/transfer/M_TRN.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -60,11 +59,6 @@ M_TRN::M_TRN()
 
 M_TRN::~M_TRN() {
   if (g_trn == this) g_trn = nullptr;
-}
-
-void M_TRN::PushButton1_Action() {
-  A_____A.Transmit_ON = false;
-  close();
 }
 
 void M_TRN::Event_Activate() {
@@ -288,7 +282,11 @@ void M_TRN::ChangeCurBank(int64_t bank) {
   RODO_Midi_Module::SelectBank(bank);
 }
 
-void M_TRN::closeEvent(QCloseEvent* e) {
+bool M_TRN::MustStay() const {
+  return updateSending_;
+}
+
+void M_TRN::End_Window(int /*r*/) {
   Timer1->stop();
   updateWait_->stop();
   A_____A.Receive_ON = false;
@@ -298,7 +296,6 @@ void M_TRN::closeEvent(QCloseEvent* e) {
   // An early end keeps the bank then current; the grid follows it.
   if (transmitting_) Files_Hooks::BankDisplayAll();
   transmitting_ = false;
-  QDialog::closeEvent(e);
   // A closed window no longer takes calls; the next opening creates a fresh one.
   if (g_trn == this) g_trn = nullptr;
 }

@@ -37,13 +37,16 @@ class M_TRN : public TransferProgress {
   ~M_TRN() override;
 
  protected:
-  void closeEvent(QCloseEvent* e) override;
+  // Every way out (Cancel, Escape, the close button, the end of an update
+  // send): the transmit ends where it is and nothing more is sent.
+  void End_Window(int r) override;
+  // An update's slices leaving: the window waits for the last, whatever key
+  // or button is used meanwhile.
+  bool MustStay() const override;
   void Event_Activate() override;
   void HScroll1_ValueChanged(int v) override;
   void StartCom_Action() override;
   void Timer1_Action() override;
-  // Cancel also ends the transmit.
-  void PushButton1_Action() override;
 
  private:
   M_TRN();

@@ -1,6 +1,6 @@
 #include "ui/transfer/M_UP.h"
 
-#include <QCloseEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -77,11 +77,11 @@ M_UP::~M_UP() {
 
 bool M_UP::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) Event_Activate();
-  return QDialog::event(e);
+  return EndingDialog::event(e);
 }
 
 void M_UP::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
+  EndingDialog::showEvent(e);
   Event_Activate();
 }
 
@@ -134,13 +134,12 @@ void M_UP::checkSent() {
   PushButton1->setEnabled(true);  // Exit
 }
 
-void M_UP::closeEvent(QCloseEvent* e) {
+bool M_UP::MustStay() const {
   // Data still on its way is sent to its end: the window waits for it.
-  if (waitSent_->isActive()) {
-    e->ignore();
-    return;
-  }
+  return waitSent_->isActive();
+}
+
+void M_UP::End_Window(int /*r*/) {
   A_____A.Update_ON = 0;
-  QDialog::closeEvent(e);
   if (g_up == this) g_up = nullptr;
 }

@@ -5,11 +5,13 @@
 // slice has left the queue and the port, or at once when the link fails (a
 // send fails or the output's port goes), which the window then says. When the
 // MIDI server dropped out while the slices left, the window says that the
-// update has to be sent again instead of leaving its sending text.
+// update has to be sent again instead of leaving its sending text. Until the
+// last slice has left, Escape and the close button wait as Exit does; at any
+// other time they end the window as Cancel/Exit does, the pending update with it.
 
-#include <QDialog>
 #include <cstdint>
 
+#include "ui/core/EndingDialog.h"
 #include "ui/transfer/TransferSupport.h"
 
 class QLabel;
@@ -17,7 +19,7 @@ class QPushButton;
 class QScrollBar;
 class QTimer;
 
-class M_UP : public QDialog {
+class M_UP : public EndingDialog {
   Q_OBJECT
 
  public:
@@ -41,7 +43,10 @@ class M_UP : public QDialog {
  protected:
   bool event(QEvent* e) override;
   void showEvent(QShowEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
+  // Cancel/Exit, Escape, the close button: the update is no longer pending.
+  void End_Window(int r) override;
+  // The slices still leaving.
+  bool MustStay() const override;
 
  private:
   M_UP();

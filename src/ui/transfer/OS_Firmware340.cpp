@@ -1,6 +1,5 @@
 #include "ui/transfer/OS_Firmware340.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -89,6 +88,10 @@ OS_Firmware340::~OS_Firmware340() {
   if (g_chooser == this) g_chooser = nullptr;
 }
 
+void OS_Firmware340::End_Window(int /*r*/) {
+  if (g_chooser == this) g_chooser = nullptr;
+}
+
 void OS_Firmware340::PushB_Action(int index) {
   hide();
   OS_FirmwareEdition::ShowWindow(index == 0 ? "RME" : "KBD");
@@ -152,7 +155,6 @@ void OS_FirmwareEdition::PushB_Action(int index) {
 }
 
 void OS_FirmwareEdition::PushButton1_Action() {
-  A_____A.Update_ON = 0;
   close();
 }
 
@@ -161,10 +163,11 @@ void OS_FirmwareEdition::PushBup_Action() {
   Rodo_Functions_Module::TRANSMITBackUp(99, tag);
 }
 
-void OS_FirmwareEdition::closeEvent(QCloseEvent* e) {
-  // Update data left pending would make the next bank transmit send it.
+void OS_FirmwareEdition::End_Window(int /*r*/) {
   A_____A.Update_ON = 0;
-  QDialog::closeEvent(e);
+  // Ended, the window is no longer the open one of its tag, even before it is destroyed.
+  QPointer<OS_FirmwareEdition>* slot = Slot(Tag);
+  if (slot != nullptr && slot->data() == this) *slot = nullptr;
 }
 
 OS_Firmware340K::OS_Firmware340K()

@@ -6,14 +6,15 @@
 // the update sender M_UP. All three are application-modal dialogs opened
 // without waiting, one instance each, destroyed on close.
 
-#include <QDialog>
 #include <array>
 #include <string>
+
+#include "ui/core/EndingDialog.h"
 
 class QLabel;
 class QPushButton;
 
-class OS_Firmware340 : public QDialog {
+class OS_Firmware340 : public EndingDialog {
   Q_OBJECT
 
  public:
@@ -27,13 +28,18 @@ class OS_Firmware340 : public QDialog {
 
   ~OS_Firmware340() override;
 
+ protected:
+  // Cancel, Escape, the close button: the next showing creates a fresh one.
+  void End_Window(int r) override;
+
  private:
   OS_Firmware340();
   void PushB_Action(int index);
 };
 
 // What the two edition windows share; each edition gives its files and texts.
-class OS_FirmwareEdition : public QDialog {
+// Cancel, Escape, the close button and the backup's close end it alike.
+class OS_FirmwareEdition : public EndingDialog {
   Q_OBJECT
 
  public:
@@ -65,7 +71,8 @@ class OS_FirmwareEdition : public QDialog {
     std::array<const std::string& (*)(), 4> files;
   };
   OS_FirmwareEdition(std::string tag, const Design& d);
-  void closeEvent(QCloseEvent* e) override;
+  // Update data left pending would make the next bank transmit send it.
+  void End_Window(int r) override;
 
  private:
   void PushB_Action(int index);

@@ -51,11 +51,11 @@ TransferProgress::TransferProgress(const Layout& layout) {
 
 bool TransferProgress::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) Event_Activate();
-  return QDialog::event(e);
+  return EndingDialog::event(e);
 }
 
 void TransferProgress::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
+  EndingDialog::showEvent(e);
   Event_Activate();
 }
 

@@ -2,12 +2,14 @@
 // The frame that the bank receive and the bank transmit windows share: the
 // progress bar, the status line, the pause slider with its caption, Start and
 // Cancel, and the pacing timer Timer1. A window takes its pause afresh each
-// time it is shown or activated (Event_Activate).
+// time it is shown or activated (Event_Activate). Cancel, Escape and the close
+// button end the window alike (EndingDialog).
 
-#include <QDialog>
 #include <QRect>
 #include <QSize>
 #include <cstdint>
+
+#include "ui/core/EndingDialog.h"
 
 class QLabel;
 class QProgressBar;
@@ -15,7 +17,7 @@ class QPushButton;
 class QScrollBar;
 class QTimer;
 
-class TransferProgress : public QDialog {
+class TransferProgress : public EndingDialog {
   Q_OBJECT
 
  public:

@@ -15,7 +15,11 @@ void closeAll() {
     w->close();
     delete w;
   }
-  delete M_UP::current();
+  // An update still leaving keeps its window open: it goes all the same.
+  if (M_UP* w = M_UP::current()) {
+    w->close();
+    delete w;
+  }
 }
 
 }  // namespace TransferWindows

@@ -491,12 +491,13 @@ TEST_F(ToolsWindows, AdjustmentSlidersFollowTheEntryAndTheResolution) {
   EXPECT_TRUE(out.sent.empty());
 }
 
-TEST_F(ToolsWindows, AdjustmentOkShowsTheNewNamesAndTheCloseBoxKeepsThemUnshown) {
+TEST_F(ToolsWindows, AdjustmentOkShowsTheNewNamesAndTheCloseBoxPutsThemBack) {
   Rodo_Banks::SetCurrentBank(0);
   int displayAll = 0;
   Files_Hooks::hooks().BankDisplayAll = [&] { ++displayAll; };
   std::vector<SPA::Row> rows = {gridRow(4)};
   for (bool ok : {true, false}) {
+    const std::string opened = Rodo_Banks::Slot(0, 4)->Name.substr(0, 1);
     QPointer<SPA> w = SPA::ShowMe(nullptr, [&] { return rows; });
     ASSERT_TRUE(w);
     w->entries()->setCurrentIndex(111);
@@ -504,14 +505,16 @@ TEST_F(ToolsWindows, AdjustmentOkShowsTheNewNamesAndTheCloseBoxKeepsThemUnshown)
     const int before = displayAll;
     QTest::mouseClick(w->changeButton(), Qt::LeftButton);
     EXPECT_EQ(displayAll, before);  // Change alone refreshes nothing
+    EXPECT_EQ(Rodo_Banks::Slot(0, 4)->Name.substr(0, 1), ok ? "Q" : "Z");
     if (ok)
       QTest::mouseClick(w->okButton(), Qt::LeftButton);
     else
       w->close();
     QApplication::processEvents();
     EXPECT_EQ(SPA::instance(), nullptr);
+    // OK refreshes the grid; the close button, as Cancel, leaves it showing the names put back.
     EXPECT_EQ(displayAll, 1);
-    EXPECT_EQ(Rodo_Banks::Slot(0, 4)->Name.substr(0, 1), ok ? "Q" : "Z");
+    EXPECT_EQ(Rodo_Banks::Slot(0, 4)->Name.substr(0, 1), ok ? "Q" : opened) << (ok ? "OK" : "close button");
   }
 }
 

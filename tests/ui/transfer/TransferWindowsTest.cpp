@@ -15,6 +15,7 @@
 #include <array>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "model/bankwindow/BankWindowModel.h"
@@ -43,6 +44,7 @@
 #include "support/MidiState.h"
 #include "support/TestPrograms.h"
 #include "ui/app/WindowHooks.h"
+#include "ui/midi/Rodo_Updater_Module.h"
 #include "ui/transfer/M_REC.h"
 #include "ui/transfer/M_TRN.h"
 #include "ui/transfer/M_UP.h"
@@ -888,6 +890,48 @@ TEST_F(TransferWindowsTest, UpdateSenderAtCableSpeedWaitsForTheLastSlice) {
   std::string joined;
   for (const auto& m : synth.log) joined += m;
   EXPECT_EQ(joined, A_____A.SYSEXSTR);
+}
+
+// An update file of whole 64-byte messages: every 256-byte slice begins with
+// an F0 and ends with an F7 and holds four messages. Each sender sends the
+// file as it stands, its message ends included, not as one long message.
+TEST_F(TransferWindowsTest, AnUpdateWhoseSlicesHoldWholeMessagesArrivesUnchanged) {
+  std::string data;
+  for (int m = 0; m < 12; ++m) {
+    data += static_cast<char>(0xF0);
+    for (int i = 1; i < 63; ++i) data += static_cast<char>((m * 5 + i) % 128);
+    data += static_cast<char>(0xF7);
+  }
+  const std::function<void()> senders[] = {
+      [&] {  // the update sender, slices of 256
+        QPointer<M_UP> w = M_UP::ShowWindow();
+        QApplication::processEvents();
+        QTest::mouseClick(w->StartCom, Qt::LeftButton);
+        ASSERT_TRUE(synth.runUntil([&] { return w->PushButton1->isEnabled(); }, 60000));
+        QTest::mouseClick(w->PushButton1, Qt::LeftButton);
+      },
+      [&] {  // the transmit window in its update form
+        QPointer<M_TRN> w = openTransmit(1);
+        QTest::mouseClick(w->StartCom, Qt::LeftButton);
+        ASSERT_TRUE(synth.runUntil([&] { return M_TRN::current() == nullptr; }, 60000));
+      },
+      [&] {  // the updater's own slice sender
+        Rodo_Updater_Module::SendBigSysex();
+        ASSERT_TRUE(synth.runUntil([] { return Midi_OSX_Module::OutputDrained(); }, 60000));
+      },
+  };
+  for (size_t k = 0; k < std::size(senders); ++k) {
+    synth.log.clear();
+    synth.seen = port->sent().size();
+    A_____A.SYSEXSTR = data;
+    A_____A.Update_ON = 1;
+    senders[k]();
+    synth.pump();
+    std::string joined;
+    for (const auto& m : synth.log) joined += m;
+    EXPECT_EQ(joined, data) << "sender " << k;
+    A_____A.Update_ON = 0;
+  }
 }
 
 }  // namespace
