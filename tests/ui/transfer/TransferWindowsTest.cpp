@@ -44,7 +44,7 @@
 #include "support/MidiState.h"
 #include "support/TestPrograms.h"
 #include "ui/app/WindowHooks.h"
-#include "ui/midi/Rodo_Updater_Module.h"
+#include "model/midi/Rodo_Updater_Module.h"
 #include "ui/transfer/M_REC.h"
 #include "ui/transfer/M_TRN.h"
 #include "ui/transfer/M_UP.h"
