@@ -41,6 +41,7 @@
 #include "port/FakeMidiBackend.h"
 #include "port/Midi_OSX_Module.h"
 #include "support/FakePort.h"
+#include "support/BankWindowState.h"
 #include "support/MidiState.h"
 #include "support/Pump.h"
 #include "support/ScriptedDialogs.h"
@@ -124,20 +125,8 @@ class WindowEndings : public ::testing::Test {
   std::vector<std::pair<std::string, std::string>> kept;
 
   void SetUp() override {
-    ResourcePath::setFolder(QStringLiteral(ZID_RESOURCES_DIR));
-    zidtest::resetMidiState();
-    A_____A.NL = "\r";
-    A_____A.Edit_Clasic = true;
-    ZZZZA.reset();
-    Rodo_Lib_Module::reset();
-    Rodo_Bank_Module::reset();
-    Files_Hooks::reset();
-    BankWindowHooks.reset();
-    ToolsHooks.reset();
-    ModelBridge::installForwarders();
-    AppBase::ScreenWidth = [](int) { return 1920; };
+    zidtest::resetForBankWindow();
     dialogs.install();
-    NoteKeys::clear();
     for (int b = 0; b < 7; ++b)
       for (int n = 0; n < 128; ++n) {
         auto p = std::make_shared<Rodo_Program>();

@@ -33,6 +33,7 @@
 #include "port/FakeMidiBackend.h"
 #include "port/Midi_OSX_Module.h"
 #include "support/FakePort.h"
+#include "support/BankWindowState.h"
 #include "support/MidiState.h"
 #include "support/Pump.h"
 #include "support/Screens.h"
@@ -124,19 +125,8 @@ class BankOps : public ::testing::Test {
   MBANK* w = nullptr;
 
   void SetUp() override {
-    ResourcePath::setFolder(QStringLiteral(ZID_RESOURCES_DIR));
-    zidtest::resetMidiState();
-    A_____A.NL = "\r";
-    A_____A.Edit_Clasic = true;
-    Rodo_Lib_Module::reset();
-    Rodo_Bank_Module::reset();
-    Files_Hooks::reset();
-    BankWindowHooks.reset();
-    ToolsHooks.reset();
-    ModelBridge::installForwarders();
-    AppBase::ScreenWidth = [](int) { return 1920; };
+    zidtest::resetForBankWindow();
     dialogs.install();
-    NoteKeys::clear();
     for (int b = 0; b < 7; ++b)
       for (int s = 0; s < 128; ++s) Rodo_Banks::Put(b, s, MakeProg(bankName(b, s), (s % 5) + 1));
     openMidi();
