@@ -1,6 +1,7 @@
 #include "model/core/Additions_Module.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -101,6 +102,16 @@ bool HasRoomIn(const std::string& dir, size_t bytes) {
   return room;
 }
 
+namespace {
+
+// True when both folders are on one file system.
+bool SameDisk(const std::string& a, const std::string& b) {
+  struct stat sa {}, sb {};
+  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev;
+}
+
+}  // namespace
+
 PrefFolderCheck CheckPreferencesFolder() {
   PrefFolderCheck check;
   const std::string prefs = Path_EditorPref();
@@ -110,8 +121,11 @@ PrefFolderCheck CheckPreferencesFolder() {
   check.folderWritable = CanWriteIn(prefs);
   check.dataFolder = Path_Pref_Folder();
   check.dataFolderWritable = !check.dataFolder.empty() && CanWriteIn(check.dataFolder);
+  // The "Quentara" folder is probed too only where it lies on another disk:
+  // the probe writes the size of the largest save each start.
   check.full = !HasRoomIn(prefs, kRoomForSaves) ||
-               (!check.dataFolder.empty() && !HasRoomIn(check.dataFolder, kRoomForSaves));
+               (!check.dataFolder.empty() && !SameDisk(prefs, check.dataFolder) &&
+                !HasRoomIn(check.dataFolder, kRoomForSaves));
   return check;
 }
 
