@@ -64,23 +64,43 @@ bool FakeMidiBackend::send(const std::string& bytes) {
   if (openOutputName.empty() || outputCut || bytes.empty() || failSends || lost_) return false;
   std::lock_guard<std::mutex> lock(mutex_);
   const size_t n = sends_++;
+  // Each message is written in a cycle of its own.
+  const int64_t frame = nextCycle_;
+  nextCycle_ += kCycleFrames;
+  const uint64_t number = wire_.Hand();
+  wire_.Written(number, number, frame);
   auto range = drops_.equal_range(n);
-  if (range.first == range.second) {
+  if (range.first == range.second && !dropAll) {
     sent_.push_back(bytes);
   } else {
     lostMessages_.push_back(bytes);
-    for (auto it = range.first; it != range.second; ++it) tellAt_.push_back(n + it->second);
+    if (dropAll) untold_.push_back({n, frame});
+    for (auto it = range.first; it != range.second; ++it)
+      untold_.push_back({it->second == kNeverTold ? kNeverTold : n + it->second, frame});
     drops_.erase(range.first, range.second);
   }
-  for (auto it = tellAt_.begin(); it != tellAt_.end();) {
-    if (*it <= n) {
+  tellUpTo(n);
+  return true;
+}
+
+void FakeMidiBackend::tellUpTo(size_t n) {
+  for (auto it = untold_.begin(); it != untold_.end();) {
+    if (it->tellAt <= n) {
       ++dropouts_;
-      it = tellAt_.erase(it);
+      wire_.Dropout(it->frame, it->frame);
+      it = untold_.erase(it);
     } else {
       ++it;
     }
   }
-  return true;
+  refreshHeard();
+}
+
+void FakeMidiBackend::refreshHeard() {
+  // Everything before the first cycle whose dropout is still untold is heard.
+  int64_t heard = nextCycle_;
+  for (const Untold& u : untold_) heard = std::min(heard, u.frame);
+  wire_.HeardUntil(heard);
 }
 
 void FakeMidiBackend::dropMessage(size_t at, size_t toldAfter) {
@@ -88,8 +108,21 @@ void FakeMidiBackend::dropMessage(size_t at, size_t toldAfter) {
   drops_.emplace(at, toldAfter);
 }
 
-void FakeMidiBackend::tellDropout() {
+void FakeMidiBackend::tellDropouts() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  tellUpTo(kNeverTold);
+}
+
+void FakeMidiBackend::dropoutInEmptyCycle() {
+  std::lock_guard<std::mutex> lock(mutex_);
   ++dropouts_;
+  wire_.Dropout(nextCycle_, nextCycle_);
+  nextCycle_ += kCycleFrames;
+  refreshHeard();
+}
+
+WireStamps* FakeMidiBackend::wire() {
+  return &wire_;
 }
 
 size_t FakeMidiBackend::sends() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/transfer/WireStamps.h"
 #include "port/MidiBackend.h"
 
 class FakeMidiBackend : public MidiBackend {
@@ -78,17 +79,25 @@ class FakeMidiBackend : public MidiBackend {
   void setServerLostHandler(ServerLostHandler handler) override;
   bool serverLost() const override { return lost_; }
 
-  // The server drops a period, as a busy JACK server does: dropMessage(at)
-  // loses the message sent as number at (counting every send that succeeds,
-  // from 0; its send still succeeds, as the port cannot tell) and tells of
-  // the dropout once toldAfter more messages have been sent (with the loss
-  // when 0). tellDropout() tells of one at once. noticeMs is what
-  // dropoutNoticeMs() answers.
+  // The server drops a period, as a busy JACK server does. Each message
+  // sent is written in a cycle of its own (kCycleFrames long), and the
+  // account (wire()) tells where each went. dropMessage(at) loses the message
+  // sent as number at (counting every send that succeeds, from 0; its send
+  // still succeeds, as the port cannot tell) and tells of the dropout, placed
+  // in that message's cycle, once toldAfter more messages have been sent
+  // (with the loss when 0; kNeverTold: only at tellDropouts()). Until then the
+  // account has not heard of that cycle or any after it. tellDropouts() tells
+  // every dropout still untold at once. dropoutInEmptyCycle() tells of a
+  // dropout in a cycle in which nothing was written. While dropAll is true
+  // every message is lost, its dropout told at once.
+  static constexpr int64_t kCycleFrames = 1024;
+  static constexpr size_t kNeverTold = static_cast<size_t>(-1);
   void dropMessage(size_t at, size_t toldAfter = 0);
-  void tellDropout();
-  int noticeMs = 0;
+  void tellDropouts();
+  void dropoutInEmptyCycle();
+  std::atomic<bool> dropAll{false};
   uint64_t dropouts() const override { return dropouts_; }
-  int dropoutNoticeMs() const override { return noticeMs; }
+  WireStamps* wire() override;
   // Sends that succeeded so far, lost ones included.
   size_t sends();
   // Messages that succeeded and were lost on their way.
@@ -108,7 +117,15 @@ class FakeMidiBackend : public MidiBackend {
   std::atomic<uint64_t> dropouts_{0};
   size_t sends_ = 0;                         // sends that succeeded
   std::multimap<size_t, size_t> drops_;      // send number -> sends until told
-  std::vector<size_t> tellAt_;               // send numbers after which a dropout is told
+  struct Untold {
+    size_t tellAt;  // told once the send of this number has been made
+    int64_t frame;  // the cycle it touched
+  };
+  std::vector<Untold> untold_;
+  void tellUpTo(size_t n);
+  void refreshHeard();
+  WireStamps wire_;
+  int64_t nextCycle_ = 0;
   std::vector<std::string> lostMessages_;
   // Ports taken out by vanish(): true for a source, false for a destination.
   std::multimap<std::string, bool> gone_;

@@ -16,13 +16,17 @@ jack_ringbuffer_t* ringOf(void* p) {
 }
 // Room for a few banks' worth of messages waiting for the next cycle.
 constexpr size_t kRingBytes = 1 << 18;
+// Room for the records of a few thousand cycles; the GUI thread reads them at
+// every send and whenever a transfer asks.
+constexpr size_t kRecordBytes = 1 << 18;
 }  // namespace
 
 JackMidiOutput::JackMidiOutput(const std::string& clientName, const std::string& portName) {
   ringStore_ = jack_ringbuffer_create(kRingBytes);
+  recordStore_ = jack_ringbuffer_create(kRecordBytes);
   jack_status_t status{};
   client_ = jack_client_open(clientName.c_str(), JackNoStartServer, &status);
-  if (client_ == nullptr || ringStore_ == nullptr) return;
+  if (client_ == nullptr || ringStore_ == nullptr || recordStore_ == nullptr) return;
   port_ = jack_port_register(client_, portName.c_str(), JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
   // The server's notices of ports and clients that come and go (set before the
   // client is activated, as JACK requires).
@@ -44,8 +48,6 @@ JackMidiOutput::JackMidiOutput(const std::string& clientName, const std::string&
           return 0;
         },
         this);
-    periodFrames_ = jack_get_buffer_size(client_);
-    sampleRate_ = jack_get_sample_rate(client_);
   }
   if (port_ == nullptr || jack_set_process_callback(client_, &JackMidiOutput::process, this) != 0 ||
       jack_activate(client_) != 0) {
@@ -61,21 +63,48 @@ JackMidiOutput::~JackMidiOutput() {
     jack_client_close(client_);
   }
   if (ringStore_ != nullptr) jack_ringbuffer_free(ringOf(ringStore_));
+  if (recordStore_ != nullptr) jack_ringbuffer_free(ringOf(recordStore_));
 }
 
 int JackMidiOutput::process(unsigned frames, void* self) {
   auto* out = static_cast<JackMidiOutput*>(self);
-  out->periodFrames_.store(frames, std::memory_order_relaxed);
-  void* buffer = jack_port_get_buffer(out->port_, frames);
-  if (buffer == nullptr) return 0;
+  CycleRecord rec;
+  rec.frame = jack_last_frame_time(out->client_);
+  rec.frames = frames;
+  rec.prevFrame = out->prevFrame_;
+  // A dropout told since the last cycle (the xrun callback counts it), or
+  // frames the server skipped between this client's cycles.
+  const uint64_t xruns = out->dropouts_.load(std::memory_order_relaxed);
+  if (xruns != out->seenDropouts_) {
+    rec.dropoutSeen = 1;
+    out->seenDropouts_ = xruns;
+  }
+  if (out->hadCycle_ && rec.frame != out->prevFrame_ + out->prevFrames_) rec.gap = 1;
+  out->write(frames, rec);
+  if (rec.first > 0 || rec.dropoutSeen || rec.gap) out->report(rec);
+  out->prevFrame_ = rec.frame;
+  out->prevFrames_ = frames;
+  out->hadCycle_ = true;
+  out->lastFrames_.store(frames, std::memory_order_relaxed);
+  out->lastFrame_.store(rec.frame, std::memory_order_release);
+  return 0;
+}
+
+void JackMidiOutput::write(unsigned frames, CycleRecord& rec) {
+  void* buffer = jack_port_get_buffer(port_, frames);
+  if (buffer == nullptr) return;
   jack_midi_clear_buffer(buffer);
-  jack_ringbuffer_t* ring = ringOf(out->ringStore_);
+  jack_ringbuffer_t* ring = ringOf(ringStore_);
+  auto touch = [&rec](uint64_t n) {
+    if (rec.first == 0) rec.first = n;
+    rec.last = n;
+  };
   // Each message is its length (4 bytes) and its bytes. One that does not fit
   // in this cycle waits for the next; one larger than a whole cycle can ever
   // hold goes in pieces, one a cycle, so that it never blocks what follows.
-  bool first = true;  // nothing written in this cycle yet
+  bool empty = true;  // nothing written in this cycle yet
   for (;;) {
-    if (out->pieceLeft_ == 0) {
+    if (pieceLeft_ == 0) {
       uint32_t size = 0;
       if (jack_ringbuffer_read_space(ring) < sizeof size) break;
       jack_ringbuffer_peek(ring, reinterpret_cast<char*>(&size), sizeof size);
@@ -85,27 +114,42 @@ int JackMidiOutput::process(unsigned frames, void* self) {
         if (slot == nullptr) break;
         jack_ringbuffer_read_advance(ring, sizeof size);
         jack_ringbuffer_read(ring, reinterpret_cast<char*>(slot), size);
-        first = false;
+        touch(++started_);
+        empty = false;
         continue;
       }
-      if (!first) break;  // an empty buffer next cycle may hold it whole
+      if (!empty) break;  // an empty buffer next cycle may hold it whole
       jack_ringbuffer_read_advance(ring, sizeof size);
-      out->pieceLeft_ = size;
+      pieceLeft_ = size;
+      ++started_;
     }
-    const size_t n = std::min<size_t>(out->pieceLeft_, jack_midi_max_event_size(buffer));
+    const size_t n = std::min<size_t>(pieceLeft_, jack_midi_max_event_size(buffer));
     jack_midi_data_t* slot = n > 0 ? jack_midi_event_reserve(buffer, 0, n) : nullptr;
     if (slot == nullptr) break;
     jack_ringbuffer_read(ring, reinterpret_cast<char*>(slot), n);
-    out->pieceLeft_ -= n;
+    pieceLeft_ -= n;
+    touch(started_);
     break;  // the rest, or what follows, in the next cycle
   }
-  return 0;
+}
+
+// On the process thread: no allocation, no lock. A full ring loses the record,
+// and the GUI thread then holds everything so far in doubt.
+void JackMidiOutput::report(const CycleRecord& r) {
+  jack_ringbuffer_t* ring = ringOf(recordStore_);
+  if (jack_ringbuffer_write_space(ring) < sizeof r) {
+    recordsLost_.store(true, std::memory_order_relaxed);
+    return;
+  }
+  jack_ringbuffer_write(ring, reinterpret_cast<const char*>(&r), sizeof r);
 }
 
 bool JackMidiOutput::send(const std::string& bytes) {
   if (!ok() || bytes.empty()) return false;
   const uint32_t size = static_cast<uint32_t>(bytes.size());
   if (jack_ringbuffer_write_space(ringOf(ringStore_)) < sizeof size + size) return false;
+  wire();  // keeps the record ring from filling up
+  wire_.Hand();
   jack_ringbuffer_write(ringOf(ringStore_), reinterpret_cast<const char*>(&size), sizeof size);
   jack_ringbuffer_write(ringOf(ringStore_), bytes.data(), size);
   return true;
@@ -115,13 +159,46 @@ bool JackMidiOutput::drained() const {
   return !ok() || jack_ringbuffer_read_space(ringOf(ringStore_)) == 0;
 }
 
-int JackMidiOutput::dropoutNoticeMs() const {
-  constexpr int kLeastMs = 50;
-  constexpr int kSlackMs = 20;  // the notice's way from the server to this client
-  const uint32_t frames = periodFrames_.load(std::memory_order_relaxed);
-  if (sampleRate_ == 0) return kLeastMs;
-  const int64_t periodsMs = 3 * static_cast<int64_t>(frames) * 1000 / sampleRate_;
-  return static_cast<int>(std::max<int64_t>(kLeastMs, std::min<int64_t>(periodsMs + kSlackMs, 5000)));
+// The process thread's frames wrap at 2^32; cycles only move forward, so each
+// frame read is placed after the last by the way it moved on.
+int64_t JackMidiOutput::unwrap(uint32_t frame) {
+  if (!unwrapped_) {
+    unwrapped_ = true;
+    lastRaw_ = frame;
+    lastUnwrapped_ = frame;
+    return lastUnwrapped_;
+  }
+  const int32_t moved = static_cast<int32_t>(frame - lastRaw_);
+  if (moved <= 0) return lastUnwrapped_ + moved;
+  lastRaw_ = frame;
+  lastUnwrapped_ += moved;
+  return lastUnwrapped_;
+}
+
+WireStamps& JackMidiOutput::wire() {
+  if (recordStore_ == nullptr) return wire_;
+  // The last cycle first: every record of it and of the cycles before is in
+  // the ring by then.
+  const uint32_t last = lastFrame_.load(std::memory_order_acquire);
+  const uint32_t lastFrames = lastFrames_.load(std::memory_order_relaxed);
+  jack_ringbuffer_t* ring = ringOf(recordStore_);
+  CycleRecord r;
+  while (jack_ringbuffer_read_space(ring) >= sizeof r) {
+    jack_ringbuffer_read(ring, reinterpret_cast<char*>(&r), sizeof r);
+    const int64_t at = unwrap(r.frame);
+    const int64_t period = r.frames;
+    if (r.first > 0) wire_.Written(r.first, r.last, at);
+    if (r.dropoutSeen) wire_.Dropout(at - kReachBefore * period, at + kReachAfter * period);
+    if (r.gap) {
+      const int64_t before = at - static_cast<int64_t>(static_cast<uint32_t>(r.frame - r.prevFrame));
+      wire_.Dropout(before - kReachBefore * period, at + kReachAfter * period);
+    }
+  }
+  if (lastFrames == 0) return wire_;  // no cycle has run yet
+  const int64_t lastAt = unwrap(last);
+  if (recordsLost_.exchange(false, std::memory_order_relaxed)) wire_.Forgot(lastAt);
+  wire_.HeardUntil(lastAt - kReachBefore * static_cast<int64_t>(lastFrames) + 1);
+  return wire_;
 }
 
 bool JackMidiOutput::connect(const std::string& destination) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "model/transfer/WireStamps.h"
+
 typedef struct _jack_client jack_client_t;
 typedef struct _jack_port jack_port_t;
 
@@ -44,6 +46,7 @@ class JackMidiOutput {
 
   // Queues one message for the next cycle; false when it does not fit. A
   // message longer than a cycle can carry leaves in pieces over several cycles.
+  // Each message queued is numbered in the account (wire()).
   bool send(const std::string& bytes);
   // True when every queued message has been written into a cycle.
   bool drained() const;
@@ -52,10 +55,22 @@ class JackMidiOutput {
   // what this port was writing may have been lost. Read from any thread; it
   // never calls into the client, so it holds after the server has gone.
   uint64_t dropouts() const { return dropouts_.load(std::memory_order_relaxed); }
-  // How long after a message has left the ring the server may still tell of
-  // an xrun that took it: three of the server's periods and some slack for
-  // its notice, never less than 50 ms.
-  int dropoutNoticeMs() const;
+
+  // The server's account of the messages sent here (see WireStamps), brought
+  // up to date with what the process thread has reported. GUI thread only.
+  //
+  // Each cycle the process thread stamps the messages it writes into the
+  // port's buffer with the cycle's first frame, and places the server's
+  // dropouts in its cycles: a dropout first seen at the start of cycle F (its
+  // notice reaches the client a little after the period it spoilt), or a gap
+  // in the frame times between two cycles of this client. A busy server's
+  // dropout spoils what was written up to kReachBefore cycles before the cycle
+  // it is first seen in, and, when a client stays stalled, up to kReachAfter
+  // cycles after it: those cycles are in doubt. A cycle is heard once the
+  // process thread has run kReachBefore cycles past it.
+  static constexpr int kReachBefore = 3;
+  static constexpr int kReachAfter = 3;
+  WireStamps& wire();
 
   // Called on JACK's notification thread whenever a port or a client of the
   // server is registered or unregistered. Safe to set from any thread.
@@ -65,7 +80,21 @@ class JackMidiOutput {
   std::vector<std::string> destinations() const;
 
  private:
+  // What the process thread reports of one cycle (see wire()).
+  struct CycleRecord {
+    uint32_t frame = 0;       // the cycle's first frame (wraps)
+    uint32_t frames = 0;      // its length
+    uint64_t first = 0;       // messages written in it, whole or in part: first to last
+    uint64_t last = 0;        // (none when last < first)
+    uint32_t prevFrame = 0;   // the first frame of this client's cycle before
+    uint8_t dropoutSeen = 0;  // the server's count of xruns rose since that cycle
+    uint8_t gap = 0;          // frames were skipped since that cycle
+  };
+
   static int process(unsigned frames, void* self);
+  void write(unsigned frames, CycleRecord& rec);
+  void report(const CycleRecord& r);
+  int64_t unwrap(uint32_t frame);
   void tellPortsChanged();
   void tellServerLost();
 
@@ -78,6 +107,18 @@ class JackMidiOutput {
   std::function<void()> serverLost_;
   std::atomic<bool> lost_{false};
   std::atomic<uint64_t> dropouts_{0};
-  std::atomic<uint32_t> periodFrames_{0};  // the frames of the last cycle (process thread)
-  uint32_t sampleRate_ = 0;
+  // The process thread's side of the account.
+  void* recordStore_ = nullptr;   // a jack_ringbuffer_t of CycleRecords
+  uint64_t started_ = 0;          // messages begun so far
+  uint64_t seenDropouts_ = 0;     // the xrun count at the last cycle
+  bool hadCycle_ = false;
+  uint32_t prevFrame_ = 0, prevFrames_ = 0;
+  std::atomic<uint32_t> lastFrame_{0};    // the first frame of the last cycle run
+  std::atomic<uint32_t> lastFrames_{0};   // and its length (0: none yet)
+  std::atomic<bool> recordsLost_{false};  // the record ring was full
+  // The GUI thread's side.
+  WireStamps wire_;
+  bool unwrapped_ = false;
+  uint32_t lastRaw_ = 0;
+  int64_t lastUnwrapped_ = 0;
 };

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class WireStamps;
+
 class MidiBackend {
  public:
   enum Input { InstrumentIn = 0, KeyboardIn = 1 };
@@ -59,9 +61,11 @@ class MidiBackend {
   // succeeded. A count that only grows for the life of the connection; 0
   // where the system tells of none.
   virtual uint64_t dropouts() const { return 0; }
-  // How long after bytes have left the port layer the server may still tell
-  // of a dropout that took them (a few of its periods); 0 where it tells of none.
-  virtual int dropoutNoticeMs() const { return 0; }
+  // The server's account of what the output wrote (see WireStamps): in which
+  // of its cycles each message went, and which cycles its dropouts can have
+  // touched, brought up to date. nullptr where the system tells nothing of
+  // its cycles (what has left the port layer arrived). GUI thread only.
+  virtual WireStamps* wire() { return nullptr; }
 
   // Called when ports or clients of the system come or go, possibly on a
   // thread of the platform's. A system that gives no such notice never calls

@@ -608,8 +608,8 @@ uint64_t Dropouts() {
   return g_backend ? g_backend->dropouts() : 0;
 }
 
-int DropoutNoticeMs() {
-  return g_backend ? g_backend->dropoutNoticeMs() : 0;
+WireStamps* Wire() {
+  return g_backend ? g_backend->wire() : nullptr;
 }
 
 void MSBMidiActionOutSYX(const std::string& msg) {

@@ -11,6 +11,7 @@
 #include "port/MidiBackend.h"
 
 class MidiOutputQueue;
+class WireStamps;
 
 namespace Midi_OSX_Module {
 
@@ -89,10 +90,11 @@ std::string InputPort();
 // True when nothing sent waits in the output queue or inside the platform port.
 bool OutputDrained();
 // The periods the MIDI server dropped while this connection stood (see
-// MidiBackend::dropouts; a new connection counts from 0 again), and how long
-// after the last bytes left it may still tell of one that took them.
+// MidiBackend::dropouts; a new connection counts from 0 again), and the
+// server's account of what the output wrote (see MidiBackend::wire; nullptr
+// where the system tells nothing of its cycles, or without a connection).
 uint64_t Dropouts();
-int DropoutNoticeMs();
+WireStamps* Wire();
 // Incoming bytes waiting to be handed to the GUI thread, and the incoming
 // events dropped so far because too much was waiting (see MidiInputRelay).
 size_t InputWaitingBytes();

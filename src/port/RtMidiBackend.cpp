@@ -392,8 +392,8 @@ uint64_t RtMidiBackend::dropouts() const {
   return jackOut_ ? jackOut_->dropouts() : 0;
 }
 
-int RtMidiBackend::dropoutNoticeMs() const {
-  return jackOut_ ? jackOut_->dropoutNoticeMs() : 0;
+WireStamps* RtMidiBackend::wire() {
+  return jackOut_ && jackOut_->ok() ? &jackOut_->wire() : nullptr;
 }
 
 void RtMidiBackend::setPortsChangedHandler(PortsChangedHandler handler) {

@@ -50,7 +50,7 @@ class RtMidiBackend : public MidiBackend {
   bool outputDrained() override;
   // Over JACK the server's xruns; other systems tell of none.
   uint64_t dropouts() const override;
-  int dropoutNoticeMs() const override;
+  WireStamps* wire() override;
   // Over JACK the server's notices of ports and clients; other systems give none.
   void setPortsChangedHandler(PortsChangedHandler handler) override;
   bool notifiesPortChanges() const override { return jackOut_ != nullptr; }

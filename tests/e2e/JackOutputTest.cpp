@@ -10,6 +10,7 @@
 #include <chrono>
 #include <thread>
 
+#include "model/transfer/WireStamps.h"
 #include "port/Midi_OSX_Module.h"
 #include "support/JackInstrument.h"
 
@@ -52,16 +53,17 @@ class JackOutput : public zidtest::JackTest {};
 
 TEST_F(JackOutput, TheServersDroppedPeriodsAreCounted) {
   ASSERT_TRUE(zidtest::openEditorPorts());
-  // At least three periods of 1024 frames at 48 kHz before a dropout is
-  // taken as not told.
-  EXPECT_GE(Midi_OSX_Module::DropoutNoticeMs(), 3 * 1024 * 1000 / 48000);
   LateClient late;
   ASSERT_TRUE(late.ok());
+  WireStamps* wire = Midi_OSX_Module::Wire();
+  ASSERT_NE(wire, nullptr);
   const uint64_t before = Midi_OSX_Module::Dropouts();
-  // Three periods late, again until the server has told of it.
+  const uint64_t placedBefore = wire->dropouts();
+  // Three periods late, again until the server has told of it, and the
+  // output's process thread has placed it in its cycles.
   ASSERT_TRUE(zidtest::pumpUntil(
       [&] {
-        if (Midi_OSX_Module::Dropouts() > before) return true;
+        if (Midi_OSX_Module::Dropouts() > before && Midi_OSX_Module::Wire()->dropouts() > placedBefore) return true;
         late.runLate(64);
         return false;
       },

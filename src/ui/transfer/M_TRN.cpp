@@ -8,6 +8,7 @@
 
 #include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
+#include "model/core/ModelClock.h"
 #include "model/core/ZZZZA.h"
 #include "model/files/Files_Hooks.h"
 #include "model/midi/Midi_Module.h"
@@ -45,15 +46,15 @@ M_TRN::M_TRN()
   updateWait_->setInterval(10);
 
   connect(updateWait_, &QTimer::timeout, this, [this] {
-    using TransferSupport::UpdateState;
-    const UpdateState state = TransferSupport::UpdateSent(link_, leave_);
-    if (state == UpdateState::Leaving) return;
+    using State = UpdateSend::State;
+    const State state = update_.Check(ModelClock::NowMs(), port_);
+    if (state == State::Leaving) return;
     updateWait_->stop();
     updateSending_ = false;
-    if (state == UpdateState::Sent)
+    if (state == State::Sent)
       close();
     else
-      Stat->setText(state == UpdateState::Failed ? TR::kSendFailed : TR::kUpdateDroppedOut);
+      Stat->setText(state == State::Failed ? TR::kSendFailed : TR::kUpdateDroppedOut);
   });
 }
 
@@ -99,91 +100,63 @@ void M_TRN::StartCom_Action() {
     return;
   }
   Midi_Module::ClearSendFailure();
-  link_ = TransferSupport::MarkLink();
+  port_ = TransferSupport::Port(TransferSupport::MarkLink());
   A_____A.Transmit_ON = true;
   Rodo_Functions_Module::SaveX = false;
   N_PBN = Rodo_Banks::Cur_PBN();
   PBar->setMaximum(128);
   PBar->setValue(0);
-  phase_ = Phase::Programs;
-  steps_.clear();
-  rewrites_.clear();
-  selected_ = bankBefore_ = -1;
-  smallestRound_ = 0;
-  roundsWithoutProgress_ = 0;
-  const int64_t bank = TR::TransmitStartBank(A_____A.Receive_TYPE, Rodo_Functions_Module::TransmitBank());
-  if (bank >= 0) selectBank(bank);
   StartCom->setEnabled(false);
   transmitting_ = true;
+  // Any other kind selects nothing and its ticks do nothing.
+  const std::vector<int64_t> banks = TR::TransmitBanks(A_____A.Receive_TYPE, Rodo_Functions_Module::TransmitBank());
+  run_ = banks.empty() ? nullptr : std::make_unique<BankTransmit>(banks);
+  if (run_) perform(run_->Begin(ModelClock::NowMs(), port_));
   Timer1->setSingleShot(false);
   Timer1->start();
 }
 
 void M_TRN::sendUpdate() {
   Midi_Module::ClearSendFailure();
-  link_ = TransferSupport::MarkLink();
+  port_ = TransferSupport::Port(TransferSupport::MarkLink());
   Stat->setText(TR::kUpdateSending);
   StartCom->setEnabled(false);
   A_____A.Update_ON = 0;
   updateSending_ = true;
+  update_.Begin(port_);
   Rodo_Updater_Module::SendBigSysex();
-  // The window closes once the last slice has left.
-  leave_.reset();
+  // The window closes once the last slice has arrived.
   updateWait_->start();
 }
 
 void M_TRN::Timer1_Action() {
-  if (TransferSupport::LinkFailedSince(link_)) {
-    sendFailed();
+  if (!run_) {
+    if (transmitting_ && port_.LinkFailed()) stop(TR::kSendFailed);
     return;
   }
-  if (phase_ == Phase::Settling) {
-    settle();
-    return;
-  }
-  // The previous step has not left yet: its tick waits.
-  if (TransferSupport::OutputPending() > 0) return;
-  if (phase_ == Phase::Rewriting) {
-    rewriteNext();
-    return;
-  }
-  const int64_t type = A_____A.Receive_TYPE;
-  const int v = PBar->value();
-  if (v >= 0 && v < 128) {
-    std::shared_ptr<Rodo_Program> p;
-    if (type == 1 || type == 7) {
-      const int64_t bank = Rodo_Banks::Cur_PBN();
-      if (bank < 0 || bank > 6) return;
-      p = Rodo_Banks::Slot(bank, v);
-    } else if (TR::IsPhantomDump(type)) {
-      p = programFor(Rodo_Banks::Cur_PBN(), v);
-    } else {
-      return;
-    }
-    if (p && p->OK() && !writeProgram(Rodo_Banks::Cur_PBN(), v, p)) return;
-    PBar->setValue(v + 1);
-    return;
-  }
-  if (v == 128) endBank();
+  perform(run_->Tick(ModelClock::NowMs(), port_));
+  if (run_->outcome() != BankTransmit::Outcome::Running) ended(run_->outcome());
 }
 
-void M_TRN::selectBank(int64_t bank) {
-  steps_.push_back({bank, -1, TransferSupport::Dropouts()});
-  selected_ = bank;
-  ChangeCurBank(bank);
-}
-
-bool M_TRN::writeProgram(int64_t bank, int64_t slot, const std::shared_ptr<Rodo_Program>& p) {
-  steps_.push_back({bank, slot, TransferSupport::Dropouts()});
-  ZZZZA.Transmit_Preset(p, slot);
-  // Counted only once it went out.
-  if (TransferSupport::LinkFailedSince(link_)) {
-    sendFailed();
-    return false;
+void M_TRN::perform(const BankTransmit::Action& a) {
+  using Kind = BankTransmit::Action::Kind;
+  if (a.kind == Kind::SelectBank) {
+    ChangeCurBank(a.bank);
+    if (!run_->rewriting()) PBar->setValue(static_cast<int>(run_->written()));
+    return;
   }
-  ControlFonts::FitLabel(Stat, QString::fromStdString(TR::TransmitStatus(bank, slot, p->Name)), 11,
-                         ControlFonts::Owner::User);
-  return true;
+  if (a.kind != Kind::Write) return;
+  const std::shared_ptr<Rodo_Program> p = programFor(a.bank, a.slot);
+  // An empty phantom program is skipped (its slot keeps what it holds), yet
+  // counted.
+  if (p && p->OK()) {
+    ZZZZA.Transmit_Preset(p, a.slot);
+    // A write that failed is not counted; the next tick stops the transmit.
+    if (port_.LinkFailed()) return;
+    ControlFonts::FitLabel(Stat, QString::fromStdString(TR::TransmitStatus(a.bank, a.slot, p->Name)), 11,
+                           ControlFonts::Owner::User);
+  }
+  if (!run_->rewriting()) PBar->setValue(static_cast<int>(run_->written()));
 }
 
 std::shared_ptr<Rodo_Program> M_TRN::programFor(int64_t bank, int64_t slot) const {
@@ -199,67 +172,28 @@ std::shared_ptr<Rodo_Program> M_TRN::programFor(int64_t bank, int64_t slot) cons
   return Rodo_Banks::Slot(bank, slot);
 }
 
-void M_TRN::endBank() {
-  const int64_t type = A_____A.Receive_TYPE;
-  if (type == 7 && Rodo_Banks::Cur_PBN() < 6) {
-    PBar->setValue(0);
-    Timer1->stop();
-    selectBank(Rodo_Banks::Cur_PBN() + 1);
-    Timer1->start();
-    return;
+void M_TRN::ended(BankTransmit::Outcome outcome) {
+  switch (outcome) {
+    case BankTransmit::Outcome::Running:
+      return;
+    case BankTransmit::Outcome::Sent:
+      finish();
+      return;
+    case BankTransmit::Outcome::LinkFailed:
+      stop(TR::kSendFailed);
+      return;
+    case BankTransmit::Outcome::DroppedOut: {
+      const std::string text = TR::TransmitDroppedOut(A_____A.Receive_TYPE);
+      stop(text.c_str());
+      return;
+    }
   }
-  if (type == 1 || type == 7 || TR::IsPhantomDump(type)) {
-    phase_ = Phase::Settling;
-    leave_.reset();
-    settle();
-  }
-}
-
-void M_TRN::settle() {
-  if (!leave_.left()) return;
-  std::vector<TR::Rewrite> rewrites = TR::ProgramsToRewrite(steps_, TransferSupport::Dropouts(), bankBefore_);
-  if (rewrites.empty()) {
-    finish();
-    return;
-  }
-  if (smallestRound_ == 0 || rewrites.size() < smallestRound_) {
-    smallestRound_ = rewrites.size();
-    roundsWithoutProgress_ = 0;
-  } else if (++roundsWithoutProgress_ > TR::kMaxRoundsWithoutProgress) {
-    sendFailed();
-    return;
-  }
-  bankBefore_ = selected_;
-  steps_.clear();
-  rewrites_ = std::move(rewrites);
-  nextRewrite_ = 0;
-  phase_ = Phase::Rewriting;
-}
-
-void M_TRN::rewriteNext() {
-  if (nextRewrite_ >= rewrites_.size()) {
-    phase_ = Phase::Settling;
-    leave_.reset();
-    settle();
-    return;
-  }
-  const TR::Rewrite r = rewrites_[nextRewrite_];
-  // Each bank's programs follow a select of their own (the select before
-  // them may have been what the server dropped).
-  if (steps_.empty() || r.bank != selected_) {
-    selectBank(r.bank);
-    return;
-  }
-  ++nextRewrite_;
-  const std::shared_ptr<Rodo_Program> p = programFor(r.bank, r.slot);
-  if (p && p->OK()) writeProgram(r.bank, r.slot, p);
 }
 
 void M_TRN::finish() {
   const int64_t type = A_____A.Receive_TYPE;
   PBar->setValue(0);
   Timer1->stop();
-  phase_ = Phase::Programs;
   if (type == 7) ChangeCurBank(N_PBN);
   StartCom->setEnabled(true);
   Stat->setText(type == 7 ? TR::kBanksSent : TR::kBankSent);
@@ -267,12 +201,11 @@ void M_TRN::finish() {
   if (TR::IsPhantomDump(type)) Files_Hooks::BankDisplayAll();
 }
 
-void M_TRN::sendFailed() {
+void M_TRN::stop(const char* text) {
   Timer1->stop();
-  phase_ = Phase::Programs;
   A_____A.Transmit_ON = false;
   StartCom->setEnabled(true);
-  Stat->setText(TR::kSendFailed);
+  Stat->setText(QString::fromUtf8(text));
   // The bank then current stays; the grid follows it.
   if (transmitting_) Files_Hooks::BankDisplayAll();
   transmitting_ = false;

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "model/core/A_____A.h"
+#include "model/core/ModelClock.h"
 #include "model/files/Files_Hooks.h"
 #include "model/midi/Midi_Module.h"
 #include "model/midi/Rodo_Updater_Module.h"
@@ -100,7 +101,7 @@ void M_UP::StartCom_Action() {
   }
   Files_Hooks::ReplaceNoAnswer();  // an old pick's failure is not this transfer's
   Midi_Module::ClearSendFailure();
-  link_ = TransferSupport::MarkLink();
+  port_ = TransferSupport::Port(TransferSupport::MarkLink());
   StartCom->setEnabled(false);
   HScroll1->setEnabled(false);
   PushButton1->setText("Exit");
@@ -108,26 +109,26 @@ void M_UP::StartCom_Action() {
     Stat->setText(TR::kUpdateSending);
     A_____A.Update_ON = 0;
   }
+  send_.Begin(port_);
   Rodo_Updater_Module::SendBigSysex(PackSize < 1 ? Rodo_Updater_Module::kUpdateSlice : static_cast<size_t>(PackSize));
-  // Exit waits until the last slice has left the output queue.
+  // Exit waits until the last slice has arrived.
   PushButton1->setEnabled(false);
-  leave_.reset();
   waitSent_->start();
   checkSent();
 }
 
 void M_UP::checkSent() {
-  using TransferSupport::UpdateState;
-  switch (TransferSupport::UpdateSent(link_, leave_)) {
-    case UpdateState::Leaving:
+  using State = UpdateSend::State;
+  switch (send_.Check(ModelClock::NowMs(), port_)) {
+    case State::Leaving:
       return;
-    case UpdateState::Failed:
+    case State::Failed:
       Stat->setText(TR::kSendFailed);
       break;
-    case UpdateState::DroppedOut:
+    case State::DroppedOut:
       Stat->setText(TR::kUpdateDroppedOut);
       break;
-    case UpdateState::Sent:
+    case State::Sent:
       break;
   }
   waitSent_->stop();

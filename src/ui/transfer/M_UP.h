@@ -3,13 +3,16 @@
 // (A_____A.SYSEXSTR) in slices of the size on its slider. The slices go to the
 // paced output queue, so the event loop runs on; Exit is enabled when the last
 // slice has left the queue and the port, or at once when the link fails (a
-// send fails or the output's port goes), which the window then says. When the
-// MIDI server dropped out while the slices left, the window says that the
-// update has to be sent again instead of leaving its sending text. Until the
+// send fails or the output's port goes), which the window then says. When a
+// slice was written in a cycle that a dropout of the MIDI server can have
+// touched, the window says that the update has to be sent again instead of
+// leaving its sending text. Until the
 // last slice has left, Escape and the close button wait as Exit does; at any
 // other time they end the window as Cancel/Exit does, the pending update with it.
 
 #include <cstdint>
+
+#include "model/transfer/UpdateSend.h"
 
 #include "ui/core/EndingDialog.h"
 #include "ui/transfer/TransferSupport.h"
@@ -56,6 +59,6 @@ class M_UP : public EndingDialog {
   void checkSent();
 
   QTimer* waitSent_ = nullptr;
-  TransferSupport::LinkMark link_;
-  TransferSupport::LeaveWatch leave_;
+  TransferSupport::Port port_;
+  UpdateSend send_;
 };

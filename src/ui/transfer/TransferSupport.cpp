@@ -30,7 +30,7 @@ size_t OutputPending() {
 }
 
 LinkMark MarkLink() {
-  return LinkMark{Midi_Module::SendFailures(), Dropouts()};
+  return LinkMark{Midi_Module::SendFailures()};
 }
 
 bool LinkFailedSince(const LinkMark& mark) {
@@ -41,27 +41,22 @@ uint64_t Dropouts() {
   return portLayerOutput() ? Midi_OSX_Module::Dropouts() : 0;
 }
 
-int DropoutNoticeMs() {
-  return portLayerOutput() ? Midi_OSX_Module::DropoutNoticeMs() : 0;
+namespace {
+// The account of the port layer's output, brought up to date; nullptr where
+// there is none (no port layer, or a system that tells nothing of its cycles).
+WireStamps* wire() {
+  return portLayerOutput() ? Midi_OSX_Module::Wire() : nullptr;
+}
+}  // namespace
+
+uint64_t Port::Handed() const {
+  const WireStamps* w = wire();
+  return w != nullptr ? w->handed() : 0;
 }
 
-bool DroppedOutSince(const LinkMark& mark) {
-  return Dropouts() != mark.dropouts;
-}
-
-bool LeaveWatch::left() {
-  if (OutputPending() > 0) {
-    since_.invalidate();
-    return false;
-  }
-  if (!since_.isValid()) since_.start();
-  return since_.elapsed() >= DropoutNoticeMs();
-}
-
-UpdateState UpdateSent(const LinkMark& mark, LeaveWatch& watch) {
-  if (LinkFailedSince(mark)) return UpdateState::Failed;
-  if (!watch.left()) return UpdateState::Leaving;
-  return DroppedOutSince(mark) ? UpdateState::DroppedOut : UpdateState::Sent;
+WireStamps::Fate Port::FateOf(uint64_t from, uint64_t to) const {
+  const WireStamps* w = wire();
+  return w != nullptr ? w->FateOf(from, to) : WireStamps::Fate::Arrived;
 }
 
 void SetUpDialog(QWidget* w, int width, int height, const char* title) {

@@ -2,9 +2,10 @@
 // What the transfer windows share: the state of the output port and the
 // windows' common look.
 
-#include <QElapsedTimer>
 #include <cstddef>
 #include <cstdint>
+
+#include "model/transfer/TransferPort.h"
 
 class QWidget;
 
@@ -22,44 +23,33 @@ size_t OutputPending();
 // failed since: a send failed (also one that failed and was cleared again when
 // the port came back), or the output is no longer connected. A transfer
 // without acknowledgement reports success only when this stays false until
-// everything it sent has left.
+// everything it sent has arrived.
 struct LinkMark {
   uint64_t failures = 0;
-  uint64_t dropouts = 0;
 };
 LinkMark MarkLink();
 bool LinkFailedSince(const LinkMark& mark);
 
-// The periods the MIDI server dropped (JACK's xruns; 0 on a system that
-// tells of none, and under a test's recorder): what was leaving then may not
-// have arrived although every send succeeded. And how long after the last
-// bytes left the server may still tell of a dropout that took them.
+// The periods the MIDI server dropped so far (JACK's xruns; 0 on a system
+// that tells of none, and under a test's recorder).
 uint64_t Dropouts();
-int DropoutNoticeMs();
-// True when the server told of a dropout since the mark.
-bool DroppedOutSince(const LinkMark& mark);
 
-// Waits, a window's tick at a time, until what a transfer handed to the
-// output has left and the server has had the time to tell of a dropout that
-// took its last bytes.
-class LeaveWatch {
+// The output as a transfer that sends without answers sees it (see
+// TransferPort), from its mark on: the paced queue and the port layer, and
+// the server's account of what they wrote where the system gives one.
+class Port : public TransferPort {
  public:
-  // True once nothing waits in the output and DropoutNoticeMs() has passed
-  // since it was first found so; false while something waits.
-  bool left();
-  // Starts again: the next left() looks afresh.
-  void reset() { since_.invalidate(); }
+  Port() = default;
+  explicit Port(LinkMark mark) : mark_(mark) {}
+  bool LinkFailed() const override { return LinkFailedSince(mark_); }
+  size_t Waiting() const override { return OutputPending(); }
+  uint64_t Handed() const override;
+  WireStamps::Fate FateOf(uint64_t from, uint64_t to) const override;
 
  private:
-  QElapsedTimer since_;
+  LinkMark mark_;
 };
 
-// Where an update's slices are, from its mark on: on their way, all left,
-// or left over a link that failed or a server that dropped out (then the
-// whole update has to be sent again: it cannot be sent again in part). The
-// one check of every window that sends an update.
-enum class UpdateState { Leaving, Sent, Failed, DroppedOut };
-UpdateState UpdateSent(const LinkMark& mark, LeaveWatch& watch);
 // Fixed size, the dialog's frame (close and minimise boxes), application
 // modal, centred on the main screen, the controls' 11-pixel font.
 void SetUpDialog(QWidget* w, int width, int height, const char* title);

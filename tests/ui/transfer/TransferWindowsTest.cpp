@@ -1018,12 +1018,14 @@ void AddSelect(std::vector<std::string>& msgs, int64_t bank) {
 
 }  // namespace
 
-// The server drops the period a message left in (the fake loses it while its
-// send succeeds) and tells of it with that send or some sends later. After
-// its last program the transmit writes again the programs near each dropout,
-// each bank's after a select of its own, in rounds until one passes without a
-// dropout, and says it is done only once they have left: the instrument then
-// holds every program, as after a transmit without loss.
+// The server drops the period a message was written in (the fake loses it
+// while its send succeeds; each message has a cycle of its own) and tells of
+// it with that send or some sends later, naming the cycle. After its last
+// program the transmit writes again exactly the programs written in such a
+// cycle, each bank's after a select of its own, in rounds until one has
+// nothing in doubt, and says it is done only once they have arrived: the
+// instrument then holds every program, as after a transmit without loss. A
+// dropout in a cycle in which nothing was written costs nothing.
 TEST_F(TransferWindowsTest, TransmitOverAServerThatDropsAPeriodWritesAgainWhatItMayHaveTaken) {
   struct Lost {
     size_t at;         // the message lost, counted from Start's first
@@ -1040,19 +1042,18 @@ TEST_F(TransferWindowsTest, TransmitOverAServerThatDropsAPeriodWritesAgainWhatIt
     int64_t kind;  // 1: the current bank (C), 7: all seven
     std::vector<Lost> lost;
     std::vector<Round> rounds;  // written after the last program
+    int emptyCycleAt = -1;      // a dropout in an empty cycle once this many programs are out
   } cases[] = {
-      {"C-041 lost, told at once", 1, {{2 + 40, 0}}, {{{2, {38, 39, 40, 41}}}}},
-      {"C-041 lost, told two programs later", 1, {{2 + 40, 2}}, {{{2, {40, 41, 42, 43}}}}},
-      {"the last program lost", 1, {{2 + 127, 0}}, {{{2, {125, 126, 127}}}}},
-      {"C-041 lost, then the first of its rewrites",
-       1,
-       {{2 + 40, 0}, {2 + 128 + 2, 0}},
-       {{{2, {38, 39, 40, 41}}}, {{2, {38, 39, 40, 41}}}}},
-      {"all banks: F-100 lost, told a program later", 7, {{5 * 130 + 2 + 99, 1}}, {{{5, {98, 99, 100, 101}}}}},
+      {"C-041 lost, told at once", 1, {{2 + 40, 0}}, {{{2, {40}}}}},
+      {"C-041 lost, told three programs later", 1, {{2 + 40, 3}}, {{{2, {40}}}}},
+      {"C-041 lost, told six programs later", 1, {{2 + 40, 6}}, {{{2, {40}}}}},
+      {"the last program lost", 1, {{2 + 127, 0}}, {{{2, {127}}}}},
+      {"C-041 lost, then its rewrite", 1, {{2 + 40, 0}, {2 + 128 + 2, 0}}, {{{2, {40}}}, {{2, {40}}}}},
+      {"a dropout in a cycle with nothing written", 1, {}, {}, 60},
+      {"all banks: F-100 lost, told a program later", 7, {{5 * 130 + 2 + 99, 1}}, {{{5, {99}}}}},
       // D's programs went into C: both are written again whole.
       {"all banks: the select of bank D lost", 7, {{3 * 130 + 1, 0}}, {{{2, all()}, {3, all()}}}},
   };
-  port->noticeMs = 20;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     synth = FakeInstrument();
@@ -1063,16 +1064,25 @@ TEST_F(TransferWindowsTest, TransmitOverAServerThatDropsAPeriodWritesAgainWhatIt
     const size_t base = port->sends();
     for (const Lost& l : c.lost) port->dropMessage(base + l.at, l.toldAfter);
     const size_t lostBefore = port->lost().size();
+    const uint64_t dropoutsBefore = port->dropouts();
     const char* done = c.kind == 7 ? "Banks Sent!" : "Bank Sent!";
     size_t arrivedAtDone = 0;
+    bool emptyCycleTold = false;
     QTest::mouseClick(w->StartCom, Qt::LeftButton);
     ASSERT_TRUE(synth.runUntil(
         [&] {
+          if (c.emptyCycleAt >= 0 && !emptyCycleTold && w->PBar->value() >= c.emptyCycleAt) {
+            port->dropoutInEmptyCycle();
+            emptyCycleTold = true;
+          }
           if (w->Stat->text() != done) return false;
           arrivedAtDone = port->sent().size();
           return true;
         },
         120000));
+    if (c.emptyCycleAt >= 0) {
+      EXPECT_EQ(port->dropouts(), dropoutsBefore + 1);
+    }
 
     // What left: the transmit as ever, then the rounds of rewrites, then (all
     // banks) the select of the bank current at Start; nothing after the text.
@@ -1111,66 +1121,81 @@ TEST_F(TransferWindowsTest, TransmitOverAServerThatDropsAPeriodWritesAgainWhatIt
   }
 }
 
-// A dropout told only after the last program has left, while the server may
-// still tell of one, is heard: "Bank Sent!" waits for that time.
+// The last program lost and its dropout told only after it left: until the
+// server has told of that cycle, "Bank Sent!" waits; then the program is
+// written again.
 TEST_F(TransferWindowsTest, TransmitWaitsForADropoutToldAfterItsLastProgramLeft) {
-  port->noticeMs = 1500;
   Rodo_Banks::SetCurrentBank(1);
   QPointer<M_TRN> w = openTransmit(1);
+  const size_t base = port->sends();
+  port->dropMessage(base + 2 + 127, FakeMidiBackend::kNeverTold);
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
-  ASSERT_TRUE(synth.runUntil([&] { return synth.writes().size() == 129u; }, 60000));
+  ASSERT_TRUE(synth.runUntil([&] { return port->sends() == base + 130; }, 60000));
+  // Ticks go by; the transmit still waits for the server's word on the last cycle.
+  const int ticks = 20;
+  int seen = 0;
+  QObject::connect(w->Timer1, &QTimer::timeout, w, [&seen] { ++seen; });
+  ASSERT_TRUE(synth.runUntil([&] { return seen >= ticks; }, 60000));
   EXPECT_NE(w->Stat->text(), "Bank Sent!");
-  port->tellDropout();
+  EXPECT_FALSE(w->StartCom->isEnabled());
+  EXPECT_EQ(synth.writes().size(), 1u + 127u);  // the select, B-001 to B-127
+  port->tellDropouts();
   ASSERT_TRUE(synth.runUntil([&] { return w->Stat->text() == "Bank Sent!"; }, 60000));
   const auto writes = synth.writes();
-  ASSERT_EQ(writes.size(), 129u + 4u);
-  EXPECT_EQ(writes[129], SelectOf(1, 1));
-  for (int64_t n : {125, 126, 127}) EXPECT_EQ(writes[static_cast<size_t>(n + 5)], WriteOf(1, n));
+  ASSERT_EQ(writes.size(), 128u + 2u);
+  EXPECT_EQ(writes[128], SelectOf(1, 1));
+  EXPECT_EQ(writes[129], WriteOf(1, 127));
 }
 
-// A server that drops out in every round of rewrites, so that the rounds stop
-// getting smaller: the transmit gives up as over a failed link, never saying
-// "Bank Sent!".
+// A server that loses everything, round after round: the transmit gives up
+// within three times its first pass (at the first pass's pace), saying that
+// the server dropped out, never "Bank Sent!" nor the failed link's text.
 TEST_F(TransferWindowsTest, TransmitOverAServerThatKeepsDroppingOutStopsAndSaysSo) {
-  port->noticeMs = 200;  // every round is seen telling of one
-  Rodo_Banks::SetCurrentBank(0);
-  QPointer<M_TRN> w = openTransmit(1);
-  port->dropMessage(port->sends() + 2 + 127);
-  bool sawDone = false;
-  size_t seen = 0;
-  QTest::mouseClick(w->StartCom, Qt::LeftButton);
-  ASSERT_TRUE(synth.runUntil(
-      [&] {
-        sawDone = sawDone || w->Stat->text() == "Bank Sent!";
-        const size_t n = port->sent().size();
-        if (n > 2 + 127 && n != seen) port->tellDropout();  // during every round
-        seen = n;
-        return w->Stat->text() == Transfer_Rules::kSendFailed;
-      },
-      60000));
-  EXPECT_FALSE(sawDone);
-  EXPECT_TRUE(w->StartCom->isEnabled());
-  EXPECT_FALSE(A_____A.Transmit_ON);
-  int rounds = 0;
-  for (size_t i = 2 + 127; i < synth.log.size(); ++i)
-    if (IsBankSelect(synth.log[i])) ++rounds;
-  EXPECT_EQ(rounds, 1 + Transfer_Rules::kMaxRoundsWithoutProgress);
+  for (int64_t kind : {1, 7}) {
+    SCOPED_TRACE(kind);
+    Rodo_Banks::SetCurrentBank(0);
+    QPointer<M_TRN> w = openTransmit(kind);
+    port->dropAll = true;
+    const size_t base = port->sends();
+    bool sawDone = false;
+    const std::string text = Transfer_Rules::TransmitDroppedOut(kind);
+    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    ASSERT_TRUE(synth.runUntil(
+        [&] {
+          sawDone = sawDone || w->Stat->text().endsWith("Sent!");
+          return w->Stat->text() == QString::fromStdString(text);
+        },
+        240000));
+    port->dropAll = false;
+    EXPECT_FALSE(sawDone);
+    EXPECT_TRUE(w->StartCom->isEnabled());
+    EXPECT_FALSE(A_____A.Transmit_ON);
+    // The first pass, then at most what two more passes hold.
+    const size_t pass = kind == 7 ? 7u * 130u : 130u;
+    EXPECT_GT(port->sends() - base, pass);
+    EXPECT_LE(port->sends() - base, 3 * pass);
+    w->close();
+    QApplication::processEvents();
+  }
 }
 
-// An update cannot be sent again in part: when the server dropped out while
-// its slices left (told with a lost slice, or only after the last one left
-// while it may still tell), the update window and the transmit window's
-// update form say that it has to be sent again, instead of their success.
+// An update cannot be sent again in part: when a slice was written in a cycle
+// a dropout can have touched (told with the slice, or only after the last one
+// left), the update window and the transmit window's update form say that it
+// has to be sent again, instead of their success. A dropout in a cycle with
+// no slice in it leaves the update whole: success.
 TEST_F(TransferWindowsTest, AnUpdateOverAServerThatDroppedOutSaysToSendItAgain) {
+  enum class Drop { Slice, SliceToldLate, EmptyCycle };
   struct Case {
     bool transmitWindow;
-    bool late;  // told after the last slice left; else slice 2 of 4 is lost
-  } cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+    Drop drop;
+  } cases[] = {{false, Drop::Slice},      {false, Drop::SliceToldLate}, {false, Drop::EmptyCycle},
+               {true, Drop::Slice},       {true, Drop::SliceToldLate},  {true, Drop::EmptyCycle}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.transmitWindow ? "transmit window" : "update window") + (c.late ? ", late" : ""));
+    SCOPED_TRACE(std::string(c.transmitWindow ? "transmit window" : "update window") + " " +
+                 std::to_string(static_cast<int>(c.drop)));
     synth.log.clear();
     synth.seen = port->sent().size();
-    port->noticeMs = c.late ? 1500 : 20;
     A_____A.SYSEXSTR = UpdateData(1000);
     A_____A.Update_ON = 1;
     QLabel* stat = nullptr;
@@ -1184,25 +1209,41 @@ TEST_F(TransferWindowsTest, AnUpdateOverAServerThatDroppedOutSaysToSendItAgain) 
       QApplication::processEvents();
       stat = u->Stat, start = u->StartCom, w = u;
     }
-    if (!c.late) port->dropMessage(port->sends() + 1);
+    const size_t base = port->sends();
+    if (c.drop == Drop::Slice) port->dropMessage(base + 1);
+    if (c.drop == Drop::SliceToldLate) port->dropMessage(base + 1, FakeMidiBackend::kNeverTold);
     QTest::mouseClick(start, Qt::LeftButton);
-    if (c.late) {
-      ASSERT_TRUE(synth.runUntil([&] { return synth.log.size() == 4u; }, 60000));
+    if (c.drop == Drop::EmptyCycle) {
+      ASSERT_TRUE(synth.runUntil([&] { return port->sends() >= base + 2; }, 60000));
+      port->dropoutInEmptyCycle();
+      if (c.transmitWindow) {
+        ASSERT_TRUE(synth.runUntil([&] { return w.isNull(); }, 60000));  // sent: the window closes
+      } else {
+        ASSERT_TRUE(synth.runUntil([&] { return M_UP::current()->PushButton1->isEnabled(); }, 60000));
+        EXPECT_EQ(stat->text(), Transfer_Rules::kUpdateSending);
+      }
+      EXPECT_EQ(synth.log.size(), 4u);
+      if (!w.isNull()) w->close();
+      QApplication::processEvents();
+      continue;
+    }
+    if (c.drop == Drop::SliceToldLate) {
+      ASSERT_TRUE(synth.runUntil([&] { return port->sends() == base + 4; }, 60000));
       EXPECT_EQ(stat->text(), Transfer_Rules::kUpdateSending);
       if (!c.transmitWindow) {
         EXPECT_FALSE(M_UP::current()->PushButton1->isEnabled());
       }
-      port->tellDropout();
+      port->tellDropouts();
     }
     ASSERT_TRUE(synth.runUntil([&] { return stat->text() == Transfer_Rules::kUpdateDroppedOut; }, 60000));
     ASSERT_FALSE(w.isNull());  // the window stays to say so
     if (!c.transmitWindow) {
       EXPECT_TRUE(M_UP::current()->PushButton1->isEnabled());  // Exit
     }
-    EXPECT_EQ(synth.log.size(), c.late ? 4u : 3u);
+    EXPECT_EQ(synth.log.size(), 3u);
     EXPECT_EQ(A_____A.Update_ON, 0);
-    if (c.transmitWindow && !c.late) saveScreen(w, "M_TRN_update_dropped.png");
-    if (!c.transmitWindow && !c.late) saveScreen(w, "M_UP_dropped.png");
+    if (c.transmitWindow && c.drop == Drop::Slice) saveScreen(w, "M_TRN_update_dropped.png");
+    if (!c.transmitWindow && c.drop == Drop::Slice) saveScreen(w, "M_UP_dropped.png");
     w->close();
     QApplication::processEvents();
     EXPECT_EQ(M_UP::current(), nullptr);

@@ -1,0 +1,134 @@
+#include "model/transfer/BankTransmit.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+namespace {
+constexpr int64_t kPrograms = 128;
+}  // namespace
+
+BankTransmit::BankTransmit(std::vector<int64_t> banks) : banks_(std::move(banks)) {}
+
+BankTransmit::Action BankTransmit::Begin(int64_t nowMs, const TransferPort& port) {
+  beganMs_ = nowMs;
+  if (banks_.empty()) {
+    phase_ = Phase::Over;
+    outcome_ = Outcome::Sent;
+    return {};
+  }
+  return send({Action::Kind::SelectBank, banks_.front(), -1}, port);
+}
+
+BankTransmit::Action BankTransmit::send(Action a, const TransferPort& port) {
+  current_ = Step{a.bank, a.kind == Action::Kind::Write ? a.slot : -1, port.Handed(), 0};
+  leaving_ = true;
+  if (a.kind == Action::Kind::SelectBank) selected_ = a.bank;
+  return a;
+}
+
+BankTransmit::Action BankTransmit::giveUp(Outcome why) {
+  phase_ = Phase::Over;
+  outcome_ = why;
+  leaving_ = false;
+  return {};
+}
+
+bool BankTransmit::overBudget(int64_t nowMs, size_t steps) const {
+  return static_cast<double>(nowMs) + static_cast<double>(steps) * stepMs_ > static_cast<double>(budgetEndMs_);
+}
+
+BankTransmit::Action BankTransmit::Tick(int64_t nowMs, const TransferPort& port) {
+  if (phase_ == Phase::Over) return {};
+  if (port.LinkFailed()) return giveUp(Outcome::LinkFailed);
+  if (budgetEndMs_ >= 0 && nowMs >= budgetEndMs_) return giveUp(Outcome::DroppedOut);
+  if (leaving_) {
+    if (port.Waiting() > 0) return {};
+    leaving_ = false;
+    current_.to = port.Handed();
+    steps_.push_back(current_);
+  }
+  if (phase_ == Phase::Programs) {
+    if (slot_ < kPrograms) return send({Action::Kind::Write, bank(), slot_++}, port);
+    if (bankIndex_ + 1 < banks_.size()) {
+      ++bankIndex_;
+      slot_ = 0;
+      return send({Action::Kind::SelectBank, bank(), -1}, port);
+    }
+    // The first pass has left: it sets the pace and the time the transmit may take.
+    const int64_t passMs = std::max<int64_t>(0, nowMs - beganMs_);
+    budgetEndMs_ = beganMs_ + kBudgetPasses * passMs;
+    stepMs_ = static_cast<double>(passMs) / static_cast<double>(std::max<size_t>(1, steps_.size()));
+    phase_ = Phase::Settling;
+    settleSinceMs_ = nowMs;
+  }
+  if (phase_ == Phase::Settling) {
+    Action a = settle(nowMs, port);
+    if (phase_ != Phase::Rewriting) return a;
+  }
+  if (nextRewrite_ >= rewrites_.size()) {
+    phase_ = Phase::Settling;
+    settleSinceMs_ = nowMs;
+    return settle(nowMs, port);
+  }
+  const Rewrite r = rewrites_[nextRewrite_];
+  // Each bank's programs follow a select of their own: the select before them
+  // may have been what the server dropped.
+  if (steps_.empty() || r.bank != selected_) return send({Action::Kind::SelectBank, r.bank, -1}, port);
+  ++nextRewrite_;
+  ++rewritten_;
+  return send({Action::Kind::Write, r.bank, r.slot}, port);
+}
+
+BankTransmit::Action BankTransmit::settle(int64_t nowMs, const TransferPort& port) {
+  std::vector<bool> lost(steps_.size(), false);
+  bool waiting = false;
+  for (size_t i = 0; i < steps_.size(); ++i) {
+    const WireStamps::Fate f = port.FateOf(steps_[i].from, steps_[i].to);
+    if (f == WireStamps::Fate::Arrived) continue;
+    lost[i] = true;
+    if (f == WireStamps::Fate::Waiting) waiting = true;
+  }
+  // Untold for too long: what is still untold counts as lost.
+  if (waiting && nowMs - settleSinceMs_ < kHeardWaitMs) return {};
+  std::vector<Rewrite> rewrites = RewritesOf(steps_, lost, bankBefore_);
+  if (rewrites.empty()) {
+    phase_ = Phase::Over;
+    outcome_ = Outcome::Sent;
+    return {};
+  }
+  if (overBudget(nowMs, rewrites.size())) return giveUp(Outcome::DroppedOut);
+  bankBefore_ = selected_;
+  steps_.clear();
+  rewrites_ = std::move(rewrites);
+  nextRewrite_ = 0;
+  ++rounds_;
+  phase_ = Phase::Rewriting;
+  return {};
+}
+
+std::vector<BankTransmit::Rewrite> BankTransmit::RewritesOf(const std::vector<Step>& steps,
+                                                            const std::vector<bool>& lost, int64_t bankBefore) {
+  std::set<std::pair<int64_t, int64_t>> out;
+  int64_t selected = bankBefore;  // the bank selected before step i
+  for (size_t i = 0; i < steps.size(); ++i) {
+    const Step& s = steps[i];
+    const bool inDoubt = i < lost.size() && lost[i];
+    if (s.slot >= 0) {
+      if (inDoubt) out.insert({s.bank, s.slot});
+      continue;
+    }
+    if (inDoubt) {
+      // The programs after a lost select went into the bank selected before it.
+      for (size_t j = i + 1; j < steps.size() && steps[j].slot >= 0; ++j) {
+        out.insert({s.bank, steps[j].slot});
+        if (selected >= 0 && selected != s.bank) out.insert({selected, steps[j].slot});
+      }
+    }
+    selected = s.bank;
+  }
+  std::vector<Rewrite> rewrites;
+  rewrites.reserve(out.size());
+  for (const auto& [bank, slot] : out) rewrites.push_back({bank, slot});
+  return rewrites;
+}

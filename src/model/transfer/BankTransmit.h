@@ -1,0 +1,130 @@
+#pragma once
+// A bank transmit as a conversation with the MIDI output: which step goes out
+// next (a bank select or a program write), when, and when the transmit is
+// over. The transmit window (M_TRN) is its shell: it asks at each tick, sends
+// what it is told, and shows the progress and the final text.
+//
+// The instrument answers nothing to a program write, so a transmit knows
+// what arrived only from the output: a send that failed or a link that went
+// ends it at once (LinkFailed). Over a MIDI server that drops a period now and
+// then (a busy JACK server) every send succeeds, yet what was written in or
+// near that period may be lost; the server's account (WireStamps) tells which
+// messages may have been. The transmit therefore:
+//
+// - sends its first pass: each bank's select, then its programs 0 to 127,
+//   each step once the one before has left the output;
+// - settles: once the last step has left, it waits until the server has told
+//   of every dropout that can have touched what it sent (at most kHeardWaitMs:
+//   what is still untold then counts as lost), and finds the steps that may
+//   have been lost: a program write in doubt is written again; a bank select
+//   in doubt may have left the programs after it in the bank selected before,
+//   so those programs are written again into both banks (the other bank's own
+//   programs put back);
+// - writes those programs again, each bank's after a select of its own (a
+//   program write only stores, so a second one does no harm), and settles
+//   again, round after round, until a round has nothing in doubt: Sent.
+//
+// A server that keeps dropping out would keep it going: a transmit ends within
+// kBudgetPasses times its first pass. A round that cannot end within that
+// time (at the first pass's pace), or a wait that passes it, gives up:
+// DroppedOut.
+//
+// Time is the model's clock, in milliseconds, passed in by the caller.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "model/transfer/TransferPort.h"
+
+class BankTransmit {
+ public:
+  // The most a transmit may take, in times its first pass.
+  static constexpr int64_t kBudgetPasses = 3;
+  // The longest wait for the server's account of what was sent.
+  static constexpr int64_t kHeardWaitMs = 5000;
+
+  enum class Outcome { Running, Sent, DroppedOut, LinkFailed };
+
+  // What the window does at this tick.
+  struct Action {
+    enum class Kind { Nothing, SelectBank, Write };
+    Kind kind = Kind::Nothing;
+    int64_t bank = -1;
+    int64_t slot = -1;  // of a write
+    bool operator==(const Action&) const = default;
+  };
+
+  // A program to write again: slot of bank.
+  struct Rewrite {
+    int64_t bank = 0;
+    int64_t slot = 0;
+    bool operator==(const Rewrite&) const = default;
+  };
+
+  // A transmit of banks in this order, each written from program 0 to 127
+  // after a select of its own.
+  explicit BankTransmit(std::vector<int64_t> banks);
+
+  // Start: the select of the first bank, to be sent at once.
+  Action Begin(int64_t nowMs, const TransferPort& port);
+  // One tick: the next step to send, or Nothing (the last step is still
+  // leaving, the server's account is awaited, or the transmit is over).
+  Action Tick(int64_t nowMs, const TransferPort& port);
+
+  Outcome outcome() const { return outcome_; }
+  // The first pass's progress: the bank being written and the programs of it
+  // handed out so far (0 to 128).
+  int64_t bank() const { return banks_.empty() ? -1 : banks_[bankIndex_]; }
+  int64_t written() const { return slot_; }
+  // True while programs are written again.
+  bool rewriting() const { return phase_ == Phase::Rewriting; }
+  // Rounds of rewrites begun, and the programs they wrote in all.
+  int rounds() const { return rounds_; }
+  size_t rewritten() const { return rewritten_; }
+
+  // The steps of a round, each with the messages it sent, and what the server
+  // tells of them.
+  struct Step {
+    int64_t bank = 0;
+    int64_t slot = -1;  // -1: the select of bank
+    uint64_t from = 0;  // its messages: from + 1 to to
+    uint64_t to = 0;
+  };
+  // The programs to write again after a round of steps, of which lost are in
+  // doubt (by index), bankBefore being the bank selected before the round
+  // (-1: not known). Grouped by bank in ascending order, slots ascending, each
+  // once.
+  static std::vector<Rewrite> RewritesOf(const std::vector<Step>& steps, const std::vector<bool>& lost,
+                                         int64_t bankBefore);
+
+ private:
+  enum class Phase { Programs, Settling, Rewriting, Over };
+
+  Action send(Action a, const TransferPort& port);
+  Action settle(int64_t nowMs, const TransferPort& port);
+  Action giveUp(Outcome why);
+  bool overBudget(int64_t nowMs, size_t steps) const;
+
+  std::vector<int64_t> banks_;
+  size_t bankIndex_ = 0;
+  int64_t slot_ = 0;
+  Phase phase_ = Phase::Programs;
+  Outcome outcome_ = Outcome::Running;
+
+  bool leaving_ = false;  // the last step sent has not been seen to leave yet
+  Step current_;
+  std::vector<Step> steps_;  // of this round, left
+  int64_t selected_ = -1;    // the bank this transmit selected last
+  int64_t bankBefore_ = -1;  // the bank selected when this round began
+
+  std::vector<Rewrite> rewrites_;
+  size_t nextRewrite_ = 0;
+  int rounds_ = 0;
+  size_t rewritten_ = 0;
+
+  int64_t beganMs_ = 0;
+  int64_t settleSinceMs_ = -1;
+  int64_t budgetEndMs_ = -1;  // set once the first pass has left
+  double stepMs_ = 0;         // the first pass's time a step
+};

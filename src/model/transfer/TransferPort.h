@@ -1,0 +1,28 @@
+#pragma once
+// What a transfer that sends without answers (a bank transmit, an update)
+// asks of the MIDI output, step by step: whether the link still stands, what
+// still waits to leave, and what the server tells of what left (see
+// WireStamps). The transfer windows answer it from the port layer; tests
+// script it.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "model/transfer/WireStamps.h"
+
+class TransferPort {
+ public:
+  virtual ~TransferPort() = default;
+  // A send failed, or the output's connection went, since the transfer began.
+  virtual bool LinkFailed() const = 0;
+  // Messages of the editor still waiting in front of the server: in the paced
+  // queue, or in the port's own buffer.
+  virtual size_t Waiting() const = 0;
+  // Messages handed to the server so far: the number of the last one (0 where
+  // the output numbers none).
+  virtual uint64_t Handed() const = 0;
+  // What the server tells of messages from + 1 to to (see WireStamps::FateOf).
+  // An output that tells nothing of the server's cycles answers Arrived for
+  // what has left.
+  virtual WireStamps::Fate FateOf(uint64_t from, uint64_t to) const = 0;
+};

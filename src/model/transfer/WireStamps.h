@@ -1,0 +1,85 @@
+#pragma once
+// What the MIDI server tells of the messages the editor wrote to it: in which
+// of its cycles each message went into the port's buffer, and which cycles a
+// dropout (a period the server dropped, a JACK xrun) can have touched.
+//
+// Over a server that drops a period now and then, what was written in or near
+// that period may never arrive, though every send succeeded; what was written
+// in any other cycle did arrive. So the question "did this message arrive?" is
+// asked of the server's own time, not of the order in which things were told:
+// a dropout told late still names the cycles it can have touched, and only
+// the messages written in those cycles are in doubt.
+//
+// The port layer feeds the account: every message handed to the port is
+// numbered (from 1, in the order it leaves), the server's process thread
+// stamps each message with the cycle it was written in (a message too long for
+// one cycle spans several), places each dropout by the server's cycle times,
+// and says up to which cycle every dropout has been told. Times are the
+// server's frames, counted without wrapping. A transfer then asks the fate of
+// the messages it sent.
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+
+class WireStamps {
+ public:
+  enum class Fate {
+    Waiting,    // not written yet, or a dropout that touched its cycle may still be told
+    Arrived,    // written, and no dropout can have touched its cycles
+    MayBeLost,  // a dropout can have touched one of its cycles, or its stamp was forgotten
+  };
+
+  // The most messages and dropouts remembered; older ones are forgotten, and
+  // a message whose stamp was forgotten may have been lost.
+  static constexpr size_t kMaxMessages = size_t{1} << 16;
+  static constexpr size_t kMaxDropouts = 4096;
+
+  // A message was handed to the port: its number.
+  uint64_t Hand();
+  // Messages handed so far: the number of the last one.
+  uint64_t handed() const { return handed_; }
+
+  // Messages first to last were written, whole or in part, in the cycle that
+  // starts at frame. Cycles come in order.
+  void Written(uint64_t first, uint64_t last, int64_t frame);
+  // A dropout can have touched every cycle that starts at a frame from from
+  // to to.
+  void Dropout(int64_t from, int64_t to);
+  // Every dropout that can have touched a cycle starting before frame has been
+  // told.
+  void HeardUntil(int64_t frame);
+  // The server's account was cut (records lost on the way): every message
+  // handed so far that has no stamp yet, and every cycle up to frame, are in
+  // doubt.
+  void Forgot(int64_t frame);
+
+  // The fate of message n.
+  Fate FateOf(uint64_t n) const;
+  // The fate of messages from + 1 to to: MayBeLost when one of them may be
+  // lost, else Waiting while one of them waits, else Arrived (also when there
+  // are none).
+  Fate FateOf(uint64_t from, uint64_t to) const;
+
+  // Dropouts told so far.
+  uint64_t dropouts() const { return dropoutsTold_; }
+
+ private:
+  struct Stamp {
+    int64_t first = -1;  // the first cycle it was written in; -1: not written yet
+    int64_t last = -1;
+  };
+  struct Span {
+    int64_t from, to;
+  };
+  bool touched(const Stamp& s) const;
+
+  uint64_t handed_ = 0;
+  uint64_t base_ = 1;          // the number of stamps_.front()
+  std::deque<Stamp> stamps_;   // of messages base_ on
+  std::deque<Span> dropouts_;  // by their first frame
+  int64_t widest_ = 0;         // the most frames a dropout spans
+  int64_t doubtUntil_ = -1;    // cycles up to this frame are in doubt (forgotten dropouts or records)
+  int64_t heard_ = 0;          // cycles before this frame have been heard
+  uint64_t dropoutsTold_ = 0;
+};

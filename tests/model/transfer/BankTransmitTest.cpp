@@ -1,0 +1,381 @@
+// A bank transmit over a MIDI server that drops periods, on a scripted clock:
+// it writes again exactly what was written in a cycle a dropout can have
+// touched, however late the dropout is told, waits for the server's word on
+// its last cycles before it says it is done, and gives up within three times
+// its first pass over a server that keeps dropping out.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/transfer/BankTransmit.h"
+#include "model/transfer/UpdateSend.h"
+
+void PrintTo(const BankTransmit::Rewrite& r, std::ostream* os) {
+  *os << r.bank << ":" << r.slot;
+}
+
+namespace {
+
+using Kind = BankTransmit::Action::Kind;
+using Outcome = BankTransmit::Outcome;
+constexpr int64_t P = 1024;  // a cycle of the server
+
+// The output and the instrument behind it. Each message is written in a cycle
+// of its own as soon as it is sent; the server is heard up to its latest cycle
+// except where a dropout is still untold. A lost message never reaches the
+// instrument.
+struct Wire : TransferPort {
+  WireStamps stamps;
+  int64_t nextCycle = 0;
+  bool failed = false;
+  bool loseEverything = false;
+  // Message number -> messages sent after it before its dropout is told
+  // (kHeld: told only by tellAll()).
+  static constexpr uint64_t kHeld = ~uint64_t{0};
+  std::map<uint64_t, uint64_t> lose;
+  struct Untold {
+    uint64_t tellAt;
+    int64_t cycle;
+  };
+  std::vector<Untold> untold;
+  int64_t spread = 0;  // cycles before and after the lost one a dropout names too
+
+  // The instrument: what each slot holds (the bank and slot whose program was
+  // written there, as bank * 1000 + slot; -1 for its own), its selected bank.
+  std::array<std::array<int64_t, 128>, 7> mem;
+  int64_t selected = -1;
+  int64_t messages = 0, writes = 0;
+
+  Wire() {
+    for (auto& b : mem) b.fill(-1);
+  }
+
+  bool LinkFailed() const override { return failed; }
+  size_t Waiting() const override { return 0; }
+  uint64_t Handed() const override { return stamps.handed(); }
+  WireStamps::Fate FateOf(uint64_t from, uint64_t to) const override { return stamps.FateOf(from, to); }
+
+  // One message: true when it arrived.
+  bool message() {
+    const uint64_t n = stamps.Hand();
+    const int64_t cycle = nextCycle;
+    nextCycle += P;
+    stamps.Written(n, n, cycle);
+    ++messages;
+    bool arrived = true;
+    if (loseEverything || lose.count(n) > 0) {
+      const uint64_t after = loseEverything ? 0 : lose[n];
+      untold.push_back({after == kHeld ? kHeld : n + after, cycle});
+      arrived = false;
+    }
+    tell(n);
+    return arrived;
+  }
+  void tell(uint64_t n) {
+    for (auto it = untold.begin(); it != untold.end();) {
+      if (it->tellAt <= n) {
+        stamps.Dropout(it->cycle - spread * P, it->cycle + spread * P);
+        it = untold.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    int64_t heard = nextCycle;
+    for (const Untold& u : untold) heard = std::min(heard, u.cycle);
+    stamps.HeardUntil(heard);
+  }
+  void tellAll() { tell(kHeld); }
+  void emptyCycleDropout() {
+    stamps.Dropout(nextCycle, nextCycle);
+    nextCycle += P;
+    tell(stamps.handed());
+  }
+
+  void perform(const BankTransmit::Action& a) {
+    if (a.kind == Kind::SelectBank) {
+      message();  // controller 0
+      if (message()) selected = a.bank;
+    } else if (a.kind == Kind::Write) {
+      ++writes;
+      if (message() && selected >= 0) mem[static_cast<size_t>(selected)][static_cast<size_t>(a.slot)] = a.bank * 1000 + a.slot;
+    }
+  }
+  bool holds(const std::vector<int64_t>& banks) const {
+    for (int64_t b : banks)
+      for (int64_t s = 0; s < 128; ++s)
+        if (mem[static_cast<size_t>(b)][static_cast<size_t>(s)] != b * 1000 + s) return false;
+    return true;
+  }
+};
+
+// Runs a transmit of banks, a tick every 10 ms of the scripted clock; at each
+// tick, during(tick, wire) may change the server's behaviour. Keeps the writes
+// of every round after the first pass, by bank and slot, and the time the
+// first pass took.
+struct Transmit {
+  BankTransmit t;
+  Wire& wire;
+  int64_t now = 0;
+  int64_t passEndMs = -1;
+  std::vector<std::pair<int64_t, int64_t>> rewritten;
+
+  int64_t firstPass;  // the messages of the first pass
+
+  Transmit(std::vector<int64_t> banks, Wire& w)
+      : t(banks), wire(w), firstPass(130 * static_cast<int64_t>(banks.size())) {}
+
+  template <typename F>
+  Outcome go(F during, int maxTicks = 100000) {
+    wire.perform(t.Begin(now, wire));
+    for (int tick = 0; tick < maxTicks && t.outcome() == Outcome::Running; ++tick) {
+      now += 10;
+      // The tick after the first pass's last message is where its time ends.
+      if (passEndMs < 0 && wire.messages >= firstPass) passEndMs = now;
+      during(tick, wire);
+      const BankTransmit::Action a = t.Tick(now, wire);
+      if (a.kind == Kind::Write && t.rewriting()) rewritten.push_back({a.bank, a.slot});
+      wire.perform(a);
+    }
+    return t.outcome();
+  }
+  Outcome go() {
+    return go([](int, Wire&) {});
+  }
+};
+
+// Message numbers of a transmit of one bank: 1-2 the select, 3 + n program n.
+uint64_t ProgramMessage(int64_t slot) {
+  return 3 + static_cast<uint64_t>(slot);
+}
+
+}  // namespace
+
+TEST(BankTransmit, WithoutDropoutsItWritesEachProgramOnceAndIsDone) {
+  Wire wire;
+  Transmit run({2}, wire);
+  EXPECT_EQ(run.go(), Outcome::Sent);
+  EXPECT_EQ(wire.writes, 128);
+  EXPECT_EQ(wire.messages, 130);
+  EXPECT_EQ(run.t.rounds(), 0);
+  EXPECT_TRUE(wire.holds({2}));
+}
+
+// Whenever the dropout is told (with the loss, three or six programs later,
+// or only after the last program left), exactly the program written in its
+// cycle is written again; a dropout in a cycle with nothing in it costs nothing.
+TEST(BankTransmit, ItWritesAgainWhatWasWrittenInTheCyclesADropoutTouched) {
+  struct Case {
+    const char* what;
+    std::map<uint64_t, uint64_t> lose;
+    int64_t spread;
+    std::vector<std::pair<int64_t, int64_t>> want;
+    int emptyCycleAtTick = -1;
+  } cases[] = {
+      {"C-041 lost, told at once", {{ProgramMessage(40), 0}}, 0, {{2, 40}}},
+      {"C-041 lost, told three programs late", {{ProgramMessage(40), 3}}, 0, {{2, 40}}},
+      {"C-041 lost, told six programs late", {{ProgramMessage(40), 6}}, 0, {{2, 40}}},
+      {"C-128 lost, told at once", {{ProgramMessage(127), 0}}, 0, {{2, 127}}},
+      {"a dropout naming the cycles around C-041", {{ProgramMessage(40), 2}}, 1, {{2, 39}, {2, 40}, {2, 41}}},
+      {"two far apart", {{ProgramMessage(3), 1}, {ProgramMessage(100), 4}}, 0, {{2, 3}, {2, 100}}},
+      {"C-041 lost and then its rewrite", {{ProgramMessage(40), 0}, {133, 0}}, 0, {{2, 40}, {2, 40}}},
+      {"a dropout in a cycle with nothing written", {}, 0, {}, 60},
+  };
+  for (const Case& c : cases) {
+    Wire wire;
+    wire.lose = c.lose;
+    wire.spread = c.spread;
+    Transmit run({2}, wire);
+    EXPECT_EQ(run.go([&](int tick, Wire& w) {
+      if (tick == c.emptyCycleAtTick) w.emptyCycleDropout();
+    }),
+              Outcome::Sent)
+        << c.what;
+    EXPECT_EQ(run.rewritten, c.want) << c.what;
+    EXPECT_TRUE(wire.holds({2})) << c.what;
+  }
+}
+
+// The last program lost and its dropout told only after it left: the transmit
+// waits for the server's word on that cycle before it is done.
+TEST(BankTransmit, ItWaitsForADropoutToldAfterItsLastProgramLeft) {
+  Wire wire;
+  wire.lose = {{ProgramMessage(127), Wire::kHeld}};
+  Transmit run({4}, wire);
+  int tickOfTell = -1;
+  bool doneBeforeTell = false;
+  EXPECT_EQ(run.go([&](int tick, Wire& w) {
+    if (w.messages == 130 && tickOfTell < 0) tickOfTell = tick + 40;  // 400 ms after the last left
+    if (tick < tickOfTell || tickOfTell < 0) doneBeforeTell = doneBeforeTell || run.t.outcome() != Outcome::Running;
+    if (tick == tickOfTell) w.tellAll();
+  }),
+            Outcome::Sent);
+  EXPECT_FALSE(doneBeforeTell);
+  EXPECT_EQ(run.rewritten, (std::vector<std::pair<int64_t, int64_t>>{{4, 127}}));
+  EXPECT_TRUE(wire.holds({4}));
+}
+
+// A select in doubt may have left the programs after it in the bank selected
+// before: all banks, D's select lost, both C and D are written again whole.
+TEST(BankTransmit, ALostSelectWritesItsProgramsIntoBothBanks) {
+  Wire wire;
+  wire.lose = {{3 * 130 + 2, 1}};  // the second half of D's select
+  Transmit run({0, 1, 2, 3, 4, 5, 6}, wire);
+  EXPECT_EQ(run.go(), Outcome::Sent);
+  EXPECT_EQ(run.rewritten.size(), 256u);
+  EXPECT_EQ(run.rewritten.front(), (std::pair<int64_t, int64_t>{2, 0}));
+  EXPECT_EQ(run.rewritten.back(), (std::pair<int64_t, int64_t>{3, 127}));
+  EXPECT_TRUE(wire.holds({0, 1, 2, 3, 4, 5, 6}));
+}
+
+// A server that loses everything: the transmit never says it is done, and
+// gives up within three times its first pass.
+TEST(BankTransmit, OverAServerThatKeepsDroppingOutItGivesUpWithinThreeFirstPasses) {
+  for (const std::vector<int64_t>& banks : {std::vector<int64_t>{1}, std::vector<int64_t>{0, 1, 2, 3, 4, 5, 6}}) {
+    Wire wire;
+    wire.loseEverything = true;
+    Transmit run(banks, wire);
+    EXPECT_EQ(run.go(), Outcome::DroppedOut);
+    const int64_t pass = run.passEndMs;
+    ASSERT_GT(pass, 0);
+    EXPECT_LE(run.now, BankTransmit::kBudgetPasses * pass);
+    EXPECT_GE(run.t.rounds(), 1);
+  }
+}
+
+// A server that no longer tells anything past G-101: what is untold counts
+// as lost after the wait and is written again, round after round, and the
+// transmit never says it is done.
+TEST(BankTransmit, WhatTheServerNeverToldOfCountsAsLost) {
+  Wire wire;
+  wire.lose = {{6 * 130 + ProgramMessage(100), Wire::kHeld}};
+  Transmit run({0, 1, 2, 3, 4, 5, 6}, wire);
+  int64_t firstRewriteMs = -1;
+  EXPECT_EQ(run.go([&](int, Wire&) {
+    if (firstRewriteMs < 0 && run.t.rewriting()) firstRewriteMs = run.now;
+  }),
+            Outcome::DroppedOut);
+  EXPECT_GE(firstRewriteMs, run.passEndMs + BankTransmit::kHeardWaitMs);
+  ASSERT_GE(run.rewritten.size(), 28u);
+  for (int64_t n = 100; n < 128; ++n)
+    EXPECT_EQ(run.rewritten[static_cast<size_t>(n - 100)], (std::pair<int64_t, int64_t>{6, n}));
+}
+
+TEST(BankTransmit, ALinkThatFailsEndsItAtOnce) {
+  Wire wire;
+  Transmit run({0}, wire);
+  EXPECT_EQ(run.go([](int tick, Wire& w) { w.failed = tick >= 20; }), Outcome::LinkFailed);
+  EXPECT_LT(wire.writes, 30);
+  const BankTransmit::Action after = run.t.Tick(run.now + 10, wire);
+  EXPECT_EQ(after.kind, Kind::Nothing);
+}
+
+// The rewrites after a round: each program in doubt, and for a select in
+// doubt the programs after it, in its bank and in the bank selected before.
+TEST(BankTransmit, RewritesOfARound) {
+  using Step = BankTransmit::Step;
+  auto select = [](int64_t b) { return Step{b, -1, 0, 0}; };
+  auto programs = [](int64_t b, int64_t from, int64_t to) {
+    std::vector<Step> s;
+    for (int64_t n = from; n <= to; ++n) s.push_back(Step{b, n, 0, 0});
+    return s;
+  };
+  auto slots = [](int64_t b, std::vector<int64_t> ns) {
+    std::vector<BankTransmit::Rewrite> r;
+    for (int64_t n : ns) r.push_back({b, n});
+    return r;
+  };
+  auto plus = [](std::vector<BankTransmit::Rewrite> a, const std::vector<BankTransmit::Rewrite>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  auto range = [](int64_t from, int64_t to) {
+    std::vector<int64_t> r;
+    for (int64_t n = from; n <= to; ++n) r.push_back(n);
+    return r;
+  };
+  // Rounds as written: the steps, the indexes in doubt, the bank before.
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    std::set<size_t> lost;
+    int64_t bankBefore;
+    std::vector<BankTransmit::Rewrite> want;
+  };
+  std::vector<Step> ab;  // A 0-4, B 0-4
+  ab.push_back(select(0));
+  for (const Step& s : programs(0, 0, 4)) ab.push_back(s);
+  ab.push_back(select(1));
+  for (const Step& s : programs(1, 0, 4)) ab.push_back(s);
+  std::vector<Step> round;  // a rewrite round: A 7-9, E 100-101
+  round.push_back(select(0));
+  for (const Step& s : programs(0, 7, 9)) round.push_back(s);
+  round.push_back(select(4));
+  for (const Step& s : programs(4, 100, 101)) round.push_back(s);
+  const Case cases[] = {
+      {"nothing in doubt", ab, {}, -1, {}},
+      {"nothing sent", {}, {}, -1, {}},
+      {"A-003 and B-002", ab, {3, 9}, -1, plus(slots(0, {2}), slots(1, {2}))},
+      {"the first select, the bank before not known", ab, {0}, -1, slots(0, range(0, 4))},
+      {"the first select, bank F before: F's slots put back", ab, {0}, 5,
+       plus(slots(0, range(0, 4)), slots(5, range(0, 4)))},
+      {"the first select, the same bank before", ab, {0}, 0, slots(0, range(0, 4))},
+      {"B's select: all of B, and A's slots it may have overwritten", ab, {6}, -1,
+       plus(slots(0, range(0, 4)), slots(1, range(0, 4)))},
+      {"a rewrite round: its own selects and scattered slots", round, {4}, 6,
+       plus(slots(0, {100, 101}), slots(4, {100, 101}))},
+  };
+  for (const Case& c : cases) {
+    std::vector<bool> lost(c.steps.size(), false);
+    for (size_t i : c.lost) lost[i] = true;
+    EXPECT_EQ(BankTransmit::RewritesOf(c.steps, lost, c.bankBefore), c.want) << c.what;
+  }
+}
+
+// An update's slices: sent once all have left and the server has been heard
+// past them; to be sent again when one was written in a cycle a dropout
+// touched, or when the server's word does not come.
+TEST(UpdateSend, ItIsSentOnlyWhenEverySliceArrived) {
+  struct Case {
+    const char* what;
+    std::map<uint64_t, uint64_t> lose;
+    bool emptyCycleDropout;
+    bool tellAll;
+    UpdateSend::State want;
+  } cases[] = {
+      {"whole", {}, false, false, UpdateSend::State::Sent},
+      {"a dropout in a cycle with no slice", {}, true, false, UpdateSend::State::Sent},
+      {"slice 2 lost", {{2, 0}}, false, false, UpdateSend::State::DroppedOut},
+      {"slice 4 lost, told after it left", {{4, Wire::kHeld}}, false, true, UpdateSend::State::DroppedOut},
+      {"slice 4's cycle never told", {{4, Wire::kHeld}}, false, false, UpdateSend::State::DroppedOut},
+  };
+  for (const Case& c : cases) {
+    Wire wire;
+    wire.message();  // something sent before the update
+    wire.lose.clear();
+    for (const auto& [n, after] : c.lose) wire.lose[n + 1] = after;
+    UpdateSend send;
+    send.Begin(wire);
+    for (int i = 0; i < 4; ++i) wire.message();
+    if (c.emptyCycleDropout) wire.emptyCycleDropout();
+    int64_t now = 0;
+    UpdateSend::State s = send.Check(now, wire);
+    if (c.tellAll) {
+      EXPECT_EQ(s, UpdateSend::State::Leaving) << c.what;
+      wire.tellAll();
+      s = send.Check(now, wire);
+    }
+    for (; s == UpdateSend::State::Leaving && now < 60000; now += 100) s = send.Check(now, wire);
+    EXPECT_EQ(s, c.want) << c.what;
+  }
+  Wire wire;
+  UpdateSend send;
+  send.Begin(wire);
+  wire.failed = true;
+  EXPECT_EQ(send.Check(0, wire), UpdateSend::State::Failed);
+}
