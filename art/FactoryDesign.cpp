@@ -695,7 +695,7 @@ const std::vector<Kind>& kinds() {
        {"Chamber", "Silk", "Lush", "Sweeping", "Cinema", "Quartet", "Bowed", "Tender", "Slow", "Grand"}},
       {evolution,
        13,
-       {"Evolver", "Drift", "Morph Pad", "Mutation", "Unfold", "Sweep"},
+       {"Evolving", "Drift", "Morph Pad", "Mutation", "Unfold", "Sweep"},
        {"Growing", "Shifting", "Blooming", "Slow", "Tidal", "Organic", "Changing", "Rising", "Living", "Waking"}},
       {motion,
        14,

@@ -15,7 +15,9 @@ void closeAll() {
     w->close();
     delete w;
   }
-  // An update still leaving keeps its window open: it goes all the same.
+  // An update still leaving refuses the close, so the window is still open;
+  // the delete destroys it all the same, and the slices already queued go
+  // on leaving.
   if (M_UP* w = M_UP::current()) {
     w->close();
     delete w;
