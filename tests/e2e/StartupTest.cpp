@@ -444,11 +444,10 @@ const SignalCase kSignalCases[] = {
     {"SIGTERM", SIGTERM, true},
 };
 
-// The signals' handling, put back when a test ends however it ends.
+// The signals' handling, installed once: as in the editor, it stays until the
+// process (here the test's own) ends.
 struct EndRequestsInstalled {
-  EndRequestsInstalled() { installed = EndRequests::Install(); }
-  ~EndRequestsInstalled() { EndRequests::Uninstall(); }
-  bool installed = false;
+  bool installed = EndRequests::Install();
 };
 
 TEST_F(Startup, ASignalSavesTheSessionsWorkWithoutAskingAndEndsTheEventLoop) {
