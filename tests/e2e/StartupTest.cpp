@@ -111,6 +111,11 @@ class Startup : public ::testing::Test {
   void SetUp() override {
     prefs = zidtest::makeTempDir("startup");
     setenv("XDG_CONFIG_HOME", prefs.c_str(), 1);
+    // The user's runtime folder, where an editor that can make nothing of its
+    // own in the preferences folder keeps its lock: one for the whole run.
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) keptRuntime_ = runtime;
+    static const std::string runtime = zidtest::makeTempDir("runtime");
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     ResourcePath::setFolder(ZID_RESOURCES_DIR);
     FileTypes::_Initialize();
     resetState();
@@ -119,6 +124,10 @@ class Startup : public ::testing::Test {
     Midi_OSX_Module::KillMidi_OSX();
     resetState();
     setenv("XDG_CONFIG_HOME", zidtest::preferencesFolder().c_str(), 1);
+    if (keptRuntime_)
+      setenv("XDG_RUNTIME_DIR", keptRuntime_->c_str(), 1);
+    else
+      unsetenv("XDG_RUNTIME_DIR");
     ResourcePath::setFolder({});
   }
 
@@ -138,6 +147,9 @@ class Startup : public ::testing::Test {
   }
 
   std::string prefs;
+
+ private:
+  std::optional<std::string> keptRuntime_;
 };
 
 // One run of the editor: the start-up sequence, then the default window.
@@ -598,9 +610,18 @@ class Editor {
   qint64 pid_ = 0;
 };
 
-// The process named in the preferences folder's lock, or 0 when there is none.
+// The process named in the preferences folder's lock file, or 0 when there is
+// none.
 qint64 lockHolder() {
-  return EditorLock::HolderProcess();
+  std::ifstream in(EditorLock::LockPath());
+  qint64 pid = 0;
+  return in >> pid ? pid : 0;
+}
+
+std::string hostName() {
+  char host[256] = {};
+  gethostname(host, sizeof host - 1);
+  return host;
 }
 
 // The lock file held as another editor holds it: an advisory lock through a
@@ -653,6 +674,9 @@ TEST_F(Startup, TwoEditorsOnOneFolderAndAKilledEditorsLockIsTakenOver) {
   EXPECT_EQ(second.process.exitCode(), 1);
   const std::string said = second.errors();
   EXPECT_NE(said.find("Zidedav Editor is already running."), std::string::npos) << said;
+  EXPECT_NE(said.find("in use by process " + std::to_string(first.pid()) + " on \"" + hostName() + "\""),
+            std::string::npos)
+      << said;
   EXPECT_TRUE(first.running());
   EXPECT_EQ(lockHolder(), first.pid());
 
@@ -668,6 +692,23 @@ TEST_F(Startup, TwoEditorsOnOneFolderAndAKilledEditorsLockIsTakenOver) {
   EXPECT_TRUE(zidtest::pumpUntil([] { return EditorLock::CallRunningEditor(); }, 60000));
   const std::string thirdSaid = third.errors();
   EXPECT_EQ(thirdSaid.find("already running"), std::string::npos) << thirdSaid;
+}
+
+TEST_F(Startup, AnotherProgramHoldingThePreferencesFolderDoesNotStopTheEditor) {
+  // A script or a sync tool holds the folder that every program of the user
+  // shares, as "flock -x ~/.config" does.
+  const int shared = ::open(prefs.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(shared, 0);
+  ASSERT_EQ(::flock(shared, LOCK_EX | LOCK_NB), 0);
+  Editor editor(prefs);
+  // Up once its bank window answers later starts.
+  const bool up = zidtest::pumpUntil([&] { return fs::exists(EditorLock::CallPath()) || !editor.running(); }, 60000);
+  ::close(shared);
+  ASSERT_TRUE(up);
+  const std::string said = editor.errors();
+  EXPECT_TRUE(editor.running()) << said;
+  EXPECT_EQ(said.find("already running"), std::string::npos) << said;
+  EXPECT_EQ(lockHolder(), editor.pid());
 }
 
 // --- the editor itself ended by the system
@@ -779,6 +820,7 @@ TEST_F(Startup, OnAFullDiskASecondEditorIsRefusedAndTheStartSaysNothingCanBeSave
         << firstSaid;
     EXPECT_EQ(firstSaid.find("cannot be made"), std::string::npos) << firstSaid;
     EXPECT_EQ(fs::exists(EditorLock::LockPath()), c.lockFileMade);
+    EXPECT_FALSE(HeldLock(EditorLock::RuntimeLockPath()).take()) << "a second editor could run beside the first";
 
     Editor second(prefs);
     ASSERT_TRUE(second.ends()) << "the second editor keeps running";
@@ -787,7 +829,8 @@ TEST_F(Startup, OnAFullDiskASecondEditorIsRefusedAndTheStartSaysNothingCanBeSave
     EXPECT_NE(secondSaid.find("Zidedav Editor is already running."), std::string::npos) << secondSaid;
 
     // When space comes back, a later start is refused all the same (where the
-    // first could lock only the folder, this one makes the lock file).
+    // first could make neither "Quentara" nor the lock file, this one makes
+    // both, and the runtime folder's lock refuses it).
     disk.empty();
     Editor third(prefs);
     ASSERT_TRUE(third.ends()) << "the third editor keeps running";
