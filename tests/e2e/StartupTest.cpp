@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -844,6 +845,60 @@ TEST_F(Startup, OnAFullDiskASecondEditorIsRefusedAndTheStartSaysNothingCanBeSave
     EXPECT_EQ(first.process.exitCode(), 0) << first.errors();
     EXPECT_EQ(fs::file_size(prefs + "/Quentara/rodozid.dat"), 155008u);
     EXPECT_EQ(temporaryFiles(prefs), std::vector<std::string>{});
+  }
+}
+
+TEST_F(Startup, WithQuentaraOnADiskOfItsOwnTheStartNamesTheFullDiskAndWhatIsLostThere) {
+  const struct {
+    const char* name;
+    bool prefsFull;
+    bool quentaraFull;
+    std::vector<std::string> notSaved;  // what the quit then cannot save
+  } cases[] = {
+      {"only the disk of \"Quentara\"", false, true, {"rodozid.dat"}},
+      {"only the disk of the preferences folder", true, false, {"rzdlib.ini", "duvedid3.ini", "quenmid.ini"}},
+      {"both disks", true, true, {"rzdlib.ini", "duvedid3.ini", "rodozid.dat", "quenmid.ini"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SmallDisk prefsDisk("size=256k,mode=0755"), quentaraDisk("size=256k,mode=0755");
+    if (!prefsDisk.mounted()) GTEST_SKIP() << "no small file system can be mounted here: " << prefsDisk.why();
+    ASSERT_TRUE(quentaraDisk.mounted()) << quentaraDisk.why();
+    // "Quentara" is a link to a folder on another disk.
+    prefs = c.prefsFull ? prefsDisk.dir : zidtest::makeTempDir("roomy-prefs");
+    setenv("XDG_CONFIG_HOME", prefs.c_str(), 1);
+    fs::create_directory_symlink(c.quentaraFull ? quentaraDisk.dir : zidtest::makeTempDir("roomy-quentara"),
+                                 prefs + "/Quentara");
+    if (c.prefsFull) prefsDisk.fill();
+    if (c.quentaraFull) quentaraDisk.fill();
+    resetState();
+
+    std::string said, failures;
+    {
+      EditorRun run;
+      for (const auto& t : run.dialogs.told)
+        if (t.find("is full") != std::string::npos) said += t;
+      // Something in the librarian, whose file is then not empty.
+      ASSERT_TRUE(Rodo_Lib_Module::AddPresetToLibLg(Rodo_Banks::Slot(2, 5), 3));
+      EXPECT_FALSE(run.quit({kYes, kQuitAnyway}));
+      ASSERT_EQ(run.dialogs.asked.size(), 2u);
+      failures = run.dialogs.asked[1];
+    }
+    std::string expected;
+    if (c.prefsFull)
+      expected = "The disk of the preferences folder \"" + prefs +
+                 "/\" is full: nothing can be saved there. Make room on it before you quit, or the changes to the "
+                 "settings, the MIDI settings and the librarian will be lost.";
+    if (c.quentaraFull)
+      expected += (expected.empty() ? "" : "\n") + std::string("The disk of the preferences folder \"") + prefs +
+                  "/Quentara/\" is full: nothing can be saved there. Make room on it before you quit, or the changes "
+                  "to the banks will be lost.";
+    EXPECT_NE(said.find(expected), std::string::npos) << said;
+    EXPECT_EQ(occurrences(said, "is full"), int(c.prefsFull) + int(c.quentaraFull)) << said;
+    for (const char* file : {"rzdlib.ini", "duvedid3.ini", "rodozid.dat", "quenmid.ini"}) {
+      const bool lost = std::find(c.notSaved.begin(), c.notSaved.end(), file) != c.notSaved.end();
+      EXPECT_EQ(failures.find(file) != std::string::npos, lost) << file << " in: " << failures;
+    }
   }
 }
 
