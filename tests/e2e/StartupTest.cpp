@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -111,6 +112,11 @@ class Startup : public ::testing::Test {
   void SetUp() override {
     prefs = zidtest::makeTempDir("startup");
     setenv("XDG_CONFIG_HOME", prefs.c_str(), 1);
+    // The user's runtime folder, where an editor that can make nothing of its
+    // own in the preferences folder keeps its lock: one for the whole run.
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) keptRuntime_ = runtime;
+    static const std::string runtime = zidtest::makeTempDir("runtime");
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     ResourcePath::setFolder(ZID_RESOURCES_DIR);
     FileTypes::_Initialize();
     resetState();
@@ -119,6 +125,10 @@ class Startup : public ::testing::Test {
     Midi_OSX_Module::KillMidi_OSX();
     resetState();
     setenv("XDG_CONFIG_HOME", zidtest::preferencesFolder().c_str(), 1);
+    if (keptRuntime_)
+      setenv("XDG_RUNTIME_DIR", keptRuntime_->c_str(), 1);
+    else
+      unsetenv("XDG_RUNTIME_DIR");
     ResourcePath::setFolder({});
   }
 
@@ -138,6 +148,9 @@ class Startup : public ::testing::Test {
   }
 
   std::string prefs;
+
+ private:
+  std::optional<std::string> keptRuntime_;
 };
 
 // One run of the editor: the start-up sequence, then the default window.
@@ -444,11 +457,10 @@ const SignalCase kSignalCases[] = {
     {"SIGTERM", SIGTERM, true},
 };
 
-// The signals' handling, put back when a test ends however it ends.
+// The signals' handling, installed once: as in the editor, it stays until the
+// process (here the test's own) ends.
 struct EndRequestsInstalled {
-  EndRequestsInstalled() { installed = EndRequests::Install(); }
-  ~EndRequestsInstalled() { EndRequests::Uninstall(); }
-  bool installed = false;
+  bool installed = EndRequests::Install();
 };
 
 TEST_F(Startup, ASignalSavesTheSessionsWorkWithoutAskingAndEndsTheEventLoop) {
@@ -599,9 +611,18 @@ class Editor {
   qint64 pid_ = 0;
 };
 
-// The process named in the preferences folder's lock, or 0 when there is none.
+// The process named in the preferences folder's lock file, or 0 when there is
+// none.
 qint64 lockHolder() {
-  return EditorLock::HolderProcess();
+  std::ifstream in(EditorLock::LockPath());
+  qint64 pid = 0;
+  return in >> pid ? pid : 0;
+}
+
+std::string hostName() {
+  char host[256] = {};
+  gethostname(host, sizeof host - 1);
+  return host;
 }
 
 // The lock file held as another editor holds it: an advisory lock through a
@@ -654,6 +675,9 @@ TEST_F(Startup, TwoEditorsOnOneFolderAndAKilledEditorsLockIsTakenOver) {
   EXPECT_EQ(second.process.exitCode(), 1);
   const std::string said = second.errors();
   EXPECT_NE(said.find("Zidedav Editor is already running."), std::string::npos) << said;
+  EXPECT_NE(said.find("in use by process " + std::to_string(first.pid()) + " on \"" + hostName() + "\""),
+            std::string::npos)
+      << said;
   EXPECT_TRUE(first.running());
   EXPECT_EQ(lockHolder(), first.pid());
 
@@ -669,6 +693,23 @@ TEST_F(Startup, TwoEditorsOnOneFolderAndAKilledEditorsLockIsTakenOver) {
   EXPECT_TRUE(zidtest::pumpUntil([] { return EditorLock::CallRunningEditor(); }, 60000));
   const std::string thirdSaid = third.errors();
   EXPECT_EQ(thirdSaid.find("already running"), std::string::npos) << thirdSaid;
+}
+
+TEST_F(Startup, AnotherProgramHoldingThePreferencesFolderDoesNotStopTheEditor) {
+  // A script or a sync tool holds the folder that every program of the user
+  // shares, as "flock -x ~/.config" does.
+  const int shared = ::open(prefs.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(shared, 0);
+  ASSERT_EQ(::flock(shared, LOCK_EX | LOCK_NB), 0);
+  Editor editor(prefs);
+  // Up once its bank window answers later starts.
+  const bool up = zidtest::pumpUntil([&] { return fs::exists(EditorLock::CallPath()) || !editor.running(); }, 60000);
+  ::close(shared);
+  ASSERT_TRUE(up);
+  const std::string said = editor.errors();
+  EXPECT_TRUE(editor.running()) << said;
+  EXPECT_EQ(said.find("already running"), std::string::npos) << said;
+  EXPECT_EQ(lockHolder(), editor.pid());
 }
 
 // --- the editor itself ended by the system
@@ -780,6 +821,7 @@ TEST_F(Startup, OnAFullDiskASecondEditorIsRefusedAndTheStartSaysNothingCanBeSave
         << firstSaid;
     EXPECT_EQ(firstSaid.find("cannot be made"), std::string::npos) << firstSaid;
     EXPECT_EQ(fs::exists(EditorLock::LockPath()), c.lockFileMade);
+    EXPECT_FALSE(HeldLock(EditorLock::RuntimeLockPath()).take()) << "a second editor could run beside the first";
 
     Editor second(prefs);
     ASSERT_TRUE(second.ends()) << "the second editor keeps running";
@@ -788,7 +830,8 @@ TEST_F(Startup, OnAFullDiskASecondEditorIsRefusedAndTheStartSaysNothingCanBeSave
     EXPECT_NE(secondSaid.find("Zidedav Editor is already running."), std::string::npos) << secondSaid;
 
     // When space comes back, a later start is refused all the same (where the
-    // first could lock only the folder, this one makes the lock file).
+    // first could make neither "Quentara" nor the lock file, this one makes
+    // both, and the runtime folder's lock refuses it).
     disk.empty();
     Editor third(prefs);
     ASSERT_TRUE(third.ends()) << "the third editor keeps running";
@@ -802,6 +845,60 @@ TEST_F(Startup, OnAFullDiskASecondEditorIsRefusedAndTheStartSaysNothingCanBeSave
     EXPECT_EQ(first.process.exitCode(), 0) << first.errors();
     EXPECT_EQ(fs::file_size(prefs + "/Quentara/rodozid.dat"), 155008u);
     EXPECT_EQ(temporaryFiles(prefs), std::vector<std::string>{});
+  }
+}
+
+TEST_F(Startup, WithQuentaraOnADiskOfItsOwnTheStartNamesTheFullDiskAndWhatIsLostThere) {
+  const struct {
+    const char* name;
+    bool prefsFull;
+    bool quentaraFull;
+    std::vector<std::string> notSaved;  // what the quit then cannot save
+  } cases[] = {
+      {"only the disk of \"Quentara\"", false, true, {"rodozid.dat"}},
+      {"only the disk of the preferences folder", true, false, {"rzdlib.ini", "duvedid3.ini", "quenmid.ini"}},
+      {"both disks", true, true, {"rzdlib.ini", "duvedid3.ini", "rodozid.dat", "quenmid.ini"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SmallDisk prefsDisk("size=256k,mode=0755"), quentaraDisk("size=256k,mode=0755");
+    if (!prefsDisk.mounted()) GTEST_SKIP() << "no small file system can be mounted here: " << prefsDisk.why();
+    ASSERT_TRUE(quentaraDisk.mounted()) << quentaraDisk.why();
+    // "Quentara" is a link to a folder on another disk.
+    prefs = c.prefsFull ? prefsDisk.dir : zidtest::makeTempDir("roomy-prefs");
+    setenv("XDG_CONFIG_HOME", prefs.c_str(), 1);
+    fs::create_directory_symlink(c.quentaraFull ? quentaraDisk.dir : zidtest::makeTempDir("roomy-quentara"),
+                                 prefs + "/Quentara");
+    if (c.prefsFull) prefsDisk.fill();
+    if (c.quentaraFull) quentaraDisk.fill();
+    resetState();
+
+    std::string said, failures;
+    {
+      EditorRun run;
+      for (const auto& t : run.dialogs.told)
+        if (t.find("is full") != std::string::npos) said += t;
+      // Something in the librarian, whose file is then not empty.
+      ASSERT_TRUE(Rodo_Lib_Module::AddPresetToLibLg(Rodo_Banks::Slot(2, 5), 3));
+      EXPECT_FALSE(run.quit({kYes, kQuitAnyway}));
+      ASSERT_EQ(run.dialogs.asked.size(), 2u);
+      failures = run.dialogs.asked[1];
+    }
+    std::string expected;
+    if (c.prefsFull)
+      expected = "The disk of the preferences folder \"" + prefs +
+                 "/\" is full: nothing can be saved there. Make room on it before you quit, or the changes to the "
+                 "settings, the MIDI settings and the librarian will be lost.";
+    if (c.quentaraFull)
+      expected += (expected.empty() ? "" : "\n") + std::string("The disk of the preferences folder \"") + prefs +
+                  "/Quentara/\" is full: nothing can be saved there. Make room on it before you quit, or the changes "
+                  "to the banks will be lost.";
+    EXPECT_NE(said.find(expected), std::string::npos) << said;
+    EXPECT_EQ(occurrences(said, "is full"), int(c.prefsFull) + int(c.quentaraFull)) << said;
+    for (const char* file : {"rzdlib.ini", "duvedid3.ini", "rodozid.dat", "quenmid.ini"}) {
+      const bool lost = std::find(c.notSaved.begin(), c.notSaved.end(), file) != c.notSaved.end();
+      EXPECT_EQ(failures.find(file) != std::string::npos, lost) << file << " in: " << failures;
+    }
   }
 }
 

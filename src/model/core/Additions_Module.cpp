@@ -123,9 +123,11 @@ PrefFolderCheck CheckPreferencesFolder() {
   check.dataFolderWritable = !check.dataFolder.empty() && CanWriteIn(check.dataFolder);
   // The "Quentara" folder is probed too only where it lies on another disk:
   // the probe writes the size of the largest save each start.
-  check.full = !HasRoomIn(prefs, kRoomForSaves) ||
-               (!check.dataFolder.empty() && !SameDisk(prefs, check.dataFolder) &&
-                !HasRoomIn(check.dataFolder, kRoomForSaves));
+  check.folderFull = !HasRoomIn(prefs, kRoomForSaves);
+  if (!check.dataFolder.empty()) {
+    check.dataFolderElsewhere = !SameDisk(prefs, check.dataFolder);
+    check.dataFolderFull = check.dataFolderElsewhere ? !HasRoomIn(check.dataFolder, kRoomForSaves) : check.folderFull;
+  }
   return check;
 }
 

@@ -29,7 +29,11 @@ struct PrefFolderCheck {
   std::string dataFolder;  // the "Quentara" folder in it, likewise; empty when it is not there
   bool folderWritable = false;
   bool dataFolderWritable = false;
-  bool full = false;  // the disk of either folder has no room for the largest file the quit saves
+  // The disk of the folder has no room for the largest file the quit saves.
+  bool folderFull = false;
+  bool dataFolderFull = false;  // false when there is no "Quentara" folder
+  // "Quentara" lies on another disk than the preferences folder (it is a link).
+  bool dataFolderElsewhere = false;
 };
 PrefFolderCheck CheckPreferencesFolder();
 

@@ -1,6 +1,7 @@
 #include "ui/app/EditorLock.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -11,8 +12,12 @@
 #include <QLocalSocket>
 #include <QObject>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <memory>
 
 #include "model/core/Additions_Module.h"
@@ -24,10 +29,11 @@ const char* const kAlreadyRunning = "Zidedav Editor is already running.";
 
 namespace {
 
-// The lock file and the preferences folder while this editor holds them; -1
-// otherwise.
-int g_file = -1;
+// What this editor holds: the "Quentara" folder, the lock file, the runtime
+// folder's lock; -1 where it holds nothing.
 int g_folder = -1;
+int g_file = -1;
+int g_runtime = -1;
 std::unique_ptr<QLocalServer> g_server;
 
 QString qtPath(const std::string& path) {
@@ -37,6 +43,39 @@ QString qtPath(const std::string& path) {
 std::string inPreferences(const std::string& name) {
   const std::string prefs = Additions_Module::Path_EditorPref();
   return prefs.empty() ? std::string() : prefs + name;
+}
+
+// The user's runtime folder, ending in the separator: $XDG_RUNTIME_DIR, or
+// where it is not set the one the system makes for each user. Only a folder
+// of this user's: a lock another user could hold is no lock. "" when there is
+// none.
+std::string runtimeFolder() {
+  std::string dir;
+  if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && xdg[0] == '/')
+    dir = xdg;
+  else
+    dir = "/run/user/" + std::to_string(::geteuid());
+  struct stat st {};
+  if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return {};
+  if (dir.back() != '/') dir += '/';
+  return dir;
+}
+
+// 64-bit FNV-1a: a hash fixed here, so that every build of the editor names
+// the runtime lock of one folder alike.
+uint64_t fnv1a(const std::string& text) {
+  uint64_t h = 14695981039346656037ull;
+  for (const unsigned char c : text) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+std::string thisHost() {
+  char host[256] = {};
+  if (::gethostname(host, sizeof host - 1) != 0) host[0] = '\0';
+  return host;
 }
 
 // True when the process at the other end of the connection runs as this user.
@@ -72,7 +111,7 @@ Take lockFd(int fd) {
   return errno == EWOULDBLOCK || errno == EAGAIN ? Take::HeldByAnother : Take::Unavailable;
 }
 
-// The lock file, made when missing (an empty file needs no data space); one
+// A lock file, made when missing (an empty file needs no data space); one
 // that cannot be written but is there is still locked through a reading handle.
 int openLockFile(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
@@ -80,24 +119,28 @@ int openLockFile(const std::string& path) {
   return fd;
 }
 
-// The holder's process and host, for a later start to name; a disk without
-// room leaves the file empty, which is as good.
-void recordHolder() {
-  if (g_file < 0 || ::ftruncate(g_file, 0) != 0) return;
-  char host[256] = {};
-  if (::gethostname(host, sizeof host - 1) != 0) host[0] = '\0';
-  const std::string line = std::to_string(::getpid()) + " " + host + "\n";
-  [[maybe_unused]] const ssize_t n = ::pwrite(g_file, line.data(), line.size(), 0);
+// The holder's process and host in a lock file, for a later start to name; a
+// disk without room (or a lock file that can only be read) leaves it as it
+// is, which the later start checks.
+void recordHolder(int fd) {
+  if (fd < 0 || ::ftruncate(fd, 0) != 0) return;
+  const std::string line = std::to_string(::getpid()) + " " + thisHost() + "\n";
+  [[maybe_unused]] const ssize_t n = ::pwrite(fd, line.data(), line.size(), 0);
 }
 
-// "process 123 on "host"" as the lock file names the holder; "" when it does not.
+// "process 123 on "host"" as a lock file names the holder, only while that
+// process is alive on this host: a record that an editor killed left behind,
+// or one from another host that cannot be checked, names no one.
 std::string describeHolder(const std::string& path) {
+  if (path.empty()) return {};
   std::ifstream in(path);
   long long pid = 0;
   std::string host;
-  if (!(in >> pid) || pid <= 0) return {};
-  in >> host;
-  return "process " + std::to_string(pid) + (host.empty() ? std::string() : " on \"" + host + "\"");
+  if (!(in >> pid >> host) || pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return {};
+  if (host != thisHost()) return {};
+  // EPERM: a process of another user, alive all the same.
+  if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM) return {};
+  return "process " + std::to_string(pid) + " on \"" + host + "\"";
 }
 
 }  // namespace
@@ -106,62 +149,88 @@ std::string LockPath() {
   return inPreferences("zidedav-editor.lock");
 }
 
+std::string RuntimeLockPath() {
+  const std::string prefs = Additions_Module::Path_EditorPref();
+  const std::string runtime = runtimeFolder();
+  if (prefs.empty() || runtime.empty()) return {};
+  // The real path, so that a start through a link to the folder names the
+  // same lock.
+  std::string real = prefs;
+  if (char* resolved = ::realpath(prefs.c_str(), nullptr)) {
+    real = resolved;
+    std::free(resolved);
+  }
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(fnv1a(real)));
+  return runtime + "zidedav-editor-" + hex + ".lock";
+}
+
 std::string CallPath() {
   return inPreferences("zidedav-editor-" + std::to_string(::geteuid()) + ".socket");
 }
 
 bool Held() {
-  return g_file >= 0 || g_folder >= 0;
-}
-
-long long HolderProcess() {
-  const std::string path = LockPath();
-  if (path.empty()) return 0;
-  std::ifstream in(path);
-  long long pid = 0;
-  return in >> pid && pid > 0 ? pid : 0;
+  return g_folder >= 0 || g_file >= 0 || g_runtime >= 0;
 }
 
 bool Claim() {
   if (Held()) return true;
-  const std::string path = LockPath();
-  if (path.empty()) return true;
-  // The folder first: an editor that could lock only the folder (no lock file
-  // could be made then) holds it still, and nothing is made beside it. Then the
-  // file, which an editor holds also where the folder cannot be locked.
-  int folder = ::open(Additions_Module::Path_EditorPref().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  const Take onFolder = lockFd(folder);
-  int file = onFolder == Take::HeldByAnother ? -1 : openLockFile(path);
-  const Take onFile = lockFd(file);
-  if (onFile == Take::HeldByAnother || onFolder == Take::HeldByAnother) {
-    closeFd(file);
-    closeFd(folder);
+  const std::string file = LockPath();
+  if (file.empty()) return true;
+  // "Quentara" first, made where missing: an editor that could lock only the
+  // folder (no lock file could be made then) holds it still. Then the runtime
+  // folder's lock, which an editor that could make neither holds; the lock
+  // file last, so that a start refused by either makes nothing in the
+  // preferences folder.
+  struct Place {
+    std::string path;
+    bool folder;
+    int fd = -1;
+  };
+  Place places[] = {{Additions_Module::Path_Pref_Folder(), true}, {RuntimeLockPath(), false}, {file, false}};
+  const Place* held = nullptr;
+  for (Place& p : places) {
+    if (p.path.empty()) continue;
+    p.fd = p.folder ? ::open(p.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : openLockFile(p.path);
+    const Take take = lockFd(p.fd);
+    if (take == Take::HeldByAnother) {
+      held = &p;
+      break;
+    }
+    if (take != Take::Taken) closeFd(p.fd);
+  }
+  if (held) {
+    for (Place& p : places) closeFd(p.fd);
     std::cerr << "zidedav-editor: the preferences folder is in use";
-    if (const std::string who = describeHolder(path); !who.empty()) std::cerr << " by " << who;
-    std::cerr << " (lock file \"" << path << "\")" << std::endl;
+    std::string who = describeHolder(file);
+    if (who.empty()) who = describeHolder(places[1].path);
+    if (!who.empty()) std::cerr << " by " << who;
+    std::cerr << " (" << (held->folder ? "folder" : "lock file") << " \"" << held->path << "\")" << std::endl;
     CallRunningEditor();
     UserDialogs::current().tell(kAlreadyRunning);
     return false;
   }
-  if (onFile != Take::Taken) closeFd(file);
-  if (onFolder != Take::Taken) closeFd(folder);
-  if (file < 0 && folder < 0) {
-    // Neither can be locked here: nothing of the editor's can be saved there
+  g_folder = places[0].fd;
+  g_runtime = places[1].fd;
+  g_file = places[2].fd;
+  if (!Held()) {
+    // Nothing can be locked here: nothing of the editor's can be saved there
     // either, and the start-up says so.
-    std::cerr << "zidedav-editor: the lock file \"" << path << "\" cannot be made; starting without it" << std::endl;
+    std::cerr << "zidedav-editor: the lock file \"" << file << "\" cannot be made; starting without it" << std::endl;
     return true;
   }
-  g_file = file;
-  g_folder = folder;
-  recordHolder();
+  recordHolder(g_file);
+  recordHolder(g_runtime);
   return true;
 }
 
 void Release() {
   g_server.reset();  // removes the socket
   // Emptied while still locked, so that no later start names this process.
-  if (g_file >= 0) (void)!::ftruncate(g_file, 0);
-  closeFd(g_file);  // closing the last handle lets the lock go
+  for (int* fd : {&g_file, &g_runtime}) {
+    if (*fd >= 0) (void)!::ftruncate(*fd, 0);
+    closeFd(*fd);  // closing the last handle lets the lock go
+  }
   closeFd(g_folder);
 }
 

@@ -30,9 +30,7 @@ constexpr std::array<int, 3> kSignals = {SIGTERM, SIGHUP, SIGINT};
 // [0]: written by the handler; [1]: read by the event loop. Made once and open
 // until the process ends.
 int g_pair[2] = {-1, -1};
-std::array<struct sigaction, kSignals.size()> g_before{};
 std::unique_ptr<QSocketNotifier> g_notifier;
-QMetaObject::Connection g_session;
 bool g_installed = false;
 
 // Runs in the signal's context: only async-signal-safe calls, errno kept.
@@ -112,7 +110,6 @@ bool Install() {
               << std::strerror(errno) << std::endl;
     return false;
   }
-  takeWaiting();  // what an earlier installation left unread
   g_notifier = std::make_unique<QSocketNotifier>(g_pair[1], QSocketNotifier::Read);
   QObject::connect(g_notifier.get(), &QSocketNotifier::activated, g_notifier.get(), [] { signalled(); });
 
@@ -123,7 +120,7 @@ bool Install() {
   action.sa_flags = SA_RESTART;
   bool all = true;
   for (size_t i = 0; i < kSignals.size(); ++i) {
-    if (::sigaction(kSignals[i], &action, &g_before[i]) != 0) {
+    if (::sigaction(kSignals[i], &action, nullptr) != 0) {
       std::cerr << "zidedav-editor: " << signalName(kSignals[i])
                 << " ends the editor without saving: " << std::strerror(errno) << std::endl;
       all = false;
@@ -134,25 +131,12 @@ bool Install() {
   // The desktop's session manager is ending the session: the data is saved
   // before this returns, as the manager expects, and the editor then ends.
   if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-    g_session = QObject::connect(gui, &QGuiApplication::commitDataRequest, gui, [](QSessionManager&) {
+    QObject::connect(gui, &QGuiApplication::commitDataRequest, gui, [](QSessionManager&) {
       if (App* app = App::instance()) app->endWithoutAsking("the session manager's request");
     });
 #endif
   g_installed = true;
   return all;
-}
-
-void Uninstall() {
-  if (!g_installed) return;
-  for (size_t i = 0; i < kSignals.size(); ++i) ::sigaction(kSignals[i], &g_before[i], nullptr);
-  QObject::disconnect(g_session);
-  g_notifier.reset();
-  takeWaiting();
-  g_installed = false;
-}
-
-bool Installed() {
-  return g_installed;
 }
 
 }  // namespace EndRequests

@@ -21,12 +21,4 @@ namespace EndRequests {
 // then end the editor as before.
 bool Install();
 
-// Puts back the signals' earlier handling and stops answering (tests, which
-// install it for a while). The socket pair stays open, so that a signal that
-// came meanwhile never writes to a closed socket.
-void Uninstall();
-
-// True while installed.
-bool Installed();
-
 }  // namespace EndRequests

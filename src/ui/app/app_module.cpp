@@ -181,10 +181,21 @@ std::string PreferencesFolderProblem(const Additions_Module::PrefFolderCheck& ch
   auto cannot = [](const std::string& folder) { return "The preferences folder \"" + folder + "\" cannot be written."; };
   if (check.folder.empty()) return kNoPreferencesFolder;
   // A full disk before the rest: "Quentara" may be missing only for want of room.
-  if (check.full)
+  if (check.folderFull && (check.dataFolder.empty() || !check.dataFolderElsewhere))
     return "The disk of the preferences folder \"" + check.folder +
            "\" is full: nothing can be saved. Make room on it before you quit, or the changes to the banks, the "
            "settings, the MIDI settings and the librarian will be lost.";
+  // "Quentara" on a disk of its own (a link): each full disk is named with
+  // what is saved there.
+  auto full = [](const std::string& folder, const std::string& lost) {
+    return "The disk of the preferences folder \"" + folder +
+           "\" is full: nothing can be saved there. Make room on it before you quit, or the changes to " + lost +
+           " will be lost.";
+  };
+  std::string text;
+  if (check.folderFull) text = full(check.folder, "the settings, the MIDI settings and the librarian");
+  if (check.dataFolderFull) text += (text.empty() ? "" : "\n") + full(check.dataFolder, "the banks");
+  if (!text.empty()) return text;
   if (check.dataFolder.empty()) {
     // "Quentara" could not be made: because the folder is read-only, or for another reason.
     if (check.folderWritable) return kNoPreferencesFolder;
@@ -192,7 +203,6 @@ std::string PreferencesFolderProblem(const Additions_Module::PrefFolderCheck& ch
            " The banks will be neither loaded from nor saved to the editor data file, and the settings will not be "
            "saved.";
   }
-  std::string text;
   if (!check.folderWritable)
     text = cannot(check.folder) + " The settings, the MIDI settings and the librarian will not be saved.";
   if (!check.dataFolderWritable)

@@ -80,9 +80,10 @@ void StopTransfers();
 extern const char* const kNoPreferencesFolder;
 // What the user is told about the preferences folder at start-up: nothing when
 // it is usable, kNoPreferencesFolder when there is none (or "Quentara" cannot
-// be made in it for a reason other than its permissions), that nothing can be
-// saved when the disk is full, and which folder cannot be written, and what is
-// therefore not saved, when one of them is read-only.
+// be made in it for a reason other than its permissions), which folder's disk
+// is full and what will be lost there (one text for both when "Quentara" lies
+// on the disk of the preferences folder), and which folder cannot be written,
+// and what is therefore not saved, when one of them is read-only.
 std::string PreferencesFolderProblem(const Additions_Module::PrefFolderCheck& check);
 
 }  // namespace app_module

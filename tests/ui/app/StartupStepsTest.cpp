@@ -3,6 +3,7 @@
 #include <sys/file.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QPointer>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -168,25 +170,39 @@ TEST(StartupSteps, WithoutAnyPreferencesFolderTheOldWordingStays) {
 
 // --- one editor per preferences folder
 
-// Points the preferences folder at a fresh directory for one test.
+// Points the preferences folder and the user's runtime folder at fresh
+// directories for one test.
 class PreferencesFolder {
  public:
-  PreferencesFolder() : path(zidtest::makeTempDir("prefs-lock")) {
-    const char* const xdg = std::getenv("XDG_CONFIG_HOME");
-    kept_ = xdg ? xdg : "";
-    setenv("XDG_CONFIG_HOME", path.c_str(), 1);
+  PreferencesFolder() : path(zidtest::makeTempDir("prefs-lock")), runtime(zidtest::makeTempDir("runtime")) {
+    point("XDG_CONFIG_HOME", path, keptConfig_);
+    point("XDG_RUNTIME_DIR", runtime, keptRuntime_);
   }
   ~PreferencesFolder() {
     EditorLock::Release();
-    setenv("XDG_CONFIG_HOME", kept_.c_str(), 1);
+    putBack("XDG_CONFIG_HOME", keptConfig_);
+    putBack("XDG_RUNTIME_DIR", keptRuntime_);
   }
+  std::string quentara() const { return path + "/Quentara"; }
+
   const std::string path;
+  const std::string runtime;
 
  private:
-  std::string kept_;
+  static void point(const char* name, const std::string& value, std::optional<std::string>& kept) {
+    if (const char* v = std::getenv(name)) kept = v;
+    setenv(name, value.c_str(), 1);
+  }
+  static void putBack(const char* name, const std::optional<std::string>& kept) {
+    if (kept)
+      setenv(name, kept->c_str(), 1);
+    else
+      unsetenv(name);
+  }
+  std::optional<std::string> keptConfig_, keptRuntime_;
 };
 
-// Another editor's hold on the lock file or on the folder itself: an
+// Another editor's hold on a lock file or a folder, or another program's: an
 // advisory lock through a handle of its own, as another process has.
 class OtherHolder {
  public:
@@ -207,14 +223,36 @@ std::string slurp(const std::string& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// The process id a lock file names, or 0.
+long long recordedProcess(const std::string& path) {
+  std::ifstream in(path);
+  long long pid = 0;
+  return in >> pid ? pid : 0;
+}
+
+std::string hostName() {
+  char host[256] = {};
+  gethostname(host, sizeof host - 1);
+  return host;
+}
+
+// The id of a process that has ended.
+pid_t endedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return child;
+}
+
 TEST(EditorLockStep, AStartBesideARunningEditorIsToldAndCallsItsBankWindow) {
   PreferencesFolder prefs;
   zidtest::ScriptedDialogs dialogs;
   ASSERT_TRUE(EditorLock::Claim());
   EXPECT_TRUE(EditorLock::Held());
   EXPECT_EQ(EditorLock::LockPath(), prefs.path + "/zidedav-editor.lock");
-  EXPECT_TRUE(fs::exists(EditorLock::LockPath()));
-  EXPECT_EQ(EditorLock::HolderProcess(), getpid());
+  EXPECT_EQ(recordedProcess(EditorLock::LockPath()), getpid());
+  EXPECT_EQ(recordedProcess(EditorLock::RuntimeLockPath()), getpid());
 
   App app;
   app.MakeDefaultView();
@@ -227,42 +265,59 @@ TEST(EditorLockStep, AStartBesideARunningEditorIsToldAndCallsItsBankWindow) {
   EXPECT_FALSE(bank->isMinimized());
   EXPECT_TRUE(dialogs.told.empty());
 
-  // At the quit the folder is let go: the lock file stays, empty and free; no
-  // socket, nobody answers.
+  // At the quit the folder is let go: the lock files stay, empty and free, and
+  // so is "Quentara"; no socket, nobody answers.
   EditorLock::Release();
   EXPECT_FALSE(EditorLock::Held());
   EXPECT_EQ(slurp(EditorLock::LockPath()), "");
+  EXPECT_EQ(slurp(EditorLock::RuntimeLockPath()), "");
   EXPECT_TRUE(OtherHolder(EditorLock::LockPath()).take());
-  EXPECT_TRUE(OtherHolder(prefs.path, true).take());
+  EXPECT_TRUE(OtherHolder(EditorLock::RuntimeLockPath()).take());
+  EXPECT_TRUE(OtherHolder(prefs.quentara(), true).take());
   EXPECT_FALSE(fs::exists(EditorLock::CallPath()));
   EXPECT_FALSE(EditorLock::CallRunningEditor());
   MBANK::release();
 }
 
-TEST(EditorLockStep, EveryHoldOfAnotherEditorRefusesTheStartAndALeftRecordDoesNot) {
-  enum Hold { File, Folder, Nothing };
+TEST(EditorLockStep, EveryHoldOfAnotherEditorRefusesTheStartAndNoOtherHoldDoes) {
+  enum Hold { LockFile, Quentara, Runtime, Preferences, Nothing };
+  const std::string host = hostName();
+  const std::string alive = std::to_string(getpid()), ended = std::to_string(endedProcess());
   const struct {
     const char* name;
     Hold hold;
-    const char* record;  // in the lock file before the start; nullptr: no lock file
+    // Before the start, in the runtime lock where that is held, else in the
+    // lock file; none: no such file.
+    std::optional<std::string> record;
     bool refused;
-    const char* named;  // what standard error names; "" names no process
+    std::string named;  // what standard error names; "" names no process
   } cases[] = {
-      {"the lock file, its process named", File, "4242 otherhost\n", true, "process 4242 on \"otherhost\""},
-      {"the lock file, left empty on a full disk", File, "", true, ""},
-      {"the folder, by an editor that could make no lock file", Folder, nullptr, true, ""},
-      {"the folder, with a lock file that no one holds", Folder, "", true, ""},
-      {"nothing: the record of an editor that was killed", Nothing, "4242 otherhost\n", false, ""},
-      {"nothing, and no lock file yet", Nothing, nullptr, false, ""},
+      {"the lock file, its process alive here", LockFile, alive + " " + host + "\n", true,
+       "process " + alive + " on \"" + host + "\""},
+      {"the lock file, naming a process that has ended", LockFile, ended + " " + host + "\n", true, ""},
+      {"the lock file, naming a process of another host", LockFile, alive + " not-" + host + "\n", true, ""},
+      {"the lock file, left empty on a full disk", LockFile, "", true, ""},
+      {"Quentara, by an editor that could make no lock file", Quentara, std::nullopt, true, ""},
+      {"the runtime lock, by an editor that could make nothing in the folder", Runtime, alive + " " + host + "\n", true,
+       "process " + alive + " on \"" + host + "\""},
+      {"the preferences folder, by another program", Preferences, ended + " " + host + "\n", false, ""},
+      {"nothing: the record of an editor that was killed", Nothing, ended + " " + host + "\n", false, ""},
+      {"nothing, and no lock file yet", Nothing, std::nullopt, false, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     PreferencesFolder prefs;
     zidtest::ScriptedDialogs dialogs;
-    if (c.record) std::ofstream(EditorLock::LockPath()) << c.record;
-    std::optional<OtherHolder> other;
-    if (c.hold == File) other.emplace(EditorLock::LockPath());
-    if (c.hold == Folder) other.emplace(prefs.path, true);
+    const std::string recordIn = c.hold == Runtime ? EditorLock::RuntimeLockPath() : EditorLock::LockPath();
+    if (c.record) std::ofstream(recordIn) << *c.record;
+    std::unique_ptr<OtherHolder> other;
+    if (c.hold == LockFile) other = std::make_unique<OtherHolder>(EditorLock::LockPath());
+    if (c.hold == Runtime) other = std::make_unique<OtherHolder>(EditorLock::RuntimeLockPath());
+    if (c.hold == Quentara) {
+      fs::create_directory(prefs.quentara());
+      other = std::make_unique<OtherHolder>(prefs.quentara(), true);
+    }
+    if (c.hold == Preferences) other = std::make_unique<OtherHolder>(prefs.path, true);
     if (other) {
       ASSERT_TRUE(other->take());
     }
@@ -275,53 +330,110 @@ TEST(EditorLockStep, EveryHoldOfAnotherEditorRefusesTheStartAndALeftRecordDoesNo
     if (c.refused) {
       EXPECT_EQ(dialogs.told, (std::vector<std::string>{"Zidedav Editor is already running."}));
       EXPECT_NE(err.find("in use"), std::string::npos) << err;
-      if (*c.named) {
+      if (!c.named.empty()) {
         EXPECT_NE(err.find(c.named), std::string::npos) << err;
       } else {
         EXPECT_EQ(err.find("process"), std::string::npos) << err;
       }
-      // Hands off: the record stays as it was, and no lock file is made.
+      // Hands off: a record stays as it was, and no lock file is made.
       if (c.record) {
-        EXPECT_EQ(slurp(EditorLock::LockPath()), c.record);
-      } else {
+        EXPECT_EQ(slurp(recordIn), *c.record);
+      }
+      if (c.hold != LockFile) {
         EXPECT_FALSE(fs::exists(EditorLock::LockPath()));
       }
     } else {
       EXPECT_TRUE(dialogs.told.empty());
       EXPECT_EQ(err, "");
-      // This start holds both the file and the folder, and names itself.
+      // This start holds what is its own, and names itself; the shared
+      // preferences folder it leaves alone.
+      EXPECT_FALSE(OtherHolder(prefs.quentara(), true).take());
       EXPECT_FALSE(OtherHolder(EditorLock::LockPath()).take());
-      EXPECT_FALSE(OtherHolder(prefs.path, true).take());
-      EXPECT_EQ(EditorLock::HolderProcess(), getpid());
+      EXPECT_FALSE(OtherHolder(EditorLock::RuntimeLockPath()).take());
+      if (c.hold != Preferences) {
+        EXPECT_TRUE(OtherHolder(prefs.path, true).take());
+      }
+      EXPECT_EQ(recordedProcess(EditorLock::LockPath()), getpid());
+      EXPECT_EQ(recordedProcess(EditorLock::RuntimeLockPath()), getpid());
     }
+    EditorLock::Release();
   }
 }
 
-TEST(EditorLockStep, AFolderWhereNoLockFileCanBeMadeIsLockedItself) {
+TEST(EditorLockStep, EveryStartOnOneFolderNamesTheSameRuntimeLock) {
   PreferencesFolder prefs;
-  zidtest::ScriptedDialogs dialogs;
-  chmod(prefs.path.c_str(), 0555);
-  bool claimed = false, held = false, otherTook = true;
-  {
-    AsOrdinaryUser user;
-    if (Additions_Module::CanWriteIn(prefs.path)) {
-      chmod(prefs.path.c_str(), 0755);
-      GTEST_SKIP() << "the file system lets this user write in a read-only folder";
-    }
-    testing::internal::CaptureStderr();
-    claimed = EditorLock::Claim();
-    testing::internal::GetCapturedStderr();
-    held = EditorLock::Held();
-    otherTook = OtherHolder(prefs.path, true).take();
+  const std::string lock = EditorLock::RuntimeLockPath();
+  EXPECT_EQ(lock.rfind(prefs.runtime + "/zidedav-editor-", 0), 0u) << lock;
+  // The same folder spelt otherwise: through a link, with a separator more.
+  const std::string link = zidtest::makeTempDir("prefs-link") + "/config";
+  fs::create_directory_symlink(prefs.path, link);
+  for (const std::string& spelling : {link, prefs.path + "/"}) {
+    setenv("XDG_CONFIG_HOME", spelling.c_str(), 1);
+    EXPECT_EQ(EditorLock::RuntimeLockPath(), lock) << spelling;
   }
-  chmod(prefs.path.c_str(), 0755);
-  EXPECT_TRUE(claimed);
-  EXPECT_TRUE(held);
-  EXPECT_FALSE(otherTook) << "another editor would run beside this one";
-  EXPECT_FALSE(fs::exists(EditorLock::LockPath()));
-  EXPECT_TRUE(dialogs.told.empty());
-  EditorLock::Release();
-  EXPECT_TRUE(OtherHolder(prefs.path, true).take());
+  // Another folder has a lock of its own.
+  setenv("XDG_CONFIG_HOME", zidtest::makeTempDir("prefs-other").c_str(), 1);
+  EXPECT_NE(EditorLock::RuntimeLockPath(), lock);
+}
+
+TEST(EditorLockStep, AReadOnlyFolderIsHeldThroughALockOfTheEditorsOwn) {
+  enum Held { QuentaraFolder, RuntimeLock, None };
+  const struct {
+    const char* name;
+    bool quentara;  // "Quentara" is there before the start
+    bool runtime;   // there is a runtime folder
+    Held held;
+  } cases[] = {
+      {"\"Quentara\" there: it is locked", true, true, QuentaraFolder},
+      {"no \"Quentara\": the runtime folder's lock", false, true, RuntimeLock},
+      {"neither: the start goes on without a lock", false, false, None},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PreferencesFolder prefs;
+    zidtest::ScriptedDialogs dialogs;
+    if (c.quentara) fs::create_directory(prefs.quentara());
+    if (!c.runtime) setenv("XDG_RUNTIME_DIR", (prefs.runtime + "/missing").c_str(), 1);
+    chmod(prefs.runtime.c_str(), 0777);  // the runtime folder of the user below
+    chmod(prefs.path.c_str(), 0555);
+    bool claimed = false, held = false;
+    std::string err;
+    {
+      AsOrdinaryUser user;
+      if (Additions_Module::CanWriteIn(prefs.path)) {
+        chmod(prefs.path.c_str(), 0755);
+        GTEST_SKIP() << "the file system lets this user write in a read-only folder";
+      }
+      testing::internal::CaptureStderr();
+      claimed = EditorLock::Claim();
+      err = testing::internal::GetCapturedStderr();
+      held = EditorLock::Held();
+    }
+    chmod(prefs.path.c_str(), 0755);
+    EXPECT_TRUE(claimed);
+    EXPECT_EQ(held, c.held != None);
+    EXPECT_TRUE(dialogs.told.empty());
+    EXPECT_FALSE(fs::exists(EditorLock::LockPath()));
+    EXPECT_EQ(fs::is_directory(prefs.quentara()), c.quentara);
+    // Never the shared preferences folder.
+    EXPECT_TRUE(OtherHolder(prefs.path, true).take());
+    if (c.held == QuentaraFolder) {
+      EXPECT_FALSE(OtherHolder(prefs.quentara(), true).take()) << "another editor would run beside this one";
+    }
+    if (c.held == RuntimeLock) {
+      EXPECT_FALSE(OtherHolder(EditorLock::RuntimeLockPath()).take()) << "another editor would run beside this one";
+    }
+    if (c.held == None) {
+      EXPECT_NE(err.find("cannot be made; starting without it"), std::string::npos) << err;
+    }
+    EditorLock::Release();
+    if (c.held == QuentaraFolder) {
+      EXPECT_TRUE(OtherHolder(prefs.quentara(), true).take());
+    }
+    if (c.held == RuntimeLock) {
+      EXPECT_TRUE(OtherHolder(EditorLock::RuntimeLockPath()).take());
+    }
+  }
 }
 
 }  // namespace
