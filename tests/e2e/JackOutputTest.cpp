@@ -5,8 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <jack/jack.h>
+#include <jack/midiport.h>
 
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <array>
 #include <atomic>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
 #include <chrono>
 #include <thread>
 
@@ -49,7 +58,75 @@ class LateClient {
   std::atomic<int> lateMs_{0};
 };
 
+// A destination that keeps the number each message carries, and whose cycle
+// runs late on demand, as a busy client's does: over an asynchronous server
+// what the editor wrote in or near that period may never reach it.
+class StallingSink {
+ public:
+  StallingSink() {
+    jack_status_t status{};
+    client_ = jack_client_open("Sink", JackNoStartServer, &status);
+    if (client_ == nullptr) return;
+    port_ = jack_port_register(client_, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
+    jack_set_process_callback(client_, &StallingSink::process, this);
+    if (port_ == nullptr || jack_activate(client_) != 0) {
+      jack_client_close(client_);
+      client_ = nullptr;
+    }
+  }
+  ~StallingSink() {
+    if (client_ == nullptr) return;
+    jack_deactivate(client_);
+    jack_client_close(client_);
+  }
+  bool ok() const { return client_ != nullptr; }
+  void runLate(int ms) { lateMs_ = ms; }
+  // The numbers received so far, each once.
+  std::vector<bool> received(size_t n) const {
+    std::vector<bool> got(n, false);
+    const size_t count = std::min<size_t>(count_.load(std::memory_order_acquire), kMost);
+    for (size_t i = 0; i < count; ++i)
+      if (numbers_[i] < n) got[numbers_[i]] = true;
+    return got;
+  }
+
+  // Message k: F0 7D, k in three groups of seven bits, F7.
+  static std::string Numbered(uint32_t k) {
+    return std::string{'\xF0', '\x7D', static_cast<char>((k >> 14) & 0x7F), static_cast<char>((k >> 7) & 0x7F),
+                       static_cast<char>(k & 0x7F), '\xF7'};
+  }
+
+ private:
+  static constexpr size_t kMost = 1 << 16;
+  static int process(jack_nframes_t frames, void* self) {
+    auto* s = static_cast<StallingSink*>(self);
+    if (const int ms = s->lateMs_.exchange(0); ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    void* buffer = jack_port_get_buffer(s->port_, frames);
+    const uint32_t events = jack_midi_get_event_count(buffer);
+    for (uint32_t i = 0; i < events; ++i) {
+      jack_midi_event_t e;
+      if (jack_midi_event_get(&e, buffer, i) != 0 || e.size != 6 || e.buffer[1] != 0x7D) continue;
+      const size_t at = s->count_.load(std::memory_order_relaxed);
+      if (at >= kMost) continue;
+      s->numbers_[at] = (uint32_t{e.buffer[2]} << 14) | (uint32_t{e.buffer[3]} << 7) | e.buffer[4];
+      s->count_.store(at + 1, std::memory_order_release);
+    }
+    return 0;
+  }
+  jack_client_t* client_ = nullptr;
+  jack_port_t* port_ = nullptr;
+  std::atomic<int> lateMs_{0};
+  std::array<uint32_t, kMost> numbers_{};
+  std::atomic<size_t> count_{0};
+};
+
 class JackOutput : public zidtest::JackTest {};
+
+// An asynchronous server, as JACK runs by default: its dropouts lose data.
+class JackOutputAsynchronous : public zidtest::JackTest {
+ protected:
+  bool synchronous() const override { return false; }
+};
 
 TEST_F(JackOutput, TheServersDroppedPeriodsAreCounted) {
   ASSERT_TRUE(zidtest::openEditorPorts());
@@ -68,6 +145,60 @@ TEST_F(JackOutput, TheServersDroppedPeriodsAreCounted) {
         return false;
       },
       [] {}, 30000));
+}
+
+}  // namespace
+
+namespace {
+
+// The editor's account of what it wrote (WireStamps) holds in doubt every
+// message the server really lost, wherever in its cycles the dropout fell and
+// however late it was told, and vouches for most of the others: a stream of
+// numbered messages, the destination's cycle late now and then.
+TEST_F(JackOutputAsynchronous, EveryMessageTheServerLostIsInDoubt) {
+  auto sink = std::make_unique<StallingSink>();
+  ASSERT_TRUE(sink->ok());
+  ASSERT_TRUE(zidtest::openEditorPorts("Sink:none", "Sink:in"));
+  ASSERT_TRUE(zidtest::pumpUntil([] { return !Midi_OSX_Module::OutputPort().empty(); }, 30000));
+  WireStamps* wire = Midi_OSX_Module::Wire();
+  ASSERT_NE(wire, nullptr);
+  const uint64_t base = wire->handed();
+  const uint64_t dropoutsBefore = wire->dropouts();
+  constexpr uint32_t kMessages = 3000;  // 18,000 bytes: about 6 s at the cable's pace
+  uint32_t next = 0;
+  QElapsedTimer since;
+  since.start();
+  // Sends on as the queue drains; every 700 ms the destination runs late.
+  ASSERT_TRUE(zidtest::pumpUntil(
+      [&] {
+        while (next < kMessages && Midi_OSX_Module::Output()->pending() < 64)
+          Midi_OSX_Module::Output()->Send(StallingSink::Numbered(next++));
+        if (since.elapsed() > 700) {
+          sink->runLate(25 + static_cast<int>(next % 3) * 20);
+          since.restart();
+        }
+        return next == kMessages && Midi_OSX_Module::OutputDrained();
+      },
+      120000));
+  // Everything heard: no fate is still waiting.
+  ASSERT_TRUE(zidtest::pumpUntil(
+      [&] { return Midi_OSX_Module::Wire()->FateOf(base, base + kMessages) != WireStamps::Fate::Waiting; }, 30000));
+  wire = Midi_OSX_Module::Wire();
+  ASSERT_EQ(wire->handed(), base + kMessages);
+  EXPECT_GT(wire->dropouts(), dropoutsBefore);
+  const std::vector<bool> got = sink->received(kMessages);
+  size_t lost = 0, doubted = 0, vouched = 0;
+  for (uint32_t k = 0; k < kMessages; ++k) {
+    const WireStamps::Fate f = wire->FateOf(base + k + 1);
+    if (f == WireStamps::Fate::MayBeLost) ++doubted;
+    if (f == WireStamps::Fate::Arrived) ++vouched;
+    if (got[k]) continue;
+    ++lost;
+    EXPECT_EQ(f, WireStamps::Fate::MayBeLost) << "message " << k << " was lost but not held in doubt";
+  }
+  std::printf("[ dropouts ] %llu told; %zu of %u messages lost, %zu held in doubt, %zu vouched for\n",
+              static_cast<unsigned long long>(wire->dropouts() - dropoutsBefore), lost, kMessages, doubted, vouched);
+  EXPECT_GT(vouched, kMessages / 3);
 }
 
 }  // namespace

@@ -90,11 +90,16 @@ class JackServer {
   // only where there is no jackd.
   // period: frames per JACK cycle (a short one for many round trips).
   // rate: frames per second; a port carries at most 4 bytes of MIDI a frame.
-  bool start(int period = 1024, int rate = 48000) {
+  // synchronous: the server waits for every client each cycle (up to its
+  // time-out), so a late cycle loses nothing; without it (JACK's own default,
+  // as many desktops run it) what a client wrote in or near a period the
+  // server dropped may be lost.
+  bool start(int period = 1024, int rate = 48000, bool synchronous = true) {
     holdLock();
     if (pid_ > 0) endServer();
     period_ = period;
     rate_ = rate;
+    synchronous_ = synchronous;
     name_ = freshName();
     ::setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
     ::setenv("JACK_NO_AUDIO_RESERVATION", "1", 1);
@@ -201,8 +206,10 @@ class JackServer {
   Launch launch(const std::string& name, int period, int rate, std::string& said) {
     said.clear();
     // A long client time-out (-t, ms): on a loaded machine a client that is
-    // slow to answer one cycle must not be thrown out.
-    std::vector<std::string> args = {"jackd", "-n", name, "-r", "-S", "-t", "10000", "-d", "dummy", "-r", std::to_string(rate), "-p", std::to_string(period)};
+    // slow to answer one cycle must not be thrown out. -S: synchronous (see
+    // start).
+    std::vector<std::string> args = {"jackd", "-n", name, "-r", "-t", "10000", "-d", "dummy", "-r", std::to_string(rate), "-p", std::to_string(period)};
+    if (synchronous_) args.insert(args.begin() + 4, "-S");
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -375,6 +382,7 @@ class JackServer {
 
   std::string name_, oldServer_;
   int period_ = 1024, rate_ = 48000;
+  bool synchronous_ = true;
   pid_t pid_ = -1;
   int lockFd_ = -1;
 };
@@ -506,6 +514,9 @@ class JackTest : public ::testing::Test {
   // MIDI a frame).
   virtual int period() const { return 1024; }
   virtual int rate() const { return 48000; }
+  // A synchronous server (see JackServer::start), unless a test needs the
+  // losses of an asynchronous one.
+  virtual bool synchronous() const { return true; }
 
   void SetUp() override {
     // CTest gives the tests whose suite is named "...Jack..." their lock and
@@ -513,7 +524,7 @@ class JackTest : public ::testing::Test {
     const std::string suite = ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
     if (suite.find("Jack") == std::string::npos)
       throw std::logic_error("the suite " + suite + " of a JACK test must have \"Jack\" in its name");
-    if (!server.start(period(), rate())) GTEST_SKIP() << "no JACK server could be started here";
+    if (!server.start(period(), rate(), synchronous())) GTEST_SKIP() << "no JACK server could be started here";
     closeEditorPorts.emplace();
     resetMidiState();
   }
