@@ -37,10 +37,6 @@ bool LinkFailedSince(const LinkMark& mark) {
   return Midi_Module::SendFailed() || Midi_Module::SendFailures() != mark.failures || !OutputConnected();
 }
 
-uint64_t Dropouts() {
-  return portLayerOutput() ? Midi_OSX_Module::Dropouts() : 0;
-}
-
 namespace {
 // The account of the port layer's output, brought up to date; nullptr where
 // there is none (no port layer, or a system that tells nothing of its cycles).

@@ -30,10 +30,6 @@ struct LinkMark {
 LinkMark MarkLink();
 bool LinkFailedSince(const LinkMark& mark);
 
-// The periods the MIDI server dropped so far (JACK's xruns; 0 on a system
-// that tells of none, and under a test's recorder).
-uint64_t Dropouts();
-
 // The output as a transfer that sends without answers sees it (see
 // TransferPort), from its mark on: the paced queue and the port layer, and
 // the server's account of what they wrote where the system gives one.
