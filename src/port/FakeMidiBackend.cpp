@@ -70,11 +70,12 @@ bool FakeMidiBackend::send(const std::string& bytes) {
   const uint64_t number = wire_.Hand();
   wire_.Written(number, number, frame);
   auto range = drops_.equal_range(n);
-  if (range.first == range.second && !dropAll) {
+  const bool dropThis = dropAll || (dropSysEx && static_cast<unsigned char>(bytes[0]) == 0xF0);
+  if (range.first == range.second && !dropThis) {
     sent_.push_back(bytes);
   } else {
     lostMessages_.push_back(bytes);
-    if (dropAll) untold_.push_back({n, frame});
+    if (dropThis) untold_.push_back({n, frame});
     for (auto it = range.first; it != range.second; ++it)
       untold_.push_back({it->second == kNeverTold ? kNeverTold : n + it->second, frame});
     drops_.erase(range.first, range.second);

@@ -89,13 +89,15 @@ class FakeMidiBackend : public MidiBackend {
   // account has not heard of that cycle or any after it. tellDropouts() tells
   // every dropout still untold at once. dropoutInEmptyCycle() tells of a
   // dropout in a cycle in which nothing was written. While dropAll is true
-  // every message is lost, its dropout told at once.
+  // every message is lost, its dropout told at once; while dropSysEx is true,
+  // every SysEx message.
   static constexpr int64_t kCycleFrames = 1024;
   static constexpr size_t kNeverTold = static_cast<size_t>(-1);
   void dropMessage(size_t at, size_t toldAfter = 0);
   void tellDropouts();
   void dropoutInEmptyCycle();
   std::atomic<bool> dropAll{false};
+  std::atomic<bool> dropSysEx{false};
   uint64_t dropouts() const override { return dropouts_; }
   WireStamps* wire() override;
   // Sends that succeeded so far, lost ones included.

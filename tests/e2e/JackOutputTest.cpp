@@ -25,56 +25,25 @@
 
 namespace {
 
-// A client whose cycle runs late on demand: the server cannot finish the
-// period in time and reports an xrun.
+// A client whose cycle runs late on demand, as a busy client's does: the
+// server cannot finish the period in time and reports an xrun. It is also a
+// destination that keeps the number each message it receives carries: over an
+// asynchronous server what the editor wrote in or near a late period may
+// never reach it.
 class LateClient {
  public:
   LateClient() {
     jack_status_t status{};
-    client_ = jack_client_open("Late", JackNoStartServer, &status);
-    if (client_ == nullptr) return;
-    jack_set_process_callback(client_, &LateClient::process, this);
-    if (jack_activate(client_) != 0) {
-      jack_client_close(client_);
-      client_ = nullptr;
-    }
-  }
-  ~LateClient() {
-    if (client_ == nullptr) return;
-    jack_deactivate(client_);
-    jack_client_close(client_);
-  }
-  bool ok() const { return client_ != nullptr; }
-  // The next cycle takes this long.
-  void runLate(int ms) { lateMs_ = ms; }
-
- private:
-  static int process(jack_nframes_t, void* self) {
-    auto* c = static_cast<LateClient*>(self);
-    if (const int ms = c->lateMs_.exchange(0); ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    return 0;
-  }
-  jack_client_t* client_ = nullptr;
-  std::atomic<int> lateMs_{0};
-};
-
-// A destination that keeps the number each message carries, and whose cycle
-// runs late on demand, as a busy client's does: over an asynchronous server
-// what the editor wrote in or near that period may never reach it.
-class StallingSink {
- public:
-  StallingSink() {
-    jack_status_t status{};
     client_ = jack_client_open("Sink", JackNoStartServer, &status);
     if (client_ == nullptr) return;
     port_ = jack_port_register(client_, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
-    jack_set_process_callback(client_, &StallingSink::process, this);
+    jack_set_process_callback(client_, &LateClient::process, this);
     if (port_ == nullptr || jack_activate(client_) != 0) {
       jack_client_close(client_);
       client_ = nullptr;
     }
   }
-  ~StallingSink() {
+  ~LateClient() {
     if (client_ == nullptr) return;
     jack_deactivate(client_);
     jack_client_close(client_);
@@ -99,7 +68,7 @@ class StallingSink {
  private:
   static constexpr size_t kMost = 1 << 16;
   static int process(jack_nframes_t frames, void* self) {
-    auto* s = static_cast<StallingSink*>(self);
+    auto* s = static_cast<LateClient*>(self);
     if (const int ms = s->lateMs_.exchange(0); ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     void* buffer = jack_port_get_buffer(s->port_, frames);
     const uint32_t events = jack_midi_get_event_count(buffer);
@@ -156,7 +125,7 @@ namespace {
 // however late it was told, and vouches for most of the others: a stream of
 // numbered messages, the destination's cycle late now and then.
 TEST_F(JackOutputAsynchronous, EveryMessageTheServerLostIsInDoubt) {
-  auto sink = std::make_unique<StallingSink>();
+  auto sink = std::make_unique<LateClient>();
   ASSERT_TRUE(sink->ok());
   ASSERT_TRUE(zidtest::openEditorPorts("Sink:none", "Sink:in"));
   ASSERT_TRUE(zidtest::pumpUntil([] { return !Midi_OSX_Module::OutputPort().empty(); }, 30000));
@@ -172,7 +141,7 @@ TEST_F(JackOutputAsynchronous, EveryMessageTheServerLostIsInDoubt) {
   ASSERT_TRUE(zidtest::pumpUntil(
       [&] {
         while (next < kMessages && Midi_OSX_Module::Output()->pending() < 64)
-          Midi_OSX_Module::Output()->Send(StallingSink::Numbered(next++));
+          Midi_OSX_Module::Output()->Send(LateClient::Numbered(next++));
         if (since.elapsed() > 700) {
           sink->runLate(25 + static_cast<int>(next % 3) * 20);
           since.restart();

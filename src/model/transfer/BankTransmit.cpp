@@ -23,8 +23,39 @@ BankTransmit::Action BankTransmit::Begin(int64_t nowMs, const TransferPort& port
 BankTransmit::Action BankTransmit::send(Action a, const TransferPort& port) {
   current_ = Step{a.bank, a.kind == Action::Kind::Write ? a.slot : -1, port.Handed(), 0};
   leaving_ = true;
-  if (a.kind == Action::Kind::SelectBank) selected_ = a.bank;
+  if (a.kind == Action::Kind::SelectBank) {
+    selectTries_ = selectInDoubt_ && selected_ == a.bank ? selectTries_ + 1 : 1;
+    selected_ = a.bank;
+    selectInDoubt_ = true;
+  }
   return a;
+}
+
+bool BankTransmit::awaitSelect(int64_t nowMs, const TransferPort& port, Action& again) {
+  again = {};
+  if (!selectInDoubt_) return false;
+  if (steps_.empty() || steps_.back().slot >= 0) {  // sent in the last round, and left
+    selectInDoubt_ = false;
+    return false;
+  }
+  const Step& select = steps_.back();
+  if (select.to == select.from) {  // nothing went out
+    selectInDoubt_ = false;
+    return false;
+  }
+  const WireStamps::Fate f = port.FateOf(select.from, select.to);
+  if (f == WireStamps::Fate::Arrived) {
+    selectInDoubt_ = false;
+    return false;
+  }
+  if (f == WireStamps::Fate::Waiting && nowMs - selectSentMs_ < kHeardWaitMs) return true;
+  if (selectTries_ >= kSelectTries) {
+    again = giveUp(Outcome::DroppedOut);
+    return true;
+  }
+  again = send({Action::Kind::SelectBank, select.bank, -1}, port);
+  selectSentMs_ = nowMs;
+  return true;
 }
 
 BankTransmit::Action BankTransmit::giveUp(Outcome why) {
@@ -46,8 +77,10 @@ BankTransmit::Action BankTransmit::Tick(int64_t nowMs, const TransferPort& port)
     if (port.Waiting() > 0) return {};
     leaving_ = false;
     current_.to = port.Handed();
+    if (current_.slot < 0) selectSentMs_ = nowMs;
     steps_.push_back(current_);
   }
+  if (Action again; awaitSelect(nowMs, port, again)) return again;
   if (phase_ == Phase::Programs) {
     if (slot_ < kPrograms) return send({Action::Kind::Write, bank(), slot_++}, port);
     if (bankIndex_ + 1 < banks_.size()) {
@@ -72,11 +105,10 @@ BankTransmit::Action BankTransmit::Tick(int64_t nowMs, const TransferPort& port)
     return settle(nowMs, port);
   }
   const Rewrite r = rewrites_[nextRewrite_];
-  // Each bank's programs follow a select of their own: the select before them
-  // may have been what the server dropped.
+  // A round begins with a select, and each bank's programs follow a select of
+  // their own.
   if (steps_.empty() || r.bank != selected_) return send({Action::Kind::SelectBank, r.bank, -1}, port);
   ++nextRewrite_;
-  ++rewritten_;
   return send({Action::Kind::Write, r.bank, r.slot}, port);
 }
 
@@ -91,44 +123,22 @@ BankTransmit::Action BankTransmit::settle(int64_t nowMs, const TransferPort& por
   }
   // Untold for too long: what is still untold counts as lost.
   if (waiting && nowMs - settleSinceMs_ < kHeardWaitMs) return {};
-  std::vector<Rewrite> rewrites = RewritesOf(steps_, lost, bankBefore_);
+  // Programs in doubt, by bank and slot, each once. (A select is vouched for
+  // before any program follows it: the programs after one went where meant.)
+  std::set<std::pair<int64_t, int64_t>> inDoubt;
+  for (size_t i = 0; i < steps_.size(); ++i)
+    if (lost[i] && steps_[i].slot >= 0) inDoubt.insert({steps_[i].bank, steps_[i].slot});
+  std::vector<Rewrite> rewrites;
+  for (const auto& [bank, slot] : inDoubt) rewrites.push_back({bank, slot});
   if (rewrites.empty()) {
     phase_ = Phase::Over;
     outcome_ = Outcome::Sent;
     return {};
   }
   if (overBudget(nowMs, rewrites.size())) return giveUp(Outcome::DroppedOut);
-  bankBefore_ = selected_;
   steps_.clear();
   rewrites_ = std::move(rewrites);
   nextRewrite_ = 0;
-  ++rounds_;
   phase_ = Phase::Rewriting;
   return {};
-}
-
-std::vector<BankTransmit::Rewrite> BankTransmit::RewritesOf(const std::vector<Step>& steps,
-                                                            const std::vector<bool>& lost, int64_t bankBefore) {
-  std::set<std::pair<int64_t, int64_t>> out;
-  int64_t selected = bankBefore;  // the bank selected before step i
-  for (size_t i = 0; i < steps.size(); ++i) {
-    const Step& s = steps[i];
-    const bool inDoubt = i < lost.size() && lost[i];
-    if (s.slot >= 0) {
-      if (inDoubt) out.insert({s.bank, s.slot});
-      continue;
-    }
-    if (inDoubt) {
-      // The programs after a lost select went into the bank selected before it.
-      for (size_t j = i + 1; j < steps.size() && steps[j].slot >= 0; ++j) {
-        out.insert({s.bank, steps[j].slot});
-        if (selected >= 0 && selected != s.bank) out.insert({selected, steps[j].slot});
-      }
-    }
-    selected = s.bank;
-  }
-  std::vector<Rewrite> rewrites;
-  rewrites.reserve(out.size());
-  for (const auto& [bank, slot] : out) rewrites.push_back({bank, slot});
-  return rewrites;
 }

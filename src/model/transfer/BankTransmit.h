@@ -12,17 +12,16 @@
 // messages may have been. The transmit therefore:
 //
 // - sends its first pass: each bank's select, then its programs 0 to 127,
-//   each step once the one before has left the output;
+//   each step once the one before has left the output. A program written
+//   after a lost select would land in the bank selected before, so no program
+//   follows a select until the server has vouched for it: a select in doubt is
+//   sent again (kSelectTries times at most);
 // - settles: once the last step has left, it waits until the server has told
 //   of every dropout that can have touched what it sent (at most kHeardWaitMs:
-//   what is still untold then counts as lost), and finds the steps that may
-//   have been lost: a program write in doubt is written again; a bank select
-//   in doubt may have left the programs after it in the bank selected before,
-//   so those programs are written again into both banks (the other bank's own
-//   programs put back);
-// - writes those programs again, each bank's after a select of its own (a
-//   program write only stores, so a second one does no harm), and settles
-//   again, round after round, until a round has nothing in doubt: Sent.
+//   what is still untold then counts as lost), and writes again every program
+//   in doubt, each bank's after a select of its own (a program write only
+//   stores, so a second one does no harm); then it settles again, round after
+//   round, until a round has nothing in doubt: Sent.
 //
 // A server that keeps dropping out would keep it going: a transmit ends within
 // kBudgetPasses times its first pass. A round that cannot end within that
@@ -43,6 +42,8 @@ class BankTransmit {
   static constexpr int64_t kBudgetPasses = 3;
   // The longest wait for the server's account of what was sent.
   static constexpr int64_t kHeardWaitMs = 5000;
+  // How often a select in doubt is sent again before the transmit gives up.
+  static constexpr int kSelectTries = 3;
 
   enum class Outcome { Running, Sent, DroppedOut, LinkFailed };
 
@@ -79,29 +80,22 @@ class BankTransmit {
   int64_t written() const { return slot_; }
   // True while programs are written again.
   bool rewriting() const { return phase_ == Phase::Rewriting; }
-  // Rounds of rewrites begun, and the programs they wrote in all.
-  int rounds() const { return rounds_; }
-  size_t rewritten() const { return rewritten_; }
 
-  // The steps of a round, each with the messages it sent, and what the server
-  // tells of them.
+ private:
+  // A step sent, with its messages.
   struct Step {
     int64_t bank = 0;
     int64_t slot = -1;  // -1: the select of bank
     uint64_t from = 0;  // its messages: from + 1 to to
     uint64_t to = 0;
   };
-  // The programs to write again after a round of steps, of which lost are in
-  // doubt (by index), bankBefore being the bank selected before the round
-  // (-1: not known). Grouped by bank in ascending order, slots ascending, each
-  // once.
-  static std::vector<Rewrite> RewritesOf(const std::vector<Step>& steps, const std::vector<bool>& lost,
-                                         int64_t bankBefore);
 
- private:
   enum class Phase { Programs, Settling, Rewriting, Over };
 
   Action send(Action a, const TransferPort& port);
+  // After a select: Nothing while its fate is not known, the select again
+  // while it is in doubt; false once the server vouched for it.
+  bool awaitSelect(int64_t nowMs, const TransferPort& port, Action& again);
   Action settle(int64_t nowMs, const TransferPort& port);
   Action giveUp(Outcome why);
   bool overBudget(int64_t nowMs, size_t steps) const;
@@ -115,13 +109,13 @@ class BankTransmit {
   bool leaving_ = false;  // the last step sent has not been seen to leave yet
   Step current_;
   std::vector<Step> steps_;  // of this round, left
-  int64_t selected_ = -1;    // the bank this transmit selected last
-  int64_t bankBefore_ = -1;  // the bank selected when this round began
+  int64_t selected_ = -1;        // the bank this transmit selected last
+  bool selectInDoubt_ = false;   // no program follows until the last select is vouched for
+  int selectTries_ = 0;          // the last select's sends so far
+  int64_t selectSentMs_ = 0;
 
   std::vector<Rewrite> rewrites_;
   size_t nextRewrite_ = 0;
-  int rounds_ = 0;
-  size_t rewritten_ = 0;
 
   int64_t beganMs_ = 0;
   int64_t settleSinceMs_ = -1;

@@ -35,6 +35,7 @@ struct Wire : TransferPort {
   int64_t nextCycle = 0;
   bool failed = false;
   bool loseEverything = false;
+  bool loseWrites = false;  // every program write lost
   // Message number -> messages sent after it before its dropout is told
   // (kHeld: told only by tellAll()).
   static constexpr uint64_t kHeld = ~uint64_t{0};
@@ -62,15 +63,15 @@ struct Wire : TransferPort {
   WireStamps::Fate FateOf(uint64_t from, uint64_t to) const override { return stamps.FateOf(from, to); }
 
   // One message: true when it arrived.
-  bool message() {
+  bool message(bool write = false) {
     const uint64_t n = stamps.Hand();
     const int64_t cycle = nextCycle;
     nextCycle += P;
     stamps.Written(n, n, cycle);
     ++messages;
     bool arrived = true;
-    if (loseEverything || lose.count(n) > 0) {
-      const uint64_t after = loseEverything ? 0 : lose[n];
+    if (loseEverything || (loseWrites && write) || lose.count(n) > 0) {
+      const uint64_t after = lose.count(n) > 0 ? lose[n] : 0;
       untold.push_back({after == kHeld ? kHeld : n + after, cycle});
       arrived = false;
     }
@@ -103,7 +104,7 @@ struct Wire : TransferPort {
       if (message()) selected = a.bank;
     } else if (a.kind == Kind::Write) {
       ++writes;
-      if (message() && selected >= 0) mem[static_cast<size_t>(selected)][static_cast<size_t>(a.slot)] = a.bank * 1000 + a.slot;
+      if (message(true) && selected >= 0) mem[static_cast<size_t>(selected)][static_cast<size_t>(a.slot)] = a.bank * 1000 + a.slot;
     }
   }
   bool holds(const std::vector<int64_t>& banks) const {
@@ -124,6 +125,7 @@ struct Transmit {
   int64_t now = 0;
   int64_t passEndMs = -1;
   std::vector<std::pair<int64_t, int64_t>> rewritten;
+  std::vector<int64_t> selects;  // every select sent, by bank
 
   int64_t firstPass;  // the messages of the first pass
 
@@ -132,7 +134,9 @@ struct Transmit {
 
   template <typename F>
   Outcome go(F during, int maxTicks = 100000) {
-    wire.perform(t.Begin(now, wire));
+    const BankTransmit::Action first = t.Begin(now, wire);
+    if (first.kind == Kind::SelectBank) selects.push_back(first.bank);
+    wire.perform(first);
     for (int tick = 0; tick < maxTicks && t.outcome() == Outcome::Running; ++tick) {
       now += 10;
       // The tick after the first pass's last message is where its time ends.
@@ -140,6 +144,7 @@ struct Transmit {
       during(tick, wire);
       const BankTransmit::Action a = t.Tick(now, wire);
       if (a.kind == Kind::Write && t.rewriting()) rewritten.push_back({a.bank, a.slot});
+      if (a.kind == Kind::SelectBank) selects.push_back(a.bank);
       wire.perform(a);
     }
     return t.outcome();
@@ -162,7 +167,8 @@ TEST(BankTransmit, WithoutDropoutsItWritesEachProgramOnceAndIsDone) {
   EXPECT_EQ(run.go(), Outcome::Sent);
   EXPECT_EQ(wire.writes, 128);
   EXPECT_EQ(wire.messages, 130);
-  EXPECT_EQ(run.t.rounds(), 0);
+  EXPECT_TRUE(run.rewritten.empty());
+  EXPECT_EQ(run.selects, std::vector<int64_t>{2});
   EXPECT_TRUE(wire.holds({2}));
 }
 
@@ -220,50 +226,64 @@ TEST(BankTransmit, ItWaitsForADropoutToldAfterItsLastProgramLeft) {
   EXPECT_TRUE(wire.holds({4}));
 }
 
-// A select in doubt may have left the programs after it in the bank selected
-// before: all banks, D's select lost, both C and D are written again whole.
-TEST(BankTransmit, ALostSelectWritesItsProgramsIntoBothBanks) {
+// A program written after a lost select would land in the bank selected
+// before: no program follows a select until the server has vouched for it, and
+// a select in doubt is sent again. All banks, D's select lost, told a message
+// later: D's select goes out twice and nothing is written again.
+TEST(BankTransmit, ASelectInDoubtIsSentAgainBeforeAnyProgramFollowsIt) {
   Wire wire;
   wire.lose = {{3 * 130 + 2, 1}};  // the second half of D's select
   Transmit run({0, 1, 2, 3, 4, 5, 6}, wire);
   EXPECT_EQ(run.go(), Outcome::Sent);
-  EXPECT_EQ(run.rewritten.size(), 256u);
-  EXPECT_EQ(run.rewritten.front(), (std::pair<int64_t, int64_t>{2, 0}));
-  EXPECT_EQ(run.rewritten.back(), (std::pair<int64_t, int64_t>{3, 127}));
+  EXPECT_EQ(run.selects, (std::vector<int64_t>{0, 1, 2, 3, 3, 4, 5, 6}));
+  EXPECT_TRUE(run.rewritten.empty());
+  EXPECT_EQ(wire.writes, 7 * 128);
   EXPECT_TRUE(wire.holds({0, 1, 2, 3, 4, 5, 6}));
+
+  // A select the server never vouches for: sent three times, then the
+  // transmit gives up before any program went to the wrong bank.
+  Wire silent;
+  silent.lose = {{1, Wire::kHeld}};
+  Transmit never({5}, silent);
+  EXPECT_EQ(never.go(), Outcome::DroppedOut);
+  EXPECT_EQ(never.selects, (std::vector<int64_t>{5, 5, 5}));
+  EXPECT_EQ(silent.writes, 0);
 }
 
-// A server that loses everything: the transmit never says it is done, and
-// gives up within three times its first pass.
+// A server that loses every program written: the transmit never says it is
+// done, and gives up within three times its first pass. One that loses
+// everything gives up at its first select.
 TEST(BankTransmit, OverAServerThatKeepsDroppingOutItGivesUpWithinThreeFirstPasses) {
   for (const std::vector<int64_t>& banks : {std::vector<int64_t>{1}, std::vector<int64_t>{0, 1, 2, 3, 4, 5, 6}}) {
     Wire wire;
-    wire.loseEverything = true;
+    wire.loseWrites = true;
     Transmit run(banks, wire);
     EXPECT_EQ(run.go(), Outcome::DroppedOut);
     const int64_t pass = run.passEndMs;
     ASSERT_GT(pass, 0);
     EXPECT_LE(run.now, BankTransmit::kBudgetPasses * pass);
-    EXPECT_GE(run.t.rounds(), 1);
+    EXPECT_FALSE(run.rewritten.empty());
   }
+  Wire wire;
+  wire.loseEverything = true;
+  Transmit run({0, 1, 2, 3, 4, 5, 6}, wire);
+  EXPECT_EQ(run.go(), Outcome::DroppedOut);
+  EXPECT_EQ(run.selects, (std::vector<int64_t>{0, 0, 0}));
+  EXPECT_EQ(wire.writes, 0);
 }
 
 // A server that no longer tells anything past G-101: what is untold counts
-// as lost after the wait and is written again, round after round, and the
-// transmit never says it is done.
+// as lost after the wait, and the transmit never says it is done. The round
+// that would write it again waits for its select, which the server never
+// vouches for: it gives up there.
 TEST(BankTransmit, WhatTheServerNeverToldOfCountsAsLost) {
   Wire wire;
   wire.lose = {{6 * 130 + ProgramMessage(100), Wire::kHeld}};
   Transmit run({0, 1, 2, 3, 4, 5, 6}, wire);
-  int64_t firstRewriteMs = -1;
-  EXPECT_EQ(run.go([&](int, Wire&) {
-    if (firstRewriteMs < 0 && run.t.rewriting()) firstRewriteMs = run.now;
-  }),
-            Outcome::DroppedOut);
-  EXPECT_GE(firstRewriteMs, run.passEndMs + BankTransmit::kHeardWaitMs);
-  ASSERT_GE(run.rewritten.size(), 28u);
-  for (int64_t n = 100; n < 128; ++n)
-    EXPECT_EQ(run.rewritten[static_cast<size_t>(n - 100)], (std::pair<int64_t, int64_t>{6, n}));
+  EXPECT_EQ(run.go(), Outcome::DroppedOut);
+  EXPECT_GE(run.now, run.passEndMs + BankTransmit::kHeardWaitMs);
+  EXPECT_EQ(run.selects.size(), 7u + BankTransmit::kSelectTries);
+  EXPECT_TRUE(run.rewritten.empty());
 }
 
 TEST(BankTransmit, ALinkThatFailsEndsItAtOnce) {
@@ -273,68 +293,6 @@ TEST(BankTransmit, ALinkThatFailsEndsItAtOnce) {
   EXPECT_LT(wire.writes, 30);
   const BankTransmit::Action after = run.t.Tick(run.now + 10, wire);
   EXPECT_EQ(after.kind, Kind::Nothing);
-}
-
-// The rewrites after a round: each program in doubt, and for a select in
-// doubt the programs after it, in its bank and in the bank selected before.
-TEST(BankTransmit, RewritesOfARound) {
-  using Step = BankTransmit::Step;
-  auto select = [](int64_t b) { return Step{b, -1, 0, 0}; };
-  auto programs = [](int64_t b, int64_t from, int64_t to) {
-    std::vector<Step> s;
-    for (int64_t n = from; n <= to; ++n) s.push_back(Step{b, n, 0, 0});
-    return s;
-  };
-  auto slots = [](int64_t b, std::vector<int64_t> ns) {
-    std::vector<BankTransmit::Rewrite> r;
-    for (int64_t n : ns) r.push_back({b, n});
-    return r;
-  };
-  auto plus = [](std::vector<BankTransmit::Rewrite> a, const std::vector<BankTransmit::Rewrite>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-  };
-  auto range = [](int64_t from, int64_t to) {
-    std::vector<int64_t> r;
-    for (int64_t n = from; n <= to; ++n) r.push_back(n);
-    return r;
-  };
-  // Rounds as written: the steps, the indexes in doubt, the bank before.
-  struct Case {
-    const char* what;
-    std::vector<Step> steps;
-    std::set<size_t> lost;
-    int64_t bankBefore;
-    std::vector<BankTransmit::Rewrite> want;
-  };
-  std::vector<Step> ab;  // A 0-4, B 0-4
-  ab.push_back(select(0));
-  for (const Step& s : programs(0, 0, 4)) ab.push_back(s);
-  ab.push_back(select(1));
-  for (const Step& s : programs(1, 0, 4)) ab.push_back(s);
-  std::vector<Step> round;  // a rewrite round: A 7-9, E 100-101
-  round.push_back(select(0));
-  for (const Step& s : programs(0, 7, 9)) round.push_back(s);
-  round.push_back(select(4));
-  for (const Step& s : programs(4, 100, 101)) round.push_back(s);
-  const Case cases[] = {
-      {"nothing in doubt", ab, {}, -1, {}},
-      {"nothing sent", {}, {}, -1, {}},
-      {"A-003 and B-002", ab, {3, 9}, -1, plus(slots(0, {2}), slots(1, {2}))},
-      {"the first select, the bank before not known", ab, {0}, -1, slots(0, range(0, 4))},
-      {"the first select, bank F before: F's slots put back", ab, {0}, 5,
-       plus(slots(0, range(0, 4)), slots(5, range(0, 4)))},
-      {"the first select, the same bank before", ab, {0}, 0, slots(0, range(0, 4))},
-      {"B's select: all of B, and A's slots it may have overwritten", ab, {6}, -1,
-       plus(slots(0, range(0, 4)), slots(1, range(0, 4)))},
-      {"a rewrite round: its own selects and scattered slots", round, {4}, 6,
-       plus(slots(0, {100, 101}), slots(4, {100, 101}))},
-  };
-  for (const Case& c : cases) {
-    std::vector<bool> lost(c.steps.size(), false);
-    for (size_t i : c.lost) lost[i] = true;
-    EXPECT_EQ(BankTransmit::RewritesOf(c.steps, lost, c.bankBefore), c.want) << c.what;
-  }
 }
 
 // An update's slices: sent once all have left and the server has been heard

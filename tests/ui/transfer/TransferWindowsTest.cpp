@@ -1025,24 +1025,21 @@ void AddSelect(std::vector<std::string>& msgs, int64_t bank) {
 // cycle, each bank's after a select of its own, in rounds until one has
 // nothing in doubt, and says it is done only once they have arrived: the
 // instrument then holds every program, as after a transmit without loss. A
-// dropout in a cycle in which nothing was written costs nothing.
+// select in doubt goes out again before any program follows it. A dropout in
+// a cycle in which nothing was written costs nothing.
 TEST_F(TransferWindowsTest, TransmitOverAServerThatDropsAPeriodWritesAgainWhatItMayHaveTaken) {
   struct Lost {
     size_t at;         // the message lost, counted from Start's first
     size_t toldAfter;  // sends after it that the dropout is told
   };
   using Round = std::vector<std::pair<int64_t, std::vector<int64_t>>>;  // bank, slots
-  auto all = [] {
-    std::vector<int64_t> s;
-    for (int64_t n = 0; n < 128; ++n) s.push_back(n);
-    return s;
-  };
   struct Case {
     const char* what;
     int64_t kind;  // 1: the current bank (C), 7: all seven
     std::vector<Lost> lost;
     std::vector<Round> rounds;  // written after the last program
     int emptyCycleAt = -1;      // a dropout in an empty cycle once this many programs are out
+    int64_t selectAgain = -1;   // this bank's select goes out again before its programs
   } cases[] = {
       {"C-041 lost, told at once", 1, {{2 + 40, 0}}, {{{2, {40}}}}},
       {"C-041 lost, told three programs later", 1, {{2 + 40, 3}}, {{{2, {40}}}}},
@@ -1051,8 +1048,8 @@ TEST_F(TransferWindowsTest, TransmitOverAServerThatDropsAPeriodWritesAgainWhatIt
       {"C-041 lost, then its rewrite", 1, {{2 + 40, 0}, {2 + 128 + 2, 0}}, {{{2, {40}}}, {{2, {40}}}}},
       {"a dropout in a cycle with nothing written", 1, {}, {}, 60},
       {"all banks: F-100 lost, told a program later", 7, {{5 * 130 + 2 + 99, 1}}, {{{5, {99}}}}},
-      // D's programs went into C: both are written again whole.
-      {"all banks: the select of bank D lost", 7, {{3 * 130 + 1, 0}}, {{{2, all()}, {3, all()}}}},
+      // No program follows a select in doubt: D's goes out again.
+      {"all banks: the select of bank D lost", 7, {{3 * 130 + 1, 0}}, {}, -1, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -1089,6 +1086,7 @@ TEST_F(TransferWindowsTest, TransmitOverAServerThatDropsAPeriodWritesAgainWhatIt
     std::vector<std::string> want;
     for (int64_t b : c.kind == 7 ? std::vector<int64_t>{0, 1, 2, 3, 4, 5, 6} : std::vector<int64_t>{2}) {
       AddSelect(want, b);
+      if (b == c.selectAgain) AddSelect(want, b);
       for (int64_t n = 0; n < 128; ++n) want.push_back(WriteOf(b, n));
     }
     for (const Round& round : c.rounds)
@@ -1147,18 +1145,24 @@ TEST_F(TransferWindowsTest, TransmitWaitsForADropoutToldAfterItsLastProgramLeft)
   EXPECT_EQ(writes[129], WriteOf(1, 127));
 }
 
-// A server that loses everything, round after round: the transmit gives up
-// within three times its first pass (at the first pass's pace), saying that
-// the server dropped out, never "Bank Sent!" nor the failed link's text.
+// A server that loses every program written, round after round: the transmit
+// gives up within three times its first pass (at the first pass's pace),
+// saying that the server dropped out, never "Bank Sent!" nor the failed
+// link's text. One that loses everything gives up at the first select, sent
+// three times, before any program could go into the wrong bank.
 TEST_F(TransferWindowsTest, TransmitOverAServerThatKeepsDroppingOutStopsAndSaysSo) {
-  for (int64_t kind : {1, 7}) {
-    SCOPED_TRACE(kind);
+  struct Case {
+    int64_t kind;
+    bool everything;
+  } cases[] = {{1, false}, {7, false}, {7, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.kind) + (c.everything ? " everything" : " programs"));
     Rodo_Banks::SetCurrentBank(0);
-    QPointer<M_TRN> w = openTransmit(kind);
-    port->dropAll = true;
+    QPointer<M_TRN> w = openTransmit(c.kind);
+    (c.everything ? port->dropAll : port->dropSysEx) = true;
     const size_t base = port->sends();
     bool sawDone = false;
-    const std::string text = Transfer_Rules::TransmitDroppedOut(kind);
+    const std::string text = Transfer_Rules::TransmitDroppedOut(c.kind);
     QTest::mouseClick(w->StartCom, Qt::LeftButton);
     ASSERT_TRUE(synth.runUntil(
         [&] {
@@ -1166,14 +1170,18 @@ TEST_F(TransferWindowsTest, TransmitOverAServerThatKeepsDroppingOutStopsAndSaysS
           return w->Stat->text() == QString::fromStdString(text);
         },
         240000));
-    port->dropAll = false;
+    port->dropAll = port->dropSysEx = false;
     EXPECT_FALSE(sawDone);
     EXPECT_TRUE(w->StartCom->isEnabled());
     EXPECT_FALSE(A_____A.Transmit_ON);
-    // The first pass, then at most what two more passes hold.
-    const size_t pass = kind == 7 ? 7u * 130u : 130u;
-    EXPECT_GT(port->sends() - base, pass);
-    EXPECT_LE(port->sends() - base, 3 * pass);
+    if (c.everything) {
+      EXPECT_EQ(port->sends() - base, 6u);  // the select of bank A, three times
+    } else {
+      // The first pass, then at most what two more passes hold.
+      const size_t pass = c.kind == 7 ? 7u * 130u : 130u;
+      EXPECT_GT(port->sends() - base, pass);
+      EXPECT_LE(port->sends() - base, 3 * pass);
+    }
     w->close();
     QApplication::processEvents();
   }
