@@ -28,8 +28,8 @@
 // request (one an ended receive still owed, a repeat) while an answer is
 // awaited says that the instrument is still answering the requests ahead of
 // the awaited one: the grace it came in does not count, and every retry is
-// available again, so a receive never stops with "No answer" while such
-// answers keep coming. When the awaited request for the same slot is still
+// available again, so a receive never gives up for want of an answer while
+// such answers keep coming. When the awaited request for the same slot is still
 // unanswered behind the one it was matched to, the answer may have been the
 // awaited one itself, taken by an older request whose answer was lost: the
 // awaited request goes out again at once, without spending a retry (Ahead).

@@ -316,13 +316,14 @@ TEST_F(BankWindowModelTest, APickWhoseAnswerIsLostIsAskedOnceMoreThenNamed) {
   A_____A.Receive_ON = false;
 }
 
-// A receive of bank C stopped on C-008 ("No answer ..."): its three requests
-// are still owed, their answers late (they come first, the instrument
-// answering in order) or lost. The user picks program 8 at once. Each answer
-// the owed requests take while the pick's may have been it sends the pick's
-// request again at once; while they come, the pick waits rather than giving
-// up. The pick shows the program it picked, once; "No answer from Duvedid"
-// only when the instrument did not answer it; C-008 keeps what it held.
+// A receive of bank C stopped on C-008, unanswered: its three requests are
+// still owed, their answers late (they come first, the instrument answering
+// in order) or lost. The user picks program 8 at once. Each answer the owed
+// requests take while the pick's may have been it sends the pick's request
+// again at once; while they come, the pick waits rather than giving up. The
+// pick shows the program it picked, once; the status line says
+// "No answer from Duvedid - B-008" only when the instrument did not answer
+// it; C-008 keeps what it held.
 TEST_F(BankWindowModelTest, APickRightAfterAStoppedReceiveShowsItsOwnProgram) {
   constexpr int kSlot = 7;
   auto program = [](char bank) { return std::string(143, static_cast<char>(0x10 + (bank - 'A'))); };

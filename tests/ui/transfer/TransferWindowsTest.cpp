@@ -435,11 +435,11 @@ TEST_F(TransferWindowsTest, ReceiveGetsOverLostAndLateAnswersAsIfNothingWasLost)
   // After the receive, the user may pick the start bank's program 128 while
   // the receive still owes an answer for G-128.
   enum class Pick { None, ReceiveAnswerFirst, PickAnswerFirst };
-  // Before it, a receive of all banks may stop on B-001 ("No answer ..."),
-  // its three requests planned: stalled (the instrument answers them in
-  // order, before whatever is asked after them, heldMs later by the model's
-  // clock) or lost. Then Start is pressed again at once, or the user picks
-  // A-001 instead.
+  // Before it, a receive of all banks may stop on B-001, its three requests
+  // unanswered and planned: stalled (the instrument answers them in order,
+  // before whatever is asked after them, heldMs later by the model's clock)
+  // or lost. Then Start is pressed again at once, or the user picks A-001
+  // instead.
   enum class AfterStop { None, StartAgain, PickA001 };
   struct Case {
     const char* what;
