@@ -31,8 +31,8 @@ inline void resetMidiState() {
   Rodo_Edit_Module::CreateQueue();
   // No late answers owed by an earlier test's receive, no pick awaiting.
   ModelClock::Set(nullptr);
-  ReceiveRules::BankReceive().Begin();
-  ReceiveRules::Pick().Begin();
+  ReceiveRules::BankReceive().Begin(ModelClock::NowMs());
+  ReceiveRules::Pick().Begin(ModelClock::NowMs());
   AnswerLedger::Instance().Reset();
 }
 

@@ -65,8 +65,10 @@ bool BankWindowModel::Change_BankSelection(int64_t shownBank, int64_t slot, bool
 }
 
 void BankWindowModel::RequestProgram() {
+  ReceiveRules& pick = ReceiveRules::Pick();
+  pick.Begin(ModelClock::NowMs());
   Midi_Duvedid_Module::Dump_Reqest(6, Rodo_Banks::Cur_PRG());
-  ReceiveRules::Pick().Await(Rodo_Banks::Cur_PRG());
+  pick.Await(Rodo_Banks::Cur_PRG());
   requestedBank = Rodo_Banks::Cur_PBN();
 }
 
@@ -79,9 +81,14 @@ bool BankWindowModel::RequestGraceOver() {
     return false;
   }
   ReceiveRules::Request again;
-  if (pick.Retry(again)) {
-    Midi_Duvedid_Module::Dump_Reqest(6, again.program);
-    return true;
+  switch (pick.GraceOver(again)) {
+    case ReceiveRules::Grace::Wait:
+      return true;
+    case ReceiveRules::Grace::Again:
+      Midi_Duvedid_Module::Dump_Reqest(6, again.program);
+      return true;
+    case ReceiveRules::Grace::GiveUp:
+      break;
   }
   if (!pick.awaiting()) return false;
   pick.Stop(ModelClock::NowMs());

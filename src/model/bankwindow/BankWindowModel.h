@@ -36,14 +36,18 @@ class BankWindowModel {
   // the program change goes out and the answer is true: the window requests
   // the program's data (RequestProgram) once its picks pause.
   bool Change_BankSelection(int64_t shownBank, int64_t slot, bool useLoadedData);
-  // The single-program request for the current program (Rodo_Banks::Cur_PRG()).
-  // Its answer, an ordinary program message for that slot, is awaited for
-  // the receive's grace (ReceiveRules::Pick), after which the window calls
-  // RequestGraceOver.
+  // The single-program request for the current program (Rodo_Banks::Cur_PRG()),
+  // a new pick: the pick before it ends. Its answer, a program message for
+  // that slot, is awaited for the receive's grace (ReceiveRules::Pick), after
+  // which the window calls RequestGraceOver. When an answer an earlier request
+  // still owed comes first and the pick's may have been it, the request goes
+  // out again at once as it arrives (AnswerLedger).
   static void RequestProgram();
-  // The grace of the last request passed. When its answer has not come, the
-  // request goes out once more and the answer is true: the window waits
-  // another grace. When the second one also went unanswered, the status line
+  // The grace of the last request passed. When answers to earlier requests
+  // came during it, the pick's is behind them: the answer is true and the
+  // window waits another grace. When its answer has not come, the request goes
+  // out once more and the answer is true: the window waits another grace.
+  // When the second one also went unanswered, the status line
   // says "No answer from Duvedid - A-008" until the next pick is answered or
   // a transfer starts (Files_Hooks::ReplaceNoAnswer). A bank transfer under
   // way ends the wait without a word.

@@ -54,13 +54,28 @@ void loadPanel(const std::string& msg, ParamOrigin origin) {
 
 void receiveInto(const std::string& msg, int64_t bank);
 
+// An answer that the ledger matched to an earlier request than the one the
+// receive or the pick under way awaits: the instrument is still answering the
+// requests ahead of it, so its grace does not count; and when the awaited
+// request for this slot is still unanswered behind the one matched, the
+// answer may have been its own (the older request's lost on the way): it goes
+// out again at once, with its bank select where it has one.
+void answeredAhead(int64_t slot, bool awaitedBehind) {
+  if (A_____A.Transmit_ON) return;
+  ReceiveRules& rules = A_____A.Receive_ON ? ReceiveRules::BankReceive() : ReceiveRules::Pick();
+  ReceiveRules::Request again;
+  if (!rules.Ahead(slot, awaitedBehind, again)) return;
+  if (again.bank >= 0) SelectBank(again.bank);
+  Midi_Duvedid_Module::Dump_Reqest(6, again.program);
+}
+
 // An incoming bank program, matched to the request it answers (AnswerLedger):
-// it names its slot but no bank. An answer a receive that has ended still
-// owed, or one the receive under way asked for in another of its banks, is
-// dropped: it would land in whatever bank is current now. A pick's answer is
-// filed in the bank it was asked for and shown, unless a bank transfer has
-// begun meanwhile. An answer no request is waiting for is an ordinary program
-// message.
+// it names its slot but no bank. An answer a receive or pick that has ended
+// still owed, a repeat of a program that came already, or one the receive
+// under way asked for in another of its banks, is dropped: it would land in
+// whatever bank is current now. A pick's answer is filed in the bank it was
+// asked for and shown, unless a bank transfer has begun meanwhile. An answer
+// no request is waiting for is an ordinary program message.
 void fileIncoming(const std::string& msg) {
   if (msg.size() != Rodo_Sysex::kBankProgramSize) return;  // refused by Bank_Receive
   const int64_t slot = static_cast<unsigned char>(msg[5]);
@@ -68,22 +83,27 @@ void fileIncoming(const std::string& msg) {
       AnswerLedger::Instance().Answer(slot, std::string_view(msg).substr(6, Rodo_Sysex::kDataSize), ModelClock::NowMs());
   using Kind = AnswerLedger::Match::Kind;
   switch (m.kind) {
-    case Kind::EndedReceive:
-      return;
+    case Kind::Ended:
+    case Kind::Repeat:
+      break;
     case Kind::Receive:
-      if (A_____A.Receive_ON && m.bank == Rodo_Banks::Cur_PBN()) Bank_Receive(msg);
-      return;
+      if (A_____A.Receive_ON && m.bank == Rodo_Banks::Cur_PBN()) {
+        Bank_Receive(msg);
+        return;
+      }
+      break;
     case Kind::Pick:
-      if (A_____A.Receive_ON || A_____A.Transmit_ON) return;
+      if (A_____A.Receive_ON || A_____A.Transmit_ON) break;
       ReceiveRules::Pick().Take(slot);
       Files_Hooks::ReplaceNoAnswer();
       receiveInto(msg, m.bank);
       return;
     case Kind::None:
-      break;
+      if (!A_____A.Receive_ON && !A_____A.Transmit_ON) ReceiveRules::Pick().Take(slot);
+      Bank_Receive(msg);
+      return;
   }
-  if (!A_____A.Receive_ON && !A_____A.Transmit_ON) ReceiveRules::Pick().Take(slot);
-  Bank_Receive(msg);
+  answeredAhead(slot, m.awaitedBehind);
 }
 
 void changeCurBank(int64_t bank) {

@@ -20,10 +20,11 @@ void Send_Preset(const std::string& data);
 // One complete incoming SysEx message. Echoes it when both SysEx thru switches
 // are on, then dispatches manufacturer 04 by command: 02 panel dump, 03 bank
 // program. A bank program is matched to the request it answers
-// (AnswerLedger): one a receive that has ended still owed is dropped, a pick's
-// is filed in the bank it was asked for (ReceiveRules::Pick), and one no
-// request waits for is an ordinary program message. Never throws; an error
-// drops the message.
+// (AnswerLedger): one a receive or pick that has ended still owed, or a repeat
+// of a program that came already, is dropped (and the receive or pick under
+// way asks again at once when it may have been its own), a pick's is filed in
+// the bank it was asked for (ReceiveRules::Pick), and one no request waits for
+// is an ordinary program message. Never throws; an error drops the message.
 void MidiExclRec(const std::string& msg);
 
 // Loads a 149-byte panel dump or stored program into the edit buffer and

@@ -25,79 +25,107 @@ void AnswerLedger::Asked(Asker who, int64_t bank, int64_t slot, int64_t nowMs) {
   if (!IsSlot(slot)) return;
   forgetExpired(nowMs);
   if (requests_.size() >= kMaxRequests) requests_.pop_front();
-  requests_.push_back(Request{who, bank, slot, nowMs, who == Asker::Receive && receiveEnded_, false, {}});
+  Request r{who, bank, slot, nowMs, false, 0, false, {}};
+  if (who == Asker::Receive && receiveEnded_) {
+    r.ended = true;
+    r.endedMs = receiveEndedMs_;
+  }
+  requests_.push_back(std::move(r));
 }
 
-void AnswerLedger::ReceiveBegins() {
-  std::erase_if(requests_, [](const Request& r) { return r.who == Asker::Receive; });
+void AnswerLedger::endReceive(int64_t nowMs) {
+  for (Request& r : requests_)
+    if (r.who == Asker::Receive && !r.ended) {
+      r.ended = true;
+      r.endedMs = nowMs;
+    }
+}
+
+void AnswerLedger::ReceiveBegins(int64_t nowMs) {
+  endReceive(nowMs);
+  PickBegins();
   receiveEnded_ = false;
+}
+
+void AnswerLedger::PickBegins() {
+  for (Request& r : requests_)
+    if (r.who == Asker::Pick) r.ended = true;
 }
 
 void AnswerLedger::ReceiveEnded(int64_t nowMs) {
   if (receiveEnded_) return;
   receiveEnded_ = true;
   receiveEndedMs_ = nowMs;
-  for (Request& r : requests_)
-    if (r.who == Asker::Receive) r.ended = true;
+  endReceive(nowMs);
 }
 
 void AnswerLedger::forgetExpired(int64_t nowMs) {
   std::erase_if(requests_, [&](const Request& r) {
     if (r.who == Asker::Pick) return nowMs - r.sentMs >= kOwedMs;
-    return r.ended && nowMs - receiveEndedMs_ >= kOwedMs;
+    return r.ended && nowMs - r.endedMs >= kOwedMs;
   });
 }
 
 AnswerLedger::Match AnswerLedger::Answer(int64_t slot, std::string_view data, int64_t nowMs) {
   forgetExpired(nowMs);
   if (!IsSlot(slot)) return {};
-  auto begin = requests_.begin(), end = requests_.end();
+  auto awaiting = [&](const Request& r) { return !r.ended && !r.known && r.slot == slot; };
+  auto position = [&](auto pred) {
+    return static_cast<size_t>(std::find_if(requests_.begin(), requests_.end(), pred) - requests_.begin());
+  };
+  const size_t none = requests_.size();
+
   // A request whose bank and slot were answered already brings that program
-  // again: known by it. When a pick asked for that very program too, the
-  // answer is the pick's, which then shows at once; the same program the
-  // other request brings later is known by it in turn.
-  auto chosen = std::find_if(begin, end, [&](const Request& r) {
-    return r.slot == slot && r.known && r.data == data;
-  });
-  const bool byOrder = chosen == end;
-  if (!byOrder) {
-    const int64_t bank = chosen->bank;
-    auto pick = std::find_if(begin, end, [&](const Request& r) {
-      return r.who == Asker::Pick && r.slot == slot && r.bank == bank && (!r.known || r.data == data);
-    });
-    if (pick != end) chosen = pick;
-  } else {
-    // Otherwise the oldest request for the slot whose program is not known.
-    chosen = std::find_if(begin, end, [&](const Request& r) { return r.slot == slot && !r.known; });
-    if (chosen == end) return {};
-  }
+  // again: known by it, a repeat. Otherwise the oldest request for the slot
+  // whose program is not known.
+  size_t at = position([&](const Request& r) { return r.slot == slot && r.known && r.data == data; });
+  const bool byOrder = at == none;
+  if (byOrder) at = position([&](const Request& r) { return r.slot == slot && !r.known; });
+  if (at == none) return {};
+  const size_t orderAt = at;
 
   Match m;
-  m.bank = chosen->bank;
-  if (chosen->who == Asker::Pick)
-    m.kind = Match::Kind::Pick;
-  else
-    m.kind = chosen->ended ? Match::Kind::EndedReceive : Match::Kind::Receive;
+  m.bank = requests_[at].bank;
+  // When the receive or pick under way waits for that very bank and slot, the
+  // answer brings their program: it is theirs, and filed at once. The older
+  // request brings the same program later and is known by it in turn.
+  if (!awaiting(requests_[at])) {
+    const size_t open = position([&](const Request& r) { return awaiting(r) && r.bank == m.bank; });
+    if (open != none)
+      at = open;
+    else if (!byOrder)
+      m.kind = Match::Kind::Repeat;
+  }
+  const Request& chosen = requests_[at];
+  if (m.kind != Match::Kind::Repeat) {
+    if (chosen.ended)
+      m.kind = Match::Kind::Ended;
+    else
+      m.kind = chosen.who == Asker::Pick ? Match::Kind::Pick : Match::Kind::Receive;
+  }
 
-  const int64_t bank = chosen->bank;
-  const size_t at = static_cast<size_t>(chosen - begin);
-  requests_.erase(chosen);
   // The other requests for this bank and slot bring this same program.
-  for (Request& r : requests_)
-    if (r.slot == slot && r.bank == bank && !r.known) {
+  for (size_t i = 0; i < requests_.size(); ++i) {
+    Request& r = requests_[i];
+    if (i != at && r.slot == slot && r.bank == m.bank && !r.known) {
       r.known = true;
       r.data = std::string(data);
     }
-  // The instrument answers in order: an earlier request still unanswered
-  // (whose program is not known) was lost.
+  }
+  // The instrument answers in order: a request sent before the oldest one
+  // this can answer, still unanswered (its program not known), was lost.
   if (byOrder) {
     size_t i = 0;
-    for (size_t left = at; left > 0; --left) {
-      if (requests_[i].known)
+    for (size_t left = orderAt; left > 0; --left) {
+      if (requests_[i].known) {
         ++i;
-      else
+      } else {
         requests_.erase(requests_.begin() + static_cast<std::ptrdiff_t>(i));
+        --at;
+      }
     }
   }
+  requests_.erase(requests_.begin() + static_cast<std::ptrdiff_t>(at));
+  m.awaitedBehind = std::any_of(requests_.begin(), requests_.end(), awaiting);
   return m;
 }

@@ -10,17 +10,49 @@
 //
 // - The order. The instrument answers in the order it was asked, so an
 //   answer for a slot belongs to the oldest request for that slot still
-//   outstanding; every request sent before the one it answered that is still
-//   unanswered was lost on the way and is forgotten.
+//   outstanding; every request sent before that one that is still unanswered
+//   was lost on the way and is forgotten.
 // - The program itself. Once a request has been answered, every other request
 //   for the same bank and slot still outstanding (it went out again while the
 //   first answer was late) can only bring the same program: such an answer is
-//   known by its data, whenever it comes and whatever came between.
+//   known by its data, whenever it comes and whatever came between, for as
+//   long as the request is kept. It is a repeat and is dropped.
 //
-// A request of a receive that has ended stays owed for kOwedMs after the end:
-// its answer is dropped, never filed into another bank nor loaded into the
-// edit buffer. A pick's request stays kOwedMs after it went out. An answer
-// that matches no request is an ordinary program message.
+// Either way, when the request an answer is matched to is not the receive's
+// or pick's under way but they wait for that very bank and slot, the answer
+// brings their program: it is theirs and is filed at once, and the older
+// request brings the same program later, known by it in turn.
+//
+// Who asked is under way or has ended. A receive ends when it completes,
+// stops or is left, and when the next receive begins; a pick ends when the
+// next pick or a receive begins (a pick that got no answer stays under way:
+// its late answer is still its own). An answer to a request whose asker has
+// ended is dropped, never filed into another bank nor loaded into the edit
+// buffer. What an ended receive still owes stays owed when the next receive
+// or pick begins: the instrument answers it first, and the new requests are
+// matched after it.
+//
+// The order alone cannot tell an owed request whose answer was lost from one
+// whose answer is late: when a receive that stopped unanswered on B-001 owes
+// three requests and a pick of A-001 follows, the first answer for slot 001
+// goes by order to the oldest owed request, whether it is B-001's, late, or
+// the pick's own with B-001's three lost. The matcher says so
+// (Match::awaitedBehind): a request of the receive or pick under way for the
+// same slot is still unanswered behind the one matched. The receive or pick
+// then asks again at once (ReceiveRules::Ahead), spending no retry. Each owed
+// request takes one answer at most, so after at most one extra request for
+// each owed one, its own request is the oldest left for the slot: when the
+// owed answers were late, its own answer comes after them and the extra ones
+// after that, as repeats; when they were lost, the answers to its own requests
+// use up the owed ones and the last is its own. An answer matched to an owed
+// request is never filed, so in neither case does a program land in the
+// wrong bank. While such answers keep coming, the instrument is answering the
+// requests ahead of the awaited one: the receive or pick waits for them
+// rather than giving up (ReceiveRules).
+//
+// A receive's request stays owed for kOwedMs after the end of its receive, a
+// pick's for kOwedMs after it went out; then it is forgotten. An answer that
+// matches no request is an ordinary program message.
 
 #include <cstdint>
 #include <deque>
@@ -30,8 +62,9 @@
 class AnswerLedger {
  public:
   // How long an answer is still expected: after the end of the receive that
-  // asked for it, or after a pick's request went out.
-  static constexpr int64_t kOwedMs = 20000;
+  // asked for it, or after a pick's request went out. An instrument behind a
+  // stalled link still answers in order, however long the stall.
+  static constexpr int64_t kOwedMs = 120000;
   // The most requests kept; the oldest beyond it is forgotten.
   static constexpr size_t kMaxRequests = 4096;
 
@@ -43,10 +76,14 @@ class AnswerLedger {
   // Nothing outstanding.
   void Reset();
 
-  // A request for slot of bank went out at nowMs.
+  // A request for slot of bank went out at nowMs, for the receive or the pick
+  // under way.
   void Asked(Asker who, int64_t bank, int64_t slot, int64_t nowMs);
-  // A receive begins: what an earlier receive still owed is forgotten.
-  void ReceiveBegins();
+  // A receive begins at nowMs: a receive still under way ends now, and so
+  // does the pick. What they owe stays owed.
+  void ReceiveBegins(int64_t nowMs);
+  // A pick begins: the pick before it ends. What it owes stays owed.
+  void PickBegins();
   // The receive ended at nowMs (complete, stopped or cancelled): its
   // outstanding requests are owed by an ended receive from now on. A second
   // end without a new begin keeps the time of the first.
@@ -55,12 +92,16 @@ class AnswerLedger {
   // The request an answer answers.
   struct Match {
     enum class Kind {
-      None,          // no request: an ordinary program message
-      Receive,       // the receive under way asked for it
-      EndedReceive,  // a receive that has ended still owed it: dropped
-      Pick,          // a pick asked for it
+      None,     // no request: an ordinary program message
+      Receive,  // the receive under way asked for it
+      Pick,     // the pick under way asked for it
+      Ended,    // a receive or pick that has ended asked for it: dropped
+      Repeat,   // its program came already: dropped
     } kind = Kind::None;
     int64_t bank = -1;  // the bank the request was sent for
+    // A request of the receive or pick under way for the same slot is still
+    // unanswered behind the one matched: the answer may have been its own.
+    bool awaitedBehind = false;
   };
   // An answer for slot, carrying data (its program bytes), arrived at nowMs.
   // The request it answers is no longer outstanding.
@@ -73,11 +114,13 @@ class AnswerLedger {
   struct Request {
     Asker who;
     int64_t bank, slot, sentMs;
-    bool ended = false;  // of a receive that has ended
-    bool known = false;  // its bank and slot answered already: data is what it brings
+    bool ended = false;    // its asker has ended
+    int64_t endedMs = 0;   // when its receive ended
+    bool known = false;    // its bank and slot answered already: data is what it brings
     std::string data;
   };
   void forgetExpired(int64_t nowMs);
+  void endReceive(int64_t nowMs);
 
   std::deque<Request> requests_;
   bool receiveEnded_ = false;

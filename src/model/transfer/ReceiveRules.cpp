@@ -6,17 +6,22 @@ ReceiveRules& ReceiveRules::BankReceive() {
 }
 
 ReceiveRules& ReceiveRules::Pick() {
-  static ReceiveRules rules(1);
+  static ReceiveRules rules(1, &AnswerLedger::Instance(), AnswerLedger::Asker::Pick);
   return rules;
 }
 
-void ReceiveRules::Begin() {
-  *this = ReceiveRules(retries_, ledger_);
-  if (ledger_) ledger_->ReceiveBegins();
+void ReceiveRules::Begin(int64_t nowMs) {
+  *this = ReceiveRules(retries_, ledger_, who_);
+  if (!ledger_) return;
+  if (who_ == AnswerLedger::Asker::Receive)
+    ledger_->ReceiveBegins(nowMs);
+  else
+    ledger_->PickBegins();
 }
 
 void ReceiveRules::asked() {
   awaiting_ = true;
+  heard_ = false;
   retriesLeft_ = retries_;
   ended_ = false;
 }
@@ -37,11 +42,25 @@ bool ReceiveRules::Take(int64_t program) {
   return true;
 }
 
-bool ReceiveRules::Retry(Request& again) {
-  if (!awaiting_ || retriesLeft_ <= 0) return false;
-  --retriesLeft_;
+bool ReceiveRules::Ahead(int64_t program, bool awaitedBehind, Request& again) {
+  if (!awaiting_) return false;
+  heard_ = true;
+  retriesLeft_ = retries_;
+  if (!awaitedBehind || program != request_.program) return false;
   again = request_;
   return true;
+}
+
+ReceiveRules::Grace ReceiveRules::GraceOver(Request& again) {
+  if (!awaiting_) return Grace::GiveUp;
+  if (heard_) {
+    heard_ = false;
+    return Grace::Wait;
+  }
+  if (retriesLeft_ <= 0) return Grace::GiveUp;
+  --retriesLeft_;
+  again = request_;
+  return Grace::Again;
 }
 
 void ReceiveRules::Stop(int64_t nowMs) {
@@ -49,5 +68,5 @@ void ReceiveRules::Stop(int64_t nowMs) {
   retriesLeft_ = 0;
   if (ended_) return;
   ended_ = true;
-  if (ledger_) ledger_->ReceiveEnded(nowMs);
+  if (ledger_ && who_ == AnswerLedger::Asker::Receive) ledger_->ReceiveEnded(nowMs);
 }

@@ -21,8 +21,18 @@
 // started from is current again, and an answer carries its slot but no bank:
 // the second answer for G-128 would land on the start bank's program 128.
 // The ledger of requests in flight (AnswerLedger) tells such an answer by the
-// request it answers; the bank receive's rules tell it where a receive begins
-// and ends.
+// request it answers; these rules tell it where a receive or a pick begins
+// and where a receive ends.
+//
+// The instrument answers in order. An answer the ledger matched to an earlier
+// request (one an ended receive still owed, a repeat) while an answer is
+// awaited says that the instrument is still answering the requests ahead of
+// the awaited one: the grace it came in does not count, and every retry is
+// available again, so a receive never gives up for want of an answer while
+// such answers keep coming. When the awaited request for the same slot is still
+// unanswered behind the one it was matched to, the answer may have been the
+// awaited one itself, taken by an older request whose answer was lost: the
+// awaited request goes out again at once, without spending a retry (Ahead).
 //
 // A pick in the bank list follows the same rules with one retry (Pick()).
 
@@ -35,13 +45,17 @@ class ReceiveRules {
   // How many times a request goes out again before the receive gives up.
   static constexpr int kRetries = 2;
 
-  // ledger, when given, learns where the receive begins and ends.
-  explicit ReceiveRules(int retries = kRetries, AnswerLedger* ledger = nullptr) : retries_(retries), ledger_(ledger) {}
+  // ledger, when given, learns where the receive (or, for who Pick, the
+  // pick) begins and where a receive ends.
+  explicit ReceiveRules(int retries = kRetries, AnswerLedger* ledger = nullptr,
+                        AnswerLedger::Asker who = AnswerLedger::Asker::Receive)
+      : retries_(retries), ledger_(ledger), who_(who) {}
 
   // The bank receive under way or ended last, which the receive window runs;
   // it tells the ledger of requests in flight where a receive begins and ends.
   static ReceiveRules& BankReceive();
-  // The request of the last pick in the bank list (one retry).
+  // The request of the last pick in the bank list (one retry); it tells the
+  // ledger where a pick begins.
   static ReceiveRules& Pick();
 
   // A request to send: the bank select first when bank >= 0, then the request
@@ -51,8 +65,9 @@ class ReceiveRules {
     int64_t program = 0;
   };
 
-  // A receive begins: nothing is awaited or owed from an earlier one.
-  void Begin();
+  // A receive (or a pick) begins at nowMs: nothing is awaited. What an
+  // earlier one still owes stays owed in the ledger.
+  void Begin(int64_t nowMs);
   // The receive now waits for program of the current bank; its request needs
   // no bank select. Every retry is available again.
   void Await(int64_t program);
@@ -65,14 +80,27 @@ class ReceiveRules {
   // it is to be left alone.
   bool Take(int64_t program);
 
-  // The grace passed without the awaited answer. True with the request to
-  // send again; false when it has gone out the retries more times already
-  // (or nothing is awaited): the receive stops.
-  bool Retry(Request& again);
+  // An answer for program arrived that the ledger matched to an earlier
+  // request than the awaited one: the grace under way does not count and
+  // every retry is available again. True, while program is awaited and
+  // awaitedBehind (AnswerLedger::Match) says its request is still unanswered
+  // behind the one matched, with the request to send again at once; it spends
+  // no retry. False when nothing is to be sent (or nothing is awaited).
+  bool Ahead(int64_t program, bool awaitedBehind, Request& again);
 
-  // The receive ended at nowMs (complete, stopped or cancelled): every answer
-  // from now on is left alone. A Stop after the end (the stopped window is
-  // closed later) keeps the time of the end.
+  // What the end of a grace without the awaited answer does.
+  enum class Grace {
+    Wait,    // answers to earlier requests came during it: one more grace
+    Again,   // again holds the request to send once more (a retry spent)
+    GiveUp,  // it went out the retries more times already, or nothing is awaited: the receive stops
+  };
+  Grace GraceOver(Request& again);
+
+  // The receive ended at nowMs (complete, stopped or cancelled), or the pick
+  // gave up: every answer from now on is left alone. The ledger learns of a
+  // receive's end (a pick that gave up still owns its late answer there). A
+  // Stop after the end (the stopped window is closed later) keeps the time of
+  // the end.
   void Stop(int64_t nowMs);
 
   // True while an answer is awaited.
@@ -85,7 +113,9 @@ class ReceiveRules {
 
   int retries_;
   AnswerLedger* ledger_;
+  AnswerLedger::Asker who_;
   bool awaiting_ = false;
+  bool heard_ = false;  // an answer ahead of the awaited one came during this grace
   Request request_;
   int retriesLeft_ = 0;
   bool ended_ = false;

@@ -83,7 +83,7 @@ void M_REC::StartCom_Action() {
   Timer1->stop();
   receiving_ = true;
   complete_ = false;
-  rules_.Begin();
+  rules_.Begin(ModelClock::NowMs());
   const int64_t bank = TR::ReceiveStartBank(A_____A.Receive_TYPE, Rodo_Banks::Cur_PBN());
   if (bank >= 0)
     ChangeCurBank(bank);
@@ -146,14 +146,21 @@ void M_REC::TimedOut() {
   // The request or its answer was lost: the same request again, at once, with
   // the bank select where the request needs one.
   ReceiveRules::Request again;
-  if (rules_.Retry(again)) {
-    Timer1->stop();
-    if (again.bank >= 0) RODO_Midi_Module::SelectBank(again.bank);
-    Midi_Duvedid_Module::Dump_Reqest(6, again.program);
-    if (stoppedBySendFailure()) return;
-    // It went out at once: the grace alone.
-    Watchdog->start(TR::kReceiveAnswerGraceMs);
-    return;
+  switch (rules_.GraceOver(again)) {
+    case ReceiveRules::Grace::Wait:
+      // Answers to earlier requests came meanwhile: the awaited one is behind them.
+      Watchdog->start(TR::kReceiveAnswerGraceMs);
+      return;
+    case ReceiveRules::Grace::Again:
+      Timer1->stop();
+      if (again.bank >= 0) RODO_Midi_Module::SelectBank(again.bank);
+      Midi_Duvedid_Module::Dump_Reqest(6, again.program);
+      if (stoppedBySendFailure()) return;
+      // It went out at once: the grace alone.
+      Watchdog->start(TR::kReceiveAnswerGraceMs);
+      return;
+    case ReceiveRules::Grace::GiveUp:
+      break;
   }
   // Named by its number, as the status named the programs that came (slot 5 is 006).
   stopWith(QString::fromStdString(TR::ReceiveTimeoutStatus(Rodo_Banks::Cur_PBN(), rules_.awaited() + 1)));

@@ -5,9 +5,10 @@
 // drives the window through the rec* hooks, asking it first whether an answer
 // is the awaited one (ReceiveRules: the window is their shell). When an answer
 // does not come within the pause plus three seconds, its request goes out
-// again, twice at most; then the receive stops with a message. An answer the
-// receive still owed when it ended is dropped, however late it comes
-// (AnswerLedger).
+// again, twice at most; then the receive stops with a message, unless answers
+// to earlier requests keep coming (the instrument answers in order, so the
+// awaited one is behind them). An answer a receive still owed when it ended is
+// dropped, however late it comes, in this receive and the next (AnswerLedger).
 
 #include <cstdint>
 

@@ -347,7 +347,8 @@ TEST_F(BankReceive, AnAnswerTheReceiveDoesNotAwaitChangesNothing) {
 // A receive of all banks started from D ends on G-128, which it asked for
 // twice because the first answer was late; D is current again and the
 // retry's answer is still owed. It names slot 127 but no bank: it is never
-// filed at D-128 nor loaded, however late it comes, and a pick of D-128 made
+// filed at D-128 nor loaded, however late it comes (for two minutes after the
+// end, as long as the ledger keeps its request), and a pick of D-128 made
 // meanwhile gets its own answer at once, whichever of the two comes first.
 TEST_F(BankReceive, AnAnswerAnEndedReceiveStillOwedIsNeverFiled) {
   int64_t now = 50000;
@@ -372,6 +373,8 @@ TEST_F(BankReceive, AnAnswerAnEndedReceiveStillOwedIsNeverFiled) {
       {"3 s after the end", {"late 3000"}, mine, 0},
       {"8.5 s after the end (the retry answered 9 s late)", {"late 8500"}, mine, 0},
       {"12 s after the end", {"late 12000"}, mine, 0},
+      {"25 s after the end", {"late 25000"}, mine, 0},
+      {"just under two minutes after the end", {"late 119999"}, mine, 0},
       {"a pick of the owed slot within the grace, the receive's answer first",
        {"pick 500", "late 600", "answer 700"}, d128, 1},
       {"a pick of the owed slot within the grace, the pick's answer first",
@@ -380,7 +383,7 @@ TEST_F(BankReceive, AnAnswerAnEndedReceiveStillOwedIsNeverFiled) {
   for (const Case& c : cases) {
     // The receive: G-128 asked for, asked again, the first answer ends it.
     ReceiveRules& rules = ReceiveRules::BankReceive();
-    rules.Begin();
+    rules.Begin(now);
     A_____A.Receive_ON = true;
     A_____A.Receive_TYPE = 7;
     RODO_Midi_Module::SelectBank(6);
@@ -389,7 +392,7 @@ TEST_F(BankReceive, AnAnswerAnEndedReceiveStillOwedIsNeverFiled) {
     Midi_Duvedid_Module::Dump_Reqest(6, 127);
     now += Transfer_Rules::kReceiveAnswerGraceMs;
     ReceiveRules::Request again;
-    ASSERT_TRUE(rules.Retry(again));
+    ASSERT_EQ(rules.GraceOver(again), ReceiveRules::Grace::Again);
     Midi_Duvedid_Module::Dump_Reqest(6, 127);
     now += 500;
     RODO_Midi_Module::MidiExclRec(g128);

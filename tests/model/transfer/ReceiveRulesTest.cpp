@@ -16,18 +16,22 @@ namespace {
 //   "await n"    the next request, for program n (no bank select)
 //   "bank b"     program 0 of bank b, after its bank select
 //   "take n"     an answer for program n arrived: "taken" or "left"
-//   "retry"      the grace passed: "again b/n" (b -1: no bank select) or "give up"
+//   "retry"      the grace passed: "again b/n" (b -1: no bank select), "wait"
+//                or "give up"
+//   "ahead n"    an answer for program n matched to an earlier request came;
+//   "ahead n behind"  ... with the awaited request for n unanswered behind it:
+//                "ask b/n" (sent again at once) or "-"
 //   "stop"       the receive ended
 std::vector<std::string> RunSteps(const std::vector<std::string>& steps) {
   ReceiveRules rules;
   std::vector<std::string> out;
   for (const std::string& step : steps) {
     std::istringstream in(step);
-    std::string op;
+    std::string op, word;
     int64_t n = 0;
-    in >> op >> n;
+    in >> op >> n >> word;
     if (op == "begin") {
-      rules.Begin();
+      rules.Begin(0);
     } else if (op == "await") {
       rules.Await(n);
     } else if (op == "bank") {
@@ -36,8 +40,22 @@ std::vector<std::string> RunSteps(const std::vector<std::string>& steps) {
       out.push_back(rules.Take(n) ? "taken" : "left");
     } else if (op == "retry") {
       ReceiveRules::Request again;
-      out.push_back(rules.Retry(again) ? "again " + std::to_string(again.bank) + "/" + std::to_string(again.program)
-                                       : "give up");
+      switch (rules.GraceOver(again)) {
+        case ReceiveRules::Grace::Wait:
+          out.push_back("wait");
+          break;
+        case ReceiveRules::Grace::Again:
+          out.push_back("again " + std::to_string(again.bank) + "/" + std::to_string(again.program));
+          break;
+        case ReceiveRules::Grace::GiveUp:
+          out.push_back("give up");
+          break;
+      }
+    } else if (op == "ahead") {
+      ReceiveRules::Request again;
+      out.push_back(rules.Ahead(n, word == "behind", again)
+                        ? "ask " + std::to_string(again.bank) + "/" + std::to_string(again.program)
+                        : "-");
     } else if (op == "stop") {
       rules.Stop(n);
     } else {
@@ -90,6 +108,43 @@ TEST(ReceiveRules, ARequestGoesOutTwiceMoreWithItsBankSelectWhereItHasOne) {
        {"await 127", "retry", "take 127", "bank 4", "retry", "take 127", "take 0"},
        {"again -1/127", "taken", "again 4/0", "left", "taken"}},
       {"once taken, no retry until the next request", {"await 9", "take 9", "retry"}, {"taken", "give up"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RunSteps(c.steps), c.expected) << c.what;
+}
+
+// The instrument answers in order: an answer to an earlier request (one a
+// stopped receive still owed, a repeat) says the awaited one is still behind
+// it, not lost. The grace it came in is waited once more and every retry is
+// available again; when the answer may have been the awaited one itself, its
+// request goes out again at once, spending no retry.
+TEST(ReceiveRules, AnswersAheadOfTheAwaitedOneHoldOffItsRetries) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> steps;
+    Out expected;
+  } cases[] = {
+      {"another slot's answer: one more grace, then the retries as before",
+       {"await 5", "ahead 9", "retry", "retry", "retry", "retry"},
+       {"-", "wait", "again -1/5", "again -1/5", "give up"}},
+      {"the awaited slot's, its request behind: asked again at once with its bank select",
+       {"bank 1", "ahead 0 behind", "retry", "retry", "retry", "retry"},
+       {"ask 1/0", "wait", "again 1/0", "again 1/0", "give up"}},
+      {"the awaited slot's, but its request not yet out (the pause): nothing sent",
+       {"await 7", "ahead 7"},
+       {"-"}},
+      {"another slot's, though a request for it is behind", {"await 7", "ahead 8 behind"}, {"-"}},
+      {"answers coming after the retries were spent give them back",
+       {"await 40", "retry", "retry", "ahead 40 behind", "retry", "ahead 3", "retry", "retry", "retry", "retry"},
+       {"again -1/40", "again -1/40", "ask -1/40", "wait", "-", "wait", "again -1/40", "again -1/40", "give up"}},
+      {"a wait lasts one grace: the next one without such an answer retries",
+       {"await 2", "ahead 1", "ahead 1", "retry", "retry"},
+       {"-", "-", "wait", "again -1/2"}},
+      {"nothing awaited (taken, or stopped): nothing sent, nothing held off",
+       {"await 4", "take 4", "ahead 4 behind", "retry", "await 5", "stop", "ahead 5 behind", "retry"},
+       {"taken", "-", "give up", "-", "give up"}},
+      {"the next request starts without a wait owed",
+       {"await 4", "ahead 1", "take 4", "await 5", "retry"},
+       {"-", "taken", "again -1/5"}},
   };
   for (const Case& c : cases) EXPECT_EQ(RunSteps(c.steps), c.expected) << c.what;
 }

@@ -21,6 +21,7 @@
 #include "model/bankwindow/BankWindowModel.h"
 #include "model/banks/Rodo_Banks.h"
 #include "model/core/A_____A.h"
+#include "model/core/ModelClock.h"
 #include "model/core/ZZZZA.h"
 #include "model/files/Files_Hooks.h"
 #include "model/files/Plv_Initial_Module.h"
@@ -34,6 +35,7 @@
 #include "model/program/Rodo_Pack_Module.h"
 #include "model/program/Rodo_Program.h"
 #include "model/program/Rodo_UnPack_Module.h"
+#include "model/transfer/AnswerLedger.h"
 #include "model/transfer/Transfer_Rules.h"
 #include "port/FakeMidiBackend.h"
 #include "port/MidiOutputQueue.h"
@@ -82,7 +84,9 @@ bool IsWrite(const std::string& m) {
 
 // The instrument at the other end of the cable: seven banks of distinct
 // programs; answers program requests from the selected bank and stores the
-// programs written to it. A plan can lose or delay the answers to a program.
+// programs written to it. A plan can lose or delay the answers to a program,
+// or stall the link at one: it and every answer after it wait, in order,
+// until the test releases them.
 struct FakeInstrument {
   FakeMidiBackend* port = nullptr;
   std::array<std::array<std::string, 128>, 7> mem;  // 143 data bytes each
@@ -93,10 +97,11 @@ struct FakeInstrument {
   std::vector<std::string> log;               // every message the editor sent
   // What becomes of the answer to a request: sent at once, lost, held until
   // the same program is asked for again and sent ms after that request
-  // (before the new request's own answer when ms is 0), or sent ms after its
-  // own request (Late).
+  // (before the new request's own answer when ms is 0), sent ms after its
+  // own request (Late), or held with every answer after it until
+  // releaseStall() (Stall).
   struct Fate {
-    enum Kind { Now, Lost, AfterRetry, Late } kind = Now;
+    enum Kind { Now, Lost, AfterRetry, Late, Stall } kind = Now;
     int ms = 0;
   };
   // For (bank, program): the fates of its first, second, ... request; requests
@@ -109,6 +114,7 @@ struct FakeInstrument {
     std::string msg;
   };
   std::vector<Held> held;
+  std::vector<std::string> stalled;  // answers waiting, in order, behind a stall
   QElapsedTimer clock;
 
   FakeInstrument() {
@@ -138,13 +144,21 @@ struct FakeInstrument {
           fate = p->second.front();
           p->second.pop_front();
         }
-        if (fate.kind == Fate::Now) port->inject(MidiBackend::InstrumentIn, answer);
+        if (fate.kind == Fate::Stall || (fate.kind == Fate::Now && !stalled.empty()))
+          stalled.push_back(answer);
+        else if (fate.kind == Fate::Now)
+          port->inject(MidiBackend::InstrumentIn, answer);
         if (fate.kind == Fate::AfterRetry) held.push_back({bank, n, -1, fate.ms, answer});
         if (fate.kind == Fate::Late) held.push_back({bank, n, clock.elapsed() + fate.ms, fate.ms, answer});
       }
       if (IsWrite(m) && bank >= 0 && bank < 7) mem[bank][static_cast<unsigned char>(m[5])] = m.substr(6, 143);
     }
     release();
+  }
+  // The link moves again: every stalled answer goes out, in order.
+  void releaseStall() {
+    for (const std::string& m : stalled) port->inject(MidiBackend::InstrumentIn, m);
+    stalled.clear();
   }
   void release() {
     for (size_t i = 0; i < held.size();) {
@@ -416,16 +430,24 @@ TEST_F(TransferWindowsTest, ReceiveGetsOverLostAndLateAnswersAsIfNothingWasLost)
   struct Planned {
     int64_t bank, program;
     std::deque<F> fates;  // of its first, second, ... request
-    int requests;         // how many requests the receive sends for it
+    int requests;         // how many requests the receive (after a stop: what follows it) sends for it
   };
   // After the receive, the user may pick the start bank's program 128 while
   // the receive still owes an answer for G-128.
   enum class Pick { None, ReceiveAnswerFirst, PickAnswerFirst };
+  // Before it, a receive of all banks may stop on B-001, its three requests
+  // unanswered and planned: stalled (the instrument answers them in order,
+  // before whatever is asked after them, heldMs later by the model's clock)
+  // or lost. Then Start is pressed again at once, or the user picks A-001
+  // instead.
+  enum class AfterStop { None, StartAgain, PickA001 };
   struct Case {
     const char* what;
     int64_t startBank;
     std::vector<Planned> plan;
     Pick pick = Pick::None;
+    AfterStop afterStop = AfterStop::None;
+    int heldMs = 0;
   } cases[] = {
       {"lost and late answers across the banks",
        5,
@@ -458,6 +480,41 @@ TEST_F(TransferWindowsTest, ReceiveGetsOverLostAndLateAnswersAsIfNothingWasLost)
        0,
        {{6, 127, {{F::Late, 3500}, {F::Late, 3500}}, 2}},
        Pick::PickAnswerFirst},
+      // The new receive asks for A-001 once, and once more for each owed
+      // answer that slot 001's request might have been (ReceiveRules::Ahead).
+      {"stopped on B-001, its answers 15 s late; Start again: A-001's answer comes after them",
+       0,
+       {{1, 0, {{F::Stall}, {F::Stall}, {F::Stall}}, 1}, {0, 0, {}, 4}},
+       Pick::None,
+       AfterStop::StartAgain,
+       15000},
+      {"stopped on B-001, its answers 25 s late; a pick of A-001 at once",
+       0,
+       {{1, 0, {{F::Stall}, {F::Stall}, {F::Stall}}, 0}, {0, 0, {}, 4}},
+       Pick::None,
+       AfterStop::PickA001,
+       25000},
+      {"stopped on B-001, its requests lost; a pick of A-001 at once",
+       0,
+       {{1, 0, {{F::Lost}, {F::Lost}, {F::Lost}}, 0}, {0, 0, {}, 4}},
+       Pick::None,
+       AfterStop::PickA001},
+  };
+  // The model's clock, which the test moves on when late answers come.
+  QElapsedTimer steady;
+  steady.start();
+  int64_t skew = 0;
+  ModelClock::Set([&] { return steady.elapsed() + skew; });
+  struct SteadyAgain {
+    ~SteadyAgain() { ModelClock::Set(nullptr); }
+  } steadyAgain;
+  std::vector<int> lossless;
+  for (int b = 0; b < 7; ++b)
+    for (int n = 1; n <= 128; ++n) lossless.push_back(n);
+  // Everything asked has been answered, and every answer handed in and handled.
+  auto quiet = [&] {
+    return synth.held.empty() && synth.stalled.empty() && Midi_OSX_Module::OutputDrained() &&
+           Midi_OSX_Module::InputWaitingBytes() == 0;
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -466,6 +523,7 @@ TEST_F(TransferWindowsTest, ReceiveGetsOverLostAndLateAnswersAsIfNothingWasLost)
     synth.log.clear();
     synth.plan.clear();
     gridRows.clear();
+    AnswerLedger::Instance().Reset();
     Rodo_Banks::SetCurrentBank(c.startBank);
     QPointer<M_REC> w = openReceive(7);
     w->HScroll1->setValue(0);
@@ -480,21 +538,50 @@ TEST_F(TransferWindowsTest, ReceiveGetsOverLostAndLateAnswersAsIfNothingWasLost)
       shown.push_back(Rodo_Banks::Slot(Rodo_Banks::Cur_PBN(), slot)->Name);
     };
     QTest::mouseClick(w->StartCom, Qt::LeftButton);
-    ASSERT_TRUE(synth.runUntil([&] { return M_REC::current() == nullptr; }, 120000));
-    std::vector<int> lossless;
-    for (int b = 0; b < 7; ++b)
-      for (int n = 1; n <= 128; ++n) lossless.push_back(n);
-    EXPECT_EQ(progress, lossless);
-    EXPECT_TRUE(Rodo_Functions_Module::SaveX);
-    EXPECT_EQ(Rodo_Banks::Cur_PBN(), c.startBank);
-    EXPECT_EQ(gridRows, std::vector<int64_t>(128, c.startBank));
+
+    int64_t startedFrom = c.startBank;
+    if (c.afterStop != AfterStop::None) {
+      ASSERT_TRUE(synth.runUntil([&] { return !A_____A.Receive_ON; }, 120000));
+      ASSERT_EQ(w->Stat->text(), "No answer from Duvedid - receive stopped at User Bank B Preset: 001");
+      EXPECT_EQ(synth.requestsFor(1, 0), std::make_pair(3, 3));
+      EXPECT_EQ(progress, std::vector<int>(lossless.begin(), lossless.begin() + 128));
+      synth.log.clear();
+      progress.clear();
+      gridRows.clear();
+      if (c.afterStop == AfterStop::StartAgain) {
+        startedFrom = Rodo_Banks::Cur_PBN();  // B, where it stopped
+        QTest::mouseClick(w->StartCom, Qt::LeftButton);
+      } else {
+        BankWindowModel::SelectBank(0);
+        BankWindowModel picker;
+        ASSERT_TRUE(picker.Change_BankSelection(0, 0, false));
+        BankWindowModel::RequestProgram();
+      }
+      // A-001 has been asked for; the owed answers come first, heldMs late.
+      ASSERT_TRUE(synth.runUntil([&] { return synth.requestsFor(0, 0).first == 1; }, 30000));
+      skew += c.heldMs;
+      synth.releaseStall();
+      if (c.afterStop == AfterStop::PickA001) {
+        ASSERT_TRUE(synth.runUntil([&] { return !shown.empty() && quiet(); }, 30000));
+      }
+    }
+
+    if (c.afterStop != AfterStop::PickA001) {
+      ASSERT_TRUE(synth.runUntil([&] { return M_REC::current() == nullptr; }, 120000));
+      EXPECT_EQ(progress, lossless);
+      EXPECT_TRUE(Rodo_Functions_Module::SaveX);
+      EXPECT_EQ(Rodo_Banks::Cur_PBN(), startedFrom);
+      EXPECT_EQ(gridRows, std::vector<int64_t>(128, startedFrom));
+    }
     // One chain of requests: every program asked for once, those planned as
-    // often as their answers needed.
+    // often as their answers needed; after a pick, the pick's alone.
+    const int unplanned = c.afterStop == AfterStop::PickA001 ? 0 : 1;
     for (int b = 0; b < 7; ++b)
       for (int n = 0; n < 128; ++n) {
-        int want = 1, selected = n == 0 ? 1 : 0;
+        int want = unplanned, selected = n == 0 ? unplanned : 0;
         for (const Planned& p : c.plan)
-          if (p.bank == b && p.program == n) want = p.requests, selected = n == 0 ? p.requests : 0;
+          if (p.bank == b && p.program == n)
+            want = p.requests, selected = n == 0 && c.afterStop != AfterStop::PickA001 ? p.requests : 0;
         ASSERT_EQ(synth.requestsFor(b, n), std::make_pair(want, selected)) << b << "/" << n;
       }
 
@@ -505,12 +592,18 @@ TEST_F(TransferWindowsTest, ReceiveGetsOverLostAndLateAnswersAsIfNothingWasLost)
       BankWindowModel::RequestProgram();
     }
     // Every answer after the end has been handed in and handled.
-    ASSERT_TRUE(synth.runUntil([&] { return synth.held.empty() && Midi_OSX_Module::InputWaitingBytes() == 0; }, 30000));
-    // Nothing differs from the instrument.
-    for (int b = 0; b < 7; ++b) EXPECT_TRUE(bankIsInstruments(b)) << b;
-    // The owed answer for G-128 was never shown; the pick's program was.
-    const std::string picked = FakeInstrument::Name(static_cast<int>(c.startBank), 127);
-    if (c.pick == Pick::None) {
+    ASSERT_TRUE(synth.runUntil(quiet, 30000));
+    // Nothing differs from the instrument: after a stop, what came before it.
+    if (c.afterStop == AfterStop::PickA001) {
+      EXPECT_TRUE(bankIsInstruments(0));
+      for (int b = 1; b < 7; ++b) EXPECT_TRUE(bankIsMine(b)) << b;
+    } else {
+      for (int b = 0; b < 7; ++b) EXPECT_TRUE(bankIsInstruments(b)) << b;
+    }
+    // The owed answers were never shown; the pick's program was.
+    const std::string picked = c.afterStop == AfterStop::PickA001 ? FakeInstrument::Name(0, 0)
+                                                                   : FakeInstrument::Name(static_cast<int>(c.startBank), 127);
+    if (c.pick == Pick::None && c.afterStop != AfterStop::PickA001) {
       EXPECT_EQ(shown, std::vector<std::string>{});
     } else {
       ASSERT_EQ(shown.size(), 1u);
@@ -518,7 +611,10 @@ TEST_F(TransferWindowsTest, ReceiveGetsOverLostAndLateAnswersAsIfNothingWasLost)
       EXPECT_EQ((A_____A.MV_Name[0] + A_____A.MV_Name[1]).rfind(picked, 0), 0u);
     }
     EXPECT_NE((A_____A.MV_Name[0] + A_____A.MV_Name[1]).rfind("Synth 6-127", 0), 0u);
+    EXPECT_NE((A_____A.MV_Name[0] + A_____A.MV_Name[1]).rfind("Synth 1-0", 0), 0u);
     MidiHooks.bankDisplayItem = nullptr;
+    if (w) w->close();
+    QApplication::processEvents();
   }
 }
 
