@@ -30,7 +30,9 @@
 //   build/bench/bench_transmit_jack
 //   build/bench/bench_transmit_jack --benchmark_filter='banks:1/'   one bank only
 // ZID_BENCH_VERBOSE=1 also prints each round of rewrites: when it began, its
-// writes and the dropouts told before it.
+// writes by bank, the dropouts told before it, and how far each bank select
+// left from the nearest stall (a select in doubt has the programs after it
+// written again into two banks).
 
 #include <benchmark/benchmark.h>
 
@@ -304,12 +306,16 @@ struct Round {
   double startS = 0;
   size_t writes = 0;
   uint64_t dropoutsBefore = 0;
+  size_t selects = 0;  // the banks it selected
+  size_t perBank[7] = {};
+  std::vector<Handed> selectsHanded;
 };
 
 // What the handed log says of one transmit begun at t0 (ns) of so many banks.
 struct Passes {
   double firstPassS = -1;
   size_t writes = 0;
+  std::vector<Handed> firstPassSelects;
   std::vector<Round> rounds;
 };
 
@@ -322,6 +328,7 @@ Passes Analyse(int64_t t0, int banks) {
   const size_t firstPass = 128 * static_cast<size_t>(banks);
   constexpr int64_t kSettleGapNs = 110'000'000;
   int lastBank = -1;
+  int selected = -1;
   int64_t lastNs = t0;
   bool newRound = false;
   Round next;
@@ -337,13 +344,22 @@ Passes Analyse(int64_t t0, int banks) {
           newRound = false;
         }
         ++p.rounds.back().writes;
+        if (selected >= 0 && selected < 7) ++p.rounds.back().perBank[selected];
       }
-    } else if (p.writes >= firstPass) {
-      if (p.rounds.empty() || h.value <= lastBank || h.ns - lastNs > kSettleGapNs) {
-        newRound = true;
-        next = Round{s, 0, h.dropouts};
+    } else {
+      selected = h.value;
+      if (p.writes >= firstPass) {
+        if (p.rounds.empty() || h.value <= lastBank || h.ns - lastNs > kSettleGapNs) {
+          newRound = true;
+          next = Round{s, 0, h.dropouts, 0, {}, {}};
+        }
+        Round& r = newRound ? next : p.rounds.back();
+        ++r.selects;
+        r.selectsHanded.push_back(h);
+        lastBank = h.value;
+      } else {
+        p.firstPassSelects.push_back(h);
       }
-      lastBank = h.value;
     }
     lastNs = h.ns;
   }
@@ -440,11 +456,36 @@ void TransmitOverJack(benchmark::State& state) {
                   stallsPerSecond >= 5 ? "every program on the instrument or the dropped-out text said"
                                        : "every program on the instrument");
     std::printf("%s\n", line);
-    if (Verbose())
-      for (size_t i = 0; i < passes.rounds.size(); ++i)
-        std::printf("    round %zu at %.2f s: %zu writes, %llu dropouts told before it\n", i + 1,
-                    passes.rounds[i].startS, passes.rounds[i].writes,
-                    static_cast<unsigned long long>(passes.rounds[i].dropoutsBefore));
+    if (Verbose()) {
+      // Each bank select, and how far (ms) from the nearest stall it was handed
+      // to the port: a select in the cycles a dropout puts in doubt has the
+      // programs after it written again into two banks.
+      const std::vector<int64_t> stallsAt = rig.staller ? rig.staller->stallTimesNs() : std::vector<int64_t>();
+      auto nearStalls = [&](const std::vector<Handed>& selects) {
+        std::string out;
+        for (const Handed& h : selects) {
+          out += " " + std::string(1, static_cast<char>('A' + h.value));
+          if (stallsAt.empty()) continue;
+          int64_t best = stallsAt.front() - h.ns;
+          for (int64_t at : stallsAt)
+            if (std::llabs(h.ns - at) < std::llabs(best)) best = h.ns - at;
+          out += (best >= 0 ? "+" : "") + std::to_string(best / 1000000);
+        }
+        return out;
+      };
+      std::printf("    first pass: bank selects (ms from the nearest stall):%s\n",
+                  nearStalls(passes.firstPassSelects).c_str());
+      for (size_t i = 0; i < passes.rounds.size(); ++i) {
+        const Round& r = passes.rounds[i];
+        std::string banksOf;
+        for (int b = 0; b < 7; ++b)
+          if (r.perBank[b] > 0) banksOf += " " + std::string(1, static_cast<char>('A' + b)) + ":" + std::to_string(r.perBank[b]);
+        std::printf("    round %zu at %.2f s: %zu writes after %zu bank selects (%s ), %llu dropouts told before it\n",
+                    i + 1, r.startS, r.writes, r.selects, banksOf.c_str(),
+                    static_cast<unsigned long long>(r.dropoutsBefore));
+        std::printf("      bank selects (ms from the nearest stall):%s\n", nearStalls(r.selectsHanded).c_str());
+      }
+    }
     std::fflush(stdout);
     g_summary.push_back({line});
   }

@@ -6,10 +6,13 @@
 
 #include <jack/jack.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <thread>
+#include <vector>
 
 namespace zidtest {
 
@@ -45,12 +48,23 @@ class JackStaller {
 
   // Stalls so far.
   uint64_t stalls() const { return stalls_.load(); }
+  // When each stall began (the steady clock's nanoseconds), the first
+  // kKeptTimes of them.
+  std::vector<int64_t> stallTimesNs() const {
+    const size_t n = std::min<uint64_t>(stalls_.load(), kKeptTimes);
+    std::vector<int64_t> out(n);
+    for (size_t i = 0; i < n; ++i) out[i] = times_[i].load();
+    return out;
+  }
 
  private:
-  static int64_t nowUs() {
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+  static constexpr size_t kKeptTimes = 4096;
+
+  static int64_t nowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
   }
+  static int64_t nowUs() { return nowNs() / 1000; }
 
   // On JACK's process thread: nothing here allocates or locks.
   static int process(jack_nframes_t, void* self) {
@@ -64,7 +78,9 @@ class JackStaller {
     next += s->intervalUs_;
     if (next <= now) next = now + s->intervalUs_;
     s->nextUs_.store(next);
-    ++s->stalls_;
+    const uint64_t i = s->stalls_.load();
+    if (i < kKeptTimes) s->times_[i].store(nowNs());
+    s->stalls_.store(i + 1);
     std::this_thread::sleep_for(std::chrono::milliseconds(s->stallMs_));
     return 0;
   }
@@ -75,6 +91,7 @@ class JackStaller {
   std::atomic<bool> armed_{false};
   std::atomic<int64_t> nextUs_{0};
   std::atomic<uint64_t> stalls_{0};
+  std::array<std::atomic<int64_t>, kKeptTimes> times_{};
 };
 
 }  // namespace zidtest
