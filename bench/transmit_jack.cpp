@@ -1,11 +1,13 @@
 // The bank transmit over a real JACK server in dummy mode (period 1024 at
-// 48 kHz, without real-time scheduling, as many desktops run it): the real
+// 48 kHz, asynchronous and without real-time scheduling, as many desktops run
+// it, so that what is written near a dropped period may be lost): the real
 // transmit window, the editor's own JACK output at the cable's pace, and a
 // second JACK client playing the instrument, which keeps every program written
 // into the bank selected. A third client stalls the server 25 ms once or five
 // times a second while the transmit runs, so that the server drops periods as
 // on a busy desktop; the programs written near a dropout are written again
-// after the last. Each case is one transmit, on a server of its own:
+// after the last, and a bank select near one goes out again before its
+// programs. Each case is one transmit, on a server of its own:
 //
 //   banks:1 / banks:7    the current bank, or all seven
 //   stalls_per_s:0/1/5   no stall, one a second, five a second
@@ -31,8 +33,7 @@
 //   build/bench/bench_transmit_jack --benchmark_filter='banks:1/'   one bank only
 // ZID_BENCH_VERBOSE=1 also prints each round of rewrites: when it began, its
 // writes by bank, the dropouts told before it, and how far each bank select
-// left from the nearest stall (a select in doubt has the programs after it
-// written again into two banks).
+// left from the nearest stall.
 
 #include <benchmark/benchmark.h>
 
@@ -211,7 +212,7 @@ bool g_serverStarted = false;
 
 bool FreshServer(std::string& why) {
   try {
-    const bool up = g_serverStarted ? g_server.startAgain() : g_server.start(1024, 48000);
+    const bool up = g_serverStarted ? g_server.startAgain() : g_server.start(1024, 48000, /*synchronous=*/false);
     g_serverStarted = g_serverStarted || up;
     if (!up) why = "no jackd here";
     return up;
@@ -458,8 +459,8 @@ void TransmitOverJack(benchmark::State& state) {
     std::printf("%s\n", line);
     if (Verbose()) {
       // Each bank select, and how far (ms) from the nearest stall it was handed
-      // to the port: a select in the cycles a dropout puts in doubt has the
-      // programs after it written again into two banks.
+      // to the port: a select in the cycles a dropout puts in doubt goes out
+      // again before its programs.
       const std::vector<int64_t> stallsAt = rig.staller ? rig.staller->stallTimesNs() : std::vector<int64_t>();
       auto nearStalls = [&](const std::vector<Handed>& selects) {
         std::string out;

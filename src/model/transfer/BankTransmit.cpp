@@ -46,6 +46,7 @@ bool BankTransmit::awaitSelect(int64_t nowMs, const TransferPort& port, Action& 
   const WireStamps::Fate f = port.FateOf(select.from, select.to);
   if (f == WireStamps::Fate::Arrived) {
     selectInDoubt_ = false;
+    selectDoubtMs_ = -1;
     return false;
   }
   if (f == WireStamps::Fate::Waiting && nowMs - selectSentMs_ < kHeardWaitMs) return true;
@@ -53,6 +54,10 @@ bool BankTransmit::awaitSelect(int64_t nowMs, const TransferPort& port, Action& 
     again = giveUp(Outcome::DroppedOut);
     return true;
   }
+  // Sent again clear of the dropouts told (at most kHeardWaitMs later).
+  if (selectDoubtMs_ < 0) selectDoubtMs_ = nowMs;
+  if (!port.Calm() && nowMs - selectDoubtMs_ < kHeardWaitMs) return true;
+  selectDoubtMs_ = -1;
   again = send({Action::Kind::SelectBank, select.bank, -1}, port);
   selectSentMs_ = nowMs;
   return true;

@@ -113,6 +113,7 @@ class BankTransmit {
   bool selectInDoubt_ = false;   // no program follows until the last select is vouched for
   int selectTries_ = 0;          // the last select's sends so far
   int64_t selectSentMs_ = 0;
+  int64_t selectDoubtMs_ = -1;   // when the last select was found in doubt
 
   std::vector<Rewrite> rewrites_;
   size_t nextRewrite_ = 0;

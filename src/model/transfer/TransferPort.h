@@ -25,4 +25,8 @@ class TransferPort {
   // An output that tells nothing of the server's cycles answers Arrived for
   // what has left.
   virtual WireStamps::Fate FateOf(uint64_t from, uint64_t to) const = 0;
+  // True once the server is past every cycle a dropout told so far can have
+  // touched (see WireStamps::Calm); always where the output tells nothing of
+  // them.
+  virtual bool Calm() const = 0;
 };

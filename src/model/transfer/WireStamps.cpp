@@ -29,6 +29,7 @@ void WireStamps::Dropout(int64_t from, int64_t to) {
   ++dropoutsTold_;
   if (to < from) std::swap(from, to);
   widest_ = std::max(widest_, to - from);
+  lastDoubt_ = std::max(lastDoubt_, to);
   // Told mostly in order of their frames: the place is found from the end.
   auto at = dropouts_.end();
   while (at != dropouts_.begin() && std::prev(at)->from > from) --at;
@@ -47,6 +48,7 @@ void WireStamps::HeardUntil(int64_t frame) {
 
 void WireStamps::Forgot(int64_t frame) {
   doubtUntil_ = std::max(doubtUntil_, frame);
+  lastDoubt_ = std::max(lastDoubt_, frame);
   // A message handed but never stamped may have been written in a cycle whose
   // record was lost.
   for (Stamp& s : stamps_)

@@ -61,6 +61,10 @@ class WireStamps {
   // are none).
   Fate FateOf(uint64_t from, uint64_t to) const;
 
+  // True once the server has been heard past every cycle a dropout told so
+  // far can have touched: a message written from now on is clear of them.
+  bool Calm() const { return heard_ > lastDoubt_; }
+
   // Dropouts told so far.
   uint64_t dropouts() const { return dropoutsTold_; }
 
@@ -81,5 +85,6 @@ class WireStamps {
   int64_t widest_ = 0;         // the most frames a dropout spans
   int64_t doubtUntil_ = -1;    // cycles up to this frame are in doubt (forgotten dropouts or records)
   int64_t heard_ = 0;          // cycles before this frame have been heard
+  int64_t lastDoubt_ = -1;     // the last frame any dropout or cut reached
   uint64_t dropoutsTold_ = 0;
 };

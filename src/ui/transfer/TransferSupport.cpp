@@ -55,6 +55,11 @@ WireStamps::Fate Port::FateOf(uint64_t from, uint64_t to) const {
   return w != nullptr ? w->FateOf(from, to) : WireStamps::Fate::Arrived;
 }
 
+bool Port::Calm() const {
+  const WireStamps* w = wire();
+  return w == nullptr || w->Calm();
+}
+
 void SetUpDialog(QWidget* w, int width, int height, const char* title) {
   w->setWindowTitle(QString::fromLatin1(title));
   w->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |

@@ -41,6 +41,7 @@ class Port : public TransferPort {
   size_t Waiting() const override { return OutputPending(); }
   uint64_t Handed() const override;
   WireStamps::Fate FateOf(uint64_t from, uint64_t to) const override;
+  bool Calm() const override;
 
  private:
   LinkMark mark_;

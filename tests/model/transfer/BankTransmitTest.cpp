@@ -61,6 +61,7 @@ struct Wire : TransferPort {
   size_t Waiting() const override { return 0; }
   uint64_t Handed() const override { return stamps.handed(); }
   WireStamps::Fate FateOf(uint64_t from, uint64_t to) const override { return stamps.FateOf(from, to); }
+  bool Calm() const override { return stamps.Calm(); }
 
   // One message: true when it arrived.
   bool message(bool write = false) {
@@ -92,6 +93,11 @@ struct Wire : TransferPort {
     stamps.HeardUntil(heard);
   }
   void tellAll() { tell(kHeld); }
+  // The server runs a cycle in which nothing is written.
+  void idleCycle() {
+    nextCycle += P;
+    tell(stamps.handed());
+  }
   void emptyCycleDropout() {
     stamps.Dropout(nextCycle, nextCycle);
     nextCycle += P;
@@ -142,6 +148,7 @@ struct Transmit {
       // The tick after the first pass's last message is where its time ends.
       if (passEndMs < 0 && wire.messages >= firstPass) passEndMs = now;
       during(tick, wire);
+      wire.idleCycle();  // the server runs on between ticks
       const BankTransmit::Action a = t.Tick(now, wire);
       if (a.kind == Kind::Write && t.rewriting()) rewritten.push_back({a.bank, a.slot});
       if (a.kind == Kind::SelectBank) selects.push_back(a.bank);
@@ -187,7 +194,8 @@ TEST(BankTransmit, ItWritesAgainWhatWasWrittenInTheCyclesADropoutTouched) {
       {"C-041 lost, told three programs late", {{ProgramMessage(40), 3}}, 0, {{2, 40}}},
       {"C-041 lost, told six programs late", {{ProgramMessage(40), 6}}, 0, {{2, 40}}},
       {"C-128 lost, told at once", {{ProgramMessage(127), 0}}, 0, {{2, 127}}},
-      {"a dropout naming the cycles around C-041", {{ProgramMessage(40), 2}}, 1, {{2, 39}, {2, 40}, {2, 41}}},
+      // A program every second cycle: two cycles either side reach C-040 and C-042.
+      {"a dropout naming the cycles around C-041", {{ProgramMessage(40), 2}}, 2, {{2, 39}, {2, 40}, {2, 41}}},
       {"two far apart", {{ProgramMessage(3), 1}, {ProgramMessage(100), 4}}, 0, {{2, 3}, {2, 100}}},
       {"C-041 lost and then its rewrite", {{ProgramMessage(40), 0}, {133, 0}}, 0, {{2, 40}, {2, 40}}},
       {"a dropout in a cycle with nothing written", {}, 0, {}, 60},
@@ -239,6 +247,20 @@ TEST(BankTransmit, ASelectInDoubtIsSentAgainBeforeAnyProgramFollowsIt) {
   EXPECT_TRUE(run.rewritten.empty());
   EXPECT_EQ(wire.writes, 7 * 128);
   EXPECT_TRUE(wire.holds({0, 1, 2, 3, 4, 5, 6}));
+
+  // A dropout that reaches three cycles either side of the lost select: sent
+  // again at once, the select would be in doubt again; it goes out once the
+  // server is past them, and once only. (C's last programs, in the cycles
+  // before, are written again after the last bank.)
+  Wire reaching;
+  reaching.lose = {{3 * 130 + 2, 0}};
+  reaching.spread = 3;
+  Transmit clear({0, 1, 2, 3, 4, 5, 6}, reaching);
+  EXPECT_EQ(clear.go(), Outcome::Sent);
+  EXPECT_EQ(clear.selects, (std::vector<int64_t>{0, 1, 2, 3, 3, 4, 5, 6, 2}));
+  ASSERT_FALSE(clear.rewritten.empty());
+  for (const auto& [bank, slot] : clear.rewritten) EXPECT_TRUE(bank == 2 && slot >= 126) << bank << ":" << slot;
+  EXPECT_TRUE(reaching.holds({0, 1, 2, 3, 4, 5, 6}));
 
   // A select the server never vouches for: sent three times, then the
   // transmit gives up before any program went to the wrong bank.

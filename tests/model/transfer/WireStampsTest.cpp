@@ -143,3 +143,17 @@ TEST(WireStamps, WhatWasForgottenIsInDoubt) {
   EXPECT_EQ(w.FateOf(11), Fate::MayBeLost);  // cycle 11, reached by a remembered one
   EXPECT_EQ(w.FateOf(n), Fate::Arrived);
 }
+
+// A message written once the server is past every cycle a told dropout
+// reaches is clear of them.
+TEST(WireStamps, CalmOnceHeardPastEveryDropout) {
+  WireStamps w = FourWritten();
+  EXPECT_TRUE(w.Calm());
+  w.Dropout(kCycle, 3 * kCycle);
+  w.HeardUntil(3 * kCycle);
+  EXPECT_FALSE(w.Calm());
+  w.HeardUntil(3 * kCycle + 1);
+  EXPECT_TRUE(w.Calm());
+  w.Forgot(5 * kCycle);
+  EXPECT_FALSE(w.Calm());
+}
