@@ -38,6 +38,7 @@
 #include "support/JackInstrument.h"
 #include "support/MidiState.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TransmitUntil.h"
 #include "ui/app/WindowHooks.h"
 #include "ui/core/ModelBridge.h"
 #include "ui/menus/PhanBar.h"
@@ -88,8 +89,7 @@ TEST_F(PhantomJack, DumpBankToBankCArrivesWhole) {
   ASSERT_NE(trn, nullptr);
   QCoreApplication::processEvents();
   const uint64_t dropouts = Midi_OSX_Module::Dropouts();
-  QTest::mouseClick(trn->StartCom, Qt::LeftButton);
-  ASSERT_TRUE(pumpUntil([&] { return trn->Stat->text() == "Bank Sent!"; }, {}, 60000));
+  ASSERT_TRUE(zidtest::TransmitUntil(trn, "Bank Sent!", 60000));
   // The last program may still be on its way through the server.
   auto writes = [&] {
     std::vector<std::string> out;

@@ -49,6 +49,7 @@
 #include "port/RtMidiBackend.h"
 #include "support/JackInstrument.h"
 #include "support/MidiState.h"
+#include "support/TransmitUntil.h"
 #include "ui/app/WindowHooks.h"
 #include "ui/transfer/M_REC.h"
 #include "ui/transfer/M_TRN.h"
@@ -484,8 +485,9 @@ TEST_F(TransferJack, ReceiveThatLosesItsAnswersStopsAndKeepsWhatCame) {
 }
 
 // Where the server tells of a dropout during a transmit (a busy machine), the
-// programs near it are written again after the last: then the instrument's
-// banks are checked, else also the order of everything that came.
+// programs written in the cycles it can have touched are written again after
+// the last: then the instrument's banks are checked, else also the order of
+// everything that came.
 TEST_F(TransferJack, TransmitOneBankAndAllSevenArriveInOrder) {
   Midi_OSX_Module::SetPace(20000);
   Rodo_Banks::SetCurrentBank(5);
@@ -496,8 +498,7 @@ TEST_F(TransferJack, TransmitOneBankAndAllSevenArriveInOrder) {
   QElapsedTimer t;
   t.start();
   uint64_t dropouts = Midi_OSX_Module::Dropouts();
-  QTest::mouseClick(w->StartCom, Qt::LeftButton);
-  ASSERT_TRUE(pumpUntil([&] { return w->Stat->text() == "Bank Sent!"; }, 60000));
+  ASSERT_TRUE(zidtest::TransmitUntil(w, "Bank Sent!", 60000));
   auto bankArrived = [&](int b) {
     for (int n = 0; n < 128; ++n)
       if (synth->program(b, n) != Mine(b, n)) return false;
@@ -532,8 +533,7 @@ TEST_F(TransferJack, TransmitOneBankAndAllSevenArriveInOrder) {
   ASSERT_NE(w, nullptr);
   t.restart();
   dropouts = Midi_OSX_Module::Dropouts();
-  QTest::mouseClick(w->StartCom, Qt::LeftButton);
-  ASSERT_TRUE(pumpUntil([&] { return w->Stat->text() == "Banks Sent!"; }, 240000));
+  ASSERT_TRUE(zidtest::TransmitUntil(w, "Banks Sent!", 240000));
   if (Midi_OSX_Module::Dropouts() != dropouts) {
     std::printf("[ dropouts ] %llu told during the transmit of seven banks, %lld ms with the programs written again\n",
                 static_cast<unsigned long long>(Midi_OSX_Module::Dropouts() - dropouts),
