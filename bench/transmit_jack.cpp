@@ -69,6 +69,7 @@
 #include "port/Midi_OSX_Module.h"
 #include "port/RtMidiBackend.h"
 #include "support/BenchMain.h"
+#include "support/ForwardingBackend.h"
 #include "support/JackInstrument.h"
 #include "support/JackStaller.h"
 #include "support/MidiState.h"
@@ -173,36 +174,14 @@ struct Handed {
 std::vector<Handed> g_handed;  // GUI thread only (the output queue sends there)
 
 // The platform's backend, unchanged, noting what the editor hands to it.
-class NotingBackend : public MidiBackend {
+class NotingBackend : public zidtest::ForwardingBackend {
  public:
-  explicit NotingBackend(std::unique_ptr<MidiBackend> inner) : inner_(std::move(inner)) {}
-  bool ok() const override { return inner_->ok(); }
-  bool serverBusy() const override { return inner_->serverBusy(); }
-  std::string apiName() const override { return inner_->apiName(); }
-  std::vector<std::string> sources() override { return inner_->sources(); }
-  std::vector<std::string> destinations() override { return inner_->destinations(); }
-  bool openOutput(const std::string& n) override { return inner_->openOutput(n); }
-  void closeOutput() override { inner_->closeOutput(); }
-  bool openInput(Input w, const std::string& n) override { return inner_->openInput(w, n); }
-  void closeInput(Input w) override { inner_->closeInput(w); }
+  using ForwardingBackend::ForwardingBackend;
   bool send(const std::string& b) override {
-    if (IsBankSelect(b)) g_handed.push_back({Handed::Select, b[2], NowNs(), inner_->dropouts()});
-    if (IsProgramWrite(b)) g_handed.push_back({Handed::Write, static_cast<unsigned char>(b[5]), NowNs(), inner_->dropouts()});
-    return inner_->send(b);
+    if (IsBankSelect(b)) g_handed.push_back({Handed::Select, b[2], NowNs(), inner().dropouts()});
+    if (IsProgramWrite(b)) g_handed.push_back({Handed::Write, static_cast<unsigned char>(b[5]), NowNs(), inner().dropouts()});
+    return ForwardingBackend::send(b);
   }
-  void setInputHandler(InputHandler h) override { inner_->setInputHandler(std::move(h)); }
-  bool outputConnected() override { return inner_->outputConnected(); }
-  bool inputConnected(Input w) override { return inner_->inputConnected(w); }
-  bool outputDrained() override { return inner_->outputDrained(); }
-  uint64_t dropouts() const override { return inner_->dropouts(); }
-  WireStamps* wire() override { return inner_->wire(); }
-  void setPortsChangedHandler(PortsChangedHandler h) override { inner_->setPortsChangedHandler(std::move(h)); }
-  bool notifiesPortChanges() const override { return inner_->notifiesPortChanges(); }
-  void setServerLostHandler(ServerLostHandler h) override { inner_->setServerLostHandler(std::move(h)); }
-  bool serverLost() const override { return inner_->serverLost(); }
-
- private:
-  std::unique_ptr<MidiBackend> inner_;
 };
 
 // One server for the whole run: the JACK tests' lock is taken once and held

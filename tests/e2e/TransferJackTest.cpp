@@ -47,6 +47,7 @@
 #include "port/JackMidiInput.h"
 #include "port/JackMidiOutput.h"
 #include "port/RtMidiBackend.h"
+#include "support/ForwardingBackend.h"
 #include "support/JackInstrument.h"
 #include "support/MidiState.h"
 #include "support/TransmitUntil.h"
@@ -571,29 +572,15 @@ TEST_F(TransferJack, TransmitOneBankAndAllSevenArriveInOrder) {
 // JACK's thread. Run it under CPU load on the same cores (taskset with busy
 // loops); a jackd wrapper first in PATH that drops -S and -t tries the
 // asynchronous server most desktops run.
-class CountingBackend : public MidiBackend {
+class CountingBackend : public zidtest::ForwardingBackend {
  public:
-  explicit CountingBackend(std::unique_ptr<MidiBackend> inner) : inner_(std::move(inner)) {}
-  bool ok() const override { return inner_->ok(); }
-  std::string apiName() const override { return inner_->apiName(); }
-  std::vector<std::string> sources() override { return inner_->sources(); }
-  std::vector<std::string> destinations() override { return inner_->destinations(); }
-  bool openOutput(const std::string& n) override { return inner_->openOutput(n); }
-  void closeOutput() override { inner_->closeOutput(); }
-  bool openInput(Input w, const std::string& n) override { return inner_->openInput(w, n); }
-  void closeInput(Input w) override { inner_->closeInput(w); }
-  bool send(const std::string& b) override { return inner_->send(b); }
-  bool outputConnected() override { return inner_->outputConnected(); }
-  bool inputConnected(Input w) override { return inner_->inputConnected(w); }
-  bool outputDrained() override { return inner_->outputDrained(); }
-  void setPortsChangedHandler(PortsChangedHandler h) override { inner_->setPortsChangedHandler(std::move(h)); }
-  bool notifiesPortChanges() const override { return inner_->notifiesPortChanges(); }
+  using ForwardingBackend::ForwardingBackend;
   void setInputHandler(InputHandler h) override {
     if (!h) {
-      inner_->setInputHandler(nullptr);
+      ForwardingBackend::setInputHandler(nullptr);
       return;
     }
-    inner_->setInputHandler([h](Input w, std::string b) {
+    ForwardingBackend::setInputHandler([h](Input w, std::string b) {
       if (w == InstrumentIn && b.size() == 154) {
         std::lock_guard<std::mutex> lock(mutex);
         seen.push_back(static_cast<unsigned char>(b[5]));
@@ -616,8 +603,6 @@ class CountingBackend : public MidiBackend {
   static inline int slowHandOvers = 0;
   static inline long long handOvers = 0;
 
- private:
-  std::unique_ptr<MidiBackend> inner_;
 };
 
 // The first place where two lists of program numbers differ, as text.
