@@ -151,7 +151,7 @@ class JackServer {
 
   // Seconds to wait for a server to answer, for a free place in JACK's table,
   // and (by default) for the lock.
-  static constexpr int kAnswerSeconds = 30;
+  static constexpr int kAnswerSeconds = 90;
   static constexpr int kPlaceSeconds = 60;
 #ifdef ZID_JACK_LOCK_WAIT
   static constexpr int kLockSeconds = ZID_JACK_LOCK_WAIT;

@@ -24,7 +24,7 @@ BankTransmit::Action BankTransmit::send(Action a, const TransferPort& port) {
   current_ = Step{a.bank, a.kind == Action::Kind::Write ? a.slot : -1, port.Handed(), 0};
   leaving_ = true;
   if (a.kind == Action::Kind::SelectBank) {
-    selectTries_ = selectInDoubt_ && selected_ == a.bank ? selectTries_ + 1 : 1;
+    if (!selectInDoubt_ || selected_ != a.bank) selectFirstMs_ = -1;  // a select of its own, not one sent again
     selected_ = a.bank;
     selectInDoubt_ = true;
   }
@@ -50,7 +50,8 @@ bool BankTransmit::awaitSelect(int64_t nowMs, const TransferPort& port, Action& 
     return false;
   }
   if (f == WireStamps::Fate::Waiting && nowMs - selectSentMs_ < kHeardWaitMs) return true;
-  if (selectTries_ >= kSelectTries) {
+  if (selectFirstMs_ < 0) selectFirstMs_ = nowMs;
+  if (nowMs - selectFirstMs_ >= kSelectGiveUpMs) {
     again = giveUp(Outcome::DroppedOut);
     return true;
   }

@@ -15,7 +15,8 @@
 //   each step once the one before has left the output. A program written
 //   after a lost select would land in the bank selected before, so no program
 //   follows a select until the server has vouched for it: a select in doubt is
-//   sent again (kSelectTries times at most);
+//   sent again once the server is past the cycles of the dropouts told (sent
+//   in them, it would be in doubt again), for kSelectGiveUpMs at most;
 // - settles: once the last step has left, it waits until the server has told
 //   of every dropout that can have touched what it sent (at most kHeardWaitMs:
 //   what is still untold then counts as lost), and writes again every program
@@ -26,7 +27,7 @@
 // A server that keeps dropping out would keep it going: a transmit ends within
 // kBudgetPasses times its first pass. A round that cannot end within that
 // time (at the first pass's pace), or a wait that passes it, gives up:
-// DroppedOut.
+// DroppedOut; so does a select the server would not vouch for.
 //
 // Time is the model's clock, in milliseconds, passed in by the caller.
 
@@ -42,8 +43,8 @@ class BankTransmit {
   static constexpr int64_t kBudgetPasses = 3;
   // The longest wait for the server's account of what was sent.
   static constexpr int64_t kHeardWaitMs = 5000;
-  // How often a select in doubt is sent again before the transmit gives up.
-  static constexpr int kSelectTries = 3;
+  // How long a select in doubt is sent again before the transmit gives up.
+  static constexpr int64_t kSelectGiveUpMs = 5000;
 
   enum class Outcome { Running, Sent, DroppedOut, LinkFailed };
 
@@ -111,9 +112,9 @@ class BankTransmit {
   std::vector<Step> steps_;  // of this round, left
   int64_t selected_ = -1;        // the bank this transmit selected last
   bool selectInDoubt_ = false;   // no program follows until the last select is vouched for
-  int selectTries_ = 0;          // the last select's sends so far
-  int64_t selectSentMs_ = 0;
-  int64_t selectDoubtMs_ = -1;   // when the last select was found in doubt
+  int64_t selectSentMs_ = 0;     // when the last select left
+  int64_t selectFirstMs_ = -1;   // when the last select was first found in doubt
+  int64_t selectDoubtMs_ = -1;   // when it was last found in doubt
 
   std::vector<Rewrite> rewrites_;
   size_t nextRewrite_ = 0;

@@ -262,13 +262,14 @@ TEST(BankTransmit, ASelectInDoubtIsSentAgainBeforeAnyProgramFollowsIt) {
   for (const auto& [bank, slot] : clear.rewritten) EXPECT_TRUE(bank == 2 && slot >= 126) << bank << ":" << slot;
   EXPECT_TRUE(reaching.holds({0, 1, 2, 3, 4, 5, 6}));
 
-  // A select the server never vouches for: sent three times, then the
-  // transmit gives up before any program went to the wrong bank.
+  // A select the server never vouches for: sent again until the transmit gives
+  // up, before any program went to the wrong bank.
   Wire silent;
   silent.lose = {{1, Wire::kHeld}};
   Transmit never({5}, silent);
   EXPECT_EQ(never.go(), Outcome::DroppedOut);
-  EXPECT_EQ(never.selects, (std::vector<int64_t>{5, 5, 5}));
+  EXPECT_GE(never.selects.size(), 2u);
+  for (int64_t b : never.selects) EXPECT_EQ(b, 5);
   EXPECT_EQ(silent.writes, 0);
 }
 
@@ -290,7 +291,8 @@ TEST(BankTransmit, OverAServerThatKeepsDroppingOutItGivesUpWithinThreeFirstPasse
   wire.loseEverything = true;
   Transmit run({0, 1, 2, 3, 4, 5, 6}, wire);
   EXPECT_EQ(run.go(), Outcome::DroppedOut);
-  EXPECT_EQ(run.selects, (std::vector<int64_t>{0, 0, 0}));
+  EXPECT_LE(run.now, BankTransmit::kSelectGiveUpMs + 100);
+  for (int64_t b : run.selects) EXPECT_EQ(b, 0);
   EXPECT_EQ(wire.writes, 0);
 }
 
@@ -304,7 +306,8 @@ TEST(BankTransmit, WhatTheServerNeverToldOfCountsAsLost) {
   Transmit run({0, 1, 2, 3, 4, 5, 6}, wire);
   EXPECT_EQ(run.go(), Outcome::DroppedOut);
   EXPECT_GE(run.now, run.passEndMs + BankTransmit::kHeardWaitMs);
-  EXPECT_EQ(run.selects.size(), 7u + BankTransmit::kSelectTries);
+  ASSERT_GT(run.selects.size(), 7u);
+  for (size_t i = 7; i < run.selects.size(); ++i) EXPECT_EQ(run.selects[i], 6);
   EXPECT_TRUE(run.rewritten.empty());
 }
 

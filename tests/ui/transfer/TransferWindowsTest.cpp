@@ -1245,7 +1245,7 @@ TEST_F(TransferWindowsTest, TransmitWaitsForADropoutToldAfterItsLastProgramLeft)
 // gives up within three times its first pass (at the first pass's pace),
 // saying that the server dropped out, never "Bank Sent!" nor the failed
 // link's text. One that loses everything gives up at the first select, sent
-// three times, before any program could go into the wrong bank.
+// again and again, before any program could go into the wrong bank.
 TEST_F(TransferWindowsTest, TransmitOverAServerThatKeepsDroppingOutStopsAndSaysSo) {
   struct Case {
     int64_t kind;
@@ -1257,6 +1257,7 @@ TEST_F(TransferWindowsTest, TransmitOverAServerThatKeepsDroppingOutStopsAndSaysS
     QPointer<M_TRN> w = openTransmit(c.kind);
     (c.everything ? port->dropAll : port->dropSysEx) = true;
     const size_t base = port->sends();
+    const size_t lostBefore = port->lost().size();
     bool sawDone = false;
     const std::string text = Transfer_Rules::TransmitDroppedOut(c.kind);
     QTest::mouseClick(w->StartCom, Qt::LeftButton);
@@ -1271,7 +1272,10 @@ TEST_F(TransferWindowsTest, TransmitOverAServerThatKeepsDroppingOutStopsAndSaysS
     EXPECT_TRUE(w->StartCom->isEnabled());
     EXPECT_FALSE(A_____A.Transmit_ON);
     if (c.everything) {
-      EXPECT_EQ(port->sends() - base, 6u);  // the select of bank A, three times
+      const std::vector<std::string> lost = port->lost();
+      ASSERT_GT(lost.size(), lostBefore);
+      for (size_t i = lostBefore; i < lost.size(); ++i)  // bank A's select, again and again
+        EXPECT_TRUE(lost[i] == SelectOf(0, 0) || lost[i] == SelectOf(0, 1)) << i;
     } else {
       // The first pass, then at most what two more passes hold.
       const size_t pass = c.kind == 7 ? 7u * 130u : 130u;
