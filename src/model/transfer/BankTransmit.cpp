@@ -96,7 +96,7 @@ BankTransmit::Action BankTransmit::Tick(int64_t nowMs, const TransferPort& port)
     }
     // The first pass has left: it sets the pace and the time the transmit may take.
     const int64_t passMs = std::max<int64_t>(0, nowMs - beganMs_);
-    budgetEndMs_ = beganMs_ + kBudgetPasses * passMs;
+    budgetEndMs_ = beganMs_ + static_cast<int64_t>(kBudgetPasses * static_cast<double>(passMs));
     stepMs_ = static_cast<double>(passMs) / static_cast<double>(std::max<size_t>(1, steps_.size()));
     phase_ = Phase::Settling;
     settleSinceMs_ = nowMs;

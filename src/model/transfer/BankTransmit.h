@@ -25,7 +25,8 @@
 //   round, until a round has nothing in doubt: Sent.
 //
 // A server that keeps dropping out would keep it going: a transmit ends within
-// kBudgetPasses times its first pass. A round that cannot end within that
+// three times its first pass (kBudgetPasses, a little under three, leaves room
+// for the last tick and the window's text). A round that cannot end within that
 // time (at the first pass's pace), or a wait that passes it, gives up:
 // DroppedOut; so does a select the server would not vouch for.
 //
@@ -40,7 +41,7 @@
 class BankTransmit {
  public:
   // The most a transmit may take, in times its first pass.
-  static constexpr int64_t kBudgetPasses = 3;
+  static constexpr double kBudgetPasses = 2.9;
   // The longest wait for the server's account of what was sent.
   static constexpr int64_t kHeardWaitMs = 5000;
   // How long a select in doubt is sent again before the transmit gives up.

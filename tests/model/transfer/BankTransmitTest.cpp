@@ -284,7 +284,7 @@ TEST(BankTransmit, OverAServerThatKeepsDroppingOutItGivesUpWithinThreeFirstPasse
     EXPECT_EQ(run.go(), Outcome::DroppedOut);
     const int64_t pass = run.passEndMs;
     ASSERT_GT(pass, 0);
-    EXPECT_LE(run.now, BankTransmit::kBudgetPasses * pass);
+    EXPECT_LE(run.now, 3 * pass);
     EXPECT_FALSE(run.rewritten.empty());
   }
   Wire wire;
