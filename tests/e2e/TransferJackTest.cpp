@@ -485,11 +485,18 @@ TEST_F(TransferJack, ReceiveThatLosesItsAnswersStopsAndKeepsWhatCame) {
   }
 }
 
+// A transmit needs no round trips: a server of the usual period (21 ms), whose
+// deadline a busy machine meets far more often than a 2.7 ms one.
+class TransferJackTransmit : public TransferJack {
+ protected:
+  int period() const override { return 1024; }
+};
+
 // Where the server tells of a dropout during a transmit (a busy machine), the
 // programs written in the cycles it can have touched are written again after
 // the last: then the instrument's banks are checked, else also the order of
 // everything that came.
-TEST_F(TransferJack, TransmitOneBankAndAllSevenArriveInOrder) {
+TEST_F(TransferJackTransmit, OneBankAndAllSevenArriveInOrder) {
   Midi_OSX_Module::SetPace(20000);
   Rodo_Banks::SetCurrentBank(5);
   Rodo_Functions_Module::TRANSMITBANK(0);

@@ -151,7 +151,7 @@ class JackServer {
 
   // Seconds to wait for a server to answer, for a free place in JACK's table,
   // and (by default) for the lock.
-  static constexpr int kAnswerSeconds = 90;
+  static constexpr int kAnswerSeconds = 60;
   static constexpr int kPlaceSeconds = 60;
 #ifdef ZID_JACK_LOCK_WAIT
   static constexpr int kLockSeconds = ZID_JACK_LOCK_WAIT;
@@ -174,6 +174,7 @@ class JackServer {
   bool launchOrThrow() {
     std::string said;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kPlaceSeconds);
+    bool startedAgain = false;
     for (;;) {
       switch (launch(name_, period_, rate_, said)) {
         case Launch::Answered:
@@ -181,7 +182,15 @@ class JackServer {
         case Launch::NoJackd:
           return false;
         case Launch::Silent:
-          fail("it did not answer within " + std::to_string(kAnswerSeconds) + " s", said);
+          // A server starved of the processor at its start can stay silent for
+          // good: it is stopped, and one more is started in its place.
+          if (!startedAgain) {
+            std::fprintf(stderr, "the JACK server %s did not answer within %d s; starting it again\n", name_.c_str(),
+                         kAnswerSeconds);
+            startedAgain = true;
+            continue;
+          }
+          fail("it did not answer within " + std::to_string(kAnswerSeconds) + " s, twice", said);
         case Launch::Ended:
           if (said.find("Too many servers already active") == std::string::npos) fail("it ended before it answered", said);
           if (std::chrono::steady_clock::now() > until)
