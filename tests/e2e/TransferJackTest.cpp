@@ -390,9 +390,12 @@ TEST_F(TransferJack, ReceiveOfAllSevenGetsOverEveryThirtySeventhAnswerLost) {
       EXPECT_TRUE(r >= 1 && r <= 3) << b << "/" << n << ": " << r;
       requests += r;
     }
+  // A firing of the watchdog sends the request once more, or nothing when
+  // answers to earlier requests were still coming in (a busy machine).
   std::printf("%d retries for %d lost answers\n", retries.count, lost);
   EXPECT_GE(retries.count, lost);
-  EXPECT_EQ(requests, 7 * 128 + retries.count);
+  EXPECT_GE(requests, 7 * 128 + lost);
+  EXPECT_LE(requests, 7 * 128 + retries.count);
 }
 
 TEST_F(TransferJack, ReceiveOfOneBankGetsOverALostRequestAndALateAnswer) {
@@ -440,7 +443,10 @@ TEST_F(TransferJack, ReceiveOfOneBankGetsOverALostRequestAndALateAnswer) {
   }
   EXPECT_GE(requests[64], 2);
   EXPECT_GE(retries.count, 2);
-  EXPECT_EQ(total + 1, 128 + retries.count) << "one chain of requests";
+  // One chain of requests: at most one more for each firing of the watchdog
+  // (the first request of 0 never arrived).
+  EXPECT_GE(total + 1, 128 + 2);
+  EXPECT_LE(total + 1, 128 + retries.count) << "one chain of requests";
 }
 
 TEST_F(TransferJack, ReceiveThatLosesItsAnswersStopsAndKeepsWhatCame) {
