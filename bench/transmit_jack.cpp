@@ -74,6 +74,7 @@
 #include "support/JackStaller.h"
 #include "support/MidiState.h"
 #include "support/Pump.h"
+#include "support/SevenBankInstrument.h"
 #include "ui/app/WindowHooks.h"
 #include "ui/resources/ResourcePath.h"
 #include "ui/transfer/M_TRN.h"
@@ -97,16 +98,9 @@ int64_t NowNs() {
       .count();
 }
 
-// 143 data bytes of program n of bank b, distinct for every slot and salt.
-std::string Data143(int b, int n, int salt) {
-  std::mt19937 rng(static_cast<unsigned>(salt * 100000 + b * 1000 + n));
-  std::string d(143, '\0');
-  for (char& c : d) c = static_cast<char>(rng() & 0x7F);
-  return d;
-}
 // The editor's programs; the instrument starts with others.
 std::string Mine(int b, int n) {
-  return Data143(b, n, 2);
+  return zidtest::Data143(b, n, 2);
 }
 
 bool IsBankSelect(const std::string& m) {
@@ -115,52 +109,6 @@ bool IsBankSelect(const std::string& m) {
 bool IsProgramWrite(const std::string& m) {
   return m.size() == kProgramBytes && m[4] == 0x03;
 }
-
-// The instrument: seven banks; a program written goes into the bank selected
-// last. Counts what arrived, and the arrival marks.
-class BankInstrument {
- public:
-  BankInstrument()
-      : in_("Synth In", "midi-in", [this](const std::string& m) { onMessage(m); }), out_("Synth Out", "midi-out") {
-    for (int b = 0; b < 7; ++b)
-      for (int n = 0; n < 128; ++n) mem_[b][n] = Data143(b, n, 1);
-  }
-  bool ok() const { return in_.ok() && out_.ok(); }
-
-  std::string program(int b, int n) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return mem_[b][n];
-  }
-  size_t writes() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return writes_;
-  }
-  int marks() const { return marks_.load(); }
-
- private:
-  // On JACK's process thread.
-  void onMessage(const std::string& msg) {
-    if (msg == zidtest::kArrivalMark) {
-      ++marks_;
-      return;
-    }
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (IsBankSelect(msg)) bank_ = msg[2];
-    if (IsProgramWrite(msg)) {
-      ++writes_;
-      const int n = static_cast<unsigned char>(msg[5]);
-      if (bank_ >= 0 && bank_ < 7 && n < 128) mem_[bank_][n] = msg.substr(6, 143);
-    }
-  }
-
-  std::mutex mutex_;
-  std::string mem_[7][128];
-  int bank_ = 0;
-  size_t writes_ = 0;
-  std::atomic<int> marks_{0};
-  JackMidiInput in_;
-  JackMidiOutput out_;
-};
 
 // What the editor handed to its port: every bank select and program write,
 // when, and the server's dropouts told by then.
@@ -226,7 +174,7 @@ class Rig {
     Plv_Initial_Module::InitCat();
     Rodo_Functions_Module::reset();
     Files_Hooks::reset();
-    synth = zidtest::MakeInstrument<BankInstrument>();
+    synth = zidtest::MakeInstrument<zidtest::SevenBankInstrument>();
     if (!synth->ok()) return fail(why, "the instrument's JACK ports could not be made");
     if (stallsPerSecond > 0) {
       staller = std::make_unique<zidtest::JackStaller>(stallsPerSecond, kStallMs);
@@ -271,7 +219,7 @@ class Rig {
                               timeoutMs);
   }
 
-  std::unique_ptr<BankInstrument> synth;
+  std::unique_ptr<zidtest::SevenBankInstrument> synth;
   std::unique_ptr<zidtest::JackStaller> staller;
 
  private:
