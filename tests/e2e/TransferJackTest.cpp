@@ -69,6 +69,65 @@ std::string Mine(int b, int n) {
   return zidtest::Data143(b, n, 2);
 }
 
+// The editor's side of the link: the program requests it handed to its MIDI
+// output, by the bank it had selected last, and the program answers that
+// reached its input. Against what the instrument counts, they tell a message
+// the server lost (on a starved machine it can, even when synchronous) from
+// one the editor never sent.
+class LinkTally : public zidtest::ForwardingBackend {
+ public:
+  using ForwardingBackend::ForwardingBackend;
+  bool send(const std::string& b) override {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      const auto byte = [&](size_t i) { return static_cast<unsigned char>(b[i]); };
+      if (b.size() == 3 && (byte(0) & 0xF0) == 0xB0 && byte(1) == 0x20) bank = byte(2);
+      if (b.size() == 7 && byte(0) == 0xF0 && byte(4) == 0x06 && byte(5) < 128 && bank < 7) {
+        ++asked[bank][byte(5)];
+        ++requests;
+      }
+    }
+    return ForwardingBackend::send(b);
+  }
+  void setInputHandler(InputHandler h) override {
+    if (!h) {
+      ForwardingBackend::setInputHandler(nullptr);
+      return;
+    }
+    ForwardingBackend::setInputHandler([h](Input w, std::string b) {
+      if (w == InstrumentIn && b.size() == 154) {
+        std::lock_guard<std::mutex> lock(mutex);
+        ++answers;
+      }
+      h(w, std::move(b));
+    });
+  }
+  static void clear() {
+    std::lock_guard<std::mutex> lock(mutex);
+    asked = {};
+    requests = answers = 0;
+  }
+  // Requests for program n of bank b the editor sent.
+  static int askedOf(int b, int n) {
+    std::lock_guard<std::mutex> lock(mutex);
+    return asked[b][n];
+  }
+  static int requestsSent() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return requests;
+  }
+  static int answersHeard() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return answers;
+  }
+
+ private:
+  static inline std::mutex mutex;
+  static inline int bank = 0;
+  static inline std::array<std::array<int, 128>, 7> asked{};
+  static inline int requests = 0, answers = 0;
+};
+
 class TransferJack : public zidtest::JackTest {
  protected:
   std::unique_ptr<zidtest::SevenBankInstrument> synth;
@@ -88,7 +147,14 @@ class TransferJack : public zidtest::JackTest {
     xruns = std::make_unique<zidtest::XrunCounter>();
     Midi_Module::MIDI_IN_STRING = "Synth Out:midi-out";
     Midi_Module::MIDI_OUT_STRING = "Synth In:midi-in";
-    ASSERT_TRUE(zidtest::startEditorMidi());
+    LinkTally::clear();
+    Midi_OSX_Module::SetBackendFactory([]() -> std::unique_ptr<MidiBackend> {
+      auto b = RtMidiBackend::createForPlatform();
+      if (!b) return nullptr;
+      return std::make_unique<LinkTally>(std::move(b));
+    });
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    ASSERT_TRUE(pumpUntil([] { return Midi_OSX_Module::ClientOK(); }, 60000));
     RODO_Midi_Module::InstallSeams();
     WindowHooks::InstallAll();
     for (int b = 0; b < 7; ++b)
@@ -109,6 +175,7 @@ class TransferJack : public zidtest::JackTest {
     WindowHooks::UninstallAll();
     closeEditorPorts.reset();  // the editor's ports close before the server stops
     Midi_OSX_Module::KillMidi_OSX();
+    Midi_OSX_Module::SetBackendFactory(nullptr);
     synth.reset();
     xruns.reset();
     server.stop();
@@ -127,6 +194,19 @@ class TransferJack : public zidtest::JackTest {
     QPointer<M_REC> w = M_REC::current();
     if (w != nullptr) w->HScroll1->setValue(0);  // the shortest pause
     return w;
+  }
+  // What the link itself lost since the tally was cleared: requests the
+  // editor sent that never reached the instrument, answers the instrument
+  // sent that never reached the editor. Empty when nothing was lost.
+  std::string linkLosses() {
+    pumpUntil([] { return false; }, 300);  // what is still on its way
+    int arrived = 0;
+    for (int b = 0; b < 7; ++b)
+      for (int r : synth->requestsOf(b)) arrived += r;
+    const int unanswered = LinkTally::requestsSent() - arrived;
+    const int unheard = static_cast<int>(synth->answersSent().size()) - LinkTally::answersHeard();
+    if (unanswered <= 0 && unheard <= 0) return "";
+    return std::to_string(unanswered) + " requests and " + std::to_string(unheard) + " answers lost by the server";
   }
   // The requests a receive window sends again: each time its watchdog fires
   // while the receive runs (an answer lost, or on a busy machine late), the
@@ -174,33 +254,48 @@ TEST_F(TransferJack, ReceiveOneBankAndAllSevenSlotBySlot) {
 }
 
 TEST_F(TransferJack, ReceiveOfAllSevenGetsOverEveryThirtySeventhAnswerLost) {
-  synth->loseEveryNthAnswer(37);
   Rodo_Banks::SetCurrentBank(2);
   QPointer<M_REC> w = openReceive(7);
   ASSERT_NE(w, nullptr);
   // The progress bar shows what a receive without a loss shows.
   std::vector<int> progress;
   QObject::connect(w->PBar, &QProgressBar::valueChanged, [&](int v) { progress.push_back(v); });
-  const Retries retries(w);
+  Retries retries(w);
   QElapsedTimer t;
-  t.start();
-  QTest::mouseClick(w->StartCom, Qt::LeftButton);
-  // Until the receive ends: complete (the window closes) or stopped (its
-  // status says where). A stop is a failure said at once, with what the
-  // machine did meanwhile: the retries and the server's xruns.
   std::string status;
-  const bool ended = pumpUntil(
-      [&] {
-        QPointer<M_REC> r = M_REC::current();
-        if (r) status = r->Stat->text().toStdString();
-        return r == nullptr || !A_____A.Receive_ON;
-      },
-      280000);
-  const std::string seen = "; " + std::to_string(retries.count) + " retries, " +
-                           std::to_string(synth->answersLost()) + " answers lost on purpose, the server reported " +
-                           xruns->said();
-  ASSERT_TRUE(ended) << "the receive neither ended nor stopped: " << status << seen;
-  ASSERT_EQ(M_REC::current(), nullptr) << "the receive stopped: " << status << seen;
+  // A receive stops when a request and its two retries all go unanswered.
+  // Only the 37th answers are lost on purpose, never two in a row; but a
+  // starved server can lose a message of its own now and then, and then the
+  // stop is right: the user presses Start again (twice at most), as here. A
+  // stop with nothing lost but on purpose is a failure at once.
+  for (int attempt = 1;; ++attempt) {
+    synth->clearLog();
+    synth->loseEveryNthAnswer(37);
+    LinkTally::clear();
+    progress.clear();
+    retries.count = 0;
+    t.start();
+    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    // Until the receive ends: complete (the window closes) or stopped (its
+    // status says where).
+    const bool ended = pumpUntil(
+        [&] {
+          QPointer<M_REC> r = M_REC::current();
+          if (r) status = r->Stat->text().toStdString();
+          return r == nullptr || !A_____A.Receive_ON;
+        },
+        280000);
+    const std::string seen = "; " + std::to_string(retries.count) + " retries, " +
+                             std::to_string(synth->answersLost()) + " answers lost on purpose, the server reported " +
+                             xruns->said();
+    ASSERT_TRUE(ended) << "the receive neither ended nor stopped: " << status << seen;
+    if (M_REC::current() == nullptr) break;
+    const std::string lost = linkLosses();
+    ASSERT_FALSE(lost.empty()) << "the receive stopped: " << status << seen;
+    ASSERT_LT(attempt, 3) << "the receive stopped three times: " << status << seen << ", " << lost;
+    std::printf("the receive stopped (%s; %s%s): Start again\n", status.c_str(), lost.c_str(), seen.c_str());
+    Rodo_Banks::SetCurrentBank(2);
+  }
   const int lost = synth->answersLost();
   std::printf("[ timing ] receive of seven banks over JACK, %d answers lost: %lld ms (%s)\n", lost,
               static_cast<long long>(t.elapsed()), xruns->said().c_str());
@@ -219,7 +314,7 @@ TEST_F(TransferJack, ReceiveOfAllSevenGetsOverEveryThirtySeventhAnswerLost) {
   int requests = 0;
   for (int b = 0; b < 7; ++b)
     for (int n = 0; n < 128; ++n) {
-      const int r = synth->requestsOf(b)[n];
+      const int r = LinkTally::askedOf(b, n);
       EXPECT_TRUE(r >= 1 && r <= 3) << b << "/" << n << ": " << r;
       requests += r;
     }
@@ -300,7 +395,9 @@ TEST_F(TransferJack, ReceiveThatLosesItsAnswersStopsAndKeepsWhatCame) {
       ASSERT_TRUE(pumpUntil([&] { return w->Stat->text() == expected; }, 1 + 3 * Transfer_Rules::kReceiveAnswerGraceMs + 30000))
           << w->Stat->text().toStdString();
       std::printf("[ timing ] time-out message after %lld ms\n", static_cast<long long>(t.elapsed()));
-      EXPECT_EQ(synth->requestsOf(1)[40], 3);
+      // The editor asked three times (a starved server may lose one on the way).
+      EXPECT_EQ(LinkTally::askedOf(1, 40), 3);
+      EXPECT_LE(synth->requestsOf(1)[40], 3);
       EXPECT_TRUE(w->StartCom->isEnabled());
       EXPECT_FALSE(A_____A.Receive_ON);
       // The editor stays responsive: the window closes at once.

@@ -192,7 +192,18 @@ class JackServer {
           }
           fail("it did not answer within " + std::to_string(kAnswerSeconds) + " s, twice", said);
         case Launch::Ended:
-          if (said.find("Too many servers already active") == std::string::npos) fail("it ended before it answered", said);
+          if (said.find("Too many servers already active") == std::string::npos) {
+            // A server that ends at once on a starved machine (a client of
+            // the one killed before it still going away) is started once more.
+            if (!startedAgain) {
+              std::fprintf(stderr, "the JACK server %s ended before it answered; starting it again\n", name_.c_str());
+              startedAgain = true;
+              reclaimStalePlaces();
+              std::this_thread::sleep_for(std::chrono::seconds(1));
+              continue;
+            }
+            fail("it ended before it answered, twice", said);
+          }
           if (std::chrono::steady_clock::now() > until)
             fail("JACK's table of servers (eight for all users of this machine) stayed full for " +
                      std::to_string(kPlaceSeconds) + " s",
@@ -266,6 +277,9 @@ class JackServer {
       if (::waitpid(pid, &status, WNOHANG) == pid) {
         pid_ = -1;
         said = readLog();
+        if (said.empty())
+          said = WIFSIGNALED(status) ? "(nothing; ended by signal " + std::to_string(WTERMSIG(status)) + ")"
+                                     : "(nothing; exit status " + std::to_string(WEXITSTATUS(status)) + ")";
         removeLeftovers(name);
         return WIFEXITED(status) && WEXITSTATUS(status) == 127 ? Launch::NoJackd : Launch::Ended;
       }

@@ -48,10 +48,12 @@ class SevenBankInstrument {
     silentBank_ = bank;
     silentProgram_ = program;
   }
-  // Every nth answer is lost on its way (0: none).
+  // From now on every nth answer is lost on its way (0: none); the count of
+  // answers lost starts again.
   void loseEveryNthAnswer(int n) {
     std::lock_guard<std::mutex> lock(mutex_);
     loseEvery_ = n;
+    answers_ = answersLost_ = 0;
   }
   // The next request for program n of bank b is lost before it arrives.
   void loseRequest(int b, int n) {
