@@ -363,18 +363,19 @@ TEST_F(TransferJack, ReceiveOfOneBankGetsOverALostRequestAndALateAnswer) {
   // Program 0 and 64 were asked for again (the first request of 0 never
   // arrived); every request beyond a program's first is a retry (on a busy
   // machine an answer may come late once more), never more than two.
-  const auto requests = synth->requestsOf(3);
+  // Counted as the editor sent them.
   int total = 0;
   for (int n = 0; n < 128; ++n) {
-    EXPECT_TRUE(requests[n] >= 1 && requests[n] <= 3) << n << ": " << requests[n];
-    total += requests[n];
+    const int r = LinkTally::askedOf(3, n);
+    EXPECT_TRUE(r >= 1 && r <= 3) << n << ": " << r;
+    total += r;
   }
-  EXPECT_GE(requests[64], 2);
+  EXPECT_GE(LinkTally::askedOf(3, 0), 2);
+  EXPECT_GE(LinkTally::askedOf(3, 64), 2);
   EXPECT_GE(retries.count, 2);
-  // One chain of requests: at most one more for each firing of the watchdog
-  // (the first request of 0 never arrived).
-  EXPECT_GE(total + 1, 128 + 2);
-  EXPECT_LE(total + 1, 128 + retries.count) << "one chain of requests";
+  // One chain of requests: at most one more for each firing of the watchdog.
+  EXPECT_GE(total, 128 + 2);
+  EXPECT_LE(total, 128 + retries.count) << "one chain of requests";
 }
 
 TEST_F(TransferJack, ReceiveThatLosesItsAnswersStopsAndKeepsWhatCame) {
