@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,7 @@
 #include "support/JackInstrument.h"
 #include "support/MidiState.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TransmitUntil.h"
 #include "ui/generator/Gene.h"
 #include "ui/generator/MenuGen.h"
 #include "ui/transfer/M_TRN.h"
@@ -80,18 +82,28 @@ TEST_F(GeneJack, AChildAndTheReplacedBankReachTheInstrument) {
   QPointer<M_TRN> trn = M_TRN::current();
   ASSERT_TRUE(trn);
   instrument->clear();
-  QTest::mouseClick(trn->StartCom, Qt::LeftButton);
-  ASSERT_TRUE(pumpUntil([&] { return instrument->received().size() >= 130; }, {}, 30000))
-      << instrument->received().size();
+  ASSERT_TRUE(zidtest::TransmitUntil(trn, "Bank Sent!", 60000)) << trn->Stat->text().toStdString();
+  ASSERT_TRUE(zidtest::allArrived(*instrument));
+  // Where the server told of a dropout (a busy machine), what it can have
+  // spoilt was written again: a bank select in doubt before any program, a
+  // program after the last. Bank C only is ever selected, before the first
+  // program, and each slot's last write holds its child.
   const auto got = instrument->received();
+  ASSERT_GE(got.size(), 130u);
   EXPECT_EQ(hexOf(got[0]), "B0 00 00 ");
   EXPECT_EQ(hexOf(got[1]), "B0 20 02 ");
-  for (int slot = 0; slot < 128; ++slot) {
-    const std::string& m = got[static_cast<size_t>(slot + 2)];
-    ASSERT_EQ(m.size(), 154u) << slot;
-    EXPECT_EQ(static_cast<unsigned char>(m[5]), slot);
-    EXPECT_EQ(m.substr(6, 143), w.Model.Kid(slot)->getDataStr().substr(5, 143)) << slot;
+  std::map<int, std::string> last;
+  for (const std::string& m : got) {
+    if (m.size() == 3) {
+      EXPECT_TRUE(hexOf(m) == "B0 00 00 " || hexOf(m) == "B0 20 02 ") << hexOf(m);
+      continue;
+    }
+    ASSERT_EQ(m.size(), 154u) << hexOf(m);
+    last[static_cast<unsigned char>(m[5])] = m.substr(6, 143);
   }
+  ASSERT_EQ(last.size(), 128u);
+  for (int slot = 0; slot < 128; ++slot)
+    EXPECT_EQ(last[slot], w.Model.Kid(slot)->getDataStr().substr(5, 143)) << slot;
   trn->close();
   Gene::release();
 }
