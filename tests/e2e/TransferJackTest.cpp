@@ -208,6 +208,38 @@ class TransferJack : public zidtest::JackTest {
     if (unanswered <= 0 && unheard <= 0) return "";
     return std::to_string(unanswered) + " requests and " + std::to_string(unheard) + " answers lost by the server";
   }
+  // Presses Start in w and runs the event loop until the receive is done (the
+  // window closes). A stop with nothing lost but on purpose fails at once; a
+  // stop caused by a message the server itself lost is followed by Start
+  // again, as a user would, twice at most (before each press, again() runs).
+  // True when the receive was done; status holds the window's last text.
+  bool receiveUntilDone(M_REC* w, int timeoutMs, std::string& status, const std::function<void()>& again = {}) {
+    for (int attempt = 1;; ++attempt) {
+      synth->clearLog();
+      LinkTally::clear();
+      if (again) again();
+      QTest::mouseClick(w->StartCom, Qt::LeftButton);
+      const bool ended = pumpUntil(
+          [&] {
+            QPointer<M_REC> r = M_REC::current();
+            if (r) status = r->Stat->text().toStdString();
+            return r == nullptr || !A_____A.Receive_ON;
+          },
+          timeoutMs);
+      if (!ended) {
+        status = "neither done nor stopped: " + status;
+        return false;
+      }
+      if (M_REC::current() == nullptr) return true;
+      const std::string lost = linkLosses();
+      if (lost.empty() || attempt == 3) {
+        status = "stopped: " + status + (lost.empty() ? "" : ", three times; " + lost);
+        return false;
+      }
+      std::printf("the receive stopped (%s; %s; the server reported %s): Start again\n", status.c_str(), lost.c_str(),
+                  xruns->said().c_str());
+    }
+  }
   // The requests a receive window sends again: each time its watchdog fires
   // while the receive runs (an answer lost, or on a busy machine late), the
   // awaited request goes out once more.
@@ -226,9 +258,11 @@ TEST_F(TransferJack, ReceiveOneBankAndAllSevenSlotBySlot) {
   QPointer<M_REC> w = openReceive(1);
   ASSERT_NE(w, nullptr);
   QElapsedTimer t;
-  t.start();
-  QTest::mouseClick(w->StartCom, Qt::LeftButton);
-  ASSERT_TRUE(pumpUntil([] { return M_REC::current() == nullptr; }, 60000));
+  std::string status;
+  ASSERT_TRUE(receiveUntilDone(w, 60000, status, [&] {
+    Rodo_Banks::SetCurrentBank(3);
+    t.start();
+  })) << status;
   std::printf("[ timing ] receive of one bank over JACK: %lld ms\n", static_cast<long long>(t.elapsed()));
   for (int n = 0; n < 128; ++n) ASSERT_EQ(stored(3, n), synth->program(3, n)) << n;
   EXPECT_EQ(stored(2, 0), Mine(2, 0));
@@ -236,15 +270,12 @@ TEST_F(TransferJack, ReceiveOneBankAndAllSevenSlotBySlot) {
   Rodo_Banks::SetCurrentBank(4);
   w = openReceive(7);
   ASSERT_NE(w, nullptr);
-  t.restart();
-  QTest::mouseClick(w->StartCom, Qt::LeftButton);
   int maxProgress = 0;
-  ASSERT_TRUE(pumpUntil(
-      [&] {
-        if (QPointer<M_REC> r = M_REC::current()) maxProgress = std::max(maxProgress, r->PBar->value());
-        return M_REC::current() == nullptr;
-      },
-      240000));
+  QObject::connect(w->PBar, &QProgressBar::valueChanged, [&](int v) { maxProgress = std::max(maxProgress, v); });
+  ASSERT_TRUE(receiveUntilDone(w, 240000, status, [&] {
+    Rodo_Banks::SetCurrentBank(4);
+    t.start();
+  })) << status;
   std::printf("[ timing ] receive of seven banks over JACK: %lld ms\n", static_cast<long long>(t.elapsed()));
   EXPECT_EQ(maxProgress, 128);
   for (int b = 0; b < 7; ++b)
@@ -268,34 +299,14 @@ TEST_F(TransferJack, ReceiveOfAllSevenGetsOverEveryThirtySeventhAnswerLost) {
   // starved server can lose a message of its own now and then, and then the
   // stop is right: the user presses Start again (twice at most), as here. A
   // stop with nothing lost but on purpose is a failure at once.
-  for (int attempt = 1;; ++attempt) {
-    synth->clearLog();
+  ASSERT_TRUE(receiveUntilDone(w, 280000, status, [&] {
     synth->loseEveryNthAnswer(37);
-    LinkTally::clear();
     progress.clear();
     retries.count = 0;
-    t.start();
-    QTest::mouseClick(w->StartCom, Qt::LeftButton);
-    // Until the receive ends: complete (the window closes) or stopped (its
-    // status says where).
-    const bool ended = pumpUntil(
-        [&] {
-          QPointer<M_REC> r = M_REC::current();
-          if (r) status = r->Stat->text().toStdString();
-          return r == nullptr || !A_____A.Receive_ON;
-        },
-        280000);
-    const std::string seen = "; " + std::to_string(retries.count) + " retries, " +
-                             std::to_string(synth->answersLost()) + " answers lost on purpose, the server reported " +
-                             xruns->said();
-    ASSERT_TRUE(ended) << "the receive neither ended nor stopped: " << status << seen;
-    if (M_REC::current() == nullptr) break;
-    const std::string lost = linkLosses();
-    ASSERT_FALSE(lost.empty()) << "the receive stopped: " << status << seen;
-    ASSERT_LT(attempt, 3) << "the receive stopped three times: " << status << seen << ", " << lost;
-    std::printf("the receive stopped (%s; %s%s): Start again\n", status.c_str(), lost.c_str(), seen.c_str());
     Rodo_Banks::SetCurrentBank(2);
-  }
+    t.start();
+  })) << "the receive " << status << "; " << retries.count << " retries, " << synth->answersLost()
+      << " answers lost on purpose, the server reported " << xruns->said();
   const int lost = synth->answersLost();
   std::printf("[ timing ] receive of seven banks over JACK, %d answers lost: %lld ms (%s)\n", lost,
               static_cast<long long>(t.elapsed()), xruns->said().c_str());
