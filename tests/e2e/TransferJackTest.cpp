@@ -97,7 +97,7 @@ class LinkTally : public zidtest::ForwardingBackend {
     ForwardingBackend::setInputHandler([h](Input w, std::string b) {
       if (w == InstrumentIn && b.size() == 154) {
         std::lock_guard<std::mutex> lock(mutex);
-        ++answers;
+        heard.push_back(static_cast<unsigned char>(b[5]));
       }
       h(w, std::move(b));
     });
@@ -105,7 +105,8 @@ class LinkTally : public zidtest::ForwardingBackend {
   static void clear() {
     std::lock_guard<std::mutex> lock(mutex);
     asked = {};
-    requests = answers = 0;
+    requests = 0;
+    heard.clear();
   }
   // Requests for program n of bank b the editor sent.
   static int askedOf(int b, int n) {
@@ -118,14 +119,20 @@ class LinkTally : public zidtest::ForwardingBackend {
   }
   static int answersHeard() {
     std::lock_guard<std::mutex> lock(mutex);
-    return answers;
+    return static_cast<int>(heard.size());
+  }
+  // The slots of the program answers that reached the editor, in order.
+  static std::vector<int> heardSlots() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return heard;
   }
 
  private:
   static inline std::mutex mutex;
   static inline int bank = 0;
   static inline std::array<std::array<int, 128>, 7> asked{};
-  static inline int requests = 0, answers = 0;
+  static inline int requests = 0;
+  static inline std::vector<int> heard;
 };
 
 class TransferJack : public zidtest::JackTest {
@@ -527,19 +534,15 @@ TEST_F(TransferJackTransmit, OneBankAndAllSevenArriveInOrder) {
 // JACK's thread. Run it under CPU load on the same cores (taskset with busy
 // loops); a jackd wrapper first in PATH that drops -S and -t tries the
 // asynchronous server most desktops run.
-class CountingBackend : public zidtest::ForwardingBackend {
+class CountingBackend : public LinkTally {
  public:
-  using ForwardingBackend::ForwardingBackend;
+  using LinkTally::LinkTally;
   void setInputHandler(InputHandler h) override {
     if (!h) {
-      ForwardingBackend::setInputHandler(nullptr);
+      LinkTally::setInputHandler(nullptr);
       return;
     }
-    ForwardingBackend::setInputHandler([h](Input w, std::string b) {
-      if (w == InstrumentIn && b.size() == 154) {
-        std::lock_guard<std::mutex> lock(mutex);
-        seen.push_back(static_cast<unsigned char>(b[5]));
-      }
+    LinkTally::setInputHandler([h](Input w, std::string b) {
       const auto t0 = std::chrono::steady_clock::now();
       h(w, std::move(b));
       const auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count();
@@ -553,7 +556,6 @@ class CountingBackend : public zidtest::ForwardingBackend {
     });
   }
   static inline std::mutex mutex;
-  static inline std::vector<int> seen;
   static inline long long longestHandOverUs = 0;
   static inline int slowHandOvers = 0;
   static inline long long handOvers = 0;
@@ -607,8 +609,7 @@ TEST_F(TransferJackStress, HarnessFollowsEveryAnswer) {
   for (int round = 1; round <= rounds; ++round) {
     synth->clearLog();
     {
-      std::lock_guard<std::mutex> lock(CountingBackend::mutex);
-      CountingBackend::seen.clear();
+      LinkTally::clear();
     }
     asked.clear();
     Rodo_Banks::SetCurrentBank(0);
@@ -625,11 +626,7 @@ TEST_F(TransferJackStress, HarnessFollowsEveryAnswer) {
         },
         300000);
     pumpUntil([] { return false; }, 200);  // what is still on its way
-    std::vector<int> seen;
-    {
-      std::lock_guard<std::mutex> lock(CountingBackend::mutex);
-      seen = CountingBackend::seen;
-    }
+    const std::vector<int> seen = LinkTally::heardSlots();
     const std::vector<int> sent = synth->answersSent();
     int requests = 0;
     for (int b = 0; b < 7; ++b)
