@@ -15,6 +15,7 @@
 #include "model/midi/Midi_Module.h"
 #include "model/midi/Rodo_Edit_Module.h"
 #include "model/transfer/AnswerLedger.h"
+#include "model/transfer/ProgramPick.h"
 #include "model/transfer/ReceiveRules.h"
 
 namespace zidtest {
@@ -32,6 +33,7 @@ inline void resetMidiState() {
   // No late answers owed by an earlier test's receive, no pick awaiting.
   ModelClock::Set(nullptr);
   ReceiveRules::BankReceive().Begin(ModelClock::NowMs());
+  ProgramPick::Instance() = ProgramPick();
   ReceiveRules::Pick().Begin(ModelClock::NowMs());
   AnswerLedger::Instance().Reset();
 }

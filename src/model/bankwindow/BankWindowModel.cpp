@@ -27,7 +27,6 @@
 #include "model/midi/ViewRefresh.h"
 #include "model/program/Rodo_Program.h"
 #include "model/program/Rodo_UnPack_Module.h"
-#include "model/transfer/ReceiveRules.h"
 #include "model/transfer/Transfer_Rules.h"
 
 namespace {
@@ -35,10 +34,6 @@ namespace {
 using Prog = BankWindowModel::Prog;
 
 bool Valid(const Prog& p) { return p && p->OK(); }
-
-// The bank current when the last pick's request went out: its program's
-// label names it when no answer comes.
-int64_t requestedBank = 0;
 
 bool CategoryFull(int64_t cat) {
   return Rodo_Lib_Module::LIB_SIZE[static_cast<size_t>(cat)] >=
@@ -49,51 +44,58 @@ bool CategoryFull(int64_t cat) {
 
 // --- selection and audition
 
-bool BankWindowModel::Change_BankSelection(int64_t shownBank, int64_t slot, bool useLoadedData) {
+namespace {
+
+// Sends what the pick said.
+void perform(const ProgramPick::Action& a) {
+  using Kind = ProgramPick::Action::Kind;
+  switch (a.kind) {
+    case Kind::Nothing:
+      break;
+    case Kind::Select:
+      Rodo_Bank_Module::SendBankSelect(a.bank);
+      Midi_Module::Send_CC(true, 0xC0 + A_____A.Midi_CH, a.slot, a.slot);
+      break;
+    case Kind::Request:
+      Midi_Duvedid_Module::Dump_Reqest(6, a.slot);
+      break;
+    case Kind::GiveUp:
+      Files_Hooks::SetStatus(Transfer_Rules::PickTimeoutStatus(a.bank, a.slot));
+      break;
+  }
+}
+
+}  // namespace
+
+bool BankWindowModel::Change_BankSelection(int64_t shownBank, int64_t slot, bool useLoadedData,
+                                           const TransferPort& port) {
   if (slot < 0 || slot > 127) return false;
   Speech_Module::Talk(SpokenRow(shownBank, slot));
   Rodo_Bank_Module::Cur_InBank = slot;
-  Rodo_Bank_Module::SendBankSelect(Rodo_Banks::Cur_PBN());
+  ProgramPick& pick = ProgramPick::Instance();
   if (!useLoadedData) {
     Rodo_Banks::SetCurrentProgram(slot);
-    Midi_Module::Send_CC(true, 0xC0 + A_____A.Midi_CH, slot, slot);
+    perform(pick.Picked(Rodo_Banks::Cur_PBN(), slot, ModelClock::NowMs(), port));
     return true;
   }
+  Rodo_Bank_Module::SendBankSelect(Rodo_Banks::Cur_PBN());
+  // The stored copy is what the instrument plays now: an earlier pick's answer is not loaded over it.
+  pick.Stop(ModelClock::NowMs());
   const Prog& p = Rodo_Banks::CurrentBankSlot(slot);
   if (Valid(p)) p->SendEdit();
   return false;
 }
 
-void BankWindowModel::RequestProgram() {
-  ReceiveRules& pick = ReceiveRules::Pick();
-  pick.Begin(ModelClock::NowMs());
-  Midi_Duvedid_Module::Dump_Reqest(6, Rodo_Banks::Cur_PRG());
-  pick.Await(Rodo_Banks::Cur_PRG());
-  requestedBank = Rodo_Banks::Cur_PBN();
-}
-
-bool BankWindowModel::RequestGraceOver() {
-  ReceiveRules& pick = ReceiveRules::Pick();
+ProgramPick::Phase BankWindowModel::PickTick(const TransferPort& port) {
+  ProgramPick& pick = ProgramPick::Instance();
   // A bank transfer started meanwhile: its messages are not to be mixed with
   // a pick's, and its receiver does not hand the answer on.
   if (A_____A.Receive_ON || A_____A.Transmit_ON) {
     pick.Stop(ModelClock::NowMs());
-    return false;
+    return pick.phase();
   }
-  ReceiveRules::Request again;
-  switch (pick.GraceOver(again)) {
-    case ReceiveRules::Grace::Wait:
-      return true;
-    case ReceiveRules::Grace::Again:
-      Midi_Duvedid_Module::Dump_Reqest(6, again.program);
-      return true;
-    case ReceiveRules::Grace::GiveUp:
-      break;
-  }
-  if (!pick.awaiting()) return false;
-  pick.Stop(ModelClock::NowMs());
-  Files_Hooks::SetStatus(Transfer_Rules::PickTimeoutStatus(requestedBank, pick.awaited()));
-  return false;
+  perform(pick.Tick(ModelClock::NowMs(), port));
+  return pick.phase();
 }
 
 void BankWindowModel::Change_LibSelection(int64_t item, bool autoAudition) {

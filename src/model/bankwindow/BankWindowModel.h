@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "model/transfer/ProgramPick.h"
+
 class ColClass;
 class Rodo_Program;
 
@@ -32,26 +34,20 @@ class BankWindowModel {
   // The bank row of slot picked, as the list shows it from bank shownBank:
   // speaks the row, remembers the slot (Rodo_Bank_Module::Cur_InBank),
   // selects the current bank on the instrument and auditions the program.
-  // With useLoadedData the stored program goes out as a panel dump; otherwise
-  // the program change goes out and the answer is true: the window requests
-  // the program's data (RequestProgram) once its picks pause.
-  bool Change_BankSelection(int64_t shownBank, int64_t slot, bool useLoadedData);
-  // The single-program request for the current program (Rodo_Banks::Cur_PRG()),
-  // a new pick: the pick before it ends. Its answer, a program message for
-  // that slot, is awaited for the receive's grace (ReceiveRules::Pick), after
-  // which the window calls RequestGraceOver. When an answer an earlier request
-  // still owed comes first and the pick's may have been it, the request goes
-  // out again at once as it arrives (AnswerLedger).
-  static void RequestProgram();
-  // The grace of the last request passed. When answers to earlier requests
-  // came during it, the pick's is behind them: the answer is true and the
-  // window waits another grace. When its answer has not come, the request goes
-  // out once more and the answer is true: the window waits another grace.
-  // When the second one also went unanswered, the status line
-  // says "No answer from Duvedid - A-008" until the next pick is answered or
-  // a transfer starts (Files_Hooks::ReplaceNoAnswer). A bank transfer under
-  // way ends the wait without a word.
-  static bool RequestGraceOver();
+  // With useLoadedData the stored program goes out as a panel dump after the
+  // bank select (and a pick under way ends); otherwise the bank select and the
+  // program change go out and a pick begins (ProgramPick, over port): the
+  // answer is true, and the window ticks PickTick until the pick is over.
+  bool Change_BankSelection(int64_t shownBank, int64_t slot, bool useLoadedData, const TransferPort& port);
+  // One tick of the pick under way: sends what it says (its select and
+  // program change again, or its request, noted in the ledger of requests in
+  // flight) and returns its phase. Its answer, a program message for that
+  // slot, is filed in the bank it was asked from and loaded. When the pick
+  // gives up, the status line says "No answer from Duvedid - A-008" until
+  // the next pick is answered or a transfer starts
+  // (Files_Hooks::ReplaceNoAnswer). A bank transfer under way ends the pick
+  // without a word.
+  static ProgramPick::Phase PickTick(const TransferPort& port);
   // The library row of item picked: remembered (Rodo_Lib_Module::Cur_InLib);
   // with autoAudition a valid program goes out as a panel dump.
   static void Change_LibSelection(int64_t item, bool autoAudition);

@@ -59,7 +59,11 @@ void controlChange(const std::string& b) {
   const int64_t previous = PreCnt;
   PreCnt = c;
   if (c == 32) {
-    if (previous == 0) Rodo_Edit_Module::QueuePair(Rodo_Edit_Module::kBankChangeKey, v, false);
+    if (previous == 0) {
+      // The instrument went to another bank: it answers from there now.
+      Midi_Module::NoteInstrumentBank(v);
+      Rodo_Edit_Module::QueuePair(Rodo_Edit_Module::kBankChangeKey, v, false);
+    }
   } else if ((c >= 3 && c <= 31) || (c >= 35 && c <= 63) || c == 65 || (c >= 67 && c <= 89)) {
     Rodo_Edit_Module::ActiveSensing(c, v);
   }
@@ -128,9 +132,12 @@ void Dump_Reqest(int64_t type, int64_t n) {
   if (type == 5) msg = Rodo_Sysex::PanelRequest(A_____A.Dev_ID);
   if (type == 6) msg = Rodo_Sysex::ProgramRequest(A_____A.Dev_ID, n);
   Midi_Module::Send_sysex(true, msg);
-  if (type == 6)
-    AnswerLedger::Instance().Asked(A_____A.Receive_ON ? AnswerLedger::Asker::Receive : AnswerLedger::Asker::Pick,
-                                   Rodo_Banks::Cur_PBN(), n, ModelClock::NowMs());
+  if (type != 6) return;
+  // Noted under the bank the instrument will answer from, which need not be
+  // the bank shown now; before any bank select, the bank shown.
+  const int64_t bank = Midi_Module::InstrumentBank() >= 0 ? Midi_Module::InstrumentBank() : Rodo_Banks::Cur_PBN();
+  AnswerLedger::Instance().Asked(A_____A.Receive_ON ? AnswerLedger::Asker::Receive : AnswerLedger::Asker::Pick, bank, n,
+                                 ModelClock::NowMs());
 }
 
 int64_t getKeyCode(int64_t semitone) {

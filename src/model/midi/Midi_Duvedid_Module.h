@@ -22,8 +22,9 @@ constexpr size_t kMaxSysex = 65536;
 
 // Type 5: the panel request; type 6: program n of the instrument's current
 // bank, entered in the ledger of requests in flight (AnswerLedger) for the
-// editor's current bank, as the bank receive's while A_____A.Receive_ON and as
-// a pick's otherwise; any other type sends nothing.
+// bank the instrument will answer from (Midi_Module::InstrumentBank: the last
+// bank select sent), as the bank receive's while A_____A.Receive_ON and as a
+// pick's otherwise; any other type sends nothing.
 void Dump_Reqest(int64_t type, int64_t n);
 
 // --- the computer-keyboard note player

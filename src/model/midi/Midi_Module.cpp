@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "model/core/A_____A.h"
 #include "model/core/Additions_Module.h"
 #include "model/core/FileIO.h"
 #include "model/midi/MidiInputFramer.h"
@@ -35,6 +36,7 @@ bool MidiMesOpen = false;
 namespace {
 
 MidiOut* g_out = nullptr;
+int64_t g_instrumentBank = -1;
 
 // What a message is to the output: something the user did, an echo of a
 // message that came in (which a busy output may drop), or the playing of the
@@ -47,6 +49,10 @@ bool emit(const std::string& bytes, Kind kind = Kind::Own) {
   if (bytes.empty() || g_out == nullptr) return false;
   const size_t n = MidiInputFramer::channelLength(static_cast<unsigned char>(bytes[0]));
   const std::string m = n > 0 && bytes.size() > n ? bytes.substr(0, n) : bytes;
+  // A bank select (controller 32) on the instrument's channel, whoever sends
+  // it: the instrument answers program requests from that bank from now on.
+  const unsigned char status = static_cast<unsigned char>(m[0]);
+  if (m.size() == 3 && status == (0xB0 | (A_____A.Midi_CH & 0x0F)) && m[1] == 32) g_instrumentBank = m[2] & 0x7F;
   if (kind == Kind::Echo)
     g_out->SendEcho(m);
   else if (kind == Kind::Keyboard)
@@ -223,6 +229,14 @@ bool Echo_CC(int64_t status, int64_t data1, int64_t data2) {
   return channelMessage(status, data1, data2, Kind::Echo);
 }
 
+int64_t InstrumentBank() {
+  return g_instrumentBank;
+}
+
+void NoteInstrumentBank(int64_t bank) {
+  g_instrumentBank = bank;
+}
+
 uint64_t SendFailures() {
   return g_out != nullptr ? g_out->SendFailures() : 0;
 }
@@ -318,6 +332,7 @@ void reset() {
   ServerGone = false;
   MidiMes.clear();
   MidiMesOpen = false;
+  g_instrumentBank = -1;
 }
 
 }  // namespace Midi_Module

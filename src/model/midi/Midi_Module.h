@@ -75,6 +75,15 @@ void ClearSendFailure();
 // The failures recorded so far (see MidiOut::SendFailures); 0 without an output.
 uint64_t SendFailures();
 
+// The bank the instrument answers a program request from: the last bank
+// select (controller 32) that left through the door on the instrument's
+// channel, whatever sent it (a pick, a transfer, the controller keyboard's
+// playing passed through), or the last bank the instrument said it went to
+// (NoteInstrumentBank); -1 before either. A select the MIDI server lost
+// still counts here: what waits for one waits until it is vouched for.
+int64_t InstrumentBank();
+void NoteInstrumentBank(int64_t bank);
+
 // Channel messages from the controller keyboard's port, passed on unchanged
 // apart from the 7-bit mask on their data bytes and a cut to the length of
 // their status; a block that does not begin with a channel status (80-EF) is

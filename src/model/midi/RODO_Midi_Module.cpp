@@ -23,6 +23,7 @@
 #include "model/program/Rodo_Program.h"
 #include "model/program/Rodo_UnPack_Module.h"
 #include "model/transfer/AnswerLedger.h"
+#include "model/transfer/ProgramPick.h"
 #include "model/transfer/ReceiveRules.h"
 
 namespace RODO_Midi_Module {
@@ -59,12 +60,18 @@ void receiveInto(const std::string& msg, int64_t bank);
 // requests ahead of it, so its grace does not count; and when the awaited
 // request for this slot is still unanswered behind the one matched, the
 // answer may have been its own (the older request's lost on the way): it goes
-// out again at once, with its bank select where it has one.
+// out again at once, with its bank select where it has one. A pick's goes
+// after its select and program change, once the select is vouched for
+// (ProgramPick).
 void answeredAhead(int64_t slot, bool awaitedBehind) {
   if (A_____A.Transmit_ON) return;
   ReceiveRules& rules = A_____A.Receive_ON ? ReceiveRules::BankReceive() : ReceiveRules::Pick();
   ReceiveRules::Request again;
   if (!rules.Ahead(slot, awaitedBehind, again)) return;
+  if (!A_____A.Receive_ON) {
+    ProgramPick::Instance().AskAgain();
+    return;
+  }
   if (again.bank >= 0) SelectBank(again.bank);
   Midi_Duvedid_Module::Dump_Reqest(6, again.program);
 }

@@ -86,10 +86,19 @@ AnswerLedger::Match AnswerLedger::Answer(int64_t slot, std::string_view data, in
 
   Match m;
   m.bank = requests_[at].bank;
+  // Matched by order, the answer is the oldest such request's only when none
+  // was lost: it may be any later one's. Its program is known to be of
+  // m.bank only when every one of them is for that bank.
+  bool oneBank = true;
+  if (byOrder)
+    for (size_t i = at + 1; i < requests_.size(); ++i)
+      if (requests_[i].slot == slot && !requests_[i].known && requests_[i].bank != m.bank) oneBank = false;
   // When the receive or pick under way waits for that very bank and slot, the
   // answer brings their program: it is theirs, and filed at once. The older
-  // request brings the same program later and is known by it in turn.
-  if (!awaiting(requests_[at])) {
+  // request brings the same program later and is known by it in turn. Not
+  // where a request for the slot in another bank lies between: the answer
+  // may be that one's.
+  if (!awaiting(requests_[at]) && oneBank) {
     const size_t open = position([&](const Request& r) { return awaiting(r) && r.bank == m.bank; });
     if (open != none)
       at = open;
@@ -98,14 +107,15 @@ AnswerLedger::Match AnswerLedger::Answer(int64_t slot, std::string_view data, in
   }
   const Request& chosen = requests_[at];
   if (m.kind != Match::Kind::Repeat) {
-    if (chosen.ended)
+    if (chosen.ended || !oneBank)
       m.kind = Match::Kind::Ended;
     else
       m.kind = chosen.who == Asker::Pick ? Match::Kind::Pick : Match::Kind::Receive;
   }
 
-  // The other requests for this bank and slot bring this same program.
-  for (size_t i = 0; i < requests_.size(); ++i) {
+  // The other requests for this bank and slot bring this same program, where
+  // it is known to be this bank's.
+  for (size_t i = 0; i < requests_.size() && oneBank; ++i) {
     Request& r = requests_[i];
     if (i != at && r.slot == slot && r.bank == m.bank && !r.known) {
       r.known = true;

@@ -23,6 +23,17 @@
 // brings their program: it is theirs and is filed at once, and the older
 // request brings the same program later, known by it in turn.
 //
+// Matched by order, the answer is the oldest outstanding request's for its
+// slot only when nothing was lost: when that one's request or answer was
+// lost, it is a later one's. So its program is known to be of a bank only
+// when every outstanding request for the slot whose program is not known is
+// for that one bank. Where a request for the slot in another bank is among
+// them (a receive of A stopped owing A-005, then picks of C-005 and A-005:
+// the first answer may be C-005's), the answer is handed to no one and tells
+// nothing of the others: it is dropped, and the receive or pick under way
+// asks again (awaitedBehind), as below. Each request is noted under the bank
+// the instrument will answer it from: the last bank select sent.
+//
 // Who asked is under way or has ended. A receive ends when it completes,
 // stops or is left, and when the next receive begins; a pick ends when the
 // next pick or a receive begins (a pick that got no answer stays under way:

@@ -23,45 +23,26 @@ BankTransmit::Action BankTransmit::Begin(int64_t nowMs, const TransferPort& port
 BankTransmit::Action BankTransmit::send(Action a, const TransferPort& port) {
   current_ = Step{a.bank, a.kind == Action::Kind::Write ? a.slot : -1, port.Handed(), 0};
   leaving_ = true;
-  if (a.kind == Action::Kind::SelectBank) {
-    if (!selectInDoubt_ || selected_ != a.bank) selectFirstMs_ = -1;  // a select of its own, not one sent again
-    selected_ = a.bank;
-    selectInDoubt_ = true;
-  }
+  if (a.kind == Action::Kind::SelectBank) selected_ = a.bank;
   return a;
 }
 
 bool BankTransmit::awaitSelect(int64_t nowMs, const TransferPort& port, Action& again) {
   again = {};
-  if (!selectInDoubt_) return false;
-  if (steps_.empty() || steps_.back().slot >= 0) {  // sent in the last round, and left
-    selectInDoubt_ = false;
-    return false;
+  switch (select_.Check(nowMs, port)) {
+    case SelectWatch::Verdict::Vouched:
+      return false;
+    case SelectWatch::Verdict::Wait:
+      return true;
+    case SelectWatch::Verdict::GiveUp:
+      again = giveUp(Outcome::DroppedOut);
+      return true;
+    case SelectWatch::Verdict::SendAgain:
+      // Sent again clear of the dropouts told.
+      again = send({Action::Kind::SelectBank, select_.bank(), -1}, port);
+      return true;
   }
-  const Step& select = steps_.back();
-  if (select.to == select.from) {  // nothing went out
-    selectInDoubt_ = false;
-    return false;
-  }
-  const WireStamps::Fate f = port.FateOf(select.from, select.to);
-  if (f == WireStamps::Fate::Arrived) {
-    selectInDoubt_ = false;
-    selectDoubtMs_ = -1;
-    return false;
-  }
-  if (f == WireStamps::Fate::Waiting && nowMs - selectSentMs_ < kHeardWaitMs) return true;
-  if (selectFirstMs_ < 0) selectFirstMs_ = nowMs;
-  if (nowMs - selectFirstMs_ >= kSelectGiveUpMs) {
-    again = giveUp(Outcome::DroppedOut);
-    return true;
-  }
-  // Sent again clear of the dropouts told (at most kHeardWaitMs later).
-  if (selectDoubtMs_ < 0) selectDoubtMs_ = nowMs;
-  if (!port.Calm() && nowMs - selectDoubtMs_ < kHeardWaitMs) return true;
-  selectDoubtMs_ = -1;
-  again = send({Action::Kind::SelectBank, select.bank, -1}, port);
-  selectSentMs_ = nowMs;
-  return true;
+  return false;
 }
 
 BankTransmit::Action BankTransmit::giveUp(Outcome why) {
@@ -83,7 +64,7 @@ BankTransmit::Action BankTransmit::Tick(int64_t nowMs, const TransferPort& port)
     if (port.Waiting() > 0) return {};
     leaving_ = false;
     current_.to = port.Handed();
-    if (current_.slot < 0) selectSentMs_ = nowMs;
+    if (current_.slot < 0) select_.Left(current_.bank, current_.from, current_.to, nowMs);
     steps_.push_back(current_);
   }
   if (Action again; awaitSelect(nowMs, port, again)) return again;

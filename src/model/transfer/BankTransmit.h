@@ -36,6 +36,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/transfer/SelectWatch.h"
 #include "model/transfer/TransferPort.h"
 
 class BankTransmit {
@@ -43,9 +44,9 @@ class BankTransmit {
   // The most a transmit may take, in times its first pass.
   static constexpr double kBudgetPasses = 2.9;
   // The longest wait for the server's account of what was sent.
-  static constexpr int64_t kHeardWaitMs = 5000;
+  static constexpr int64_t kHeardWaitMs = SelectWatch::kHeardWaitMs;
   // How long a select in doubt is sent again before the transmit gives up.
-  static constexpr int64_t kSelectGiveUpMs = 5000;
+  static constexpr int64_t kSelectGiveUpMs = SelectWatch::kGiveUpMs;
 
   enum class Outcome { Running, Sent, DroppedOut, LinkFailed };
 
@@ -111,11 +112,8 @@ class BankTransmit {
   bool leaving_ = false;  // the last step sent has not been seen to leave yet
   Step current_;
   std::vector<Step> steps_;  // of this round, left
-  int64_t selected_ = -1;        // the bank this transmit selected last
-  bool selectInDoubt_ = false;   // no program follows until the last select is vouched for
-  int64_t selectSentMs_ = 0;     // when the last select left
-  int64_t selectFirstMs_ = -1;   // when the last select was first found in doubt
-  int64_t selectDoubtMs_ = -1;   // when it was last found in doubt
+  int64_t selected_ = -1;  // the bank this transmit selected last
+  SelectWatch select_;     // no program follows until the last select is vouched for
 
   std::vector<Rewrite> rewrites_;
   size_t nextRewrite_ = 0;

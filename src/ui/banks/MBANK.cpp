@@ -241,7 +241,7 @@ void MBANK::_CreateControls0() {
 
   TimerReq = NewTimer(this, "TimerReq", 30);
   connect(TimerReq, &QTimer::timeout, this, &MBANK::TimerReq_Action);
-  TimerAnswer = NewTimer(this, "TimerAnswer", Transfer_Rules::kReceiveAnswerGraceMs);
+  TimerAnswer = NewTimer(this, "TimerAnswer", 30);
   connect(TimerAnswer, &QTimer::timeout, this, &MBANK::TimerAnswer_Action);
 
   AutoLAA = BankControls::NewLedCheck(c);

@@ -82,8 +82,10 @@ class MBANK : public QMainWindow {
   VdrButControl* But_Edit = nullptr;
   BankListView* PrGrid = nullptr;
   BankListView* LbGrid = nullptr;
+  // A pick's timers (30 ms, repeating): TimerReq ticks the pick while its
+  // request waits for the pause after the last pick and for its bank select to
+  // be vouched for; TimerAnswer while its answer is awaited (ProgramPick).
   QTimer* TimerReq = nullptr;
-  // The grace a pick's request waits for its answer (single shot).
   QTimer* TimerAnswer = nullptr;
   LedCheckControl* AutoLAA = nullptr;
   SmallRodoControl* SmallRodo = nullptr;
@@ -244,6 +246,8 @@ class MBANK : public QMainWindow {
   void LbGrid_Open();
   void TimerReq_Action();
   void TimerAnswer_Action();
+  // Runs the timer of the pick's phase, and neither once it is over.
+  void PickTimers(ProgramPick::Phase phase);
   void AutoLAA_OpenMe();
   void But_AddCur_OpenMe();
   void But_AddCur_Changed();

@@ -35,6 +35,7 @@
 #include "ui/banks/MBANK.h"
 #include "ui/core/ProgramDrag.h"
 #include "ui/core/NoteKeys.h"
+#include "ui/core/OutputPort.h"
 #include "ui/resources/FactoryBanks.h"
 #include "ui/menus/MenuBank.h"
 #include "ui/core/Latin1.h"
@@ -80,18 +81,22 @@ void MBANK::Change_BankSelection(int row) {
   if (row < 0 || PrGrid->model()->rowCount() == 0) return;
   const int64_t slot = PrGrid->keyAt(row);
   if (slot < 0) return;
-  // Restarted by every pick: one request follows, for the last.
-  if (Model.Change_BankSelection(PrGridModel->shownBank(), slot, AutoBLD->Value)) TimerReq->start();
+  // Every pick restarts the pause: one request follows, for the last.
+  Model.Change_BankSelection(PrGridModel->shownBank(), slot, AutoBLD->Value, OutputPort::Port());
+  PickTimers(ProgramPick::Instance().phase());
 }
 
-void MBANK::TimerReq_Action() {
-  TimerReq->stop();
-  BankWindowModel::RequestProgram();
-  TimerAnswer->start();
-}
+void MBANK::TimerReq_Action() { PickTimers(BankWindowModel::PickTick(OutputPort::Port())); }
 
-void MBANK::TimerAnswer_Action() {
-  if (BankWindowModel::RequestGraceOver()) TimerAnswer->start();
+void MBANK::TimerAnswer_Action() { PickTimers(BankWindowModel::PickTick(OutputPort::Port())); }
+
+void MBANK::PickTimers(ProgramPick::Phase phase) {
+  QTimer* const run = phase == ProgramPick::Phase::Selecting ? TimerReq
+                      : phase == ProgramPick::Phase::Asking  ? TimerAnswer
+                                                             : nullptr;
+  for (QTimer* t : {TimerReq, TimerAnswer})
+    if (t != run) t->stop();
+  if (run != nullptr && !run->isActive()) run->start();
 }
 
 void MBANK::LbGrid_Change() {

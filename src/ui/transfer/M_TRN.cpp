@@ -19,6 +19,7 @@
 #include "model/program/Rodo_Program.h"
 #include "model/transfer/Transfer_Rules.h"
 #include "ui/controls/ControlFonts.h"
+#include "ui/core/OutputPort.h"
 #include "ui/transfer/TransferSupport.h"
 
 namespace TR = Transfer_Rules;
@@ -90,7 +91,7 @@ void M_TRN::HScroll1_ValueChanged(int v) {
 }
 
 void M_TRN::StartCom_Action() {
-  if (!TransferSupport::OutputConnected()) {
+  if (!OutputPort::OutputConnected()) {
     Stat->setText(TR::kNoOutput);
     return;
   }
@@ -100,7 +101,7 @@ void M_TRN::StartCom_Action() {
     return;
   }
   Midi_Module::ClearSendFailure();
-  port_ = TransferSupport::Port(TransferSupport::MarkLink());
+  port_ = OutputPort::Port(OutputPort::MarkLink());
   A_____A.Transmit_ON = true;
   Rodo_Functions_Module::SaveX = false;
   N_PBN = Rodo_Banks::Cur_PBN();
@@ -118,7 +119,7 @@ void M_TRN::StartCom_Action() {
 
 void M_TRN::sendUpdate() {
   Midi_Module::ClearSendFailure();
-  port_ = TransferSupport::Port(TransferSupport::MarkLink());
+  port_ = OutputPort::Port(OutputPort::MarkLink());
   Stat->setText(TR::kUpdateSending);
   StartCom->setEnabled(false);
   A_____A.Update_ON = 0;

@@ -21,6 +21,7 @@
 #include "model/transfer/UpdateSend.h"
 
 #include "ui/transfer/TransferProgress.h"
+#include "ui/core/OutputPort.h"
 #include "ui/transfer/TransferSupport.h"
 
 class Rodo_Program;
@@ -65,7 +66,7 @@ class M_TRN : public TransferProgress {
 
   std::unique_ptr<BankTransmit> run_;  // the bank transmit under way or ended last
   bool transmitting_ = false;
-  TransferSupport::Port port_;
+  OutputPort::Port port_;
   UpdateSend update_;
   bool updateSending_ = false;
   QTimer* updateWait_ = nullptr;

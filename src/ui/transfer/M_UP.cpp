@@ -12,6 +12,7 @@
 #include "model/midi/Midi_Module.h"
 #include "model/midi/Rodo_Updater_Module.h"
 #include "model/transfer/Transfer_Rules.h"
+#include "ui/core/OutputPort.h"
 #include "ui/transfer/TransferSupport.h"
 
 namespace TR = Transfer_Rules;
@@ -95,13 +96,13 @@ void M_UP::Event_Activate() {
 }
 
 void M_UP::StartCom_Action() {
-  if (!TransferSupport::OutputConnected()) {
+  if (!OutputPort::OutputConnected()) {
     Stat->setText(TR::kNoOutput);
     return;
   }
   Files_Hooks::ReplaceNoAnswer();  // an old pick's failure is not this transfer's
   Midi_Module::ClearSendFailure();
-  port_ = TransferSupport::Port(TransferSupport::MarkLink());
+  port_ = OutputPort::Port(OutputPort::MarkLink());
   StartCom->setEnabled(false);
   HScroll1->setEnabled(false);
   PushButton1->setText("Exit");

@@ -15,6 +15,7 @@
 #include "model/transfer/UpdateSend.h"
 
 #include "ui/core/EndingDialog.h"
+#include "ui/core/OutputPort.h"
 #include "ui/transfer/TransferSupport.h"
 
 class QLabel;
@@ -59,6 +60,6 @@ class M_UP : public EndingDialog {
   void checkSent();
 
   QTimer* waitSent_ = nullptr;
-  TransferSupport::Port port_;
+  OutputPort::Port port_;
   UpdateSend send_;
 };

@@ -33,6 +33,7 @@
 #include "model/program/Rodo_UnPack_Module.h"
 #include "support/MidiState.h"
 #include "support/ScriptedDialogs.h"
+#include "support/ScriptedServer.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ std::string bytes(std::initializer_list<int> b) {
 class BankWindowModelTest : public ::testing::Test {
  protected:
   Recorder out;
+  zidtest::UntoldPort untold;
   zidtest::ScriptedDialogs dialogs;
   BankWindowModel model;
   // What the model asked of the window.
@@ -202,7 +204,7 @@ TEST_F(BankWindowModelTest, ABankButtonRenamesTheCaptionsAndRefillsTheListEvenFo
 TEST_F(BankWindowModelTest, PickingABankRowSelectsTheBankThenSwitchesOrSendsTheStoredCopy) {
   Rodo_Banks::SetCurrentBank(1);
   A_____A.Midi_CH = 5;
-  EXPECT_TRUE(model.Change_BankSelection(1, 4, false));
+  EXPECT_TRUE(model.Change_BankSelection(1, 4, false, untold));
   EXPECT_EQ(out.sent, (std::vector<std::string>{bytes({0xB5, 0, 0}), bytes({0xB5, 32, 1}), bytes({0xC5, 4})}));
   EXPECT_EQ(Rodo_Banks::Cur_PRG(), 4);
   EXPECT_EQ(Rodo_Bank_Module::Cur_InBank, 4);
@@ -214,19 +216,19 @@ TEST_F(BankWindowModelTest, PickingABankRowSelectsTheBankThenSwitchesOrSendsTheS
   std::vector<std::string> dumps;
   RodoProgramHooks.SendPreset = [&dumps](const std::string& d) { dumps.push_back(d); };
   out.sent.clear();
-  EXPECT_FALSE(model.Change_BankSelection(1, 9, true));
+  EXPECT_FALSE(model.Change_BankSelection(1, 9, true, untold));
   EXPECT_EQ(dumps.size(), 1u);
   EXPECT_EQ(Rodo_Banks::Cur_PRG(), 4);
   Rodo_Banks::Put(1, 10, ShortProg("short"));
-  EXPECT_FALSE(model.Change_BankSelection(1, 10, true));
+  EXPECT_FALSE(model.Change_BankSelection(1, 10, true, untold));
   EXPECT_EQ(dumps.size(), 1u);
   EXPECT_EQ(out.sent.size(), 4u);  // two bank selects
   EXPECT_EQ(Rodo_Bank_Module::Cur_InBank, 10);
 
   // A row that holds no slot changes nothing.
   out.sent.clear();
-  EXPECT_FALSE(model.Change_BankSelection(1, -1, false));
-  EXPECT_FALSE(model.Change_BankSelection(1, 128, false));
+  EXPECT_FALSE(model.Change_BankSelection(1, -1, false, untold));
+  EXPECT_FALSE(model.Change_BankSelection(1, 128, false, untold));
   EXPECT_TRUE(out.sent.empty());
   EXPECT_EQ(Rodo_Bank_Module::Cur_InBank, 10);
 
@@ -240,178 +242,6 @@ TEST_F(BankWindowModelTest, PickingABankRowSelectsTheBankThenSwitchesOrSendsTheS
   EXPECT_EQ(dumps.size(), 2u);
   BankWindowModel::Change_LibSelection(7, true);  // past the category's end
   EXPECT_EQ(dumps.size(), 2u);
-}
-
-// A pick's request whose answer does not come within the grace goes out once
-// more; then the status line says which program did not come, until the next
-// pick is answered.
-TEST_F(BankWindowModelTest, APickWhoseAnswerIsLostIsAskedOnceMoreThenNamed) {
-  std::vector<std::string> status;
-  // Steps: "pick n" (program n requested), "answer n" (a program message for
-  // slot n arrives), "grace" (what the grace's end did: "again n" for a
-  // request sent again, "wait" for one more grace, "-" for nothing),
-  // "transfer" (a bank receive begins).
-  auto run = [&](const std::vector<std::string>& steps) {
-    std::vector<std::string> did;
-    for (const std::string& step : steps) {
-      const std::string op = step.substr(0, step.find(' '));
-      const int n = op == step ? 0 : std::stoi(step.substr(op.size() + 1));
-      if (op == "pick") {
-        Rodo_Banks::SetCurrentProgram(n);
-        BankWindowModel::RequestProgram();
-      } else if (op == "answer") {
-        RODO_Midi_Module::MidiExclRec(Rodo_Sysex::BankProgram(0, n, std::string(143, '\x11')));
-      } else if (op == "transfer") {
-        A_____A.Receive_ON = true;
-      } else {
-        out.sent.clear();
-        const bool again = BankWindowModel::RequestGraceOver();
-        did.push_back(!again               ? "-"
-                      : out.sent.empty() ? "wait"
-                                         : "again " + std::to_string(static_cast<unsigned char>(out.sent.back()[5])));
-      }
-    }
-    return did;
-  };
-  using Did = std::vector<std::string>;
-  struct Case {
-    const char* what;
-    std::vector<std::string> steps;
-    Did did;
-    std::vector<std::string> status;
-  } cases[] = {
-      {"answered", {"pick 7", "answer 7", "grace"}, {"-"}, {}},
-      {"the first answer lost", {"pick 7", "grace", "answer 7", "grace"}, {"again 7", "-"}, {}},
-      {"both lost", {"pick 7", "grace", "grace", "grace"}, {"again 7", "-", "-"}, {"No answer from Duvedid - B-008"}},
-      {"another program's message is no answer",
-       {"pick 7", "answer 6", "grace", "answer 8", "grace"},
-       {"again 7", "-"},
-       {"No answer from Duvedid - B-008"}},
-      // The earlier pick's answer says that the instrument is answering in
-      // order: the later one's is behind it, so its grace is waited once more.
-      {"a later pick is the one awaited", {"pick 3", "pick 7", "answer 3", "grace", "grace", "answer 7", "grace"},
-       {"wait", "again 7", "-"}, {}},
-      {"a bank transfer begun meanwhile ends the wait", {"pick 7", "transfer", "grace", "grace"}, {"-", "-"}, {}},
-      {"the next answered pick replaces the failure",
-       {"pick 7", "grace", "grace", "pick 9", "answer 9", "grace"},
-       {"again 7", "-", "-"},
-       {"No answer from Duvedid - B-008", ""}},
-      {"so does the failed pick's own answer, late", {"pick 7", "grace", "grace", "answer 7"}, {"again 7", "-"},
-       {"No answer from Duvedid - B-008", ""}},
-      {"a message no pick asked for leaves it; the next failure names its own program",
-       {"pick 7", "grace", "grace", "answer 5", "pick 9", "grace", "grace"},
-       {"again 7", "-", "again 9", "-"},
-       {"No answer from Duvedid - B-008", "No answer from Duvedid - B-010"}},
-  };
-  for (const Case& c : cases) {
-    Rodo_Banks::SetCurrentBank(1);
-    A_____A.Receive_ON = false;
-    AnswerLedger::Instance().Reset();
-    Files_Hooks::reset();
-    Files_Hooks::hooks().SetStatus = [&status](const std::string& t) { status.push_back(t); };
-    status.clear();
-    EXPECT_EQ(run(c.steps), c.did) << c.what;
-    EXPECT_EQ(status, c.status) << c.what;
-  }
-  A_____A.Receive_ON = false;
-}
-
-// A receive of bank C stopped on C-008, unanswered: its three requests are
-// still owed, their answers late (they come first, the instrument answering
-// in order) or lost. The user picks program 8 at once. Each answer the owed
-// requests take while the pick's may have been it sends the pick's request
-// again at once; while they come, the pick waits rather than giving up. The
-// pick shows the program it picked, once; the status line says
-// "No answer from Duvedid - B-008" only when the instrument did not answer
-// it; C-008 keeps what it held.
-TEST_F(BankWindowModelTest, APickRightAfterAStoppedReceiveShowsItsOwnProgram) {
-  constexpr int kSlot = 7;
-  auto program = [](char bank) { return std::string(143, static_cast<char>(0x10 + (bank - 'A'))); };
-  // Steps: "stopped" (the receive of C stops on C-008, asked three times),
-  // "pick X" (program 8 of bank X picked), "answer X" (an answer for slot 8
-  // carrying bank X's program: "asked" when it sent the pick's request again),
-  // "grace" (the grace's end: "again", "wait" or "-").
-  struct Case {
-    const char* what;
-    std::vector<std::string> steps;
-    std::vector<std::string> did;
-    std::string shown;  // the banks whose program was shown, in order
-    std::vector<std::string> status;
-  } cases[] = {
-      {"owed requests lost, a pick of B-008",
-       {"stopped", "pick B", "answer B", "answer B", "answer B", "answer B", "grace"},
-       {"asked", "asked", "asked", "-"}, "B", {}},
-      {"owed answers late, a pick of B-008",
-       {"stopped", "pick B", "answer C", "answer C", "answer C", "answer B", "answer B", "answer B", "answer B",
-        "grace"},
-       {"asked", "asked", "asked", "-"}, "B", {}},
-      {"owed requests lost and the pick's first too: its retry's answer shows it",
-       {"stopped", "pick B", "grace", "answer B", "answer B", "answer B", "answer B", "grace"},
-       {"again", "asked", "asked", "asked", "-"}, "B", {}},
-      {"owed answers coming while the pick's graces pass: no failure while they come",
-       {"stopped", "pick B", "grace", "answer C", "grace", "answer C", "grace", "answer C", "answer B", "answer B",
-        "answer B", "answer B", "answer B", "grace"},
-       {"again", "asked", "wait", "asked", "wait", "asked", "-"}, "B", {}},
-      {"owed requests lost, the instrument silent",
-       {"stopped", "pick B", "grace", "grace"},
-       {"again", "-"}, "", {"No answer from Duvedid - B-008"}},
-      {"a pick of C-008 itself: the first answer brings its program",
-       {"stopped", "pick C", "answer C", "answer C", "answer C", "answer C", "grace"},
-       {"-"}, "C", {}},
-  };
-  int64_t now = 100000;
-  ModelClock::Set([&now] { return now; });
-  std::vector<std::string> status;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    AnswerLedger::Instance().Reset();
-    Files_Hooks::reset();
-    Files_Hooks::hooks().SetStatus = [&status](const std::string& t) { status.push_back(t); };
-    status.clear();
-    gridRows.clear();
-    for (char b : {'B', 'C'}) Rodo_Banks::Put(b - 'A', kSlot, MakeProg(std::string(1, b) + "-8", 1));
-    std::vector<std::string> did;
-    std::string shown;
-    for (const std::string& step : c.steps) {
-      now += 100;
-      out.sent.clear();
-      const char bank = step.back();
-      if (step == "stopped") {
-        ReceiveRules& receive = ReceiveRules::BankReceive();
-        receive.Begin(now);
-        A_____A.Receive_ON = true;
-        Rodo_Banks::SetCurrentBank(2);
-        receive.Await(kSlot);
-        for (int i = 0; i < 3; ++i) Midi_Duvedid_Module::Dump_Reqest(6, kSlot);
-        receive.Stop(now);
-        A_____A.Receive_ON = false;
-      } else if (step.rfind("pick", 0) == 0) {
-        Rodo_Banks::SetCurrentBank(bank - 'A');
-        Rodo_Banks::SetCurrentProgram(kSlot);
-        BankWindowModel::RequestProgram();
-      } else if (step.rfind("answer", 0) == 0) {
-        const size_t before = gridRows.size();
-        RODO_Midi_Module::MidiExclRec(Rodo_Sysex::BankProgram(0, kSlot, program(bank)));
-        if (gridRows.size() > before) {
-          const std::string stored = Rodo_Banks::Slot(Rodo_Banks::Cur_PBN(), kSlot)->getDataStr();
-          shown.push_back(static_cast<char>('A' + stored[5] - 0x10));
-        }
-        if (!out.sent.empty()) {
-          EXPECT_EQ(out.sent, std::vector<std::string>{Rodo_Sysex::ProgramRequest(0, kSlot)}) << step;
-          did.push_back("asked");
-        }
-      } else {
-        const bool again = BankWindowModel::RequestGraceOver();
-        did.push_back(!again ? "-" : out.sent.empty() ? "wait" : "again");
-      }
-    }
-    EXPECT_EQ(did, c.did);
-    EXPECT_EQ(shown, c.shown);
-    EXPECT_EQ(status, c.status);
-    // Nothing of the picked bank's program landed in the other bank.
-    const char other = c.shown == "C" ? 'B' : 'C';
-    EXPECT_EQ(Rodo_Banks::Slot(other - 'A', kSlot)->Name.rfind(std::string(1, other) + "-8", 0), 0u);
-  }
 }
 
 // --- spooling

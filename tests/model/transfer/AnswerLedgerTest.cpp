@@ -134,7 +134,9 @@ TEST(AnswerLedger, AnAnswerAnEndedReceiveStillOwesIsDroppedHoweverLateItComes) {
 // for A-001, or the user picks A-001 or B-001. Whenever an answer is matched
 // to an older request while theirs is behind it, they ask again at once, as
 // ReceiveRules::Ahead says, and are given their own answer after the owed
-// ones, whether those were late or lost.
+// ones, whether those were late or lost. While requests for slot 001 of two
+// banks are outstanding, an answer may be either's: it is dropped, and tells
+// nothing of the other requests.
 TEST(AnswerLedger, ANewReceiveOrPickIsAnsweredAfterWhatAStoppedReceiveStillOwes) {
   const std::vector<std::string> stopped = {"rec 1 0 0", "rec 1 0 3000", "rec 1 0 6000", "end 9000"};
   struct Case {
@@ -145,26 +147,26 @@ TEST(AnswerLedger, ANewReceiveOrPickIsAnsweredAfterWhatAStoppedReceiveStillOwes)
       {"Start again, the owed answers 15 s late",
        {"begin 9000", "rec 0 0 9000", "ans 0 B1 15000", "rec 0 0 15000", "ans 0 B1 18000", "rec 0 0 18000",
         "ans 0 B1 21000", "rec 0 0 21000", "ans 0 A1 24000", "ans 0 A1 24001", "ans 0 A1 24002", "ans 0 A1 24003"},
-       {"ended 1 behind", "repeat 1 behind", "repeat 1 behind", "receive 0", "repeat 0", "repeat 0", "repeat 0"}},
+       {"ended 1 behind", "ended 1 behind", "ended 1 behind", "receive 0", "repeat 0", "repeat 0", "repeat 0"}},
       {"Start again, the owed answers 25 s late",
        {"begin 9000", "rec 0 0 9000", "ans 0 B1 25000", "rec 0 0 25000", "ans 0 B1 28000", "rec 0 0 28000",
         "ans 0 B1 31000", "rec 0 0 31000", "ans 0 A1 34000"},
-       {"ended 1 behind", "repeat 1 behind", "repeat 1 behind", "receive 0"}},
+       {"ended 1 behind", "ended 1 behind", "ended 1 behind", "receive 0"}},
       {"Start again, the owed requests lost",
        {"begin 9000", "rec 0 0 9000", "ans 0 A1 9100", "rec 0 0 9100", "ans 0 A1 9200", "rec 0 0 9200",
         "ans 0 A1 9300", "rec 0 0 9300", "ans 0 A1 9400"},
-       {"ended 1 behind", "repeat 1 behind", "repeat 1 behind", "receive 0"}},
+       {"ended 1 behind", "ended 1 behind", "ended 1 behind", "receive 0"}},
       {"Start again during the receive: what it asked is owed",
        {"rec 0 5 9500", "begin 9600", "rec 0 0 9600", "ans 5 A6 9700", "ans 0 A1 9800"},
        {"ended 0", "receive 0"}},
       {"a pick of A-001, the owed answers late",
        {"pick 0 0 9500", "ans 0 B1 15000", "again 0 0 15000", "ans 0 B1 18000", "again 0 0 18000", "ans 0 B1 21000",
         "again 0 0 21000", "ans 0 A1 24000", "ans 0 A1 24001", "ans 0 A1 24002", "ans 0 A1 24003"},
-       {"ended 1 behind", "repeat 1 behind", "repeat 1 behind", "pick 0", "repeat 0", "repeat 0", "repeat 0"}},
+       {"ended 1 behind", "ended 1 behind", "ended 1 behind", "pick 0", "repeat 0", "repeat 0", "repeat 0"}},
       {"a pick of A-001, the owed requests lost",
        {"pick 0 0 9500", "ans 0 A1 9600", "again 0 0 9600", "ans 0 A1 9700", "again 0 0 9700", "ans 0 A1 9800",
         "again 0 0 9800", "ans 0 A1 9900"},
-       {"ended 1 behind", "repeat 1 behind", "repeat 1 behind", "pick 0"}},
+       {"ended 1 behind", "ended 1 behind", "ended 1 behind", "pick 0"}},
       {"a pick of B-001, the owed answers late: the first brings its program",
        {"pick 1 0 9500", "ans 0 B1 15000", "ans 0 B1 18000", "ans 0 B1 21000", "ans 0 B1 24000"},
        {"pick 1", "repeat 1", "repeat 1", "repeat 1"}},
@@ -227,7 +229,16 @@ TEST(AnswerLedger, ALostAnswerDoesNotShiftTheMatchesAfterIt) {
       {"a pick of slot 006 in B after one in A whose answers were lost: nothing filed in A",
        {"pick 0 5 0", "again 0 5 3000", "pick 1 5 8000", "ans 5 B6 8100", "again 1 5 8100", "ans 5 B6 8200",
         "again 1 5 8200", "ans 5 B6 8300"},
-       {"ended 0 behind", "repeat 0 behind", "pick 1"}},
+       {"ended 0 behind", "ended 0 behind", "pick 1"}},
+      // A receive of A stops on A-005 with its requests lost; the user picks
+      // C-005, then A-005. C-005's answer comes first: by order it is the
+      // owed A-005's, but it may be any later one's. It is handed to no one;
+      // the pick of A asks again until only requests of A are left.
+      {"picks of C-005 and A-005 after a receive stopped owing A-005: C-005's answer is not A-005's",
+       {"rec 0 4 0", "rec 0 4 3000", "rec 0 4 6000", "end 9000", "pick 2 4 12000", "pick 0 4 13000",
+        "ans 4 C5 14000", "again 0 4 14000", "ans 4 A5 15000", "again 0 4 15000", "ans 4 A5 15100",
+        "again 0 4 15100", "ans 4 A5 15200", "again 0 4 15200", "ans 4 A5 15300", "ans 4 A5 15400"},
+       {"ended 0 behind", "ended 0 behind", "ended 0 behind", "ended 2 behind", "pick 0", "repeat 0"}},
       {"a pick whose first answer was lost: its retry's answer, then the late one as a repeat",
        {"pick 0 7 0", "again 0 7 3000", "ans 7 A8 3100", "ans 7 A8 3200"},
        {"pick 0", "repeat 0"}},

@@ -15,6 +15,7 @@
 
 #include "model/transfer/BankTransmit.h"
 #include "model/transfer/UpdateSend.h"
+#include "support/ScriptedServer.h"
 
 void PrintTo(const BankTransmit::Rewrite& r, std::ostream* os) {
   *os << r.bank << ":" << r.slot;
@@ -24,85 +25,22 @@ namespace {
 
 using Kind = BankTransmit::Action::Kind;
 using Outcome = BankTransmit::Outcome;
-constexpr int64_t P = 1024;  // a cycle of the server
+constexpr int64_t P = zidtest::ScriptedServer::kCycle;  // a cycle of the server
 
-// The output and the instrument behind it. Each message is written in a cycle
-// of its own as soon as it is sent; the server is heard up to its latest cycle
-// except where a dropout is still untold. A lost message never reaches the
-// instrument.
-struct Wire : TransferPort {
-  WireStamps stamps;
-  int64_t nextCycle = 0;
-  bool failed = false;
-  bool loseEverything = false;
+// The output and the instrument behind it: what each slot holds (the bank and
+// slot whose program was written there, as bank * 1000 + slot; -1 for its
+// own), its selected bank. A lost message never reaches the instrument.
+struct Wire : zidtest::ScriptedServer {
   bool loseWrites = false;  // every program write lost
-  // Message number -> messages sent after it before its dropout is told
-  // (kHeld: told only by tellAll()).
-  static constexpr uint64_t kHeld = ~uint64_t{0};
-  std::map<uint64_t, uint64_t> lose;
-  struct Untold {
-    uint64_t tellAt;
-    int64_t cycle;
-  };
-  std::vector<Untold> untold;
-  int64_t spread = 0;  // cycles before and after the lost one a dropout names too
-
-  // The instrument: what each slot holds (the bank and slot whose program was
-  // written there, as bank * 1000 + slot; -1 for its own), its selected bank.
   std::array<std::array<int64_t, 128>, 7> mem;
   int64_t selected = -1;
-  int64_t messages = 0, writes = 0;
+  int64_t writes = 0;
 
   Wire() {
     for (auto& b : mem) b.fill(-1);
   }
 
-  bool LinkFailed() const override { return failed; }
-  size_t Waiting() const override { return 0; }
-  uint64_t Handed() const override { return stamps.handed(); }
-  WireStamps::Fate FateOf(uint64_t from, uint64_t to) const override { return stamps.FateOf(from, to); }
-  bool Calm() const override { return stamps.Calm(); }
-
-  // One message: true when it arrived.
-  bool message(bool write = false) {
-    const uint64_t n = stamps.Hand();
-    const int64_t cycle = nextCycle;
-    nextCycle += P;
-    stamps.Written(n, n, cycle);
-    ++messages;
-    bool arrived = true;
-    if (loseEverything || (loseWrites && write) || lose.count(n) > 0) {
-      const uint64_t after = lose.count(n) > 0 ? lose[n] : 0;
-      untold.push_back({after == kHeld ? kHeld : n + after, cycle});
-      arrived = false;
-    }
-    tell(n);
-    return arrived;
-  }
-  void tell(uint64_t n) {
-    for (auto it = untold.begin(); it != untold.end();) {
-      if (it->tellAt <= n) {
-        stamps.Dropout(it->cycle - spread * P, it->cycle + spread * P);
-        it = untold.erase(it);
-      } else {
-        ++it;
-      }
-    }
-    int64_t heard = nextCycle;
-    for (const Untold& u : untold) heard = std::min(heard, u.cycle);
-    stamps.HeardUntil(heard);
-  }
-  void tellAll() { tell(kHeld); }
-  // The server runs a cycle in which nothing is written.
-  void idleCycle() {
-    nextCycle += P;
-    tell(stamps.handed());
-  }
-  void emptyCycleDropout() {
-    stamps.Dropout(nextCycle, nextCycle);
-    nextCycle += P;
-    tell(stamps.handed());
-  }
+  bool message(bool write = false) { return ScriptedServer::message(loseWrites && write); }
 
   void perform(const BankTransmit::Action& a) {
     if (a.kind == Kind::SelectBank) {

@@ -61,6 +61,7 @@
 #include "ui/transfer/M_TRN.h"
 #include "ui/transfer/M_UP.h"
 #include "ui/transfer/OS_Firmware340.h"
+#include "ui/core/OutputPort.h"
 #include "ui/transfer/TransferSupport.h"
 #include "ui/transfer/TransferWindows.h"
 
@@ -197,7 +198,7 @@ class WindowEndings : public ::testing::Test {
         },
         timeoutMs);
   }
-  bool drained() const { return TransferSupport::OutputPending() == 0 && Midi_OSX_Module::OutputDrained(); }
+  bool drained() const { return OutputPort::OutputPending() == 0 && Midi_OSX_Module::OutputDrained(); }
   int writesSince(size_t mark) const {
     const std::vector<std::string> s = sent();
     int n = 0;
@@ -289,7 +290,7 @@ std::vector<WindowEndings::Row> WindowEndings::Rows() {
     Midi_OSX_Module::SetPace(3000);  // a third of a second of cable
     QTest::mouseClick(start, Qt::LeftButton);
     EXPECT_TRUE(f.run([&] { return f.sent().size() > mark; })) << "the update is under way";
-    EXPECT_GT(TransferSupport::OutputPending(), 0u);
+    EXPECT_GT(OutputPort::OutputPending(), 0u);
     return w;
   };
   auto allSent = [](WindowEndings& f) {

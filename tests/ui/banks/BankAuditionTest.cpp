@@ -5,12 +5,14 @@
 #include "BankOpsSupport.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMimeData>
 #include <QToolButton>
 
 #include "model/banks/Rodo_Banks.h"
+#include "model/core/ModelClock.h"
 #include "model/core/Module_New_Module.h"
 #include "model/midi/ColClass.h"
 #include "model/midi/Rodo_Edit_Module.h"
@@ -72,44 +74,70 @@ TEST_F(BankOps, PickingBankRowsSelectsThenRequestsTheLastPicked) {
 }
 
 // A pick's request that gets no answer within the receive's grace is asked
-// once more; when that one goes unanswered too, the status line says so.
+// once more, after its bank select and program change again; when that one
+// goes unanswered too, the status line says so. A bank select the MIDI server
+// lost goes out again before the request does.
 TEST_F(BankOps, APickWhoseAnswerIsLostAsksOnceMoreThenSaysSo) {
-  EXPECT_EQ(w->TimerAnswer->interval(), Transfer_Rules::kReceiveAnswerGraceMs);
-  w->TimerAnswer->setInterval(200);  // the grace, shortened for the test
-  auto requestsFor = [&](int slot) {
-    int n = 0;
-    for (const std::string& m : fake->sent())
-      if (m.size() == 7 && m[4] == 0x06 && m[5] == slot) ++n;
-    return n;
+  // The model's clock, moved on by a grace where the test waits one out.
+  QElapsedTimer steady;
+  steady.start();
+  int64_t skew = 0;
+  ModelClock::Set([&] { return steady.elapsed() + skew; });
+  struct SteadyAgain {
+    ~SteadyAgain() { ModelClock::Set(nullptr); }
+  } steadyAgain;
+  auto passGrace = [&] { skew += Transfer_Rules::kReceiveAnswerGraceMs; };
+  // What arrived: "sA" a bank select, "p4" a program change, "r4" a request.
+  auto log = [&] {
+    std::string out;
+    for (const std::string& m : fake->sent()) {
+      std::string w;
+      if (m.size() == 3 && (m[0] & 0xF0) == 0xB0 && m[1] == 32) w = std::string("s") + static_cast<char>('A' + m[2]);
+      if (m.size() == 2 && (m[0] & 0xF0) == 0xC0) w = "p" + std::to_string(m[1] + 1);
+      if (m.size() == 7 && m[4] == 0x06) w = "r" + std::to_string(m[5] + 1);
+      if (!w.empty()) out += (out.empty() ? "" : " ") + w;
+    }
+    return out;
   };
   const QString noAnswer = "No answer from Duvedid - A-008";
 
   // The first answer lost: the second request's answer is filed and loaded,
   // and nothing is said.
   clickRow(w->PrGrid, 3);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return requestsFor(3) == 2; }, 30000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return log() == "sA p4 r4"; }, 30000)) << log();
+  passGrace();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return log() == "sA p4 r4 sA p4 r4"; }, 30000)) << log();
   const std::string data = zidtest::seededProgramData(77, "Came Second", 4);
   fake->inject(MidiBackend::InstrumentIn, Rodo_Sysex::BankProgram(0, 3, Rodo_Sysex::Data143(data)));
   ASSERT_TRUE(QTest::qWaitFor([] { return Rodo_Banks::Slot(0, 3)->Name.rfind("Came Second", 0) == 0; }, 30000));
   EXPECT_EQ(A_____A.MV_Name[0].rfind("Came Second", 0), 0u);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !w->TimerAnswer->isActive(); }, 30000));
-  EXPECT_EQ(requestsFor(3), 2);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !w->TimerAnswer->isActive() && !w->TimerReq->isActive(); }, 30000));
+  EXPECT_EQ(log(), "sA p4 r4 sA p4 r4");
   EXPECT_FALSE(w->Stat->text().startsWith("No answer"));
 
   // Both lost: asked twice, then the status line names the picked program,
   // as the bank list shows it.
   fake->clearSent();
   clickRow(w->PrGrid, 7);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return log() == "sA p8 r8"; }, 30000)) << log();
+  passGrace();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return log() == "sA p8 r8 sA p8 r8"; }, 30000)) << log();
+  passGrace();
   EXPECT_TRUE(QTest::qWaitFor([&] { return w->Stat->text() == noAnswer; }, 30000)) << w->Stat->text().toStdString();
-  EXPECT_EQ(requestsFor(7), 2);
+  EXPECT_EQ(log(), "sA p8 r8 sA p8 r8");
   EXPECT_FALSE(w->TimerAnswer->isActive());
   EXPECT_EQ(A_____A.MV_Name[0].rfind("Came Second", 0), 0u);  // nothing else loaded
   zidtest::saveScreen(w, "bank-pick-no-answer.png");
 
   // The failure stays through a pick not yet answered, and the next answered
-  // pick replaces it.
+  // pick replaces it. Its bank select is lost on the way, and the server says
+  // so: the select goes out again, and the request only after it (the lost
+  // one never arrived).
+  fake->clearSent();
+  fake->dropMessage(fake->sends() + 1);  // controller 32 of the next select
   clickRow(w->PrGrid, 9);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return requestsFor(9) == 1; }, 30000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return log() == "p10 sA p10 r10"; }, 30000)) << log();
+  EXPECT_EQ(fake->lost().size(), 1u);
   EXPECT_EQ(w->Stat->text(), noAnswer);
   const std::string next = zidtest::seededProgramData(78, "Answered", 4);
   fake->inject(MidiBackend::InstrumentIn, Rodo_Sysex::BankProgram(0, 9, Rodo_Sysex::Data143(next)));

@@ -50,6 +50,7 @@
 #include "ui/transfer/M_REC.h"
 #include "ui/transfer/M_TRN.h"
 #include "ui/transfer/M_UP.h"
+#include "ui/core/OutputPort.h"
 #include "ui/transfer/TransferSupport.h"
 #include "ui/transfer/TransferWindows.h"
 
@@ -425,13 +426,34 @@ TEST_F(TransferWindowsTest, ReceiveThatGetsNoAnswerStopsAndKeepsWhatCame) {
   EXPECT_EQ(displayAll, 1);
 }
 
+// A pick in the bank list as the bank window makes it (ProgramPick): its
+// select and program change at once, its request once the pause is over and
+// the select vouched for, ticked as the window's timers tick it.
+struct WindowPick {
+  QTimer timer;
+  WindowPick() {
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+      if (BankWindowModel::PickTick(OutputPort::Port()) == ProgramPick::Phase::Over) timer.stop();
+    });
+  }
+  void pick(int64_t bank, int64_t slot) {
+    BankWindowModel picker;
+    picker.Change_BankSelection(bank, slot, false, OutputPort::Port());
+    timer.start();
+  }
+  bool over() const { return ProgramPick::Instance().phase() == ProgramPick::Phase::Over; }
+};
+
 TEST_F(TransferWindowsTest, ReceiveGetsOverLostAndLateAnswersAsIfNothingWasLost) {
   using F = FakeInstrument::Fate;
   struct Planned {
     int64_t bank, program;
     std::deque<F> fates;  // of its first, second, ... request
-    int requests;         // how many requests the receive (after a stop: what follows it) sends for it
+    int requests;         // how many requests the receive (after a stop: what follows it) sends for it;
+                          // kUpTo4: 1 to 4 (a pick asks again at its next tick, unless its own answer came first)
   };
+  static constexpr int kUpTo4 = -4;
   // After the receive, the user may pick the start bank's program 128 while
   // the receive still owes an answer for G-128.
   enum class Pick { None, ReceiveAnswerFirst, PickAnswerFirst };
@@ -488,9 +510,11 @@ TEST_F(TransferWindowsTest, ReceiveGetsOverLostAndLateAnswersAsIfNothingWasLost)
        Pick::None,
        AfterStop::StartAgain,
        15000},
+      // The owed answers and the pick's own come together, 25 s late: the
+      // pick's own is taken before it would ask again.
       {"stopped on B-001, its answers 25 s late; a pick of A-001 at once",
        0,
-       {{1, 0, {{F::Stall}, {F::Stall}, {F::Stall}}, 0}, {0, 0, {}, 4}},
+       {{1, 0, {{F::Stall}, {F::Stall}, {F::Stall}}, 0}, {0, 0, {}, kUpTo4}},
        Pick::None,
        AfterStop::PickA001,
        25000},
@@ -516,6 +540,7 @@ TEST_F(TransferWindowsTest, ReceiveGetsOverLostAndLateAnswersAsIfNothingWasLost)
     return synth.held.empty() && synth.stalled.empty() && Midi_OSX_Module::OutputDrained() &&
            Midi_OSX_Module::InputWaitingBytes() == 0;
   };
+  WindowPick windowPick;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     for (int b = 0; b < 7; ++b)
@@ -553,9 +578,7 @@ TEST_F(TransferWindowsTest, ReceiveGetsOverLostAndLateAnswersAsIfNothingWasLost)
         QTest::mouseClick(w->StartCom, Qt::LeftButton);
       } else {
         BankWindowModel::SelectBank(0);
-        BankWindowModel picker;
-        ASSERT_TRUE(picker.Change_BankSelection(0, 0, false));
-        BankWindowModel::RequestProgram();
+        windowPick.pick(0, 0);
       }
       // A-001 has been asked for; the owed answers come first, heldMs late.
       ASSERT_TRUE(synth.runUntil([&] { return synth.requestsFor(0, 0).first == 1; }, 30000));
@@ -582,17 +605,18 @@ TEST_F(TransferWindowsTest, ReceiveGetsOverLostAndLateAnswersAsIfNothingWasLost)
         for (const Planned& p : c.plan)
           if (p.bank == b && p.program == n)
             want = p.requests, selected = n == 0 && c.afterStop != AfterStop::PickA001 ? p.requests : 0;
+        if (want == kUpTo4) {
+          const auto [count, afterSelect] = synth.requestsFor(b, n);
+          EXPECT_TRUE(count >= 1 && count <= 4 && afterSelect == 0) << b << "/" << n << ": " << count;
+          continue;
+        }
         ASSERT_EQ(synth.requestsFor(b, n), std::make_pair(want, selected)) << b << "/" << n;
       }
 
     // The pick, within the grace: its bank select, program change and request.
-    if (c.pick != Pick::None) {
-      BankWindowModel picker;
-      ASSERT_TRUE(picker.Change_BankSelection(c.startBank, 127, false));
-      BankWindowModel::RequestProgram();
-    }
+    if (c.pick != Pick::None) windowPick.pick(c.startBank, 127);
     // Every answer after the end has been handed in and handled.
-    ASSERT_TRUE(synth.runUntil(quiet, 30000));
+    ASSERT_TRUE(synth.runUntil([&] { return quiet() && windowPick.over(); }, 30000));
     // Nothing differs from the instrument: after a stop, what came before it.
     if (c.afterStop == AfterStop::PickA001) {
       EXPECT_TRUE(bankIsInstruments(0));
@@ -667,7 +691,7 @@ TEST_F(TransferWindowsTest, TheStartOfATransferReplacesAnOldPickFailure) {
     QTest::mouseClick(start, Qt::LeftButton);
     EXPECT_EQ(status, c.after);
     // Whatever the transfer sends is left to go out before the next case.
-    synth.runUntil([&] { return TransferSupport::OutputPending() == 0; }, 30000);
+    synth.runUntil([&] { return OutputPort::OutputPending() == 0; }, 30000);
     if (c.kind == TransmitUpdate && c.output) {
       ASSERT_TRUE(synth.runUntil([&] { return M_TRN::current() == nullptr; }, 30000));
     } else if (c.kind == Update) {

@@ -1,0 +1,56 @@
+#include "ui/core/OutputPort.h"
+
+#include "model/midi/Midi_Module.h"
+#include "port/MidiOutputQueue.h"
+#include "port/Midi_OSX_Module.h"
+
+namespace OutputPort {
+
+namespace {
+bool portLayerOutput() {
+  MidiOutputQueue* q = Midi_OSX_Module::Output();
+  return q != nullptr && Midi_Module::Output() == static_cast<MidiOut*>(q);
+}
+
+// The account of the port layer's output, brought up to date; nullptr where
+// there is none (no port layer, or a system that tells nothing of its cycles).
+WireStamps* wire() {
+  return portLayerOutput() ? Midi_OSX_Module::Wire() : nullptr;
+}
+}  // namespace
+
+bool OutputConnected() {
+  if (Midi_Module::Output() == nullptr) return false;
+  if (portLayerOutput()) return !Midi_OSX_Module::OutputPort().empty();
+  return true;
+}
+
+size_t OutputPending() {
+  if (!portLayerOutput()) return 0;
+  return Midi_OSX_Module::Output()->pending() + (Midi_OSX_Module::OutputDrained() ? 0 : 1);
+}
+
+LinkMark MarkLink() {
+  return LinkMark{Midi_Module::SendFailures()};
+}
+
+bool LinkFailedSince(const LinkMark& mark) {
+  return Midi_Module::SendFailed() || Midi_Module::SendFailures() != mark.failures || !OutputConnected();
+}
+
+uint64_t Port::Handed() const {
+  const WireStamps* w = wire();
+  return w != nullptr ? w->handed() : 0;
+}
+
+WireStamps::Fate Port::FateOf(uint64_t from, uint64_t to) const {
+  const WireStamps* w = wire();
+  return w != nullptr ? w->FateOf(from, to) : WireStamps::Fate::Arrived;
+}
+
+bool Port::Calm() const {
+  const WireStamps* w = wire();
+  return w == nullptr || w->Calm();
+}
+
+}  // namespace OutputPort
