@@ -9,6 +9,9 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -31,7 +34,11 @@
 #include "model/midi/Midi_Module.h"
 #include "model/midi/Rodo_Sysex.h"
 #include "model/program/Rodo_Program.h"
+#include "model/transfer/ProgramPick.h"
 #include "port/Midi_OSX_Module.h"
+#include "port/RtMidiBackend.h"
+#include "support/ForwardingBackend.h"
+#include "support/LateInstrument.h"
 #include "support/BankListClicks.h"
 #include "support/JackInstrument.h"
 #include "support/MidiState.h"
@@ -119,6 +126,136 @@ TEST_F(BankJack, PickingARowCallsTheProgramUpAndWritesReachTheInstrument) {
     EXPECT_EQ(static_cast<unsigned char>(m.back()), 0xF7);
     MBANK::release();
   }
+  std::filesystem::remove(Midi_Module::SettingsPath());
+  ResourcePath::setFolder(QString());
+}
+
+}  // namespace
+
+namespace {
+
+// The editor's output, counted where it leaves for the server: the bank
+// selects and program requests the editor sent, whatever the server did with
+// them afterwards.
+class SendTally : public zidtest::ForwardingBackend {
+ public:
+  using ForwardingBackend::ForwardingBackend;
+  bool send(const std::string& b) override {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(b[i]); };
+    if (b.size() == 3 && (byte(0) & 0xF0) == 0xB0 && byte(1) == 0x20) ++selects;
+    if (b.size() == 7 && byte(0) == 0xF0 && byte(4) == 0x06) ++requests;
+    return ForwardingBackend::send(b);
+  }
+  static inline std::atomic<int> selects{0}, requests{0};
+};
+
+// A server in JACK's default asynchronous mode, as many desktops run it:
+// what a client that runs late hears in or near its late cycle may be lost.
+class BankJackAsynchronous : public zidtest::JackTest {
+ protected:
+  bool synchronous() const override { return false; }
+};
+
+// Bank buttons B to G clicked in turn, the instrument holding fresh programs
+// before each click: a click selects the bank and asks for its first
+// program. The instrument's client runs late now and then, so the server
+// loses bank selects and requests on their way to it, and answers on their
+// way back. Each pick files the instrument's program of the clicked bank, or
+// nothing; no slot ever gets another bank's program. The picks go on until
+// the server has really lost a select or a request (counted at both ends),
+// so that the test always guards what it says.
+TEST_F(BankJackAsynchronous, PicksOverAServerThatLosesMessagesFileTheRightProgramOrNone) {
+  ResourcePath::setFolder(QStringLiteral(ZID_RESOURCES_DIR));
+  A_____A.NL = "\r";
+  Rodo_Lib_Module::reset();
+  Rodo_Bank_Module::reset();
+  Files_Hooks::reset();
+  BankWindowHooks.reset();
+  ModelBridge::installForwarders();
+  AppBase::ScreenWidth = [](int) { return 1920; };
+  zidtest::ScriptedDialogs dialogs;
+  for (int b = 0; b < 7; ++b)
+    for (int s = 0; s < 128; ++s) {
+      auto p = std::make_shared<Rodo_Program>();
+      p->Initialize();
+      Rodo_Banks::Put(b, s, p);
+    }
+  const std::string mine = Rodo_Banks::Slot(0, 0)->getDataStr().substr(5, 143);
+
+  auto synth = std::make_unique<zidtest::LateInstrument>();
+  ASSERT_TRUE(synth->ok()) << "the instrument's JACK client could not be made";
+  zidtest::XrunCounter xruns;
+  Midi_Module::MIDI_IN_STRING = "Late Synth:midi-out";
+  Midi_Module::MIDI_OUT_STRING = "Late Synth:midi-in";
+  Midi_Module::ReadWriteMidi("W");
+  Midi_Module::reset();
+  Midi_OSX_Module::SetBackendFactory([]() -> std::unique_ptr<MidiBackend> {
+    auto b = RtMidiBackend::createForPlatform();
+    if (!b) return nullptr;
+    return std::make_unique<SendTally>(std::move(b));
+  });
+  Midi_OSX_Module::Initialize_Midi_OSX();
+  ASSERT_TRUE(pumpUntil([] { return Midi_OSX_Module::ClientOK() && !Midi_OSX_Module::OutputPort().empty(); }, 60000));
+  // Everything the editor sent so far has reached the instrument, or was
+  // lost: an arrival mark sent after it arrived (sent again, as a mark can be
+  // lost too).
+  auto settled = [&] {
+    const int before = synth->marks();
+    auto mark = [] { Midi_OSX_Module::Output()->Send(zidtest::kArrivalMark); };
+    mark();
+    return pumpUntil([&] { return synth->marks() > before; }, mark, 60000);
+  };
+
+  {
+    App app;
+    MBANK* w = MBANK::instance();
+    w->TimerIntr->stop();
+    w->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(settled());
+    synth->runLate(700, 30);
+
+    // What the editor's slot 001 of each bank may hold: its own program, or
+    // the instrument's program of that bank at some click.
+    std::array<std::vector<std::string>, 7> allowed;
+    for (auto& a : allowed) a.push_back(mine);
+    constexpr int kAtLeast = 24, kAtMost = 400;
+    int filed = 0, clicks = 0, lost = 0;
+    for (int k = 0; k < kAtMost && (clicks < kAtLeast || lost == 0); ++k, ++clicks) {
+      const int salt = 2 + k;
+      synth->refresh(salt);
+      for (int b = 0; b < 7; ++b) allowed[b].push_back(zidtest::Data143(b, 0, salt));
+      const int bank = 1 + k % 6;
+      const int selectsBefore = SendTally::selects, requestsBefore = SendTally::requests;
+      const int selectsHeard = synth->selects(), requestsHeard = synth->requests();
+      QTest::mouseClick(w->BankNo[bank], Qt::LeftButton);
+      ASSERT_TRUE(pumpUntil([] { return ProgramPick::Instance().phase() == ProgramPick::Phase::Over; }, 60000))
+          << "the pick of bank " << bank << " did not end; " << xruns.said();
+      ASSERT_TRUE(settled()) << xruns.said();
+      // Real losses: what the editor sent against what the instrument heard
+      // (a late client can hear a message twice, so this is the least that
+      // was lost).
+      lost += std::max(0, (SendTally::selects - selectsBefore) - (synth->selects() - selectsHeard)) +
+              std::max(0, (SendTally::requests - requestsBefore) - (synth->requests() - requestsHeard));
+      if (Rodo_Banks::Slot(bank, 0)->getDataStr().substr(5, 143) == zidtest::Data143(bank, 0, salt)) ++filed;
+      for (int b = 0; b < 7; ++b) {
+        const std::string held = Rodo_Banks::Slot(b, 0)->getDataStr().substr(5, 143);
+        ASSERT_NE(std::find(allowed[b].begin(), allowed[b].end(), held), allowed[b].end())
+            << static_cast<char>('A' + b) << "-001 holds another bank's program after click " << clicks + 1
+            << " (bank " << static_cast<char>('A' + bank) << "); " << xruns.said();
+      }
+    }
+    synth->runLate(0, 0);
+    std::printf("%d clicks, %d picks filed, %d selects and requests lost by the server, %d late cycles, %s\n", clicks,
+                filed, lost, synth->lateCycles(), xruns.said().c_str());
+    EXPECT_GT(lost, 0) << "the server lost no select and no request in " << clicks << " clicks: nothing was guarded; "
+                       << xruns.said();
+    EXPECT_GT(filed, 0) << "no pick filed its program in " << clicks << " clicks; " << xruns.said();
+    MBANK::release();
+  }
+  Midi_OSX_Module::KillMidi_OSX();
+  Midi_OSX_Module::SetBackendFactory(nullptr);
+  synth.reset();
   std::filesystem::remove(Midi_Module::SettingsPath());
   ResourcePath::setFolder(QString());
 }

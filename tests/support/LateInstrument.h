@@ -1,0 +1,141 @@
+#pragma once
+// An instrument of seven banks as one JACK client whose cycle runs late now and
+// then, as an instrument's client on a busy machine does: over a server in
+// JACK's default asynchronous mode, what reaches its input in or near a late
+// cycle may be lost, and so may what it answers there. It answers a program
+// request from the bank selected last, within the cycle the request came in,
+// and counts the bank selects and requests it heard.
+//
+// Its process callback neither allocates nor locks: the programs live in a
+// table made once, and what the test changes is read through atomics.
+
+#include <jack/jack.h>
+#include <jack/midiport.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <thread>
+
+#include "support/JackInstrument.h"
+#include "support/SevenBankInstrument.h"
+
+namespace zidtest {
+
+class LateInstrument {
+ public:
+  // Ports "Late Synth:midi-in" and "Late Synth:midi-out".
+  LateInstrument() {
+    jack_status_t status{};
+    client_ = jack_client_open("Late Synth", JackNoStartServer, &status);
+    if (client_ == nullptr) return;
+    in_ = jack_port_register(client_, "midi-in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
+    out_ = jack_port_register(client_, "midi-out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
+    refresh(1);
+    jack_set_process_callback(client_, &LateInstrument::process, this);
+    if (in_ == nullptr || out_ == nullptr || jack_activate(client_) != 0) {
+      jack_client_close(client_);
+      client_ = nullptr;
+    }
+  }
+  ~LateInstrument() {
+    if (client_ == nullptr) return;
+    jack_deactivate(client_);
+    jack_client_close(client_);
+  }
+  LateInstrument(const LateInstrument&) = delete;
+  LateInstrument& operator=(const LateInstrument&) = delete;
+
+  bool ok() const { return client_ != nullptr; }
+
+  // From now on its cycle runs lateMs late once every everyMs (0: never).
+  void runLate(int everyMs, int lateMs) {
+    lateMs_.store(lateMs);
+    everyUs_.store(int64_t{everyMs} * 1000);
+    nextUs_.store(nowUs() + int64_t{everyMs} * 1000);
+  }
+
+  // Every slot now holds program salt's (see Data143). Only while nothing is
+  // asked: the table is read by the process thread.
+  void refresh(int salt) {
+    busy_.store(true);
+    for (int b = 0; b < 7; ++b)
+      for (int n = 0; n < 128; ++n) {
+        const std::string d = Data143(b, n, salt);
+        std::copy(d.begin(), d.end(), mem_[b][n].begin());
+      }
+    busy_.store(false);
+  }
+  // Program n of bank b as it answers it.
+  std::string program(int b, int n) const { return std::string(mem_[b][n].begin(), mem_[b][n].end()); }
+
+  // Bank selects and program requests heard so far.
+  int selects() const { return selects_.load(); }
+  int requests() const { return requests_.load(); }
+  // Cycles it ran late.
+  int lateCycles() const { return late_.load(); }
+  // Arrival marks heard so far (see kArrivalMark).
+  int marks() const { return marks_.load(); }
+
+ private:
+  static int64_t nowUs() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  }
+
+  // On JACK's process thread.
+  static int process(jack_nframes_t frames, void* self) {
+    auto* s = static_cast<LateInstrument*>(self);
+    if (const int64_t every = s->everyUs_.load(); every > 0 && nowUs() >= s->nextUs_.load()) {
+      s->nextUs_.store(nowUs() + every);
+      ++s->late_;
+      std::this_thread::sleep_for(std::chrono::milliseconds(s->lateMs_.load()));
+    }
+    void* in = jack_port_get_buffer(s->in_, frames);
+    void* out = jack_port_get_buffer(s->out_, frames);
+    jack_midi_clear_buffer(out);
+    const uint32_t events = jack_midi_get_event_count(in);
+    for (uint32_t i = 0; i < events; ++i) {
+      jack_midi_event_t e;
+      if (jack_midi_event_get(&e, in, i) != 0) continue;
+      if (e.size == kArrivalMark.size() && std::equal(kArrivalMark.begin(), kArrivalMark.end(), e.buffer,
+                                                      [](char c, jack_midi_data_t d) { return static_cast<jack_midi_data_t>(c) == d; }))
+        ++s->marks_;
+      if (e.size == 3 && (e.buffer[0] & 0xF0) == 0xB0 && e.buffer[1] == 0x20) {
+        s->bank_ = e.buffer[2];
+        ++s->selects_;
+      }
+      if (e.size == 7 && e.buffer[0] == 0xF0 && e.buffer[4] == 0x06) {
+        ++s->requests_;
+        const int b = s->bank_, n = e.buffer[5];
+        if (b > 6 || n > 127 || s->busy_.load()) continue;
+        // The bank program message: F0 04 01 dev 03 slot, 143 data bytes, four zeros, F7.
+        std::array<jack_midi_data_t, 154> a{};
+        a[0] = 0xF0;
+        a[1] = 0x04;
+        a[2] = 0x01;
+        a[3] = e.buffer[3];
+        a[4] = 0x03;
+        a[5] = static_cast<jack_midi_data_t>(n);
+        for (size_t k = 0; k < 143; ++k) a[6 + k] = static_cast<jack_midi_data_t>(s->mem_[b][n][k]);
+        a[153] = 0xF7;
+        jack_midi_event_write(out, e.time, a.data(), a.size());
+      }
+    }
+    return 0;
+  }
+
+  jack_client_t* client_ = nullptr;
+  jack_port_t* in_ = nullptr;
+  jack_port_t* out_ = nullptr;
+  std::array<std::array<std::array<char, 143>, 128>, 7> mem_{};
+  std::atomic<bool> busy_{false};
+  int bank_ = 0;
+  std::atomic<int> selects_{0}, requests_{0}, late_{0}, lateMs_{0}, marks_{0};
+  std::atomic<int64_t> everyUs_{0}, nextUs_{0};
+};
+
+}  // namespace zidtest
