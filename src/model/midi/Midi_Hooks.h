@@ -56,8 +56,10 @@ struct Midi_Hooks_Set {
   // taken); false leaves the answer alone: not stored, nothing moves. Empty:
   // every answer is taken.
   std::function<bool(int64_t slot)> recTakeAnswer;
-  // Makes bank current and selects it on the instrument. Empty: the MIDI layer
-  // does it itself (RODO_Midi_Module::SelectBank).
+  // Makes bank current, selects it on the instrument and asks for its first
+  // program (the receive window: once the MIDI server has vouched for the
+  // select). Empty: the MIDI layer does it itself at once
+  // (RODO_Midi_Module::SelectBank, then the request).
   std::function<void(int64_t bank)> recChangeCurBank;
   std::function<void()> recClose;
 

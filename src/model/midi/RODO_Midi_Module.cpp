@@ -55,6 +55,18 @@ void loadPanel(const std::string& msg, ParamOrigin origin) {
 
 void receiveInto(const std::string& msg, int64_t bank);
 
+// The receive goes on to bank: it becomes current, is selected on the
+// instrument, and its first program is asked for (by the receive window once
+// the select is vouched for).
+void changeCurBank(int64_t bank) {
+  if (MidiHooks.recChangeCurBank) {
+    MidiHooks.recChangeCurBank(bank);
+    return;
+  }
+  SelectBank(bank);
+  Midi_Duvedid_Module::Dump_Reqest(6, 0);
+}
+
 // An answer that the ledger matched to an earlier request than the one the
 // receive or the pick under way awaits: the instrument is still answering the
 // requests ahead of it, so its grace does not count; and when the awaited
@@ -72,7 +84,10 @@ void answeredAhead(int64_t slot, bool awaitedBehind) {
     ProgramPick::Instance().AskAgain();
     return;
   }
-  if (again.bank >= 0) SelectBank(again.bank);
+  if (again.bank >= 0) {
+    changeCurBank(again.bank);  // its program 0, after its select
+    return;
+  }
   Midi_Duvedid_Module::Dump_Reqest(6, again.program);
 }
 
@@ -111,13 +126,6 @@ void fileIncoming(const std::string& msg) {
       return;
   }
   answeredAhead(slot, m.awaitedBehind);
-}
-
-void changeCurBank(int64_t bank) {
-  if (MidiHooks.recChangeCurBank)
-    MidiHooks.recChangeCurBank(bank);
-  else
-    SelectBank(bank);
 }
 
 }  // namespace
@@ -263,7 +271,6 @@ void receiveInto(const std::string& msg, int64_t bank) {
   if (bank < 6) {
     status("User Preset Bank Received");
     changeCurBank(bank + 1);
-    Midi_Duvedid_Module::Dump_Reqest(6, 0);
     return;
   }
   Rodo_Functions_Module::SaveX = true;

@@ -8,6 +8,7 @@
 #include "model/core/Speech_Module.h"
 #include "model/core/UserDialogs.h"
 #include "model/files/Files_Hooks.h"
+#include "model/midi/Midi_Duvedid_Module.h"
 #include "model/midi/Midi_Hooks.h"
 #include "model/midi/Midi_Module.h"
 #include "model/midi/RODO_Midi_Module.h"
@@ -104,10 +105,12 @@ void installTransferWindows() {
     return w == nullptr || w->TakeAnswer(slot);
   };
   m.recChangeCurBank = [](int64_t bank) {
-    if (M_REC* w = M_REC::current())
+    if (M_REC* w = M_REC::current()) {
       w->ChangeCurBank(bank);
-    else
+    } else {
       RODO_Midi_Module::SelectBank(bank);
+      Midi_Duvedid_Module::Dump_Reqest(6, 0);
+    }
   };
   m.recClose = [] {
     if (M_REC* w = M_REC::current()) w->Finish();

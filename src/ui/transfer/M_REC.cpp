@@ -17,6 +17,7 @@
 #include "model/midi/Rodo_Functions_Module.h"
 #include "model/transfer/Transfer_Rules.h"
 #include "ui/controls/ControlFonts.h"
+#include "ui/core/OutputPort.h"
 #include "ui/transfer/TransferSupport.h"
 
 namespace TR = Transfer_Rules;
@@ -51,6 +52,10 @@ M_REC::M_REC()
   Watchdog->setTimerType(Qt::PreciseTimer);
 
   connect(Watchdog, &QTimer::timeout, this, [this] { TimedOut(); });
+
+  SelectTimer = new QTimer(this);
+  SelectTimer->setInterval(10);
+  connect(SelectTimer, &QTimer::timeout, this, [this] { SelectTimer_Action(); });
 }
 
 M_REC::~M_REC() {
@@ -85,10 +90,11 @@ void M_REC::StartCom_Action() {
   complete_ = false;
   rules_.Begin(ModelClock::NowMs());
   const int64_t bank = TR::ReceiveStartBank(A_____A.Receive_TYPE, Rodo_Banks::Cur_PBN());
-  if (bank >= 0)
+  if (bank >= 0) {
     ChangeCurBank(bank);
-  else
-    rules_.Await(0);
+    return;
+  }
+  rules_.Await(0);
   Midi_Duvedid_Module::Dump_Reqest(6, 0);
   if (stoppedBySendFailure()) return;
   armWatchdog();
@@ -110,11 +116,62 @@ void M_REC::Fire_Req(int64_t req, int64_t hh, int64_t /*ll*/) {
 }
 
 void M_REC::ChangeCurBank(int64_t bank) {
-  RODO_Midi_Module::SelectBank(bank);
-  // Each bank of a receive of all banks begins at its program 0, requested at
-  // once after the bank select.
+  // Each bank of a receive of all banks begins at its program 0, requested
+  // after the bank select as soon as the server has vouched for it.
   rules_.AwaitBank(bank);
   if (receiving_) armWatchdog();
+  askAfterSelect(bank, 0);
+}
+
+void M_REC::askAfterSelect(int64_t bank, int64_t program) {
+  const OutputPort::Port port;
+  selectFrom_ = port.Handed();
+  RODO_Midi_Module::SelectBank(bank);
+  selectBank_ = bank;
+  askProgram_ = program;
+  selectLeaving_ = true;
+  if (stoppedBySendFailure()) return;
+  // Where the output tells nothing of the server's cycles the select is
+  // vouched for as soon as it has left: the request follows at once.
+  SelectTimer_Action();
+  if (askProgram_ >= 0) SelectTimer->start();
+}
+
+void M_REC::SelectTimer_Action() {
+  if (!receiving_ || askProgram_ < 0) {
+    askProgram_ = -1;
+    SelectTimer->stop();
+    return;
+  }
+  const OutputPort::Port port;
+  const int64_t now = ModelClock::NowMs();
+  if (selectLeaving_) {
+    if (port.Waiting() > 0) return;
+    selectLeaving_ = false;
+    select_.Left(selectBank_, selectFrom_, port.Handed(), now);
+  }
+  switch (select_.Check(now, port)) {
+    case SelectWatch::Verdict::Wait:
+      return;
+    case SelectWatch::Verdict::SendAgain:
+      selectFrom_ = port.Handed();
+      RODO_Midi_Module::SelectBank(selectBank_);
+      selectLeaving_ = true;
+      stoppedBySendFailure();
+      return;
+    case SelectWatch::Verdict::GiveUp:
+      stopWith(QString::fromStdString(TR::ReceiveTimeoutStatus(Rodo_Banks::Cur_PBN(), rules_.awaited() + 1)));
+      return;
+    case SelectWatch::Verdict::Vouched:
+      break;
+  }
+  SelectTimer->stop();
+  const int64_t program = askProgram_;
+  askProgram_ = -1;
+  Midi_Duvedid_Module::Dump_Reqest(6, program);
+  if (stoppedBySendFailure()) return;
+  // Its grace runs from now.
+  armWatchdog();
 }
 
 void M_REC::SetStatus(const QString& text) {
@@ -143,6 +200,11 @@ void M_REC::armWatchdog() {
 
 void M_REC::TimedOut() {
   if (!receiving_ || !A_____A.Receive_ON) return;
+  // The request has not left yet: it waits for its select.
+  if (askProgram_ >= 0) {
+    Watchdog->start(TR::kReceiveAnswerGraceMs);
+    return;
+  }
   // The request or its answer was lost: the same request again, at once, with
   // the bank select where the request needs one.
   ReceiveRules::Request again;
@@ -153,11 +215,14 @@ void M_REC::TimedOut() {
       return;
     case ReceiveRules::Grace::Again:
       Timer1->stop();
-      if (again.bank >= 0) RODO_Midi_Module::SelectBank(again.bank);
-      Midi_Duvedid_Module::Dump_Reqest(6, again.program);
-      if (stoppedBySendFailure()) return;
-      // It went out at once: the grace alone.
+      // It goes out at once (after its select, once that is vouched for): the grace alone.
       Watchdog->start(TR::kReceiveAnswerGraceMs);
+      if (again.bank >= 0) {
+        askAfterSelect(again.bank, again.program);
+        return;
+      }
+      Midi_Duvedid_Module::Dump_Reqest(6, again.program);
+      stoppedBySendFailure();
       return;
     case ReceiveRules::Grace::GiveUp:
       break;
@@ -175,6 +240,8 @@ bool M_REC::stoppedBySendFailure() {
 void M_REC::stopWith(const QString& text) {
   Timer1->stop();
   Watchdog->stop();
+  SelectTimer->stop();
+  askProgram_ = -1;
   rules_.Stop(ModelClock::NowMs());
   A_____A.Receive_ON = false;
   receiving_ = false;
@@ -188,6 +255,8 @@ void M_REC::stopWith(const QString& text) {
 void M_REC::End_Window(int /*r*/) {
   Timer1->stop();
   Watchdog->stop();
+  SelectTimer->stop();
+  askProgram_ = -1;
   rules_.Stop(ModelClock::NowMs());
   A_____A.Receive_ON = false;
   A_____A.Receive_TYPE = 0;

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "model/transfer/ReceiveRules.h"
+#include "model/transfer/SelectWatch.h"
 #include "ui/transfer/TransferProgress.h"
 
 class M_REC : public TransferProgress {
@@ -27,6 +28,8 @@ class M_REC : public TransferProgress {
 
   // Called by the receiver.
   void Fire_Req(int64_t req, int64_t hh, int64_t ll);
+  // Makes bank current, selects it on the instrument and asks for its first
+  // program once the MIDI server has vouched for the select.
   void ChangeCurBank(int64_t bank);
   void SetStatus(const QString& text);
   void SetProgress(int64_t value);
@@ -37,6 +40,8 @@ class M_REC : public TransferProgress {
   int64_t FireReq = 0, FireHH = 0;
 
   QTimer* Watchdog = nullptr;
+  // Ticks while a request waits for its bank select to be vouched for.
+  QTimer* SelectTimer = nullptr;
 
   ~M_REC() override;
 
@@ -52,6 +57,12 @@ class M_REC : public TransferProgress {
  private:
   M_REC();
   void TimedOut();
+  // The bank select of bank, then the request for program once the server
+  // has vouched for the select (SelectWatch): the instrument answers from the
+  // bank it was selected last, so a request after a lost select would be
+  // answered from the bank before and its answer filed as this bank's.
+  void askAfterSelect(int64_t bank, int64_t program);
+  void SelectTimer_Action();
   // The watchdog waits the pause and the grace for the awaited answer.
   void armWatchdog();
   // Stops the receive with text in the status (no answer, a failed send).
@@ -64,4 +75,11 @@ class M_REC : public TransferProgress {
   // What is awaited, retries left, and what is still owed once the receive
   // has ended (the rules outlive the window).
   ReceiveRules& rules_ = ReceiveRules::BankReceive();
+  // The request waiting for its select: its program (-1: none), the bank,
+  // and the select's messages.
+  int64_t askProgram_ = -1;
+  int64_t selectBank_ = -1;
+  uint64_t selectFrom_ = 0;
+  bool selectLeaving_ = false;
+  SelectWatch select_;
 };

@@ -388,6 +388,40 @@ TEST_F(TransferWindowsTest, ReceiveAllBanksFromBankDEndsOnBankD) {
   EXPECT_EQ(A_____A.Receive_TYPE, 0);
 }
 
+// The instrument answers from the bank it was selected last: a receive whose
+// bank select is lost on its way asks for nothing until the server has
+// vouched for a select of its bank, so the bank gets its own programs, not
+// those of the bank the instrument was on. The server tells of the loss at
+// once, or only later.
+TEST_F(TransferWindowsTest, AReceiveAsksNothingBeforeTheServerVouchedForItsBankSelect) {
+  for (const bool toldLater : {false, true}) {
+    SCOPED_TRACE(toldLater ? "told later" : "told at once");
+    synth.log.clear();
+    synth.bank = 1;  // the instrument plays bank B
+    Rodo_Banks::SetCurrentBank(2);
+    QPointer<M_REC> w = openReceive(1);
+    w->HScroll1->setValue(0);
+    port->dropMessage(port->sends() + 1, toldLater ? FakeMidiBackend::kNeverTold : 0);  // controller 32 of C's select
+    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    if (toldLater) {
+      // Nothing is asked while the server has not said what became of the select.
+      synth.runUntil([] { return false; }, 300);
+      EXPECT_TRUE(std::none_of(synth.log.begin(), synth.log.end(), IsRequest));
+      port->tellDropouts();
+    }
+    ASSERT_TRUE(synth.runUntil([&] { return M_REC::current() == nullptr; }, 60000));
+    EXPECT_TRUE(bankIsInstruments(2));
+    EXPECT_TRUE(bankIsMine(1));
+    // The select went out again: the second reached the instrument before any request.
+    ASSERT_FALSE(synth.log.empty());
+    EXPECT_EQ(synth.log[0], std::string("\xB0\x00\x00", 3));
+    EXPECT_EQ(synth.log[1], std::string("\xB0\x00\x00", 3));
+    EXPECT_EQ(synth.log[2], std::string("\xB0\x20\x02", 3));
+    EXPECT_TRUE(IsRequest(synth.log[3]));
+    EXPECT_EQ(port->lost().size(), toldLater ? 2u : 1u);
+  }
+}
+
 TEST_F(TransferWindowsTest, ReceiveThatGetsNoAnswerStopsAndKeepsWhatCame) {
   Rodo_Banks::SetCurrentBank(3);
   QPointer<M_REC> w = openReceive(7);
