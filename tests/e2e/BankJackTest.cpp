@@ -40,6 +40,7 @@
 #include "support/ForwardingBackend.h"
 #include "support/LateInstrument.h"
 #include "support/BankListClicks.h"
+#include "support/BankWindowState.h"
 #include "support/JackInstrument.h"
 #include "support/MidiState.h"
 #include "support/ScriptedDialogs.h"
@@ -165,14 +166,7 @@ class BankJackAsynchronous : public zidtest::JackTest {
 // the server has really lost a select or a request (counted at both ends),
 // so that the test always guards what it says.
 TEST_F(BankJackAsynchronous, PicksOverAServerThatLosesMessagesFileTheRightProgramOrNone) {
-  ResourcePath::setFolder(QStringLiteral(ZID_RESOURCES_DIR));
-  A_____A.NL = "\r";
-  Rodo_Lib_Module::reset();
-  Rodo_Bank_Module::reset();
-  Files_Hooks::reset();
-  BankWindowHooks.reset();
-  ModelBridge::installForwarders();
-  AppBase::ScreenWidth = [](int) { return 1920; };
+  zidtest::resetForBankWindow();
   zidtest::ScriptedDialogs dialogs;
   for (int b = 0; b < 7; ++b)
     for (int s = 0; s < 128; ++s) {

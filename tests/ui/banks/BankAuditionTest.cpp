@@ -5,14 +5,12 @@
 #include "BankOpsSupport.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMimeData>
 #include <QToolButton>
 
 #include "model/banks/Rodo_Banks.h"
-#include "model/core/ModelClock.h"
 #include "model/core/Module_New_Module.h"
 #include "model/midi/ColClass.h"
 #include "model/midi/Rodo_Edit_Module.h"
@@ -20,6 +18,7 @@
 #include "model/transfer/Transfer_Rules.h"
 #include "port/MidiBackend.h"
 #include "support/DragDrop.h"
+#include "support/SkewedClock.h"
 #include "support/TestPrograms.h"
 #include "ui/app/WindowHooks.h"
 #include "ui/banks/CatLabel.h"
@@ -79,14 +78,8 @@ TEST_F(BankOps, PickingBankRowsSelectsThenRequestsTheLastPicked) {
 // lost goes out again before the request does.
 TEST_F(BankOps, APickWhoseAnswerIsLostAsksOnceMoreThenSaysSo) {
   // The model's clock, moved on by a grace where the test waits one out.
-  QElapsedTimer steady;
-  steady.start();
-  int64_t skew = 0;
-  ModelClock::Set([&] { return steady.elapsed() + skew; });
-  struct SteadyAgain {
-    ~SteadyAgain() { ModelClock::Set(nullptr); }
-  } steadyAgain;
-  auto passGrace = [&] { skew += Transfer_Rules::kReceiveAnswerGraceMs; };
+  zidtest::SkewedClock clock;
+  auto passGrace = [&] { clock.skew += Transfer_Rules::kReceiveAnswerGraceMs; };
   // What arrived: "sA" a bank select, "p4" a program change, "r4" a request.
   auto log = [&] {
     std::string out;

@@ -43,6 +43,7 @@
 #include "support/FakePort.h"
 #include "support/Pump.h"
 #include "support/Screens.h"
+#include "support/SkewedClock.h"
 #include "support/MidiState.h"
 #include "support/TestPrograms.h"
 #include "ui/app/WindowHooks.h"
@@ -559,13 +560,8 @@ TEST_F(TransferWindowsTest, ReceiveGetsOverLostAndLateAnswersAsIfNothingWasLost)
        AfterStop::PickA001},
   };
   // The model's clock, which the test moves on when late answers come.
-  QElapsedTimer steady;
-  steady.start();
-  int64_t skew = 0;
-  ModelClock::Set([&] { return steady.elapsed() + skew; });
-  struct SteadyAgain {
-    ~SteadyAgain() { ModelClock::Set(nullptr); }
-  } steadyAgain;
+  zidtest::SkewedClock clock;
+  int64_t& skew = clock.skew;
   std::vector<int> lossless;
   for (int b = 0; b < 7; ++b)
     for (int n = 1; n <= 128; ++n) lossless.push_back(n);
