@@ -751,8 +751,8 @@ TEST_F(Startup, TheEditorEndedByASignalSavesEveryFileAndLeavesNoTemporaryFile) {
 // taken away with the object.
 class SmallDisk {
  public:
-  explicit SmallDisk(const std::string& options) : dir(zidtest::makeTempDir("small-disk")) {
-    mounted_ = ::mount("zid-small-disk", dir.c_str(), "tmpfs", 0, options.c_str()) == 0;
+  explicit SmallDisk(const std::string& options, unsigned long flags = 0) : dir(zidtest::makeTempDir("small-disk")) {
+    mounted_ = ::mount("zid-small-disk", dir.c_str(), "tmpfs", flags, options.c_str()) == 0;
     if (!mounted_) why_ = std::strerror(errno);
   }
   ~SmallDisk() {
@@ -846,6 +846,57 @@ TEST_F(Startup, OnAFullDiskASecondEditorIsRefusedAndTheStartSaysNothingCanBeSave
     EXPECT_EQ(fs::file_size(prefs + "/Quentara/rodozid.dat"), 155008u);
     EXPECT_EQ(temporaryFiles(prefs), std::vector<std::string>{});
   }
+}
+
+TEST_F(Startup, OnAReadOnlyFolderWithoutRuntimeFolderASecondEditorIsRefused) {
+  // A read-only preferences folder without "Quentara", and no runtime folder
+  // named: the editor can make nothing of its own there, and keeps its lock in
+  // the temporary folder.
+  SmallDisk disk("size=256k,mode=0755", MS_RDONLY);
+  if (!disk.mounted()) GTEST_SKIP() << "no read-only file system can be mounted here: " << disk.why();
+  struct stat own {};
+  if (::stat(("/run/user/" + std::to_string(geteuid())).c_str(), &own) == 0 && own.st_uid == geteuid())
+    GTEST_SKIP() << "this user has a runtime folder of the system's";
+  prefs = disk.dir;
+  setenv("XDG_CONFIG_HOME", prefs.c_str(), 1);
+  unsetenv("XDG_RUNTIME_DIR");
+  const std::string temporary = zidtest::makeTempDir("tmp");
+  const char* const tmp = std::getenv("TMPDIR");
+  const std::optional<std::string> keptTmp = tmp ? std::optional<std::string>(tmp) : std::nullopt;
+  setenv("TMPDIR", temporary.c_str(), 1);
+  struct PutBack {
+    std::optional<std::string> kept;
+    ~PutBack() {
+      if (kept)
+        setenv("TMPDIR", kept->c_str(), 1);
+      else
+        unsetenv("TMPDIR");
+    }
+  } putBack{keptTmp};
+
+  Editor first(prefs);
+  std::string firstSaid;
+  ASSERT_TRUE(zidtest::pumpUntil(
+      [&] {
+        firstSaid += first.errors();
+        return firstSaid.find("cannot be written") != std::string::npos || !first.running();
+      },
+      60000))
+      << firstSaid;
+  ASSERT_TRUE(first.running()) << firstSaid;
+  EXPECT_EQ(firstSaid.find("starting without it"), std::string::npos) << firstSaid;
+  const std::string lock = EditorLock::RuntimeLockPath();
+  EXPECT_EQ(lock.rfind(temporary + "/zidedav-editor-", 0), 0u) << lock;
+  EXPECT_FALSE(HeldLock(lock).take()) << "a second editor could run beside the first";
+
+  Editor second(prefs);
+  ASSERT_TRUE(second.ends()) << "the second editor keeps running";
+  EXPECT_EQ(second.process.exitCode(), 1);
+  const std::string secondSaid = second.errors();
+  EXPECT_NE(secondSaid.find("Zidedav Editor is already running."), std::string::npos) << secondSaid;
+  EXPECT_NE(secondSaid.find("in use by process " + std::to_string(first.pid())), std::string::npos) << secondSaid;
+  EXPECT_TRUE(first.running());
+  EXPECT_TRUE(fs::is_empty(prefs));
 }
 
 TEST_F(Startup, WithQuentaraOnADiskOfItsOwnTheStartNamesTheFullDiskAndWhatIsLostThere) {
