@@ -899,6 +899,44 @@ TEST_F(Startup, OnAReadOnlyFolderWithoutRuntimeFolderASecondEditorIsRefused) {
   EXPECT_TRUE(fs::is_empty(prefs));
 }
 
+TEST_F(Startup, WhereQuentaraCouldNotBeMadeTheQuitSaysSoForTheBanks) {
+  const struct {
+    const char* name;
+    bool readOnly;       // the preferences folder on a read-only disk, else a file where "Quentara" goes
+    const char* reason;  // what the quit says after "could not be made: "
+  } cases[] = {
+      {"a file where \"Quentara\" goes", false, "a file of that name is in the way"},
+      {"a read-only preferences folder", true, "Read-only file system"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::optional<SmallDisk> disk;
+    if (c.readOnly) {
+      disk.emplace("size=256k,mode=0755", MS_RDONLY);
+      // The last case: the ones before it have run.
+      if (!disk->mounted()) GTEST_SKIP() << "no read-only file system can be mounted here: " << disk->why();
+      prefs = disk->dir;
+    } else {
+      prefs = zidtest::makeTempDir("in-the-way");
+      std::ofstream(prefs + "/Quentara") << "x";
+    }
+    setenv("XDG_CONFIG_HOME", prefs.c_str(), 1);
+    resetState();
+    std::string failures;
+    {
+      EditorRun run;
+      EXPECT_FALSE(run.quit({kYes, kQuitAnyway}));
+      ASSERT_EQ(run.dialogs.asked.size(), 2u);
+      failures = run.dialogs.asked[1];
+    }
+    EXPECT_NE(failures.find("\nrodozid.dat: the banks' folder \"" + prefs + "/Quentara/\" could not be made: " +
+                            c.reason + "\n"),
+              std::string::npos)
+        << failures;
+    EXPECT_EQ(failures.find("there is no preferences folder"), std::string::npos) << failures;
+  }
+}
+
 TEST_F(Startup, WithQuentaraOnADiskOfItsOwnTheStartNamesTheFullDiskAndWhatIsLostThere) {
   const struct {
     const char* name;
@@ -941,7 +979,7 @@ TEST_F(Startup, WithQuentaraOnADiskOfItsOwnTheStartNamesTheFullDiskAndWhatIsLost
                  "/\" is full: nothing can be saved there. Make room on it before you quit, or the changes to the "
                  "settings, the MIDI settings and the librarian will be lost.";
     if (c.quentaraFull)
-      expected += (expected.empty() ? "" : "\n") + std::string("The disk of the preferences folder \"") + prefs +
+      expected += (expected.empty() ? "" : "\n") + std::string("The disk of the banks' folder \"") + prefs +
                   "/Quentara/\" is full: nothing can be saved there. Make room on it before you quit, or the changes "
                   "to the banks will be lost.";
     EXPECT_NE(said.find(expected), std::string::npos) << said;
