@@ -63,13 +63,9 @@ class JackMidiOutput {
   // port's buffer with the cycle's first frame, and places the server's
   // dropouts in its cycles: a dropout first seen at the start of cycle F (its
   // notice reaches the client a little after the period it spoilt), or a gap
-  // in the frame times between two cycles of this client. A busy server's
-  // dropout spoils what was written up to kReachBefore cycles before the cycle
-  // it is first seen in, and, when a client stays stalled, up to kReachAfter
-  // cycles after it: those cycles are in doubt. A cycle is heard once the
-  // process thread has run kReachBefore cycles past it.
-  static constexpr int kReachBefore = 3;
-  static constexpr int kReachAfter = 3;
+  // in the frame times between two cycles of this client, each with the reach
+  // WireStamps gives it (DropoutReach, GapReach): those cycles are in doubt. A
+  // cycle is heard once no later finding can reach it (HeardBound).
   WireStamps& wire();
 
   // Called on JACK's notification thread whenever a port or a client of the

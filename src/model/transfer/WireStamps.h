@@ -54,7 +54,38 @@ class WireStamps {
   // doubt.
   void Forgot(int64_t frame);
 
-  // The fate of message n.
+  // Where the port layer places what it finds, in the server's frames. A
+  // busy server's dropout spoils what was written up to kReachBefore cycles
+  // before the cycle in which its notice is first seen and, when a client
+  // stays stalled, up to kReachAfter cycles after it. A gap in the frame
+  // times between two cycles of a client (cycles the server skipped) reaches
+  // as far either side of the skipped frames. A cycle is heard only once no
+  // later finding can reach it: the next cycle's gap reaches furthest back,
+  // kReachBefore cycles before the last cycle run.
+  static constexpr int kReachBefore = 3;
+  static constexpr int kReachAfter = 3;
+  struct Reach {
+    int64_t from, to;
+  };
+  // A dropout first seen at the start of the cycle at frame at, period frames long.
+  static Reach DropoutReach(int64_t at, int64_t period) {
+    return {at - kReachBefore * period, at + kReachAfter * period};
+  }
+  // Frames skipped between a client's cycle at prevAt and its next at at.
+  static Reach GapReach(int64_t prevAt, int64_t at, int64_t period) {
+    return {prevAt - kReachBefore * period, at + kReachAfter * period};
+  }
+  // The bound to tell HeardUntil once the cycle at lastAt, period frames long,
+  // has run: every cycle before it lies out of reach of what any later cycle
+  // finds (DropoutReach and GapReach at the next cycle or later).
+  static int64_t HeardBound(int64_t lastAt, int64_t period) { return lastAt - kReachBefore * period; }
+
+  // The fate of message n. Arrived is final as far as the port layer keeps
+  // HeardUntil's word (it does, by HeardBound): no dropout it tells later can
+  // reach a heard cycle. The account does not refuse one that does all the
+  // same, nor what it forgot: a message that may have been lost is called so
+  // whenever that is learnt, since a transfer still under way writes it again,
+  // and one that has ended can only be wrong the other way by hiding it.
   Fate FateOf(uint64_t n) const;
   // The fate of messages from + 1 to to: MayBeLost when one of them may be
   // lost, else Waiting while one of them waits, else Arrived (also when there
