@@ -51,11 +51,6 @@ class JackMidiOutput {
   // True when every queued message has been written into a cycle.
   bool drained() const;
 
-  // The server's xruns since the client opened: periods it dropped, in which
-  // what this port was writing may have been lost. Read from any thread; it
-  // never calls into the client, so it holds after the server has gone.
-  uint64_t dropouts() const { return dropouts_.load(std::memory_order_relaxed); }
-
   // The server's account of the messages sent here (see WireStamps), brought
   // up to date with what the process thread has reported. GUI thread only.
   //
@@ -102,7 +97,7 @@ class JackMidiOutput {
   std::function<void()> portsChanged_;
   std::function<void()> serverLost_;
   std::atomic<bool> lost_{false};
-  std::atomic<uint64_t> dropouts_{0};
+  std::atomic<uint64_t> dropouts_{0};  // the server's xruns, counted by its xrun callback
   // The process thread's side of the account.
   void* recordStore_ = nullptr;   // a jack_ringbuffer_t of CycleRecords
   uint64_t started_ = 0;          // messages begun so far

@@ -96,9 +96,6 @@ class WireStamps {
   // far can have touched: a message written from now on is clear of them.
   bool Calm() const { return heard_ > lastDoubt_; }
 
-  // Dropouts told so far.
-  uint64_t dropouts() const { return dropoutsTold_; }
-
  private:
   struct Stamp {
     int64_t first = -1;  // the first cycle it was written in; -1: not written yet
@@ -117,5 +114,4 @@ class WireStamps {
   int64_t doubtUntil_ = -1;    // cycles up to this frame are in doubt (forgotten dropouts or records)
   int64_t heard_ = 0;          // cycles before this frame have been heard
   int64_t lastDoubt_ = -1;     // the last frame any dropout or cut reached
-  uint64_t dropoutsTold_ = 0;
 };

@@ -139,7 +139,6 @@ TEST(WireStamps, WhatWasForgottenIsInDoubt) {
   // Dropouts beyond the most remembered: the cycles the forgotten ones
   // reached are in doubt, the later ones only where a dropout was told.
   for (size_t d = 0; d <= WireStamps::kMaxDropouts; ++d) w.Dropout(static_cast<int64_t>(d) * kCycle, static_cast<int64_t>(d) * kCycle);
-  EXPECT_EQ(w.dropouts(), WireStamps::kMaxDropouts + 1);
   EXPECT_EQ(w.FateOf(11), Fate::MayBeLost);  // cycle 11, reached by a remembered one
   EXPECT_EQ(w.FateOf(n), Fate::Arrived);
 }

@@ -62,7 +62,7 @@
 #include "ui/transfer/M_UP.h"
 #include "ui/transfer/OS_Firmware340.h"
 #include "ui/transfer/TransferSupport.h"
-#include "ui/transfer/TransferWindows.h"
+#include "support/TransferWindowsClosed.h"
 
 namespace {
 
@@ -152,7 +152,7 @@ class WindowEndings : public ::testing::Test {
   }
 
   void TearDown() override {
-    TransferWindows::closeAll();
+    zidtest::closeTransferWindows();
     for (const char* tag : {"KBD", "RME"}) OS_FirmwareEdition::CloseWindow(tag);
     if (OS_Firmware340* w = OS_Firmware340::current()) w->close();
     if (SPA* w = SPA::instance()) w->close();

@@ -51,7 +51,7 @@
 #include "ui/transfer/M_TRN.h"
 #include "ui/transfer/M_UP.h"
 #include "ui/transfer/TransferSupport.h"
-#include "ui/transfer/TransferWindows.h"
+#include "support/TransferWindowsClosed.h"
 
 namespace {
 
@@ -230,7 +230,7 @@ class TransferWindowsTest : public ::testing::Test {
       for (int n = 0; n < 128; ++n) Rodo_Banks::Put(b, n, Program(zidtest::seededProgramData(50000 + 1000 * b + n, "Mine " + std::to_string(b) + "-" + std::to_string(n), 1)));
   }
   void TearDown() override {
-    TransferWindows::closeAll();
+    zidtest::closeTransferWindows();
     WindowHooks::UninstallAll();
     zidtest::closeFakePort();
     Files_Hooks::reset();
