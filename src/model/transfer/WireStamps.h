@@ -82,10 +82,11 @@ class WireStamps {
 
   // The fate of message n. Arrived is final as far as the port layer keeps
   // HeardUntil's word (it does, by HeardBound): no dropout it tells later can
-  // reach a heard cycle. The account does not refuse one that does all the
-  // same, nor what it forgot: a message that may have been lost is called so
-  // whenever that is learnt, since a transfer still under way writes it again,
-  // and one that has ended can only be wrong the other way by hiding it.
+  // reach a heard cycle. The account still takes in a later dropout that
+  // reaches one all the same, and the doubt of what it forgot (a stamp or a
+  // dropout beyond the most remembered): a message that may have been lost is
+  // called so whenever that is learnt, because a transfer still under way
+  // then writes it again, where refusing would only hide a possible loss.
   Fate FateOf(uint64_t n) const;
   // The fate of messages from + 1 to to: MayBeLost when one of them may be
   // lost, else Waiting while one of them waits, else Arrived (also when there
