@@ -137,10 +137,11 @@ int openLockFile(const std::string& path) {
 }
 
 // A lock file in the temporary folder, which every user of the machine
-// shares, opened as a file there must be: never through a link, and only a plain file with one name
-// that no one else can write, made by this start or else owned by this user.
-// One made by another user, or a link put in its place, is not taken: the
-// start then has no lock there rather than one that someone else controls.
+// shares, opened as a file there must be: never through a link, and only a
+// plain file with one name that no one else can write, made by this start or
+// else owned by this user. One made by another user, or a link put in its
+// place, is not taken: the start then has no lock there rather than one that
+// someone else controls.
 int openSharedLockFile(const std::string& path) {
   bool made = true;
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
