@@ -47,7 +47,7 @@
 #include "ui/resources/ResourcePath.h"
 #include "ui/transfer/M_REC.h"
 #include "ui/transfer/M_TRN.h"
-#include "ui/transfer/TransferWindows.h"
+#include "support/TransferWindowsClosed.h"
 #include "support/BenchMain.h"
 
 namespace {
@@ -171,7 +171,7 @@ double ReceiveBankC(int v, int64_t lose) {
   bool whole = true;
   for (int n = 0; n < 128; ++n)
     whole = whole && Rodo_Banks::Slot(2, n)->getDataStr().substr(5, 143) == Data143(2, n);
-  TransferWindows::closeAll();
+  zidtest::closeTransferWindows();
   return done && whole ? seconds : -1;
 }
 
@@ -240,7 +240,7 @@ void ReceiveStopsAfterThreeUnansweredRequests(benchmark::State& state) {
     state.counters["at_least_s"] = 3 * grace;
     state.counters["limit_s"] = limit;
     state.counters["within"] = seconds >= 3 * grace && seconds <= limit ? 1 : 0;
-    TransferWindows::closeAll();
+    zidtest::closeTransferWindows();
   }
 }
 BENCHMARK(ReceiveStopsAfterThreeUnansweredRequests)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -277,7 +277,7 @@ void TransmitBankAtCableSpeed(benchmark::State& state) {
     state.counters["within"] = seconds <= limit ? 1 : 0;
     w->close();
   }
-  TransferWindows::closeAll();
+  zidtest::closeTransferWindows();
 }
 BENCHMARK(TransmitBankAtCableSpeed)->Arg(1)->Arg(10)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

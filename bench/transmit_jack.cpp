@@ -78,7 +78,7 @@
 #include "ui/app/WindowHooks.h"
 #include "ui/resources/ResourcePath.h"
 #include "ui/transfer/M_TRN.h"
-#include "ui/transfer/TransferWindows.h"
+#include "support/TransferWindowsClosed.h"
 
 namespace {
 
@@ -121,13 +121,20 @@ struct Handed {
 };
 std::vector<Handed> g_handed;  // GUI thread only (the output queue sends there)
 
+// The server's dropouts as a client of the bench's own hears them (every
+// client is told of each xrun).
+std::unique_ptr<zidtest::XrunCounter> g_xruns;
+uint64_t Xruns() {
+  return g_xruns ? g_xruns->count() : 0;
+}
+
 // The platform's backend, unchanged, noting what the editor hands to it.
 class NotingBackend : public zidtest::ForwardingBackend {
  public:
   using ForwardingBackend::ForwardingBackend;
   bool send(const std::string& b) override {
-    if (IsBankSelect(b)) g_handed.push_back({Handed::Select, b[2], NowNs(), inner().dropouts()});
-    if (IsProgramWrite(b)) g_handed.push_back({Handed::Write, static_cast<unsigned char>(b[5]), NowNs(), inner().dropouts()});
+    if (IsBankSelect(b)) g_handed.push_back({Handed::Select, b[2], NowNs(), Xruns()});
+    if (IsProgramWrite(b)) g_handed.push_back({Handed::Write, static_cast<unsigned char>(b[5]), NowNs(), Xruns()});
     return ForwardingBackend::send(b);
   }
 };
@@ -154,7 +161,7 @@ bool FreshServer(std::string& why) {
 class Rig {
  public:
   ~Rig() {
-    TransferWindows::closeAll();
+    zidtest::closeTransferWindows();
     WindowHooks::UninstallAll();
     Midi_OSX_Module::CloseMidi();
     Midi_OSX_Module::KillMidi_OSX();
@@ -164,6 +171,7 @@ class Rig {
     Files_Hooks::reset();
     staller.reset();
     synth.reset();
+    g_xruns.reset();
     A_____A.reset();
   }
 
@@ -176,6 +184,8 @@ class Rig {
     Files_Hooks::reset();
     synth = zidtest::MakeInstrument<zidtest::SevenBankInstrument>();
     if (!synth->ok()) return fail(why, "the instrument's JACK ports could not be made");
+    g_xruns = std::make_unique<zidtest::XrunCounter>();
+    if (!g_xruns->ok()) return fail(why, "the xrun counter's JACK client could not be opened");
     if (stallsPerSecond > 0) {
       staller = std::make_unique<zidtest::JackStaller>(stallsPerSecond, kStallMs);
       if (!staller->ok()) return fail(why, "the staller's JACK client could not be opened");
@@ -325,7 +335,7 @@ void TransmitOverJack(benchmark::State& state) {
       state.SkipWithError("no transmit window");
       break;
     }
-    const uint64_t dropoutsBefore = Midi_OSX_Module::Dropouts();
+    const uint64_t dropoutsBefore = Xruns();
     const uint64_t handedBefore = Midi_OSX_Module::Wire() ? Midi_OSX_Module::Wire()->handed() : 0;
     const size_t receivedBefore = rig.synth->writes();
     g_handed.clear();
@@ -337,7 +347,7 @@ void TransmitOverJack(benchmark::State& state) {
     const double seconds = (NowNs() - t0) / 1e9;
     if (rig.staller) rig.staller->disarm();
     const std::string text = w ? w->Stat->text().toStdString() : std::string();
-    const uint64_t dropouts = Midi_OSX_Module::Dropouts() - dropoutsBefore;
+    const uint64_t dropouts = Xruns() - dropoutsBefore;
     const uint64_t stalls = rig.staller ? rig.staller->stalls() : 0;
     const uint64_t handed = (Midi_OSX_Module::Wire() ? Midi_OSX_Module::Wire()->handed() : 0) - handedBefore;
     const Passes passes = Analyse(t0, banks);

@@ -98,7 +98,8 @@ class FakeMidiBackend : public MidiBackend {
   void dropoutInEmptyCycle();
   std::atomic<bool> dropAll{false};
   std::atomic<bool> dropSysEx{false};
-  uint64_t dropouts() const override { return dropouts_; }
+  // Dropouts told so far.
+  uint64_t dropouts() const { return dropouts_; }
   WireStamps* wire() override;
   // Sends that succeeded so far, lost ones included.
   size_t sends();

@@ -188,16 +188,22 @@ WireStamps& JackMidiOutput::wire() {
     const int64_t at = unwrap(r.frame);
     const int64_t period = r.frames;
     if (r.first > 0) wire_.Written(r.first, r.last, at);
-    if (r.dropoutSeen) wire_.Dropout(at - kReachBefore * period, at + kReachAfter * period);
+    if (r.dropoutSeen) {
+      const WireStamps::Reach reach = WireStamps::DropoutReach(at, period);
+      wire_.Dropout(reach.from, reach.to);
+    }
     if (r.gap) {
       const int64_t before = at - static_cast<int64_t>(static_cast<uint32_t>(r.frame - r.prevFrame));
-      wire_.Dropout(before - kReachBefore * period, at + kReachAfter * period);
+      const WireStamps::Reach reach = WireStamps::GapReach(before, at, period);
+      wire_.Dropout(reach.from, reach.to);
     }
   }
   if (lastFrames == 0) return wire_;  // no cycle has run yet
   const int64_t lastAt = unwrap(last);
   if (recordsLost_.exchange(false, std::memory_order_relaxed)) wire_.Forgot(lastAt);
-  wire_.HeardUntil(lastAt - kReachBefore * static_cast<int64_t>(lastFrames) + 1);
+  // The next cycle's gap, found after this reading, reaches back from this
+  // last cycle: only what lies before its reach is heard.
+  wire_.HeardUntil(WireStamps::HeardBound(lastAt, static_cast<int64_t>(lastFrames)));
   return wire_;
 }
 

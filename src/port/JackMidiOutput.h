@@ -51,11 +51,6 @@ class JackMidiOutput {
   // True when every queued message has been written into a cycle.
   bool drained() const;
 
-  // The server's xruns since the client opened: periods it dropped, in which
-  // what this port was writing may have been lost. Read from any thread; it
-  // never calls into the client, so it holds after the server has gone.
-  uint64_t dropouts() const { return dropouts_.load(std::memory_order_relaxed); }
-
   // The server's account of the messages sent here (see WireStamps), brought
   // up to date with what the process thread has reported. GUI thread only.
   //
@@ -63,13 +58,9 @@ class JackMidiOutput {
   // port's buffer with the cycle's first frame, and places the server's
   // dropouts in its cycles: a dropout first seen at the start of cycle F (its
   // notice reaches the client a little after the period it spoilt), or a gap
-  // in the frame times between two cycles of this client. A busy server's
-  // dropout spoils what was written up to kReachBefore cycles before the cycle
-  // it is first seen in, and, when a client stays stalled, up to kReachAfter
-  // cycles after it: those cycles are in doubt. A cycle is heard once the
-  // process thread has run kReachBefore cycles past it.
-  static constexpr int kReachBefore = 3;
-  static constexpr int kReachAfter = 3;
+  // in the frame times between two cycles of this client, each with the reach
+  // WireStamps gives it (DropoutReach, GapReach): those cycles are in doubt. A
+  // cycle is heard once no later finding can reach it (HeardBound).
   WireStamps& wire();
 
   // Called on JACK's notification thread whenever a port or a client of the
@@ -106,7 +97,7 @@ class JackMidiOutput {
   std::function<void()> portsChanged_;
   std::function<void()> serverLost_;
   std::atomic<bool> lost_{false};
-  std::atomic<uint64_t> dropouts_{0};
+  std::atomic<uint64_t> dropouts_{0};  // the server's xruns, counted by its xrun callback
   // The process thread's side of the account.
   void* recordStore_ = nullptr;   // a jack_ringbuffer_t of CycleRecords
   uint64_t started_ = 0;          // messages begun so far

@@ -56,11 +56,6 @@ class MidiBackend {
   // True when nothing handed to send() still waits inside the port layer.
   virtual bool outputDrained() { return true; }
 
-  // Periods the MIDI system's server dropped (over JACK, its xruns): what was
-  // leaving the output then may never have arrived, though every send
-  // succeeded. A count that only grows for the life of the connection; 0
-  // where the system tells of none.
-  virtual uint64_t dropouts() const { return 0; }
   // The server's account of what the output wrote (see WireStamps): in which
   // of its cycles each message went, and which cycles its dropouts can have
   // touched, brought up to date. nullptr where the system tells nothing of

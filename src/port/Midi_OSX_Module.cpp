@@ -604,10 +604,6 @@ bool OutputDrained() {
   return (!g_out || g_out->pending() == 0) && (!g_backend || g_backend->outputDrained());
 }
 
-uint64_t Dropouts() {
-  return g_backend ? g_backend->dropouts() : 0;
-}
-
 WireStamps* Wire() {
   return g_backend ? g_backend->wire() : nullptr;
 }

@@ -89,11 +89,9 @@ std::string OutputPort();
 std::string InputPort();
 // True when nothing sent waits in the output queue or inside the platform port.
 bool OutputDrained();
-// The periods the MIDI server dropped while this connection stood (see
-// MidiBackend::dropouts; a new connection counts from 0 again), and the
-// server's account of what the output wrote (see MidiBackend::wire; nullptr
-// where the system tells nothing of its cycles, or without a connection).
-uint64_t Dropouts();
+// The server's account of what the output wrote (see MidiBackend::wire:
+// where its dropouts fell among the messages; nullptr where the system tells
+// nothing of its cycles, or without a connection).
 WireStamps* Wire();
 // Incoming bytes waiting to be handed to the GUI thread, and the incoming
 // events dropped so far because too much was waiting (see MidiInputRelay).

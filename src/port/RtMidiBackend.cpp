@@ -388,10 +388,6 @@ bool RtMidiBackend::outputDrained() {
   return !jackOut_ || jackOut_->drained();
 }
 
-uint64_t RtMidiBackend::dropouts() const {
-  return jackOut_ ? jackOut_->dropouts() : 0;
-}
-
 WireStamps* RtMidiBackend::wire() {
   return jackOut_ && jackOut_->ok() ? &jackOut_->wire() : nullptr;
 }

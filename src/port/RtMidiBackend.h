@@ -48,8 +48,6 @@ class RtMidiBackend : public MidiBackend {
   bool outputConnected() override;
   bool inputConnected(Input which) override;
   bool outputDrained() override;
-  // Over JACK the server's xruns; other systems tell of none.
-  uint64_t dropouts() const override;
   WireStamps* wire() override;
   // Over JACK the server's notices of ports and clients; other systems give none.
   void setPortsChangedHandler(PortsChangedHandler handler) override;

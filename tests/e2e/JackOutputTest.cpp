@@ -97,23 +97,34 @@ class JackOutputAsynchronous : public zidtest::JackTest {
   bool synchronous() const override { return false; }
 };
 
-TEST_F(JackOutput, TheServersDroppedPeriodsAreCounted) {
-  ASSERT_TRUE(zidtest::openEditorPorts());
+// A destination three periods late: the server drops a period, tells every
+// client (the test's own counter too), and the editor's output places the
+// dropout in its cycles, so that what it wrote near it is held in doubt.
+TEST_F(JackOutput, TheServersDroppedPeriodsPutWhatWasWrittenNearThemInDoubt) {
   LateClient late;
   ASSERT_TRUE(late.ok());
+  zidtest::XrunCounter xruns;
+  ASSERT_TRUE(xruns.ok());
+  ASSERT_TRUE(zidtest::openEditorPorts("Sink:none", "Sink:in"));
+  ASSERT_TRUE(zidtest::pumpUntil([] { return !Midi_OSX_Module::OutputPort().empty(); }, 30000));
   WireStamps* wire = Midi_OSX_Module::Wire();
   ASSERT_NE(wire, nullptr);
-  const uint64_t before = Midi_OSX_Module::Dropouts();
-  const uint64_t placedBefore = wire->dropouts();
-  // Three periods late, again until the server has told of it, and the
-  // output's process thread has placed it in its cycles.
+  const uint64_t base = wire->handed();
+  const uint64_t before = xruns.count();
+  uint32_t next = 0;
+  // Messages go on leaving; the destination runs late again until the server
+  // has told of a dropout and the account holds a message written near it in
+  // doubt.
   ASSERT_TRUE(zidtest::pumpUntil(
       [&] {
-        if (Midi_OSX_Module::Dropouts() > before && Midi_OSX_Module::Wire()->dropouts() > placedBefore) return true;
+        if (Midi_OSX_Module::Output()->pending() < 4) Midi_OSX_Module::Output()->Send(LateClient::Numbered(next++));
+        WireStamps* w = Midi_OSX_Module::Wire();
+        if (xruns.count() > before && w->FateOf(base, w->handed()) == WireStamps::Fate::MayBeLost) return true;
         late.runLate(64);
         return false;
       },
-      [] {}, 30000));
+      [] {}, 30000))
+      << xruns.said() << ", " << next << " messages sent";
 }
 
 }  // namespace
@@ -124,50 +135,61 @@ namespace {
 // message the server really lost, wherever in its cycles the dropout fell and
 // however late it was told, and vouches for most of the others: a stream of
 // numbered messages, the destination's cycle late now and then.
+// The only guard of a dropout's reach: it holds only where messages were
+// really lost, so the stream goes on, round after round, until some were (or
+// it fails saying none were).
 TEST_F(JackOutputAsynchronous, EveryMessageTheServerLostIsInDoubt) {
   auto sink = std::make_unique<LateClient>();
   ASSERT_TRUE(sink->ok());
+  zidtest::XrunCounter xruns;
+  ASSERT_TRUE(xruns.ok());
   ASSERT_TRUE(zidtest::openEditorPorts("Sink:none", "Sink:in"));
   ASSERT_TRUE(zidtest::pumpUntil([] { return !Midi_OSX_Module::OutputPort().empty(); }, 30000));
   WireStamps* wire = Midi_OSX_Module::Wire();
   ASSERT_NE(wire, nullptr);
   const uint64_t base = wire->handed();
-  const uint64_t dropoutsBefore = wire->dropouts();
-  constexpr uint32_t kMessages = 3000;  // 18,000 bytes: about 6 s at the cable's pace
+  constexpr uint32_t kRound = 3000;  // 18,000 bytes: about 6 s at the cable's pace
+  constexpr int kMostRounds = 12;    // a run in which nothing is lost for a minute or more is no guard
   uint32_t next = 0;
+  size_t lost = 0, doubted = 0, vouched = 0;
+  int rounds = 0;
   QElapsedTimer since;
   since.start();
-  // Sends on as the queue drains; every 700 ms the destination runs late.
-  ASSERT_TRUE(zidtest::pumpUntil(
-      [&] {
-        while (next < kMessages && Midi_OSX_Module::Output()->pending() < 64)
-          Midi_OSX_Module::Output()->Send(LateClient::Numbered(next++));
-        if (since.elapsed() > 700) {
-          sink->runLate(25 + static_cast<int>(next % 3) * 20);
-          since.restart();
-        }
-        return next == kMessages && Midi_OSX_Module::OutputDrained();
-      },
-      120000));
-  // Everything heard: no fate is still waiting.
-  ASSERT_TRUE(zidtest::pumpUntil(
-      [&] { return Midi_OSX_Module::Wire()->FateOf(base, base + kMessages) != WireStamps::Fate::Waiting; }, 30000));
-  wire = Midi_OSX_Module::Wire();
-  ASSERT_EQ(wire->handed(), base + kMessages);
-  EXPECT_GT(wire->dropouts(), dropoutsBefore);
-  const std::vector<bool> got = sink->received(kMessages);
-  size_t lost = 0, doubted = 0, vouched = 0;
-  for (uint32_t k = 0; k < kMessages; ++k) {
-    const WireStamps::Fate f = wire->FateOf(base + k + 1);
-    if (f == WireStamps::Fate::MayBeLost) ++doubted;
-    if (f == WireStamps::Fate::Arrived) ++vouched;
-    if (got[k]) continue;
-    ++lost;
-    EXPECT_EQ(f, WireStamps::Fate::MayBeLost) << "message " << k << " was lost but not held in doubt";
+  while (lost == 0 && rounds < kMostRounds) {
+    ++rounds;
+    const uint32_t end = next + kRound;
+    // Sends on as the queue drains; every 700 ms the destination runs late.
+    ASSERT_TRUE(zidtest::pumpUntil(
+        [&] {
+          while (next < end && Midi_OSX_Module::Output()->pending() < 64)
+            Midi_OSX_Module::Output()->Send(LateClient::Numbered(next++));
+          if (since.elapsed() > 700) {
+            sink->runLate(25 + static_cast<int>(next % 3) * 20);
+            since.restart();
+          }
+          return next == end && Midi_OSX_Module::OutputDrained();
+        },
+        120000));
+    // Everything heard: no fate is still waiting.
+    ASSERT_TRUE(zidtest::pumpUntil(
+        [&] { return Midi_OSX_Module::Wire()->FateOf(base, base + end) != WireStamps::Fate::Waiting; }, 30000));
+    wire = Midi_OSX_Module::Wire();
+    ASSERT_EQ(wire->handed(), base + end);
+    const std::vector<bool> got = sink->received(end);
+    for (uint32_t k = end - kRound; k < end; ++k) {
+      const WireStamps::Fate f = wire->FateOf(base + k + 1);
+      if (f == WireStamps::Fate::MayBeLost) ++doubted;
+      if (f == WireStamps::Fate::Arrived) ++vouched;
+      if (got[k]) continue;
+      ++lost;
+      EXPECT_EQ(f, WireStamps::Fate::MayBeLost) << "message " << k << " was lost but not held in doubt";
+    }
   }
-  std::printf("[ dropouts ] %llu told; %zu of %u messages lost, %zu held in doubt, %zu vouched for\n",
-              static_cast<unsigned long long>(wire->dropouts() - dropoutsBefore), lost, kMessages, doubted, vouched);
-  EXPECT_GT(vouched, kMessages / 3);
+  std::printf("[ dropouts ] %s; %zu of %u messages lost in %d rounds, %zu held in doubt, %zu vouched for\n",
+              xruns.said().c_str(), lost, next, rounds, doubted, vouched);
+  EXPECT_GT(lost, 0u) << "no message was lost in " << rounds << " rounds of " << kRound << " (" << xruns.said()
+                      << "): nothing guarded the reach of a dropout";
+  EXPECT_GT(vouched, next / 3);
 }
 
 }  // namespace

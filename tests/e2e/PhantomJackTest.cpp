@@ -44,7 +44,7 @@
 #include "ui/menus/PhanBar.h"
 #include "ui/phantom/PhanSnd.h"
 #include "ui/transfer/M_TRN.h"
-#include "ui/transfer/TransferWindows.h"
+#include "support/TransferWindowsClosed.h"
 
 namespace {
 
@@ -67,6 +67,8 @@ TEST_F(PhantomJack, DumpBankToBankCArrivesWhole) {
   zidtest::ScriptedDialogs dialogs;
   auto synth = MakeInstrument();
   ASSERT_TRUE(synth->ok()) << synth->error();
+  XrunCounter xruns;  // the server's dropouts, as the editor hears them
+  ASSERT_TRUE(xruns.ok());
 
   ASSERT_TRUE(openEditorPorts());
   ASSERT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
@@ -88,7 +90,7 @@ TEST_F(PhantomJack, DumpBankToBankCArrivesWhole) {
   QPointer<M_TRN> trn = M_TRN::current();
   ASSERT_NE(trn, nullptr);
   QCoreApplication::processEvents();
-  const uint64_t dropouts = Midi_OSX_Module::Dropouts();
+  const uint64_t dropouts = xruns.count();
   ASSERT_TRUE(zidtest::TransmitUntil(trn, "Bank Sent!", 60000));
   // The last program may still be on its way through the server.
   auto writes = [&] {
@@ -113,7 +115,7 @@ TEST_F(PhantomJack, DumpBankToBankCArrivesWhole) {
   const auto programs = writes();
   // Where the server told of a dropout (a busy machine), the programs near it
   // were written again after the last: each slot's last write counts.
-  if (Midi_OSX_Module::Dropouts() == dropouts) {
+  if (xruns.count() == dropouts) {
     ASSERT_EQ(programs.size(), 10u);
     for (int s = 0; s < 10; ++s) EXPECT_EQ(static_cast<unsigned char>(programs[static_cast<size_t>(s)][5]), s);
   }
@@ -122,7 +124,7 @@ TEST_F(PhantomJack, DumpBankToBankCArrivesWhole) {
   ASSERT_EQ(last.size(), 10u);
   for (int s = 0; s < 10; ++s) EXPECT_EQ(last[s].substr(6, 143), ghost(s).substr(5, 143)) << s;
 
-  TransferWindows::closeAll();
+  zidtest::closeTransferWindows();
   WindowHooks::UninstallAll();
   PhanSnd::release();
   Phantom_Module::reset();

@@ -751,8 +751,8 @@ TEST_F(Startup, TheEditorEndedByASignalSavesEveryFileAndLeavesNoTemporaryFile) {
 // taken away with the object.
 class SmallDisk {
  public:
-  explicit SmallDisk(const std::string& options) : dir(zidtest::makeTempDir("small-disk")) {
-    mounted_ = ::mount("zid-small-disk", dir.c_str(), "tmpfs", 0, options.c_str()) == 0;
+  explicit SmallDisk(const std::string& options, unsigned long flags = 0) : dir(zidtest::makeTempDir("small-disk")) {
+    mounted_ = ::mount("zid-small-disk", dir.c_str(), "tmpfs", flags, options.c_str()) == 0;
     if (!mounted_) why_ = std::strerror(errno);
   }
   ~SmallDisk() {
@@ -848,6 +848,95 @@ TEST_F(Startup, OnAFullDiskASecondEditorIsRefusedAndTheStartSaysNothingCanBeSave
   }
 }
 
+TEST_F(Startup, OnAReadOnlyFolderWithoutRuntimeFolderASecondEditorIsRefused) {
+  // A read-only preferences folder without "Quentara", and no runtime folder
+  // named: the editor can make nothing of its own there, and keeps its lock in
+  // the temporary folder.
+  SmallDisk disk("size=256k,mode=0755", MS_RDONLY);
+  if (!disk.mounted()) GTEST_SKIP() << "no read-only file system can be mounted here: " << disk.why();
+  struct stat own {};
+  if (::stat(("/run/user/" + std::to_string(geteuid())).c_str(), &own) == 0 && own.st_uid == geteuid())
+    GTEST_SKIP() << "this user has a runtime folder of the system's";
+  prefs = disk.dir;
+  setenv("XDG_CONFIG_HOME", prefs.c_str(), 1);
+  unsetenv("XDG_RUNTIME_DIR");
+  const std::string temporary = zidtest::makeTempDir("tmp");
+  const char* const tmp = std::getenv("TMPDIR");
+  const std::optional<std::string> keptTmp = tmp ? std::optional<std::string>(tmp) : std::nullopt;
+  setenv("TMPDIR", temporary.c_str(), 1);
+  struct PutBack {
+    std::optional<std::string> kept;
+    ~PutBack() {
+      if (kept)
+        setenv("TMPDIR", kept->c_str(), 1);
+      else
+        unsetenv("TMPDIR");
+    }
+  } putBack{keptTmp};
+
+  Editor first(prefs);
+  std::string firstSaid;
+  ASSERT_TRUE(zidtest::pumpUntil(
+      [&] {
+        firstSaid += first.errors();
+        return firstSaid.find("cannot be written") != std::string::npos || !first.running();
+      },
+      60000))
+      << firstSaid;
+  ASSERT_TRUE(first.running()) << firstSaid;
+  EXPECT_EQ(firstSaid.find("starting without it"), std::string::npos) << firstSaid;
+  const std::string lock = EditorLock::RuntimeLockPath();
+  EXPECT_EQ(lock.rfind(temporary + "/zidedav-editor-", 0), 0u) << lock;
+  EXPECT_FALSE(HeldLock(lock).take()) << "a second editor could run beside the first";
+
+  Editor second(prefs);
+  ASSERT_TRUE(second.ends()) << "the second editor keeps running";
+  EXPECT_EQ(second.process.exitCode(), 1);
+  const std::string secondSaid = second.errors();
+  EXPECT_NE(secondSaid.find("Zidedav Editor is already running."), std::string::npos) << secondSaid;
+  EXPECT_NE(secondSaid.find("in use by process " + std::to_string(first.pid())), std::string::npos) << secondSaid;
+  EXPECT_TRUE(first.running());
+  EXPECT_TRUE(fs::is_empty(prefs));
+}
+
+TEST_F(Startup, WhereQuentaraCouldNotBeMadeTheQuitSaysSoForTheBanks) {
+  const struct {
+    const char* name;
+    bool readOnly;       // the preferences folder on a read-only disk, else a file where "Quentara" goes
+    const char* reason;  // what the quit says after "could not be made: "
+  } cases[] = {
+      {"a file where \"Quentara\" goes", false, "a file of that name is in the way"},
+      {"a read-only preferences folder", true, "Read-only file system"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::optional<SmallDisk> disk;
+    if (c.readOnly) {
+      disk.emplace("size=256k,mode=0755", MS_RDONLY);
+      // The last case: the ones before it have run.
+      if (!disk->mounted()) GTEST_SKIP() << "no read-only file system can be mounted here: " << disk->why();
+      prefs = disk->dir;
+    } else {
+      prefs = zidtest::makeTempDir("in-the-way");
+      std::ofstream(prefs + "/Quentara") << "x";
+    }
+    setenv("XDG_CONFIG_HOME", prefs.c_str(), 1);
+    resetState();
+    std::string failures;
+    {
+      EditorRun run;
+      EXPECT_FALSE(run.quit({kYes, kQuitAnyway}));
+      ASSERT_EQ(run.dialogs.asked.size(), 2u);
+      failures = run.dialogs.asked[1];
+    }
+    EXPECT_NE(failures.find("\nrodozid.dat: the banks' folder \"" + prefs + "/Quentara/\" could not be made: " +
+                            c.reason + "\n"),
+              std::string::npos)
+        << failures;
+    EXPECT_EQ(failures.find("there is no preferences folder"), std::string::npos) << failures;
+  }
+}
+
 TEST_F(Startup, WithQuentaraOnADiskOfItsOwnTheStartNamesTheFullDiskAndWhatIsLostThere) {
   const struct {
     const char* name;
@@ -890,7 +979,7 @@ TEST_F(Startup, WithQuentaraOnADiskOfItsOwnTheStartNamesTheFullDiskAndWhatIsLost
                  "/\" is full: nothing can be saved there. Make room on it before you quit, or the changes to the "
                  "settings, the MIDI settings and the librarian will be lost.";
     if (c.quentaraFull)
-      expected += (expected.empty() ? "" : "\n") + std::string("The disk of the preferences folder \"") + prefs +
+      expected += (expected.empty() ? "" : "\n") + std::string("The disk of the banks' folder \"") + prefs +
                   "/Quentara/\" is full: nothing can be saved there. Make room on it before you quit, or the changes "
                   "to the banks will be lost.";
     EXPECT_NE(said.find(expected), std::string::npos) << said;

@@ -55,7 +55,7 @@
 #include "ui/app/WindowHooks.h"
 #include "ui/transfer/M_REC.h"
 #include "ui/transfer/M_TRN.h"
-#include "ui/transfer/TransferWindows.h"
+#include "support/TransferWindowsClosed.h"
 
 namespace {
 
@@ -178,7 +178,7 @@ class TransferJack : public zidtest::JackTest {
     synth->clear();
   }
   void TearDown() override {
-    TransferWindows::closeAll();
+    zidtest::closeTransferWindows();
     WindowHooks::UninstallAll();
     closeEditorPorts.reset();  // the editor's ports close before the server stops
     Midi_OSX_Module::KillMidi_OSX();
@@ -460,7 +460,7 @@ TEST_F(TransferJackTransmit, OneBankAndAllSevenArriveInOrder) {
   ASSERT_NE(w, nullptr);
   QElapsedTimer t;
   t.start();
-  uint64_t dropouts = Midi_OSX_Module::Dropouts();
+  uint64_t dropouts = xruns->count();
   ASSERT_TRUE(zidtest::TransmitUntil(w, "Bank Sent!", 60000));
   auto bankArrived = [&](int b) {
     for (int n = 0; n < 128; ++n)
@@ -468,9 +468,9 @@ TEST_F(TransferJackTransmit, OneBankAndAllSevenArriveInOrder) {
     return true;
   };
   // The last program has left the editor; let it cross the server.
-  if (Midi_OSX_Module::Dropouts() != dropouts) {
+  if (xruns->count() != dropouts) {
     std::printf("[ dropouts ] %llu told during the transmit of one bank, %lld ms with the programs written again\n",
-                static_cast<unsigned long long>(Midi_OSX_Module::Dropouts() - dropouts),
+                static_cast<unsigned long long>(xruns->count() - dropouts),
                 static_cast<long long>(t.elapsed()));
     ASSERT_TRUE(pumpUntil([&] { return bankArrived(5); }, 30000));
   } else {
@@ -495,11 +495,11 @@ TEST_F(TransferJackTransmit, OneBankAndAllSevenArriveInOrder) {
   w = M_TRN::current();
   ASSERT_NE(w, nullptr);
   t.restart();
-  dropouts = Midi_OSX_Module::Dropouts();
+  dropouts = xruns->count();
   ASSERT_TRUE(zidtest::TransmitUntil(w, "Banks Sent!", 240000));
-  if (Midi_OSX_Module::Dropouts() != dropouts) {
+  if (xruns->count() != dropouts) {
     std::printf("[ dropouts ] %llu told during the transmit of seven banks, %lld ms with the programs written again\n",
-                static_cast<unsigned long long>(Midi_OSX_Module::Dropouts() - dropouts),
+                static_cast<unsigned long long>(xruns->count() - dropouts),
                 static_cast<long long>(t.elapsed()));
     ASSERT_TRUE(pumpUntil(
         [&] {
@@ -646,7 +646,7 @@ TEST_F(TransferJackStress, HarnessFollowsEveryAnswer) {
                   i < at.size() ? at[i] : 0.0);
     }
     if (!guiLoss.empty()) std::printf("[ stress ]   lost between the JACK input and the receiver %s\n", guiLoss.c_str());
-    if (!done) TransferWindows::closeAll();
+    if (!done) zidtest::closeTransferWindows();
   }
   std::printf("[ stress ] %d rounds, %d stopped, %d answers lost on the way; the hand-over on JACK's thread took at "
               "most %lld us, %d times over 1 ms\n",

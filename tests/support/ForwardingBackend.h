@@ -29,7 +29,6 @@ class ForwardingBackend : public MidiBackend {
   bool outputConnected() override { return inner_->outputConnected(); }
   bool inputConnected(Input w) override { return inner_->inputConnected(w); }
   bool outputDrained() override { return inner_->outputDrained(); }
-  uint64_t dropouts() const override { return inner_->dropouts(); }
   WireStamps* wire() override { return inner_->wire(); }
   void setPortsChangedHandler(PortsChangedHandler h) override { inner_->setPortsChangedHandler(std::move(h)); }
   bool notifiesPortChanges() const override { return inner_->notifiesPortChanges(); }

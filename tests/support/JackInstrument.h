@@ -607,6 +607,10 @@ class XrunCounter {
   XrunCounter(const XrunCounter&) = delete;
   XrunCounter& operator=(const XrunCounter&) = delete;
 
+  bool ok() const { return client_ != nullptr; }
+  // The server's xruns told to this client so far.
+  uint64_t count() const { return static_cast<uint64_t>(count_.load()); }
+
   // "12 xruns", or why there is no count.
   std::string said() const {
     return client_ == nullptr ? std::string("xruns not counted (no client)") : std::to_string(count_.load()) + " xruns";

@@ -35,13 +35,31 @@ std::string Path_EditorPref() {
 }
 
 std::string Path_Pref_Folder() {
+  return Path_Pref_Folder(nullptr);
+}
+
+std::string Path_Pref_Folder(std::string* why) {
   const std::string prefs = Path_EditorPref();
-  if (prefs.empty()) return {};
-  const std::string folder = prefs + "Quentara";
   std::error_code ec;
+  if (prefs.empty() || !fs::is_directory(prefs, ec)) {
+    if (why) *why = "there is no preferences folder";
+    return {};
+  }
+  const std::string folder = prefs + "Quentara";
   if (!fs::is_directory(folder, ec)) {
+    ec.clear();
     fs::create_directories(folder, ec);
-    if (ec || !fs::is_directory(folder, ec)) return {};
+    std::error_code again;
+    if (ec || !fs::is_directory(folder, again)) {
+      if (why) {
+        // A file where the folder belongs is named as such rather than by the
+        // system's "Not a directory" or "File exists".
+        std::string reason = ec ? ec.message() : std::string();
+        if (fs::exists(fs::symlink_status(folder, again))) reason = "a file of that name is in the way";
+        *why = "the banks' folder \"" + folder + "/\" could not be made" + (reason.empty() ? "" : ": " + reason);
+      }
+      return {};
+    }
   }
   return folder + "/";
 }

@@ -16,6 +16,11 @@ std::string Path_EditorPref();
 // The "Quentara" folder inside the preferences folder, created when missing,
 // ending in the separator; empty when it is not available.
 std::string Path_Pref_Folder();
+// The same; when it is not available, *why says what failed, as a save that
+// needs it reports it: "there is no preferences folder", or that the banks'
+// folder "<preferences folder>Quentara/" could not be made, with the system's
+// reason where it gave one.
+std::string Path_Pref_Folder(std::string* why);
 
 // The editor data file "rodozid.dat" in the "Quentara" folder; empty when that
 // folder is not available (the editor then neither reads nor writes it).

@@ -87,11 +87,13 @@ void PreLoad_Rodo() {
 }
 
 bool PreSave_Rodo(std::string* error) {
-  const std::string path = Additions_Module::Path_EditorData();
-  if (path.empty()) {
-    if (error) *error = "there is no preferences folder";
+  std::string why;
+  const std::string folder = Additions_Module::Path_Pref_Folder(&why);
+  if (folder.empty()) {
+    if (error) *error = why;
     return false;
   }
+  const std::string path = folder + "rodozid.dat";
   std::string content;
   content.reserve(kAllDataSize);
   for (size_t b = 0; b < kBanks; ++b) {

@@ -14,7 +14,8 @@ namespace Rodo_File_Load_Module {
 void PreLoad_Rodo();
 
 // Writes banks 0-6 to the editor data file (atomically). False, with the reason
-// in *error, when it could not be written or there is no preferences folder.
+// in *error, when it could not be written, there is no preferences folder or
+// the "Quentara" folder could not be made (Path_Pref_Folder says why).
 bool PreSave_Rodo(std::string* error = nullptr);
 
 // Renames a file that could not be read out of the way, to path + ".unread"

@@ -26,7 +26,6 @@ void WireStamps::Written(uint64_t first, uint64_t last, int64_t frame) {
 }
 
 void WireStamps::Dropout(int64_t from, int64_t to) {
-  ++dropoutsTold_;
   if (to < from) std::swap(from, to);
   widest_ = std::max(widest_, to - from);
   lastDoubt_ = std::max(lastDoubt_, to);

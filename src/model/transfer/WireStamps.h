@@ -54,7 +54,39 @@ class WireStamps {
   // doubt.
   void Forgot(int64_t frame);
 
-  // The fate of message n.
+  // Where the port layer places what it finds, in the server's frames. A
+  // busy server's dropout spoils what was written up to kReachBefore cycles
+  // before the cycle in which its notice is first seen and, when a client
+  // stays stalled, up to kReachAfter cycles after it. A gap in the frame
+  // times between two cycles of a client (cycles the server skipped) reaches
+  // as far either side of the skipped frames. A cycle is heard only once no
+  // later finding can reach it: the next cycle's gap reaches furthest back,
+  // kReachBefore cycles before the last cycle run.
+  static constexpr int kReachBefore = 3;
+  static constexpr int kReachAfter = 3;
+  struct Reach {
+    int64_t from, to;
+  };
+  // A dropout first seen at the start of the cycle at frame at, period frames long.
+  static Reach DropoutReach(int64_t at, int64_t period) {
+    return {at - kReachBefore * period, at + kReachAfter * period};
+  }
+  // Frames skipped between a client's cycle at prevAt and its next at at.
+  static Reach GapReach(int64_t prevAt, int64_t at, int64_t period) {
+    return {prevAt - kReachBefore * period, at + kReachAfter * period};
+  }
+  // The bound to tell HeardUntil once the cycle at lastAt, period frames long,
+  // has run: every cycle before it lies out of reach of what any later cycle
+  // finds (DropoutReach and GapReach at the next cycle or later).
+  static int64_t HeardBound(int64_t lastAt, int64_t period) { return lastAt - kReachBefore * period; }
+
+  // The fate of message n. Arrived is final as far as the port layer keeps
+  // HeardUntil's word (it does, by HeardBound): no dropout it tells later can
+  // reach a heard cycle. The account still takes in a later dropout that
+  // reaches one all the same, and the doubt of what it forgot (a stamp or a
+  // dropout beyond the most remembered): a message that may have been lost is
+  // called so whenever that is learnt, because a transfer still under way
+  // then writes it again, where refusing would only hide a possible loss.
   Fate FateOf(uint64_t n) const;
   // The fate of messages from + 1 to to: MayBeLost when one of them may be
   // lost, else Waiting while one of them waits, else Arrived (also when there
@@ -64,9 +96,6 @@ class WireStamps {
   // True once the server has been heard past every cycle a dropout told so
   // far can have touched: a message written from now on is clear of them.
   bool Calm() const { return heard_ > lastDoubt_; }
-
-  // Dropouts told so far.
-  uint64_t dropouts() const { return dropoutsTold_; }
 
  private:
   struct Stamp {
@@ -86,5 +115,4 @@ class WireStamps {
   int64_t doubtUntil_ = -1;    // cycles up to this frame are in doubt (forgotten dropouts or records)
   int64_t heard_ = 0;          // cycles before this frame have been heard
   int64_t lastDoubt_ = -1;     // the last frame any dropout or cut reached
-  uint64_t dropoutsTold_ = 0;
 };

@@ -45,18 +45,35 @@ std::string inPreferences(const std::string& name) {
   return prefs.empty() ? std::string() : prefs + name;
 }
 
-// The user's runtime folder, ending in the separator: $XDG_RUNTIME_DIR, or
-// where it is not set the one the system makes for each user. Only a folder
-// of this user's: a lock another user could hold is no lock. "" when there is
-// none.
-std::string runtimeFolder() {
-  std::string dir;
-  if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && xdg[0] == '/')
-    dir = xdg;
-  else
-    dir = "/run/user/" + std::to_string(::geteuid());
+// A folder of this user's only: a lock another user could hold is no lock.
+bool ownFolder(const std::string& dir) {
   struct stat st {};
-  if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return {};
+  return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+}
+
+// The user's runtime folder, ending in the separator: $XDG_RUNTIME_DIR, or
+// where it is not set (or is not a folder of this user's) the one the system
+// makes for each user. "" when there is none.
+std::string runtimeFolder() {
+  if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && xdg[0] == '/' && ownFolder(xdg)) {
+    std::string dir = xdg;
+    if (dir.back() != '/') dir += '/';
+    return dir;
+  }
+  const std::string dir = "/run/user/" + std::to_string(::geteuid());
+  return ownFolder(dir) ? dir + "/" : std::string();
+}
+
+// The system's temporary folder, ending in the separator: $TMPDIR where it
+// names a folder, else /tmp. Shared by every user of the machine, so a lock
+// file there carries the user's id in its name and is opened with care
+// (openSharedLockFile).
+std::string temporaryFolder() {
+  std::string dir = "/tmp";
+  if (const char* tmp = std::getenv("TMPDIR"); tmp && tmp[0] == '/') {
+    struct stat st {};
+    if (::stat(tmp, &st) == 0 && S_ISDIR(st.st_mode)) dir = tmp;
+  }
   if (dir.back() != '/') dir += '/';
   return dir;
 }
@@ -119,6 +136,32 @@ int openLockFile(const std::string& path) {
   return fd;
 }
 
+// A lock file in the temporary folder, which every user of the machine
+// shares, opened as a file there must be: never through a link, and only a
+// plain file with one name that no one else can write, made by this start or
+// else owned by this user. One made by another user, or a link put in its
+// place, is not taken: the start then has no lock there rather than one that
+// someone else controls.
+int openSharedLockFile(const std::string& path) {
+  bool made = true;
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0 && errno == EEXIST) {
+    made = false;
+    fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  }
+  if (fd < 0) return -1;
+  // A file this start has just made is its own, whichever id the file system
+  // wrote it under.
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0 ||
+      (!made && st.st_uid != ::geteuid())) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 // The holder's process and host in a lock file, for a later start to name; a
 // disk without room (or a lock file that can only be read) leaves it as it
 // is, which the later start checks.
@@ -151,8 +194,8 @@ std::string LockPath() {
 
 std::string RuntimeLockPath() {
   const std::string prefs = Additions_Module::Path_EditorPref();
+  if (prefs.empty()) return {};
   const std::string runtime = runtimeFolder();
-  if (prefs.empty() || runtime.empty()) return {};
   // The real path, so that a start through a link to the folder names the
   // same lock.
   std::string real = prefs;
@@ -162,7 +205,10 @@ std::string RuntimeLockPath() {
   }
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(fnv1a(real)));
-  return runtime + "zidedav-editor-" + hex + ".lock";
+  if (!runtime.empty()) return runtime + "zidedav-editor-" + hex + ".lock";
+  // Without a runtime folder, in the temporary folder that every user shares:
+  // the user's id in the name keeps the users' locks apart.
+  return temporaryFolder() + "zidedav-editor-" + std::to_string(::geteuid()) + "-" + hex + ".lock";
 }
 
 std::string CallPath() {
@@ -185,13 +231,19 @@ bool Claim() {
   struct Place {
     std::string path;
     bool folder;
+    bool shared = false;  // in a folder other users can write in
     int fd = -1;
   };
-  Place places[] = {{Additions_Module::Path_Pref_Folder(), true}, {RuntimeLockPath(), false}, {file, false}};
+  Place places[] = {{Additions_Module::Path_Pref_Folder(), true},
+                    {RuntimeLockPath(), false, runtimeFolder().empty()},
+                    {file, false}};
   const Place* held = nullptr;
   for (Place& p : places) {
     if (p.path.empty()) continue;
-    p.fd = p.folder ? ::open(p.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : openLockFile(p.path);
+    if (p.folder)
+      p.fd = ::open(p.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    else
+      p.fd = p.shared ? openSharedLockFile(p.path) : openLockFile(p.path);
     const Take take = lockFd(p.fd);
     if (take == Take::HeldByAnother) {
       held = &p;

@@ -17,7 +17,11 @@
 //   is room (an editor of an earlier version holds this file too);
 // - a lock file in the user's runtime folder ($XDG_RUNTIME_DIR) named after
 //   the preferences folder, for a start that can make nothing of its own in
-//   it (a disk without a free inode, a read-only folder).
+//   it (a disk without a free inode, a read-only folder); where the user has
+//   no runtime folder, in the system's temporary folder, named after the user
+//   too and opened as a file in a folder shared with other users must be
+//   (never through a link, only a file of this user's that no one else can
+//   write).
 // A start refuses when another holds any of them, so two editors on one
 // folder never both run, whichever of them each could take: an editor that
 // could make neither "Quentara" nor the lock file holds the runtime lock, and
@@ -41,8 +45,12 @@ extern const char* const kAlreadyRunning;
 std::string LockPath();
 // The lock in the user's runtime folder: "zidedav-editor-<sixteen hex
 // digits>.lock", the digits a hash of the preferences folder's real path, so
-// that every start on that folder names the same file; "" when there is no
-// runtime folder or no preferences folder.
+// that every start on that folder names the same file. The runtime folder is
+// $XDG_RUNTIME_DIR, or where that is unset or not a folder of this user's,
+// /run/user/<user id>; where neither is, the lock is
+// "zidedav-editor-<user id>-<the same digits>.lock" in the temporary folder
+// ($TMPDIR where it names a folder, else /tmp). "" when there is no
+// preferences folder.
 std::string RuntimeLockPath();
 // The socket a later start calls on: "zidedav-editor-<user id>.socket" beside
 // the lock file; "" when there is no preferences folder.
@@ -54,8 +62,8 @@ std::string CallPath();
 // show its bank window, and this start must end without touching a file.
 // The holder is named only while its process is alive on this host. True
 // when a lock is taken, and also when none can be taken at all (no
-// preferences folder, or nothing of the editor's there nor a runtime folder:
-// the start-up then says what is not saved).
+// preferences folder, or nothing of the editor's there nor in the runtime or
+// temporary folder: the start-up then says what is not saved).
 bool Claim();
 
 // True while this editor holds a lock.

@@ -187,14 +187,15 @@ std::string PreferencesFolderProblem(const Additions_Module::PrefFolderCheck& ch
            "settings, the MIDI settings and the librarian will be lost.";
   // "Quentara" on a disk of its own (a link): each full disk is named with
   // what is saved there.
-  auto full = [](const std::string& folder, const std::string& lost) {
-    return "The disk of the preferences folder \"" + folder +
+  auto full = [](const std::string& whose, const std::string& folder, const std::string& lost) {
+    return "The disk of the " + whose + " \"" + folder +
            "\" is full: nothing can be saved there. Make room on it before you quit, or the changes to " + lost +
            " will be lost.";
   };
   std::string text;
-  if (check.folderFull) text = full(check.folder, "the settings, the MIDI settings and the librarian");
-  if (check.dataFolderFull) text += (text.empty() ? "" : "\n") + full(check.dataFolder, "the banks");
+  if (check.folderFull)
+    text = full("preferences folder", check.folder, "the settings, the MIDI settings and the librarian");
+  if (check.dataFolderFull) text += (text.empty() ? "" : "\n") + full("banks' folder", check.dataFolder, "the banks");
   if (!text.empty()) return text;
   if (check.dataFolder.empty()) {
     // "Quentara" could not be made: because the folder is read-only, or for another reason.

@@ -102,6 +102,9 @@ void M_TRN::StartCom_Action() {
   }
   Midi_Module::ClearSendFailure();
   port_ = OutputPort::Port(OutputPort::MarkLink());
+  // The last transmit's final text is not this one's: the first select may
+  // wait a while to be vouched for before any program is written.
+  Stat->clear();
   A_____A.Transmit_ON = true;
   Rodo_Functions_Module::SaveX = false;
   N_PBN = Rodo_Banks::Cur_PBN();

@@ -139,7 +139,6 @@ TEST(WireStamps, WhatWasForgottenIsInDoubt) {
   // Dropouts beyond the most remembered: the cycles the forgotten ones
   // reached are in doubt, the later ones only where a dropout was told.
   for (size_t d = 0; d <= WireStamps::kMaxDropouts; ++d) w.Dropout(static_cast<int64_t>(d) * kCycle, static_cast<int64_t>(d) * kCycle);
-  EXPECT_EQ(w.dropouts(), WireStamps::kMaxDropouts + 1);
   EXPECT_EQ(w.FateOf(11), Fate::MayBeLost);  // cycle 11, reached by a remembered one
   EXPECT_EQ(w.FateOf(n), Fate::Arrived);
 }
@@ -156,4 +155,54 @@ TEST(WireStamps, CalmOnceHeardPastEveryDropout) {
   EXPECT_TRUE(w.Calm());
   w.Forgot(5 * kCycle);
   EXPECT_FALSE(w.Calm());
+}
+
+// The port layer calls a cycle heard once the process thread has run past it
+// (HeardBound), and places what it finds later by DropoutReach and GapReach.
+// Nothing found at the next cycle or later may reach a cycle already heard,
+// or a message said to have arrived, after a transmit said it was done, would
+// be in doubt; the next cycle's gap reaches back furthest, to the first cycle
+// not yet heard.
+TEST(WireStamps, NoLaterFindingReachesACycleAlreadyHeard) {
+  constexpr int64_t kPeriod = 1024;
+  constexpr int64_t kLast = 100 * kPeriod;  // the last cycle the process thread has run
+  using Reach = WireStamps::Reach;
+  struct Case {
+    const char* what;
+    Reach reach;
+  } cases[] = {
+      {"a dropout seen at the next cycle", WireStamps::DropoutReach(kLast + kPeriod, kPeriod)},
+      {"a gap of one period before the next cycle", WireStamps::GapReach(kLast, kLast + 2 * kPeriod, kPeriod)},
+      {"a gap of part of a period", WireStamps::GapReach(kLast, kLast + kPeriod + 100, kPeriod)},
+      {"a gap of many periods", WireStamps::GapReach(kLast, kLast + 40 * kPeriod, kPeriod)},
+      {"a dropout seen cycles later", WireStamps::DropoutReach(kLast + 5 * kPeriod, kPeriod)},
+      {"a gap found cycles later", WireStamps::GapReach(kLast + 4 * kPeriod, kLast + 6 * kPeriod, kPeriod)},
+  };
+  // One message in each cycle from 90 to 100; the account read after cycle 100 ran.
+  WireStamps heard;
+  for (int64_t cycle = 90; cycle <= 100; ++cycle) {
+    const uint64_t m = heard.Hand();
+    heard.Written(m, m, cycle * kPeriod);
+  }
+  heard.HeardUntil(WireStamps::HeardBound(kLast, kPeriod));
+  const std::vector<std::string> before = Fates(heard, 11);
+  // Cycles 90 to 96 are heard; 97 on wait for what the next cycle may find.
+  EXPECT_EQ(before, (std::vector<std::string>{"arrived", "arrived", "arrived", "arrived", "arrived", "arrived",
+                                              "arrived", "waiting", "waiting", "waiting", "waiting"}));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WireStamps w = heard;
+    w.Dropout(c.reach.from, c.reach.to);
+    const std::vector<std::string> after = Fates(w, 11);
+    for (size_t i = 0; i < before.size(); ++i)
+      if (before[i] == "arrived") {
+        EXPECT_EQ(after[i], "arrived") << "the message of cycle " << 90 + i;
+      }
+  }
+  // The bound is no wider than it must be: the next cycle's gap reaches the
+  // first cycle not heard.
+  WireStamps w = heard;
+  const Reach gap = WireStamps::GapReach(kLast, kLast + 2 * kPeriod, kPeriod);
+  w.Dropout(gap.from, gap.to);
+  EXPECT_EQ(Name(w.FateOf(8)), std::string("lost?"));  // cycle 97
 }

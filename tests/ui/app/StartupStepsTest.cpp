@@ -376,25 +376,61 @@ TEST(EditorLockStep, EveryStartOnOneFolderNamesTheSameRuntimeLock) {
   EXPECT_NE(EditorLock::RuntimeLockPath(), lock);
 }
 
+// Points $TMPDIR, the temporary folder, at dir for one scope.
+class TemporaryFolder {
+ public:
+  explicit TemporaryFolder(const std::string& dir) {
+    if (const char* v = std::getenv("TMPDIR")) kept_ = v;
+    setenv("TMPDIR", dir.c_str(), 1);
+  }
+  ~TemporaryFolder() {
+    if (kept_)
+      setenv("TMPDIR", kept_->c_str(), 1);
+    else
+      unsetenv("TMPDIR");
+  }
+
+ private:
+  std::optional<std::string> kept_;
+};
+
+// Where the system gives this user a runtime folder of its own, an unset or
+// unusable $XDG_RUNTIME_DIR leads there rather than to the temporary folder.
+bool systemRuntimeFolder() {
+  struct stat st {};
+  const std::string dir = "/run/user/" + std::to_string(geteuid());
+  return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid();
+}
+
 TEST(EditorLockStep, AReadOnlyFolderIsHeldThroughALockOfTheEditorsOwn) {
-  enum Held { QuentaraFolder, RuntimeLock, None };
+  enum Held { QuentaraFolder, RuntimeLock, TemporaryLock, None };
+  enum Runtime { Usable, Missing, Unset };
   const struct {
     const char* name;
-    bool quentara;  // "Quentara" is there before the start
-    bool runtime;   // there is a runtime folder
+    bool quentara;    // "Quentara" is there before the start
+    Runtime runtime;  // $XDG_RUNTIME_DIR
+    bool temporaryWritable;
     Held held;
   } cases[] = {
-      {"\"Quentara\" there: it is locked", true, true, QuentaraFolder},
-      {"no \"Quentara\": the runtime folder's lock", false, true, RuntimeLock},
-      {"neither: the start goes on without a lock", false, false, None},
+      {"\"Quentara\" there: it is locked", true, Usable, true, QuentaraFolder},
+      {"no \"Quentara\": the runtime folder's lock", false, Usable, true, RuntimeLock},
+      {"no runtime folder: the temporary folder's lock", false, Missing, true, TemporaryLock},
+      {"no runtime folder named: the temporary folder's lock", false, Unset, true, TemporaryLock},
+      {"neither a runtime folder nor room in the temporary one: the start goes on without a lock", false, Unset,
+       false, None},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    if (c.runtime != Usable && systemRuntimeFolder()) continue;
     PreferencesFolder prefs;
     zidtest::ScriptedDialogs dialogs;
+    const std::string temporary = zidtest::makeTempDir("tmp");
+    TemporaryFolder pointed(temporary);
     if (c.quentara) fs::create_directory(prefs.quentara());
-    if (!c.runtime) setenv("XDG_RUNTIME_DIR", (prefs.runtime + "/missing").c_str(), 1);
+    if (c.runtime == Missing) setenv("XDG_RUNTIME_DIR", (prefs.runtime + "/missing").c_str(), 1);
+    if (c.runtime == Unset) unsetenv("XDG_RUNTIME_DIR");
     chmod(prefs.runtime.c_str(), 0777);  // the runtime folder of the user below
+    chmod(temporary.c_str(), c.temporaryWritable ? 01777 : 0555);
     chmod(prefs.path.c_str(), 0555);
     bool claimed = false, held = false;
     std::string err;
@@ -415,13 +451,23 @@ TEST(EditorLockStep, AReadOnlyFolderIsHeldThroughALockOfTheEditorsOwn) {
     EXPECT_TRUE(dialogs.told.empty());
     EXPECT_FALSE(fs::exists(EditorLock::LockPath()));
     EXPECT_EQ(fs::is_directory(prefs.quentara()), c.quentara);
+    const std::string lock = EditorLock::RuntimeLockPath();
+    EXPECT_EQ(lock.rfind((c.runtime == Usable ? prefs.runtime : temporary) + "/zidedav-editor-", 0), 0u) << lock;
     // Never the shared preferences folder.
     EXPECT_TRUE(OtherHolder(prefs.path, true).take());
     if (c.held == QuentaraFolder) {
       EXPECT_FALSE(OtherHolder(prefs.quentara(), true).take()) << "another editor would run beside this one";
     }
-    if (c.held == RuntimeLock) {
-      EXPECT_FALSE(OtherHolder(EditorLock::RuntimeLockPath()).take()) << "another editor would run beside this one";
+    if (c.held == RuntimeLock || c.held == TemporaryLock) {
+      EXPECT_FALSE(OtherHolder(lock).take()) << "another editor would run beside this one";
+    }
+    if (c.held == TemporaryLock) {
+      // Made as a file in a folder every user shares must be: no one else may write it.
+      struct stat st {};
+      ASSERT_EQ(::lstat(lock.c_str(), &st), 0);
+      EXPECT_TRUE(S_ISREG(st.st_mode));
+      EXPECT_EQ(st.st_mode & 0777, 0600u);
+      EXPECT_EQ(lock.find("zidedav-editor-" + std::to_string(geteuid()) + "-"), temporary.size() + 1) << lock;
     }
     if (c.held == None) {
       EXPECT_NE(err.find("cannot be made; starting without it"), std::string::npos) << err;
@@ -430,9 +476,61 @@ TEST(EditorLockStep, AReadOnlyFolderIsHeldThroughALockOfTheEditorsOwn) {
     if (c.held == QuentaraFolder) {
       EXPECT_TRUE(OtherHolder(prefs.quentara(), true).take());
     }
-    if (c.held == RuntimeLock) {
-      EXPECT_TRUE(OtherHolder(EditorLock::RuntimeLockPath()).take());
+    if (c.held == RuntimeLock || c.held == TemporaryLock) {
+      EXPECT_TRUE(OtherHolder(lock).take());
     }
+    chmod(temporary.c_str(), 0755);
+  }
+}
+
+TEST(EditorLockStep, ALockInTheTemporaryFolderIsTakenOnlyAsAFileOfTheUsersOwn) {
+  if (systemRuntimeFolder()) GTEST_SKIP() << "this user has a runtime folder of the system's";
+  enum Found { NothingThere, OwnFile, LinkToAFile, FileOfAnotherUser, FileOthersCanWrite };
+  const struct {
+    const char* name;
+    Found found;
+    bool taken;
+  } cases[] = {
+      {"nothing there: made and taken", NothingThere, true},
+      {"the user's own, left by an earlier editor: taken", OwnFile, true},
+      {"a link put in its place: not followed", LinkToAFile, false},
+      {"a file of another user: not taken", FileOfAnotherUser, false},
+      {"a file others can write: not taken", FileOthersCanWrite, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PreferencesFolder prefs;
+    zidtest::ScriptedDialogs dialogs;
+    const std::string temporary = zidtest::makeTempDir("tmp");
+    chmod(temporary.c_str(), 01777);
+    TemporaryFolder pointed(temporary);
+    unsetenv("XDG_RUNTIME_DIR");
+    const std::string lock = EditorLock::RuntimeLockPath();
+    ASSERT_EQ(lock.rfind(temporary + "/", 0), 0u) << lock;
+    const std::string target = zidtest::makeTempDir("elsewhere") + "/a-file-of-the-user";
+    std::ofstream(target) << "kept\n";
+    if (c.found == OwnFile || c.found == FileOfAnotherUser || c.found == FileOthersCanWrite) {
+      std::ofstream(lock) << "";
+      chmod(lock.c_str(), c.found == FileOthersCanWrite ? 0666 : 0600);
+      // Only root can give a file away; another user runs the case as nothing there.
+      if (c.found == FileOfAnotherUser && (geteuid() != 0 || ::chown(lock.c_str(), 65534, 65534) != 0)) continue;
+    }
+    if (c.found == LinkToAFile) fs::create_symlink(target, lock);
+
+    ASSERT_TRUE(EditorLock::Claim());
+    // The folder's own locks hold in every case.
+    EXPECT_FALSE(OtherHolder(prefs.quentara(), true).take());
+    EXPECT_FALSE(OtherHolder(EditorLock::LockPath()).take());
+    EXPECT_EQ(recordedProcess(lock) == getpid(), c.taken);
+    EXPECT_EQ(slurp(target), "kept\n");
+    EXPECT_TRUE(OtherHolder(target).take()) << "the link was followed";
+    if (c.found == LinkToAFile) {
+      EXPECT_TRUE(fs::is_symlink(lock));
+    }
+    if (c.taken) {
+      EXPECT_FALSE(OtherHolder(lock).take());
+    }
+    EditorLock::Release();
   }
 }
 

@@ -63,7 +63,7 @@
 #include "ui/transfer/OS_Firmware340.h"
 #include "ui/core/OutputPort.h"
 #include "ui/transfer/TransferSupport.h"
-#include "ui/transfer/TransferWindows.h"
+#include "support/TransferWindowsClosed.h"
 
 namespace {
 
@@ -153,7 +153,7 @@ class WindowEndings : public ::testing::Test {
   }
 
   void TearDown() override {
-    TransferWindows::closeAll();
+    zidtest::closeTransferWindows();
     for (const char* tag : {"KBD", "RME"}) OS_FirmwareEdition::CloseWindow(tag);
     if (OS_Firmware340* w = OS_Firmware340::current()) w->close();
     if (SPA* w = SPA::instance()) w->close();

@@ -37,7 +37,7 @@
 #include "ui/menus/PhanBar.h"
 #include "ui/phantom/PhanSnd.h"
 #include "ui/transfer/M_TRN.h"
-#include "ui/transfer/TransferWindows.h"
+#include "support/TransferWindowsClosed.h"
 
 namespace PM = Phantom_Module;
 
@@ -70,7 +70,7 @@ class PhantomDumpTest : public ::testing::Test {
   }
   void TearDown() override {
     PhanSnd::release();
-    TransferWindows::closeAll();
+    zidtest::closeTransferWindows();
     WindowHooks::UninstallAll();
     zidtest::closeFakePort();
     PhantomHooks.reset();

@@ -38,7 +38,7 @@
 #include "ui/transfer/M_REC.h"
 #include "ui/transfer/M_TRN.h"
 #include "ui/transfer/M_UP.h"
-#include "ui/transfer/TransferWindows.h"
+#include "support/TransferWindowsClosed.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ class TransferLink : public ::testing::Test {
       }
   }
   void TearDown() override {
-    TransferWindows::closeAll();
+    zidtest::closeTransferWindows();
     WindowHooks::UninstallAll();
     zidtest::closeFakePort();
     Files_Hooks::reset();
@@ -208,7 +208,7 @@ TEST_F(TransferLink, ATransferWhoseMidiServerGoesStopsWithTheMessage) {
     EXPECT_LT(w->PBar->value(), 128);
     EXPECT_FALSE(A_____A.Transmit_ON);
     EXPECT_FALSE(A_____A.Receive_ON);
-    TransferWindows::closeAll();
+    zidtest::closeTransferWindows();
   }
 }
 

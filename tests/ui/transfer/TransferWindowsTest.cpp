@@ -53,7 +53,7 @@
 #include "ui/transfer/M_UP.h"
 #include "ui/core/OutputPort.h"
 #include "ui/transfer/TransferSupport.h"
-#include "ui/transfer/TransferWindows.h"
+#include "support/TransferWindowsClosed.h"
 
 namespace {
 
@@ -232,7 +232,7 @@ class TransferWindowsTest : public ::testing::Test {
       for (int n = 0; n < 128; ++n) Rodo_Banks::Put(b, n, Program(zidtest::seededProgramData(50000 + 1000 * b + n, "Mine " + std::to_string(b) + "-" + std::to_string(n), 1)));
   }
   void TearDown() override {
-    TransferWindows::closeAll();
+    zidtest::closeTransferWindows();
     WindowHooks::UninstallAll();
     zidtest::closeFakePort();
     Files_Hooks::reset();
@@ -1293,6 +1293,50 @@ TEST_F(TransferWindowsTest, TransmitWaitsForADropoutToldAfterItsLastProgramLeft)
   ASSERT_EQ(writes.size(), 128u + 2u);
   EXPECT_EQ(writes[128], SelectOf(1, 1));
   EXPECT_EQ(writes[129], WriteOf(1, 127));
+}
+
+// Start again in the same window: until the new transmit ends, the window
+// shows nothing of the last one's end, also while its first select waits to
+// be vouched for and nothing is written yet.
+TEST_F(TransferWindowsTest, StartAgainClearsTheLastTransmitsFinalText) {
+  for (const int64_t kind : {int64_t{1}, int64_t{7}}) {
+    SCOPED_TRACE(kind);
+    const QString done = kind == 7 ? "Banks Sent!" : "Bank Sent!";
+    Rodo_Banks::SetCurrentBank(0);
+    synth.seen = port->sent().size();
+    QPointer<M_TRN> w = openTransmit(kind);
+    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    ASSERT_TRUE(synth.runUntil([&] { return w->Stat->text() == done; }, 240000));
+
+    // The second start's first select is lost, and the server says nothing of
+    // its cycle for a while.
+    const size_t base = port->sends();
+    port->dropMessage(base + 1, FakeMidiBackend::kNeverTold);
+    const size_t writesBefore = synth.writes().size();
+    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    EXPECT_EQ(w->Stat->text().toStdString(), "");
+    int ticks = 0;
+    QObject::connect(w->Timer1, &QTimer::timeout, w, [&ticks] { ++ticks; });
+    ASSERT_TRUE(synth.runUntil([&] { return ticks >= 20 || !w->Stat->text().isEmpty(); }, 60000));
+    EXPECT_EQ(w->Stat->text().toStdString(), "");
+    EXPECT_EQ(synth.writes().size(), writesBefore) << "a program followed a select in doubt";
+    EXPECT_FALSE(w->StartCom->isEnabled());
+
+    // Told, the select goes out again and the transmit runs on; its final
+    // text comes with its end.
+    port->tellDropouts();
+    size_t writesAtDone = 0;
+    ASSERT_TRUE(synth.runUntil(
+        [&] {
+          writesAtDone = synth.writes().size();
+          return w->Stat->text() == done;
+        },
+        240000));
+    // Every select and program of the second transmit had arrived by then.
+    EXPECT_GE(writesAtDone, writesBefore + (kind == 7 ? 7u * 129u : 129u));
+    w->close();
+    QApplication::processEvents();
+  }
 }
 
 // A server that loses every program written, round after round: the transmit

@@ -24,7 +24,7 @@
 #include "ui/resources/ResourceFiles.h"
 #include "ui/transfer/M_UP.h"
 #include "ui/transfer/OS_Firmware340.h"
-#include "ui/transfer/TransferWindows.h"
+#include "support/TransferWindowsClosed.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ class UpdateChooserTest : public ::testing::Test {
   void TearDown() override {
     delete OS_Firmware340::current();
     for (const char* tag : {"KBD", "RME"}) delete OS_FirmwareEdition::current(tag);
-    TransferWindows::closeAll();
+    zidtest::closeTransferWindows();
     Midi_Module::SetOutput(nullptr);
     WindowHooks::UninstallAll();
     MidiHooks.reset();
