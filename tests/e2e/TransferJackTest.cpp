@@ -374,10 +374,15 @@ TEST_F(TransferJack, ReceiveOfOneBankGetsOverALostRequestAndALateAnswer) {
   for (int n = 0; n < 128; ++n) ASSERT_EQ(stored(3, n), synth->program(3, n)) << n;
   const auto got = synth->received();
   ASSERT_GE(got.size(), 3u);
-  // The bank select went out again before the request repeated.
-  EXPECT_EQ(got[0], std::string("\xB0\x20\x03", 3));
-  EXPECT_EQ(got[1], std::string("\xB0\x20\x03", 3));
-  EXPECT_EQ(got[2], std::string("\xF0\x04\x01\x00\x06\x00\xF7", 7));
+  // The bank select went out again before the request repeated (and once
+  // more wherever the server could have lost it): only selects of D come
+  // before the first request that arrived.
+  const auto firstRequest =
+      std::find_if(got.begin(), got.end(), [](const std::string& m) { return m.size() == 7; });
+  ASSERT_NE(firstRequest, got.end());
+  EXPECT_EQ(*firstRequest, std::string("\xF0\x04\x01\x00\x06\x00\xF7", 7));
+  EXPECT_GE(firstRequest - got.begin(), 2);
+  for (auto it = got.begin(); it != firstRequest; ++it) EXPECT_EQ(*it, std::string("\xB0\x20\x03", 3));
   // Program 0 and 64 were asked for again (the first request of 0 never
   // arrived); every request beyond a program's first is a retry (on a busy
   // machine an answer may come late once more), never more than two.
