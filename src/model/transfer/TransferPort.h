@@ -15,8 +15,9 @@ class TransferPort {
   virtual ~TransferPort() = default;
   // A send failed, or the output's connection went, since the transfer began.
   virtual bool LinkFailed() const = 0;
-  // Messages of the editor still waiting in front of the server: in the paced
-  // queue, or in the port's own buffer.
+  // Messages of the editor still waiting to be handed to the server's port
+  // (in the paced queue). Once handed, a message is numbered (Handed) and the
+  // server's account tells what became of it (FateOf).
   virtual size_t Waiting() const = 0;
   // Messages handed to the server so far: the number of the last one (0 where
   // the output numbers none).

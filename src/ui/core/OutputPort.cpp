@@ -38,6 +38,10 @@ bool LinkFailedSince(const LinkMark& mark) {
   return Midi_Module::SendFailed() || Midi_Module::SendFailures() != mark.failures || !OutputConnected();
 }
 
+size_t Port::Waiting() const {
+  return portLayerOutput() ? Midi_OSX_Module::Output()->pending() : 0;
+}
+
 uint64_t Port::Handed() const {
   const WireStamps* w = wire();
   return w != nullptr ? w->handed() : 0;

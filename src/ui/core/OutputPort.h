@@ -38,7 +38,11 @@ class Port : public TransferPort {
   Port() = default;
   explicit Port(LinkMark mark) : mark_(mark) {}
   bool LinkFailed() const override { return LinkFailedSince(mark_); }
-  size_t Waiting() const override { return OutputPending(); }
+  // The editor's own messages still in the paced queue. What the port holds
+  // has been handed on, and the server's account tells of it (Waiting until
+  // it is written): a controller keyboard that keeps the port busy never holds
+  // up what waits for the editor's messages to leave.
+  size_t Waiting() const override;
   uint64_t Handed() const override;
   WireStamps::Fate FateOf(uint64_t from, uint64_t to) const override;
   bool Calm() const override;
