@@ -85,8 +85,6 @@ class ProgramPick {
   void Stop(int64_t nowMs);
 
   Phase phase() const { return phase_; }
-  int64_t bank() const { return bank_; }
-  int64_t slot() const { return slot_; }
 
  private:
   Action select(int64_t nowMs, const TransferPort& port);

@@ -46,8 +46,6 @@ class SelectWatch {
   // Whether what follows the last select may go now.
   Verdict Check(int64_t nowMs, const TransferPort& port);
 
-  // True while the last select is not vouched for.
-  bool pending() const { return pending_; }
   // The bank of the last select, or -1.
   int64_t bank() const { return bank_; }
 
