@@ -161,7 +161,7 @@ class TransferJack : public zidtest::JackTest {
       return std::make_unique<LinkTally>(std::move(b));
     });
     Midi_OSX_Module::Initialize_Midi_OSX();
-    ASSERT_TRUE(pumpUntil([] { return Midi_OSX_Module::ClientOK(); }, 60000));
+    ASSERT_TRUE(zidtest::editorClientOpened());
     RODO_Midi_Module::InstallSeams();
     WindowHooks::InstallAll();
     for (int b = 0; b < 7; ++b)
@@ -174,7 +174,8 @@ class TransferJack : public zidtest::JackTest {
     // The connection is up once a request reaches the instrument.
     auto request = [] { Midi_Duvedid_Module::Dump_Reqest(5, 0); };
     request();
-    ASSERT_TRUE(pumpUntil([&] { return !synth->received().empty(); }, 60000, request));
+    ASSERT_TRUE(pumpUntil([&] { return !synth->received().empty(); }, 60000, request))
+        << "no request reached the instrument: " << zidtest::linkReport();
     synth->clear();
   }
   void TearDown() override {

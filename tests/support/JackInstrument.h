@@ -116,6 +116,17 @@ class JackServer {
     ::kill(pid_, SIGKILL);
     ::waitpid(pid_, nullptr, 0);
     pid_ = -1;
+    dropCounter(true);
+  }
+
+  // Stops the server's process where it stands (SIGSTOP), as a server starved
+  // of the processor for good: it still listens on its socket, but answers
+  // nothing and runs no cycle until thaw() (SIGCONT).
+  void freeze() {
+    if (pid_ > 0) ::kill(pid_, SIGSTOP);
+  }
+  void thaw() {
+    if (pid_ > 0) ::kill(pid_, SIGCONT);
   }
 
   // A server of the same name, period and rate again, keeping the lock: after
@@ -131,9 +142,14 @@ class JackServer {
 
   ~JackServer() { stop(); }
 
-  // Stops the server and gives the lock back.
+  // Says whether the test has failed: stop() then says first what the server
+  // went through (see report()).
+  void reportWhen(std::function<bool()> failed) { failed_ = std::move(failed); }
+
+  // Stops the server and gives the lock back; see reportWhen.
   void stop() {
     if (lockFd_ < 0) return;
+    if (pid_ > 0 && failed_ && failed_()) std::fprintf(stderr, "%s\n", report().c_str());
     endServer();
     reclaimStalePlaces();  // a server the test killed gives its place back at once
     if (oldServer_.empty())
@@ -142,12 +158,120 @@ class JackServer {
       ::setenv("JACK_DEFAULT_SERVER", oldServer_.c_str(), 1);
     ::close(lockFd_);  // gives the lock back
     lockFd_ = -1;
+    if (current_ == this) current_ = nullptr;
   }
 
   const std::string& name() const { return name_; }
 
+  // The server this process runs now (one at a time: see above), or nullptr.
+  static JackServer* current() { return current_; }
+
+  // True while the server's process runs.
+  bool running() {
+    if (pid_ <= 0) return false;
+    int status = 0;
+    if (::waitpid(pid_, &status, WNOHANG) != pid_) return true;
+    ended_ = WIFSIGNALED(status) ? "it was ended by signal " + std::to_string(WTERMSIG(status))
+                                 : "it ended with exit status " + std::to_string(WEXITSTATUS(status));
+    pid_ = -1;
+    return false;
+  }
+
+  // What the server wrote since it started (the last maxBytes of it).
+  std::string log(size_t maxBytes = 6000) const {
+    if (logFd_ < 0) return {};
+    const off_t size = ::lseek(logFd_, 0, SEEK_END);
+    if (size <= 0) return {};
+    const off_t from = size > static_cast<off_t>(maxBytes) ? size - static_cast<off_t>(maxBytes) : 0;
+    std::string text(static_cast<size_t>(size - from), '\0');
+    const ssize_t n = ::pread(logFd_, text.data(), text.size(), from);
+    text.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    if (from > 0) text = "[...]" + text.substr(std::min(text.size(), text.find('\n') + 1));
+    return text;
+  }
+
+  // The dropouts (xruns) the server has told its clients of so far, or -1
+  // where they could not be counted.
+  long xruns() const { return counter_ ? counter_->count() : -1; }
+
+  // Something a client of the test's was told (see noteLetGo), for the report.
+  void note(const std::string& what) { notes_.push_back(what); }
+
+  // For a test that failed: whether the server still runs, its xruns so far,
+  // what its clients in this process were told, and what it wrote.
+  std::string report() {
+    std::string text = "the JACK server " + name_ + (running() ? " is running" : " is gone: " + ended_);
+    for (const std::string& n : notes_) text += "; " + n;
+    const std::string editor = Midi_OSX_Module::ClientFailure();
+    if (editor != editorSaidAtStart_) text += "; the editor's MIDI: " + editor;
+    const long x = xruns();
+    text += x >= 0 ? "; " + std::to_string(x) + " xruns told so far" : "; its xruns were not counted";
+    if (counter_ && counter_->thrownOut()) text += " (the xrun counter's client was let go: " + counter_->said() + ")";
+    const std::string said = log();
+    text += said.empty() ? "; it wrote nothing" : "; it wrote:\n" + said;
+    return text;
+  }
+
  private:
   enum class Launch { Answered, NoJackd, Ended, Silent };
+
+  // A client of the server's that counts its xruns and has no ports and no
+  // process callback, so that it costs the server's cycles nothing. Never
+  // closed once the server let it go or is gone (closing such a client can
+  // crash inside the library): it is kept for the rest of the run.
+  class Counter {
+   public:
+    explicit Counter(const std::string& server) {
+      jack_status_t status{};
+      client_ = jack_client_open("zid-e2e-server-xruns", static_cast<jack_options_t>(JackNoStartServer | JackServerName),
+                                 &status, server.c_str());
+      if (client_ == nullptr) return;
+      jack_set_xrun_callback(
+          client_,
+          [](void* self) {
+            static_cast<Counter*>(self)->count_.fetch_add(1, std::memory_order_relaxed);
+            return 0;
+          },
+          this);
+      jack_on_info_shutdown(
+          client_,
+          [](jack_status_t code, const char* reason, void* self) {
+            auto* c = static_cast<Counter*>(self);
+            std::snprintf(c->said_, sizeof c->said_, "status 0x%x: %s", static_cast<unsigned>(code),
+                          reason != nullptr ? reason : "");
+            c->lost_.store(true);
+          },
+          this);
+      if (jack_activate(client_) != 0) {
+        jack_client_close(client_);
+        client_ = nullptr;
+      }
+    }
+    Counter(const Counter&) = delete;
+    Counter& operator=(const Counter&) = delete;
+    // serverGone: the server's process has ended (killed): nothing is closed.
+    void close(bool serverGone) {
+      if (client_ == nullptr) return;
+      if (!serverGone && !lost_.load()) {
+        jack_deactivate(client_);
+        jack_client_close(client_);
+      }
+      client_ = nullptr;
+    }
+    ~Counter() { close(false); }
+    bool ok() const { return client_ != nullptr; }
+    long count() const { return count_.load(); }
+    bool thrownOut() const { return lost_.load(); }
+    std::string said() const { return lost_.load() ? std::string(said_) : std::string(); }
+
+   private:
+    jack_client_t* client_ = nullptr;
+    std::atomic<long> count_{0};
+    std::atomic<bool> lost_{false};
+    char said_[300] = {};
+  };
+
+  static inline JackServer* current_ = nullptr;
 
   // Seconds to wait for a server to answer, for a free place in JACK's table,
   // and (by default) for the lock.
@@ -178,6 +302,10 @@ class JackServer {
     for (;;) {
       switch (launch(name_, period_, rate_, said)) {
         case Launch::Answered:
+          current_ = this;
+          counter_ = std::make_unique<Counter>(name_);
+          notes_.clear();
+          editorSaidAtStart_ = Midi_OSX_Module::ClientFailure();
           return true;
         case Launch::NoJackd:
           return false;
@@ -270,7 +398,8 @@ class JackServer {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kAnswerSeconds);
     while (std::chrono::steady_clock::now() < until) {
       if (jackAnswers(name)) {
-        if (log >= 0) ::close(log);
+        if (logFd_ >= 0) ::close(logFd_);
+        logFd_ = log;
         return Launch::Answered;
       }
       int status = 0;
@@ -292,8 +421,20 @@ class JackServer {
 
   void endServer() { endServer(name_); }
 
+  // Lets go of the xrun counter's client: closed while its server runs, else
+  // kept unclosed for the rest of the run.
+  void dropCounter(bool serverGone) {
+    if (!counter_) return;
+    counter_->close(serverGone);
+    static auto* kept = new std::vector<std::unique_ptr<Counter>>();
+    kept->push_back(std::move(counter_));
+  }
+
   // Stops the server started last (pid_) and removes what it left.
   void endServer(const std::string& name) {
+    dropCounter(!running());
+    if (logFd_ >= 0) ::close(logFd_);
+    logFd_ = -1;
     if (pid_ > 0) {
       ::kill(pid_, SIGTERM);
       bool ended = false;
@@ -403,12 +544,37 @@ class JackServer {
     }
   }
 
-  std::string name_, oldServer_;
+  std::string name_, oldServer_, ended_, editorSaidAtStart_;
+  std::vector<std::string> notes_;
+  std::unique_ptr<Counter> counter_;
+  std::function<bool()> failed_;
+  int logFd_ = -1;  // what the running server writes
   int period_ = 1024, rate_ = 48000;
   bool synchronous_ = true;
   pid_t pid_ = -1;
   int lockFd_ = -1;
 };
+
+// What the server told a client of the test's (its two JACK clients, in and
+// out): why one did not open, or why it was let go; "" when nothing went wrong.
+inline std::string clientFailure(const JackClientAccount& in, const JackClientAccount& out) {
+  std::string said;
+  for (const JackClientAccount* a : {&in, &out}) {
+    std::string one = a->openFailure();
+    if (a->lost())
+      one = "the server let its client go: status " + JackStatusText(a->lostStatus()) +
+            (a->lostReason().empty() ? "" : " (" + a->lostReason() + ")");
+    if (!one.empty()) said += (said.empty() ? "" : "; ") + one;
+  }
+  return said;
+}
+
+// A client of the test's that the server let go is noted for the server's
+// report (see JackServer::report).
+inline void noteLetGo(const std::string& who, const JackClientAccount& in, const JackClientAccount& out) {
+  if (!in.lost() && !out.lost()) return;
+  if (JackServer* s = JackServer::current()) s->note(who + ": " + clientFailure(in, out));
+}
 
 inline std::string programData(int seed) {
   std::string s(149, '\0');
@@ -436,8 +602,13 @@ class Instrument {
       : in_("Synth In", "midi-in", [this](const std::string& m) { onMessage(m); }),
         out_("Synth Out", "midi-out") {}
 
+  ~Instrument() { noteLetGo("the instrument", in_.account(), out_.account()); }
+
   bool ok() const { return in_.ok() && out_.ok(); }
-  std::string error() const { return ok() ? std::string() : "the instrument's JACK ports could not be made"; }
+  std::string error() const { return ok() ? std::string() : "the instrument's JACK ports could not be made: " + failure(); }
+  // What its JACK clients were told: why one did not open, or why the
+  // server let one go; "" when nothing went wrong.
+  std::string failure() const { return clientFailure(in_.account(), out_.account()); }
   // True once both its JACK clients have heard that their server went.
   bool serverLost() const { return in_.serverLost() && out_.serverLost(); }
 
@@ -455,6 +626,14 @@ class Instrument {
   std::vector<std::string> received() {
     std::lock_guard<std::mutex> lock(mutex_);
     return received_;
+  }
+  // What arrived since the last take (or clear), handed over and forgotten:
+  // under a flood the record then stays small.
+  std::vector<std::string> take() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<std::string> got;
+    got.swap(received_);
+    return got;
   }
   void clear() {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -547,11 +726,27 @@ class JackTest : public ::testing::Test {
     const std::string suite = ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
     if (suite.find("Jack") == std::string::npos)
       throw std::logic_error("the suite " + suite + " of a JACK test must have \"Jack\" in its name");
+    server.reportWhen([] { return ::testing::Test::HasFailure(); });
     if (!server.start(period(), rate(), synchronous())) GTEST_SKIP() << "no JACK server could be started here";
     closeEditorPorts.emplace();
     resetMidiState();
   }
 };
+
+// Runs the event loop until the editor's MIDI client is open (the editor looks
+// for a busy server again every two seconds by itself). One that did not open
+// within timeoutMs says why: what the server told the editor's client, and
+// the server's state.
+inline bool editorClientOpened(int timeoutMs = 60000) {
+  if (pumpUntil([] { return Midi_OSX_Module::ClientOK(); }, timeoutMs)) return true;
+  std::string text = "the editor's MIDI client did not open within " + std::to_string(timeoutMs / 1000) + " s";
+  const std::string said = Midi_OSX_Module::ClientFailure();
+  text += said.empty() ? "; the MIDI system said nothing" : ": " + said;
+  text += Midi_Module::ServerGone ? "; the editor is waiting for the server" : "; the editor is not waiting for a server";
+  if (JackServer* s = JackServer::current()) text += "; " + s->report();
+  std::fprintf(stderr, "%s\n", text.c_str());
+  return false;
+}
 
 // Starts the editor's MIDI on the platform's port layer and waits until its
 // JACK client is open: a busy server can be slow to take it, and the editor
@@ -560,7 +755,21 @@ class JackTest : public ::testing::Test {
 inline bool startEditorMidi(int timeoutMs = 60000) {
   Midi_OSX_Module::SetBackendFactory(nullptr);
   Midi_OSX_Module::Initialize_Midi_OSX();
-  return pumpUntil([] { return Midi_OSX_Module::ClientOK(); }, timeoutMs);
+  return editorClientOpened(timeoutMs);
+}
+
+// The state of the editor's link, for a test that found it down: its client,
+// its connections, what the MIDI system said, and the server's report.
+inline std::string linkReport() {
+  std::string text = Midi_OSX_Module::ClientOK() ? "the editor's MIDI client is open" : "the editor's MIDI client is not open";
+  const std::string out = Midi_OSX_Module::OutputPort(), in = Midi_OSX_Module::InputPort();
+  text += ", its output connected to " + (out.empty() ? std::string("nothing") : "\"" + out + "\"");
+  text += ", its input to " + (in.empty() ? std::string("nothing") : "\"" + in + "\"");
+  if (Midi_OSX_Module::ClientOK()) text += ", " + std::to_string(Midi_OSX_Module::Dropouts()) + " dropouts told it";
+  const std::string said = Midi_OSX_Module::ClientFailure();
+  if (!said.empty()) text += "; the MIDI system said: " + said;
+  if (JackServer* s = JackServer::current()) text += "; " + s->report();
+  return text;
 }
 
 // Opens the editor's MIDI over the server on the instrument's ports, named as a
@@ -617,16 +826,25 @@ class XrunCounter {
   std::atomic<int> count_{0};
 };
 
-// A JACK server that has just answered can still refuse a new client's ports
-// ("JACK error creating virtual port"): the instrument tries a few times. A
-// test may play it with an instrument class of its own that has ok().
+// A JACK server that has just answered, or one starved of the processor, can
+// refuse a new client or its ports for a while: the instrument is made again
+// until it is whole or a minute has passed, and one that could not be made
+// says why, with the server's state. A test may play it with an instrument
+// class of its own that has ok() and failure().
 template <class T = Instrument>
-std::unique_ptr<T> MakeInstrument() {
+std::unique_ptr<T> MakeInstrument(int timeoutMs = 60000) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   auto instrument = std::make_unique<T>();
-  for (int attempt = 1; attempt < 10 && !instrument->ok(); ++attempt) {
+  while (!instrument->ok() && std::chrono::steady_clock::now() < until) {
     instrument.reset();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     instrument = std::make_unique<T>();
+  }
+  if (!instrument->ok()) {
+    std::string text = "the instrument's JACK clients could not be made within " + std::to_string(timeoutMs / 1000) +
+                       " s: " + instrument->failure();
+    if (JackServer* s = JackServer::current()) text += "; " + s->report();
+    std::fprintf(stderr, "%s\n", text.c_str());
   }
   return instrument;
 }
