@@ -62,6 +62,92 @@ inline bool jackAnswers(const std::string& server) {
   return true;
 }
 
+// Counts the xruns the JACK server reports (cycles its clients did not finish
+// in time, in which MIDI can be lost), for a test to say with a failure on a
+// busy machine. Its own client, with no ports and no process callback, so that
+// it costs the server's cycles nothing. A client the server let go, or whose
+// server's process is gone, is never closed (closing one can crash inside the
+// library): it is left as it is for the rest of the run.
+class XrunCounter {
+ public:
+  // server: the server's name ("" for the one clients find by default).
+  explicit XrunCounter(const std::string& server = "") : state_(new State) {
+    jack_set_error_function(quiet);
+    jack_set_info_function(quiet);
+    jack_status_t status{};
+    const auto options = static_cast<jack_options_t>(JackNoStartServer | (server.empty() ? 0 : JackServerName));
+    client_ = jack_client_open("zid-e2e-xruns", options, &status, server.c_str());
+    if (client_ == nullptr) return;
+    jack_set_xrun_callback(
+        client_,
+        [](void* state) {
+          static_cast<State*>(state)->count.fetch_add(1, std::memory_order_relaxed);
+          return 0;
+        },
+        state_);
+    jack_on_info_shutdown(
+        client_,
+        [](jack_status_t code, const char* reason, void* state) {
+          auto* s = static_cast<State*>(state);
+          std::snprintf(s->said, sizeof s->said, "status %s%s%s", JackStatusText(code).c_str(),
+                        reason != nullptr && *reason != '\0' ? ": " : "", reason != nullptr ? reason : "");
+          s->lost.store(true);
+        },
+        state_);
+    if (jack_activate(client_) != 0) {
+      jack_client_close(client_);
+      client_ = nullptr;
+    }
+  }
+  ~XrunCounter() { release(); }
+  XrunCounter(const XrunCounter&) = delete;
+  XrunCounter& operator=(const XrunCounter&) = delete;
+
+  // Lets go of the client: closed while its server keeps it, else left with
+  // what its callbacks use.
+  void release() {
+    if (state_ == nullptr) return;
+    if (client_ != nullptr && (state_->lost.load() || !serverRuns())) {
+      client_ = nullptr;
+      state_ = nullptr;  // the library may still call back into it
+      return;
+    }
+    if (client_ != nullptr) {
+      jack_deactivate(client_);
+      jack_client_close(client_);
+      client_ = nullptr;
+    }
+    delete state_;
+    state_ = nullptr;
+  }
+
+  // The xruns so far, or -1 where there is no client to count them.
+  long count() const { return client_ != nullptr && state_ != nullptr ? state_->count.load() : -1; }
+  // True once the server let the client go.
+  bool letGo() const { return state_ != nullptr && state_->lost.load(); }
+
+  // "12 xruns", or why there is no count; and what the server said when it
+  // let the client go.
+  std::string said() const {
+    std::string text =
+        count() < 0 ? std::string("xruns not counted (no client)") : std::to_string(count()) + " xruns";
+    if (letGo()) text += " (the server let the counting client go: " + std::string(state_->said) + ")";
+    return text;
+  }
+
+ private:
+  struct State {
+    std::atomic<long> count{0};
+    std::atomic<bool> lost{false};
+    char said[300] = {};
+  };
+  // True while the process of the test's JACK server runs (see below).
+  static bool serverRuns();
+
+  jack_client_t* client_ = nullptr;
+  State* state_ = nullptr;
+};
+
 // A JACK server of its own, in dummy mode, under a name no earlier process used.
 //
 // Only one such server at a time for each user of this machine: every JACK
@@ -116,7 +202,8 @@ class JackServer {
     ::kill(pid_, SIGKILL);
     ::waitpid(pid_, nullptr, 0);
     pid_ = -1;
-    dropCounter(true);
+    ended_ = "it was killed";
+    dropCounter();
   }
 
   // Stops the server's process where it stands (SIGSTOP), as a server starved
@@ -206,7 +293,7 @@ class JackServer {
     if (editor != editorSaidAtStart_) text += "; the editor's MIDI: " + editor;
     const long x = xruns();
     text += x >= 0 ? "; " + std::to_string(x) + " xruns told so far" : "; its xruns were not counted";
-    if (counter_ && counter_->thrownOut()) text += " (the xrun counter's client was let go: " + counter_->said() + ")";
+    if (counter_ && counter_->letGo()) text += " (" + counter_->said() + ")";
     const std::string said = log();
     text += said.empty() ? "; it wrote nothing" : "; it wrote:\n" + said;
     return text;
@@ -214,62 +301,6 @@ class JackServer {
 
  private:
   enum class Launch { Answered, NoJackd, Ended, Silent };
-
-  // A client of the server's that counts its xruns and has no ports and no
-  // process callback, so that it costs the server's cycles nothing. Never
-  // closed once the server let it go or is gone (closing such a client can
-  // crash inside the library): it is kept for the rest of the run.
-  class Counter {
-   public:
-    explicit Counter(const std::string& server) {
-      jack_status_t status{};
-      client_ = jack_client_open("zid-e2e-server-xruns", static_cast<jack_options_t>(JackNoStartServer | JackServerName),
-                                 &status, server.c_str());
-      if (client_ == nullptr) return;
-      jack_set_xrun_callback(
-          client_,
-          [](void* self) {
-            static_cast<Counter*>(self)->count_.fetch_add(1, std::memory_order_relaxed);
-            return 0;
-          },
-          this);
-      jack_on_info_shutdown(
-          client_,
-          [](jack_status_t code, const char* reason, void* self) {
-            auto* c = static_cast<Counter*>(self);
-            std::snprintf(c->said_, sizeof c->said_, "status 0x%x: %s", static_cast<unsigned>(code),
-                          reason != nullptr ? reason : "");
-            c->lost_.store(true);
-          },
-          this);
-      if (jack_activate(client_) != 0) {
-        jack_client_close(client_);
-        client_ = nullptr;
-      }
-    }
-    Counter(const Counter&) = delete;
-    Counter& operator=(const Counter&) = delete;
-    // serverGone: the server's process has ended (killed): nothing is closed.
-    void close(bool serverGone) {
-      if (client_ == nullptr) return;
-      if (!serverGone && !lost_.load()) {
-        jack_deactivate(client_);
-        jack_client_close(client_);
-      }
-      client_ = nullptr;
-    }
-    ~Counter() { close(false); }
-    bool ok() const { return client_ != nullptr; }
-    long count() const { return count_.load(); }
-    bool thrownOut() const { return lost_.load(); }
-    std::string said() const { return lost_.load() ? std::string(said_) : std::string(); }
-
-   private:
-    jack_client_t* client_ = nullptr;
-    std::atomic<long> count_{0};
-    std::atomic<bool> lost_{false};
-    char said_[300] = {};
-  };
 
   static inline JackServer* current_ = nullptr;
 
@@ -303,7 +334,7 @@ class JackServer {
       switch (launch(name_, period_, rate_, said)) {
         case Launch::Answered:
           current_ = this;
-          counter_ = std::make_unique<Counter>(name_);
+          counter_ = std::make_unique<XrunCounter>(name_);
           notes_.clear();
           editorSaidAtStart_ = Midi_OSX_Module::ClientFailure();
           return true;
@@ -421,18 +452,12 @@ class JackServer {
 
   void endServer() { endServer(name_); }
 
-  // Lets go of the xrun counter's client: closed while its server runs, else
-  // kept unclosed for the rest of the run.
-  void dropCounter(bool serverGone) {
-    if (!counter_) return;
-    counter_->close(serverGone);
-    static auto* kept = new std::vector<std::unique_ptr<Counter>>();
-    kept->push_back(std::move(counter_));
-  }
+  // Lets go of the xrun counter's client (see XrunCounter::release).
+  void dropCounter() { counter_.reset(); }
 
   // Stops the server started last (pid_) and removes what it left.
   void endServer(const std::string& name) {
-    dropCounter(!running());
+    dropCounter();
     if (logFd_ >= 0) ::close(logFd_);
     logFd_ = -1;
     if (pid_ > 0) {
@@ -546,7 +571,7 @@ class JackServer {
 
   std::string name_, oldServer_, ended_, editorSaidAtStart_;
   std::vector<std::string> notes_;
-  std::unique_ptr<Counter> counter_;
+  std::unique_ptr<XrunCounter> counter_;
   std::function<bool()> failed_;
   int logFd_ = -1;  // what the running server writes
   int period_ = 1024, rate_ = 48000;
@@ -554,6 +579,11 @@ class JackServer {
   pid_t pid_ = -1;
   int lockFd_ = -1;
 };
+
+inline bool XrunCounter::serverRuns() {
+  JackServer* s = JackServer::current();
+  return s != nullptr && s->running();
+}
 
 // What the server told a client of the test's (its two JACK clients, in and
 // out): why one did not open, or why it was let go; "" when nothing went wrong.
@@ -766,9 +796,10 @@ inline std::string linkReport() {
   text += ", its output connected to " + (out.empty() ? std::string("nothing") : "\"" + out + "\"");
   text += ", its input to " + (in.empty() ? std::string("nothing") : "\"" + in + "\"");
   if (Midi_OSX_Module::ClientOK()) text += ", " + std::to_string(Midi_OSX_Module::Dropouts()) + " dropouts told it";
-  const std::string said = Midi_OSX_Module::ClientFailure();
-  if (!said.empty()) text += "; the MIDI system said: " + said;
-  if (JackServer* s = JackServer::current()) text += "; " + s->report();
+  if (JackServer* s = JackServer::current())
+    text += "; " + s->report();
+  else if (!Midi_OSX_Module::ClientFailure().empty())
+    text += "; the MIDI system said: " + Midi_OSX_Module::ClientFailure();
   return text;
 }
 
@@ -784,47 +815,6 @@ inline bool openEditorPorts(const std::string& input = "Synth Out:midi-out",
   Midi_Module::reset();
   return startEditorMidi();
 }
-
-// Counts the xruns the JACK server reports (cycles its clients did not finish
-// in time, in which MIDI can be lost), for a test to say with a failure on a
-// busy machine. Its own client: it must go before the server stops.
-class XrunCounter {
- public:
-  XrunCounter() {
-    jack_set_error_function(quiet);
-    jack_set_info_function(quiet);
-    jack_status_t status{};
-    client_ = jack_client_open("zid-e2e-xruns", JackNoStartServer, &status);
-    if (client_ == nullptr) return;
-    jack_set_xrun_callback(
-        client_,
-        [](void* self) {
-          ++static_cast<XrunCounter*>(self)->count_;
-          return 0;
-        },
-        this);
-    if (jack_activate(client_) != 0) {
-      jack_client_close(client_);
-      client_ = nullptr;
-    }
-  }
-  ~XrunCounter() {
-    if (client_ == nullptr) return;
-    jack_deactivate(client_);
-    jack_client_close(client_);
-  }
-  XrunCounter(const XrunCounter&) = delete;
-  XrunCounter& operator=(const XrunCounter&) = delete;
-
-  // "12 xruns", or why there is no count.
-  std::string said() const {
-    return client_ == nullptr ? std::string("xruns not counted (no client)") : std::to_string(count_.load()) + " xruns";
-  }
-
- private:
-  jack_client_t* client_ = nullptr;
-  std::atomic<int> count_{0};
-};
 
 // A JACK server that has just answered, or one starved of the processor, can
 // refuse a new client or its ports for a while: the instrument is made again
