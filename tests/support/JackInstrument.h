@@ -108,8 +108,11 @@ class XrunCounter {
   void release() {
     if (state_ == nullptr) return;
     if (client_ != nullptr && (state_->lost.load() || !serverRuns())) {
+      // The library may still call back into the state: it is kept.
+      static auto* left = new std::vector<State*>();
+      left->push_back(state_);
       client_ = nullptr;
-      state_ = nullptr;  // the library may still call back into it
+      state_ = nullptr;
       return;
     }
     if (client_ != nullptr) {
