@@ -94,12 +94,15 @@ class LinkTally : public zidtest::ForwardingBackend {
       ForwardingBackend::setInputHandler(nullptr);
       return;
     }
+    // Noted once handed on, so that an answer heard is one the editor's input
+    // has taken.
     ForwardingBackend::setInputHandler([h](Input w, std::string b) {
-      if (w == InstrumentIn && b.size() == 154) {
-        std::lock_guard<std::mutex> lock(mutex);
-        heard.push_back(static_cast<unsigned char>(b[5]));
-      }
+      const int slot = w == InstrumentIn && b.size() == 154 ? static_cast<unsigned char>(b[5]) : -1;
       h(w, std::move(b));
+      if (slot >= 0) {
+        std::lock_guard<std::mutex> lock(mutex);
+        heard.push_back(slot);
+      }
     });
   }
   static void clear() {
@@ -207,12 +210,17 @@ class TransferJack : public zidtest::JackTest {
   // editor sent that never reached the instrument, answers the instrument
   // sent that never reached the editor. Empty when nothing was lost.
   std::string linkLosses() {
-    pumpUntil([] { return false; }, 300);  // what is still on its way
-    int arrived = 0;
-    for (int b = 0; b < 7; ++b)
-      for (int r : synth->requestsOf(b)) arrived += r;
-    const int unanswered = LinkTally::requestsSent() - arrived;
-    const int unheard = static_cast<int>(synth->answersSent().size()) - LinkTally::answersHeard();
+    int unanswered = 0, unheard = 0;
+    auto outstanding = [&] {
+      int arrived = 0;
+      for (int b = 0; b < 7; ++b)
+        for (int r : synth->requestsOf(b)) arrived += r;
+      unanswered = LinkTally::requestsSent() - arrived;
+      unheard = static_cast<int>(synth->answersSent().size()) - LinkTally::answersHeard();
+      return unanswered > 0 || unheard > 0;
+    };
+    // What is still on its way arrives; what the server lost never does.
+    pumpUntil([&] { return !outstanding(); }, 5000);
     if (unanswered <= 0 && unheard <= 0) return "";
     return std::to_string(unanswered) + " requests and " + std::to_string(unheard) + " answers lost by the server";
   }
@@ -363,12 +371,16 @@ TEST_F(TransferJack, ReceiveOfOneBankGetsOverALostRequestAndALateAnswer) {
   ASSERT_TRUE(pumpUntil([] { return M_REC::current() == nullptr; }, 60000));
   std::printf("[ timing ] receive of one bank over JACK, a request lost and an answer late: %lld ms\n",
               static_cast<long long>(t.elapsed()));
-  // The late answer has left the instrument; give it time to arrive and be handled.
+  // The late answer has left the instrument: it arrives and is handled.
   ASSERT_TRUE(pumpUntil([&] {
     const auto sent = synth->answersSent();
     return std::count(sent.begin(), sent.end(), 64) >= 2;
   }, 60000));
-  pumpUntil([] { return false; }, 500);
+  ASSERT_TRUE(pumpUntil([&] {
+    const auto heard = LinkTally::heardSlots();
+    return std::count(heard.begin(), heard.end(), 64) >= 2 && Midi_OSX_Module::InputWaitingBytes() == 0;
+  }, 60000)) << "the late answer never reached the editor";
+  QApplication::processEvents();
   std::vector<int> lossless;
   for (int n = 1; n <= 128; ++n) lossless.push_back(n);
   EXPECT_EQ(progress, lossless);
