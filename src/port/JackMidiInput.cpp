@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <mutex>
 #include <thread>
 
 // A connection made shows in the port's state from the server's next cycle on:
@@ -21,6 +23,30 @@ bool WaitForJackConnection(jack_port_t* port) {
     ::usleep(4000);
   }
   return false;
+}
+
+namespace {
+std::mutex g_messagesMutex;
+std::deque<std::string> g_messages;
+constexpr size_t kKeptMessages = 8;
+
+void keepJackMessage(const char* text) {
+  std::lock_guard<std::mutex> lock(g_messagesMutex);
+  g_messages.emplace_back(text != nullptr ? text : "");
+  while (g_messages.size() > kKeptMessages) g_messages.pop_front();
+}
+}  // namespace
+
+void KeepJackMessages() {
+  jack_set_error_function(keepJackMessage);
+  jack_set_info_function(keepJackMessage);
+}
+
+std::string JackLibrarySaid() {
+  std::lock_guard<std::mutex> lock(g_messagesMutex);
+  std::string said;
+  for (const std::string& m : g_messages) said += (said.empty() ? "" : " | ") + m;
+  return said;
 }
 
 std::string JackStatusText(unsigned status) {
@@ -93,6 +119,7 @@ JackMidiInput::JackMidiInput(const std::string& clientName, const std::string& p
     account_.failed("no room for the input's ring");
     return;
   }
+  KeepJackMessages();
   jack_status_t status{};
   client_ = jack_client_open(clientName.c_str(), JackNoStartServer, &status);
   account_.opened(status);

@@ -28,6 +28,15 @@ typedef struct _jack_port jack_port_t;
 // port's state, which JACK updates from its next cycle on. True when it shows.
 bool WaitForJackConnection(jack_port_t* port);
 
+// The JACK library's messages in this process (its errors and notes) go to a
+// keeper instead of standard error: the last few are kept, to be said when a
+// client fails. Installed by every JACK client of the port layer before it
+// opens; safe from any thread.
+void KeepJackMessages();
+// The library's last messages, oldest first, joined by " | "; "" when it has
+// said nothing.
+std::string JackLibrarySaid();
+
 // A JACK status word (jack_status_t) as text: "0x11 (Failure, ServerFailed)",
 // or "0" where no bit is set.
 std::string JackStatusText(unsigned status);

@@ -24,6 +24,7 @@ constexpr size_t kRecordBytes = 1 << 18;
 JackMidiOutput::JackMidiOutput(const std::string& clientName, const std::string& portName) {
   ringStore_ = jack_ringbuffer_create(kRingBytes);
   recordStore_ = jack_ringbuffer_create(kRecordBytes);
+  KeepJackMessages();
   jack_status_t status{};
   client_ = jack_client_open(clientName.c_str(), JackNoStartServer, &status);
   account_.opened(status);

@@ -49,8 +49,6 @@ std::vector<std::string> listPorts(Port& port) {
 }
 
 #if defined(__linux__)
-void quietJack(const char*) {}
-
 // A running JACK server listens on a socket named after the server and the
 // user: its path, or "" when there is none. Asking libjack costs several
 // milliseconds even when no server runs, so look for the socket first (it may
@@ -89,8 +87,7 @@ bool jackListens() {
 // True when a JACK server is running; never starts one.
 bool jackAnswers() {
   if (!jackSocketExists()) return false;
-  jack_set_error_function(quietJack);
-  jack_set_info_function(quietJack);
+  KeepJackMessages();
   jack_status_t status{};
   jack_client_t* c = jack_client_open("Zidedav Editor probe", JackNoStartServer, &status);
   if (c == nullptr) {
@@ -109,7 +106,9 @@ bool RtMidiBackend::isOwnPort(const std::string& name) {
 }
 
 std::string RtMidiBackend::LastJackFailure() {
-  return g_lastJackFailure;
+  if (g_lastJackFailure.empty()) return {};
+  const std::string library = JackLibrarySaid();
+  return g_lastJackFailure + (library.empty() ? "" : "; the JACK library said: " + library);
 }
 
 std::string RtMidiBackend::lostReason() const {

@@ -48,12 +48,10 @@
 
 namespace zidtest {
 
-inline void quiet(const char*) {}
 
 // True when the JACK server of that name answers a client.
 inline bool jackAnswers(const std::string& server) {
-  jack_set_error_function(quiet);
-  jack_set_info_function(quiet);
+  KeepJackMessages();
   jack_status_t status{};
   jack_client_t* c = jack_client_open("zid-e2e-probe", static_cast<jack_options_t>(JackNoStartServer | JackServerName),
                                       &status, server.c_str());
@@ -72,8 +70,7 @@ class XrunCounter {
  public:
   // server: the server's name ("" for the one clients find by default).
   explicit XrunCounter(const std::string& server = "") : state_(new State) {
-    jack_set_error_function(quiet);
-    jack_set_info_function(quiet);
+    KeepJackMessages();
     jack_status_t status{};
     const auto options = static_cast<jack_options_t>(JackNoStartServer | (server.empty() ? 0 : JackServerName));
     client_ = jack_client_open("zid-e2e-xruns", options, &status, server.c_str());
@@ -294,6 +291,8 @@ class JackServer {
     for (const std::string& n : notes_) text += "; " + n;
     const std::string editor = Midi_OSX_Module::ClientFailure();
     if (editor != editorSaidAtStart_) text += "; the editor's MIDI: " + editor;
+    const std::string library = JackLibrarySaid();
+    if (!library.empty()) text += "; the JACK library in this process said last: " + library;
     const long x = xruns();
     text += x >= 0 ? "; " + std::to_string(x) + " xruns told so far" : "; its xruns were not counted";
     if (counter_ && counter_->letGo()) text += " (" + counter_->said() + ")";
@@ -387,10 +386,13 @@ class JackServer {
   // The pid is kept in pid_ while the server runs.
   Launch launch(const std::string& name, int period, int rate, std::string& said) {
     said.clear();
-    // A long client time-out (-t, ms): on a loaded machine a client that is
-    // slow to answer one cycle must not be thrown out. -S: synchronous (see
-    // start).
-    std::vector<std::string> args = {"jackd", "-n", name, "-r", "-t", "10000", "-d", "dummy", "-r", std::to_string(rate), "-p", std::to_string(period)};
+    // A long client time-out (-t, ms): the server waits that long for a
+    // client to answer one of its notices (a client opening, a port coming) or
+    // to end its cycle, and takes a client that does not for one that failed.
+    // On a machine starved of the processor a client's threads can wait many
+    // seconds for their turn: a minute, so that only a client that really
+    // hangs is taken for failed. -S: synchronous (see start).
+    std::vector<std::string> args = {"jackd", "-n", name, "-r", "-t", "60000", "-d", "dummy", "-r", std::to_string(rate), "-p", std::to_string(period)};
     if (synchronous_) args.insert(args.begin() + 4, "-S");
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
