@@ -206,16 +206,6 @@ class JackServer {
     dropCounter();
   }
 
-  // Stops the server's process where it stands (SIGSTOP), as a server starved
-  // of the processor for good: it still listens on its socket, but answers
-  // nothing and runs no cycle until thaw() (SIGCONT).
-  void freeze() {
-    if (pid_ > 0) ::kill(pid_, SIGSTOP);
-  }
-  void thaw() {
-    if (pid_ > 0) ::kill(pid_, SIGCONT);
-  }
-
   // A server of the same name, period and rate again, keeping the lock: after
   // crash() (the start takes back the killed one's place in JACK's table), or
   // to start it afresh (a running one is stopped first).
