@@ -149,9 +149,18 @@ TEST_F(JackOutputAsynchronous, EveryMessageTheServerLostIsInDoubt) {
         return next == kMessages && Midi_OSX_Module::OutputDrained();
       },
       120000));
-  // Everything heard: no fate is still waiting.
+  // Everything heard: no message's fate is still waiting (the fate of the
+  // whole run is MayBeLost as soon as one message may be, while later ones,
+  // on a busy machine, may still wait to be heard).
   ASSERT_TRUE(zidtest::pumpUntil(
-      [&] { return Midi_OSX_Module::Wire()->FateOf(base, base + kMessages) != WireStamps::Fate::Waiting; }, 30000));
+      [&] {
+        const WireStamps* w = Midi_OSX_Module::Wire();
+        for (uint64_t n = base + 1; n <= base + kMessages; ++n)
+          if (w->FateOf(n) == WireStamps::Fate::Waiting) return false;
+        return true;
+      },
+      60000))
+      << "the server's account never heard past every message";
   wire = Midi_OSX_Module::Wire();
   ASSERT_EQ(wire->handed(), base + kMessages);
   EXPECT_GT(wire->dropouts(), dropoutsBefore);
