@@ -206,10 +206,13 @@ class TransferJack : public zidtest::JackTest {
     if (w != nullptr) w->HScroll1->setValue(0);  // the shortest pause
     return w;
   }
-  // What the link itself lost since the tally was cleared: requests the
-  // editor sent that never reached the instrument, answers the instrument
-  // sent that never reached the editor. Empty when nothing was lost.
-  std::string linkLosses() {
+  // What the link itself lost or held back since the tally was cleared:
+  // requests the editor sent that never reached the instrument, answers the
+  // instrument sent that never reached the editor, and answers that reached it
+  // only after the receive had stopped (heardAtStop: the answers heard then),
+  // as a server starved of the processor holds them back. Empty when nothing
+  // was lost or late.
+  std::string linkLosses(int heardAtStop) {
     int unanswered = 0, unheard = 0;
     auto outstanding = [&] {
       int arrived = 0;
@@ -221,13 +224,16 @@ class TransferJack : public zidtest::JackTest {
     };
     // What is still on its way arrives; what the server lost never does.
     pumpUntil([&] { return !outstanding(); }, 5000);
-    if (unanswered <= 0 && unheard <= 0) return "";
-    return std::to_string(unanswered) + " requests and " + std::to_string(unheard) + " answers lost by the server";
+    const int late = LinkTally::answersHeard() - heardAtStop;
+    if (unanswered <= 0 && unheard <= 0 && late <= 0) return "";
+    return std::to_string(unanswered) + " requests and " + std::to_string(unheard) + " answers lost by the server, " +
+           std::to_string(late) + " answers heard only after the receive had stopped";
   }
   // Presses Start in w and runs the event loop until the receive is done (the
   // window closes). A stop with nothing lost but on purpose fails at once; a
-  // stop caused by a message the server itself lost is followed by Start
-  // again, as a user would, twice at most (before each press, again() runs).
+  // stop caused by a message the server itself lost, or held back until the
+  // receive had stopped, is followed by Start again, as a user would, twice at
+  // most (before each press, again() runs).
   // True when the receive was done; status holds the window's last text.
   bool receiveUntilDone(M_REC* w, int timeoutMs, std::string& status, const std::function<void()>& again = {}) {
     for (int attempt = 1;; ++attempt) {
@@ -247,7 +253,7 @@ class TransferJack : public zidtest::JackTest {
         return false;
       }
       if (M_REC::current() == nullptr) return true;
-      const std::string lost = linkLosses();
+      const std::string lost = linkLosses(LinkTally::answersHeard());
       if (lost.empty() || attempt == 3) {
         status = "stopped: " + status + (lost.empty() ? "" : ", three times; " + lost);
         return false;
