@@ -8,7 +8,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <deque>
+#include <mutex>
 #include <thread>
 
 // A connection made shows in the port's state from the server's next cycle on:
@@ -20,6 +23,63 @@ bool WaitForJackConnection(jack_port_t* port) {
     ::usleep(4000);
   }
   return false;
+}
+
+namespace {
+std::mutex g_messagesMutex;
+std::deque<std::string> g_messages;
+constexpr size_t kKeptMessages = 8;
+
+void keepJackMessage(const char* text) {
+  std::lock_guard<std::mutex> lock(g_messagesMutex);
+  g_messages.emplace_back(text != nullptr ? text : "");
+  while (g_messages.size() > kKeptMessages) g_messages.pop_front();
+}
+}  // namespace
+
+void KeepJackMessages() {
+  jack_set_error_function(keepJackMessage);
+  jack_set_info_function(keepJackMessage);
+}
+
+std::string JackLibrarySaid() {
+  std::lock_guard<std::mutex> lock(g_messagesMutex);
+  std::string said;
+  for (const std::string& m : g_messages) said += (said.empty() ? "" : " | ") + m;
+  return said;
+}
+
+std::string JackStatusText(unsigned status) {
+  if (status == 0) return "0";
+  static const struct {
+    unsigned bit;
+    const char* name;
+  } kBits[] = {{JackFailure, "Failure"},         {JackInvalidOption, "InvalidOption"},
+               {JackNameNotUnique, "NameNotUnique"}, {JackServerStarted, "ServerStarted"},
+               {JackServerFailed, "ServerFailed"}, {JackServerError, "ServerError"},
+               {JackNoSuchClient, "NoSuchClient"}, {JackLoadFailure, "LoadFailure"},
+               {JackInitFailure, "InitFailure"},   {JackShmFailure, "ShmFailure"},
+               {JackVersionError, "VersionError"}, {JackBackendError, "BackendError"},
+               {JackClientZombie, "ClientZombie"}};
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "0x%x", status);
+  std::string names;
+  for (const auto& b : kBits)
+    if ((status & b.bit) != 0) names += (names.empty() ? "" : ", ") + std::string(b.name);
+  return std::string(hex) + " (" + names + ")";
+}
+
+bool JackClientAccount::thrownOut() const {
+  return (lostStatus() & JackClientZombie) != 0;
+}
+
+void JackClientAccount::letGo(unsigned status, const char* reason) {
+  if (lost()) return;
+  size_t n = 0;
+  for (; reason != nullptr && reason[n] != '\0' && n + 1 < sizeof lostText_; ++n) lostText_[n] = reason[n];
+  lostText_[n] = '\0';
+  lostStatus_ = status;
+  lost_.store(true, std::memory_order_release);
 }
 
 namespace {
@@ -55,17 +115,34 @@ struct JackMidiInput::Intake {
 
 JackMidiInput::JackMidiInput(const std::string& clientName, const std::string& portName, Handler handler)
     : handler_(std::move(handler)), intake_(std::make_unique<Intake>()) {
-  if (!intake_->ok()) return;
+  if (!intake_->ok()) {
+    account_.failed("no room for the input's ring");
+    return;
+  }
+  KeepJackMessages();
   jack_status_t status{};
   client_ = jack_client_open(clientName.c_str(), JackNoStartServer, &status);
-  if (client_ == nullptr) return;
+  account_.opened(status);
+  if (client_ == nullptr) {
+    account_.failed("the client \"" + clientName + "\" did not open: status " + JackStatusText(status));
+    return;
+  }
   port_ = jack_port_register(client_, portName.c_str(), JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
   if (port_ != nullptr) intake_->reader = std::thread([this] { read(); });
   jack_on_info_shutdown(
-      client_, [](jack_status_t, const char*, void* self) { static_cast<JackMidiInput*>(self)->serverLost_ = true; },
+      client_,
+      [](jack_status_t code, const char* reason, void* self) {
+        auto* in = static_cast<JackMidiInput*>(self);
+        in->account_.letGo(code, reason);
+        in->serverLost_ = true;
+      },
       this);
-  if (port_ == nullptr || jack_set_process_callback(client_, &JackMidiInput::process, this) != 0 ||
-      jack_activate(client_) != 0) {
+  const char* failed = port_ == nullptr                                                    ? "its port was refused"
+                       : jack_set_process_callback(client_, &JackMidiInput::process, this) != 0 ? "its process callback was refused"
+                       : jack_activate(client_) != 0                                        ? "it was not activated"
+                                                                                            : nullptr;
+  if (failed != nullptr) {
+    account_.failed("the client \"" + clientName + "\" opened, but " + failed);
     jack_client_close(client_);
     client_ = nullptr;
     port_ = nullptr;

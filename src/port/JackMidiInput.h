@@ -28,6 +28,52 @@ typedef struct _jack_port jack_port_t;
 // port's state, which JACK updates from its next cycle on. True when it shows.
 bool WaitForJackConnection(jack_port_t* port);
 
+// The JACK library's messages in this process (its errors and notes) go to a
+// keeper instead of standard error: the last few are kept, to be said when a
+// client fails. Installed by every JACK client of the port layer before it
+// opens; safe from any thread.
+void KeepJackMessages();
+// The library's last messages, oldest first, joined by " | "; "" when it has
+// said nothing.
+std::string JackLibrarySaid();
+
+// A JACK status word (jack_status_t) as text: "0x11 (Failure, ServerFailed)",
+// or "0" where no bit is set.
+std::string JackStatusText(unsigned status);
+
+// What the JACK server said to one client of the port layer: the status of
+// its open, and why it let the client go (written on JACK's thread, read from
+// any other once lost() is true).
+class JackClientAccount {
+ public:
+  // The status bits of the client's open; 0 where it opened with nothing to say.
+  unsigned openStatus() const { return openStatus_; }
+  // Where the client did not open or could not be made ready, what failed,
+  // else "".
+  const std::string& openFailure() const { return openFailure_; }
+  // True once the server let the client go (it stopped, crashed or threw the
+  // client out), and what it said then: its status bits and reason.
+  bool lost() const { return lost_.load(std::memory_order_acquire); }
+  unsigned lostStatus() const { return lost() ? lostStatus_ : 0; }
+  std::string lostReason() const { return lost() ? std::string(lostText_) : std::string(); }
+  // True when the server threw this client out (JackClientZombie) rather
+  // than going away itself.
+  bool thrownOut() const;
+
+  // For the port layer.
+  void opened(unsigned status) { openStatus_ = status; }
+  void failed(const std::string& what) { openFailure_ = what; }
+  // On JACK's thread: copies, never allocates.
+  void letGo(unsigned status, const char* reason);
+
+ private:
+  unsigned openStatus_ = 0;
+  std::string openFailure_;
+  unsigned lostStatus_ = 0;
+  char lostText_[256] = {};
+  std::atomic<bool> lost_{false};
+};
+
 class JackMidiInput {
  public:
   // Called for every event, on the input's reader thread.
@@ -66,6 +112,9 @@ class JackMidiInput {
   // Events dropped so far because the ring was full.
   uint64_t lost() const { return lost_.load(std::memory_order_relaxed); }
 
+  // What the server said to this client (see JackClientAccount).
+  const JackClientAccount& account() const { return account_; }
+
  private:
   struct Intake;  // the ring, the reader's wake-up and the reader thread
   static int process(unsigned frames, void* self);
@@ -78,4 +127,5 @@ class JackMidiInput {
   bool gap_ = false;  // an event was dropped since the last one kept (process thread)
   std::atomic<uint64_t> lost_{0};
   std::atomic<bool> serverLost_{false};
+  JackClientAccount account_;
 };

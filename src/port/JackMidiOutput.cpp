@@ -24,9 +24,20 @@ constexpr size_t kRecordBytes = 1 << 18;
 JackMidiOutput::JackMidiOutput(const std::string& clientName, const std::string& portName) {
   ringStore_ = jack_ringbuffer_create(kRingBytes);
   recordStore_ = jack_ringbuffer_create(kRecordBytes);
+  KeepJackMessages();
   jack_status_t status{};
   client_ = jack_client_open(clientName.c_str(), JackNoStartServer, &status);
-  if (client_ == nullptr || ringStore_ == nullptr || recordStore_ == nullptr) return;
+  account_.opened(status);
+  if (client_ == nullptr) {
+    account_.failed("the client \"" + clientName + "\" did not open: status " + JackStatusText(status));
+    return;
+  }
+  if (ringStore_ == nullptr || recordStore_ == nullptr) {
+    account_.failed("no room for the output's rings");
+    jack_client_close(client_);
+    client_ = nullptr;
+    return;
+  }
   port_ = jack_port_register(client_, portName.c_str(), JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
   // The server's notices of ports and clients that come and go (set before the
   // client is activated, as JACK requires).
@@ -37,7 +48,12 @@ JackMidiOutput::JackMidiOutput(const std::string& clientName, const std::string&
     jack_set_client_registration_callback(
         client_, [](const char*, int, void* self) { static_cast<JackMidiOutput*>(self)->tellPortsChanged(); }, this);
     jack_on_info_shutdown(
-        client_, [](jack_status_t, const char*, void* self) { static_cast<JackMidiOutput*>(self)->tellServerLost(); },
+        client_,
+        [](jack_status_t code, const char* reason, void* self) {
+          auto* out = static_cast<JackMidiOutput*>(self);
+          out->account_.letGo(code, reason);
+          out->tellServerLost();
+        },
         this);
     // An xrun: a period the server dropped. Called on a thread of JACK's, so
     // it only counts (no allocation, no lock).
@@ -49,8 +65,12 @@ JackMidiOutput::JackMidiOutput(const std::string& clientName, const std::string&
         },
         this);
   }
-  if (port_ == nullptr || jack_set_process_callback(client_, &JackMidiOutput::process, this) != 0 ||
-      jack_activate(client_) != 0) {
+  const char* failed = port_ == nullptr                                                      ? "its port was refused"
+                       : jack_set_process_callback(client_, &JackMidiOutput::process, this) != 0 ? "its process callback was refused"
+                       : jack_activate(client_) != 0                                          ? "it was not activated"
+                                                                                              : nullptr;
+  if (failed != nullptr) {
+    account_.failed("the client \"" + clientName + "\" opened, but " + failed);
     jack_client_close(client_);
     client_ = nullptr;
     port_ = nullptr;

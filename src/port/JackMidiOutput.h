@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/transfer/WireStamps.h"
+#include "port/JackMidiInput.h"
 
 typedef struct _jack_client jack_client_t;
 typedef struct _jack_port jack_port_t;
@@ -70,6 +71,9 @@ class JackMidiOutput {
   // The full names of the system's MIDI destination ports, in JACK's order.
   std::vector<std::string> destinations() const;
 
+  // What the server said to this client (see JackClientAccount).
+  const JackClientAccount& account() const { return account_; }
+
  private:
   // What the process thread reports of one cycle (see wire()).
   struct CycleRecord {
@@ -97,6 +101,7 @@ class JackMidiOutput {
   std::function<void()> portsChanged_;
   std::function<void()> serverLost_;
   std::atomic<bool> lost_{false};
+  JackClientAccount account_;
   std::atomic<uint64_t> dropouts_{0};  // the server's xruns, counted by its xrun callback
   // The process thread's side of the account.
   void* recordStore_ = nullptr;   // a jack_ringbuffer_t of CycleRecords

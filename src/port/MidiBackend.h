@@ -78,6 +78,9 @@ class MidiBackend {
   using ServerLostHandler = std::function<void()>;
   virtual void setServerLostHandler(ServerLostHandler handler) { (void)handler; }
   virtual bool serverLost() const { return false; }
+  // Once the server let the connection go, what it said (over JACK the
+  // status bits and reason of its notice); "" where it said nothing.
+  virtual std::string lostReason() const { return {}; }
 
   // Port names are compared with letter case ignored (ASCII letters only).
   static bool SameName(const std::string& a, const std::string& b) {

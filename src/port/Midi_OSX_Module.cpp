@@ -58,6 +58,8 @@ std::unique_ptr<MidiOutputQueue> g_out;
 std::unique_ptr<MidiInputRelay> g_relay;
 double g_pace = MidiOutputQueue::kWireBytesPerSecond;
 bool g_toldNoClient = false;
+// Why the server let the editor's last client go ("" when it has not).
+std::string g_lostSaid;
 
 // What each connection is attached to now ("" for nothing).
 std::string g_curIn, g_curKbd, g_curOut;
@@ -364,6 +366,8 @@ void connectionsRight();
 void serverGone() {
   if (Midi_Module::ServerGone || !g_backend || !g_backend->serverLost()) return;
   Midi_Module::ServerGone = true;
+  const std::string reason = g_backend->lostReason();
+  g_lostSaid = "the server let the editor's client go" + (reason.empty() ? std::string() : ": " + reason);
   if (g_settle) g_settle->stop();
   if (g_look) g_look->stop();
   g_refusals = 0;
@@ -409,6 +413,12 @@ MidiOutputQueue* Output() {
 }
 bool ClientOK() {
   return g_backend && g_backend->ok();
+}
+
+std::string ClientFailure() {
+  const std::string open = RtMidiBackend::LastJackFailure();
+  if (open.empty()) return g_lostSaid;
+  return g_lostSaid.empty() ? open : g_lostSaid + "; " + open;
 }
 
 void SetPace(double bytesPerSecond) {

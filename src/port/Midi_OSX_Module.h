@@ -99,5 +99,9 @@ size_t InputWaitingBytes();
 uint64_t InputDropped();
 // The pace of large sends in bytes per second (about 3,125, a MIDI cable).
 void SetPace(double bytesPerSecond);
+// What the MIDI system said the last time the editor's client did not open
+// or was let go (over JACK: which client, the status bits, the server's
+// reason); "" when it has said nothing of the kind since the start.
+std::string ClientFailure();
 
 }  // namespace Midi_OSX_Module

@@ -22,6 +22,8 @@
 
 namespace {
 
+std::string g_lastJackFailure;
+
 void ignoreError(RtMidiError::Type, const std::string&, void*) {}
 
 // Index of the last port whose name matches, or -1.
@@ -47,8 +49,6 @@ std::vector<std::string> listPorts(Port& port) {
 }
 
 #if defined(__linux__)
-void quietJack(const char*) {}
-
 // A running JACK server listens on a socket named after the server and the
 // user: its path, or "" when there is none. Asking libjack costs several
 // milliseconds even when no server runs, so look for the socket first (it may
@@ -87,11 +87,13 @@ bool jackListens() {
 // True when a JACK server is running; never starts one.
 bool jackAnswers() {
   if (!jackSocketExists()) return false;
-  jack_set_error_function(quietJack);
-  jack_set_info_function(quietJack);
+  KeepJackMessages();
   jack_status_t status{};
   jack_client_t* c = jack_client_open("Zidedav Editor probe", JackNoStartServer, &status);
-  if (c == nullptr) return false;
+  if (c == nullptr) {
+    g_lastJackFailure = "the probe client did not open: status " + JackStatusText(status);
+    return false;
+  }
   jack_client_close(c);
   return true;
 }
@@ -101,6 +103,22 @@ bool jackAnswers() {
 
 bool RtMidiBackend::isOwnPort(const std::string& name) {
   return name.rfind(kClientName, 0) == 0;
+}
+
+std::string RtMidiBackend::LastJackFailure() {
+  if (g_lastJackFailure.empty()) return {};
+  const std::string library = JackLibrarySaid();
+  return g_lastJackFailure + (library.empty() ? "" : "; the JACK library said: " + library);
+}
+
+std::string RtMidiBackend::lostReason() const {
+  auto said = [](const JackClientAccount& a) {
+    return "status " + JackStatusText(a.lostStatus()) + (a.lostReason().empty() ? "" : ": " + a.lostReason());
+  };
+  if (jackOut_ && jackOut_->account().lost()) return said(jackOut_->account());
+  for (const auto& s : in_)
+    if (s.jack && s.jack->account().lost()) return said(s.jack->account());
+  return {};
 }
 
 std::unique_ptr<RtMidiBackend> RtMidiBackend::createForJack(int tries) {
@@ -150,7 +168,10 @@ std::unique_ptr<RtMidiBackend> RtMidiBackend::create(int api) {
     // do the inputs below: no RtMidi client is made.
     if (a == RtMidi::UNIX_JACK) {
       b->jackOut_ = std::make_unique<JackMidiOutput>(base, "outport");
-      if (!b->jackOut_->ok()) return nullptr;
+      if (!b->jackOut_->ok()) {
+        g_lastJackFailure = b->jackOut_->account().openFailure();
+        return nullptr;
+      }
     }
 #endif
     if (!b->jackOut_) {
@@ -178,7 +199,10 @@ std::unique_ptr<RtMidiBackend> RtMidiBackend::create(int api) {
         s.jack = std::make_unique<JackMidiInput>(base + suffix[i], portName[i], [owner, which](const std::string& m) {
           owner->deliver(which, m);
         });
-        if (!s.jack->ok()) return nullptr;
+        if (!s.jack->ok()) {
+          g_lastJackFailure = s.jack->account().openFailure();
+          return nullptr;
+        }
         continue;
       }
 #endif

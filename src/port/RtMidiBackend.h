@@ -61,6 +61,14 @@ class RtMidiBackend : public MidiBackend {
   // True when the name belongs to one of the editor's own ports.
   static bool isOwnPort(const std::string& name);
 
+  // What the JACK server said the last time a connection over it did not
+  // open (which client, and the status bits of its open) or was let go (the
+  // status bits and reason of the server's notice); "" before any such
+  // failure. GUI thread.
+  static std::string LastJackFailure();
+  // Over JACK, once the server let this connection go: what it said.
+  std::string lostReason() const override;
+
  private:
   RtMidiBackend() = default;
   static void onInput(double stamp, std::vector<unsigned char>* message, void* user);

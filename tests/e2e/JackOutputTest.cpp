@@ -170,9 +170,18 @@ TEST_F(JackOutputAsynchronous, EveryMessageTheServerLostIsInDoubt) {
           return next == end && Midi_OSX_Module::OutputDrained();
         },
         120000));
-    // Everything heard: no fate is still waiting.
+    // Everything heard: no message's fate is still waiting (the fate of the
+    // whole round is MayBeLost as soon as one message may be, while later
+    // ones, on a busy machine, may still wait to be heard).
     ASSERT_TRUE(zidtest::pumpUntil(
-        [&] { return Midi_OSX_Module::Wire()->FateOf(base, base + end) != WireStamps::Fate::Waiting; }, 30000));
+        [&] {
+          const WireStamps* w = Midi_OSX_Module::Wire();
+          for (uint64_t n = base + end - kRound + 1; n <= base + end; ++n)
+            if (w->FateOf(n) == WireStamps::Fate::Waiting) return false;
+          return true;
+        },
+        60000))
+        << "the server's account never heard past every message";
     wire = Midi_OSX_Module::Wire();
     ASSERT_EQ(wire->handed(), base + end);
     const std::vector<bool> got = sink->received(end);

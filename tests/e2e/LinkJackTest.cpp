@@ -4,6 +4,8 @@
 // keyboard floods it with its playing.
 
 #include <gtest/gtest.h>
+#include <jack/jack.h>
+#include <jack/midiport.h>
 
 #include <QPointer>
 #include <QApplication>
@@ -40,6 +42,7 @@
 #include "model/program/Rodo_Program.h"
 #include "model/transfer/Transfer_Rules.h"
 #include "port/JackMidiOutput.h"
+#include "port/MidiInputRelay.h"
 #include "port/MidiOutputQueue.h"
 #include "port/Midi_OSX_Module.h"
 #include "support/BankListClicks.h"
@@ -143,7 +146,7 @@ QString selectedName(QTreeWidget* list) {
 // reaches it; MIDI Setup shows the ports gone, then back and on line. (The
 // editor's share of the time to connect again, against the 2 s the user is
 // promised, is bench_midi_link's PortsThatComeBackAreConnectedAgain; here, on
-// a machine that may be busy, the bound is generous.)
+// a machine that may be busy, the pick need only arrive, and the time is said.)
 TEST_F(LinkJack, AnInstrumentThatQuitsAndComesBackIsFoundAgainWithinTwoSeconds) {
   MBANK* w = MBANK::instance();
   w->TimerIntr->stop();
@@ -170,9 +173,7 @@ TEST_F(LinkJack, AnInstrumentThatQuitsAndComesBackIsFoundAgainWithinTwoSeconds) 
   ASSERT_TRUE(pumpUntil([] { return Midi_OSX_Module::OutputPort() == "Synth In:midi-in"; }, {}, 60000));
   zidtest::clickBankRow(w->PrGrid, 7);
   ASSERT_TRUE(pumpUntil([&] { return received("F0 04 01 00 06 07 F7 "); }, {}, 60000));
-  const qint64 ms = back.elapsed();
-  std::printf("the pick reached the instrument %lld ms after it came back\n", static_cast<long long>(ms));
-  EXPECT_LT(ms, 20000);
+  std::printf("the pick reached the instrument %lld ms after it came back\n", static_cast<long long>(back.elapsed()));
   EXPECT_TRUE(received("C0 07 "));
 
   ASSERT_TRUE(pumpUntil([&] { return setup->StatC->text() == kOnLine; }, {}, 60000));
@@ -186,8 +187,8 @@ TEST_F(LinkJack, AnInstrumentThatQuitsAndComesBackIsFoundAgainWithinTwoSeconds) 
 // and MIDI Setup, opened then, lists no ports and is not connected. A server of
 // the same name and the instrument start again: the editor opens its client
 // and connects the saved ports by itself, and a pick in the bank list reaches
-// the instrument. (On a machine that may be busy the time to connect again is
-// bounded generously; the editor's share against its figure is
+// the instrument. (On a machine that may be busy the editor need only connect
+// again, and the time is said; the editor's share against its figure is
 // bench_midi_link's AServerThatRunsAgainIsOpenedAgain.)
 TEST_F(LinkJack, AServerThatIsKilledAndStartsAgainIsFoundAgainByItself) {
   MBANK* w = MBANK::instance();
@@ -224,7 +225,6 @@ TEST_F(LinkJack, AServerThatIsKilledAndStartsAgainIsFoundAgainByItself) {
   }, {}, 60000));
   std::printf("the editor was connected again %lld ms after the server started\n",
               static_cast<long long>(back.elapsed()));
-  EXPECT_LT(back.elapsed(), 30000);
   zidtest::clickBankRow(w->PrGrid, 7);
   ASSERT_TRUE(pumpUntil([&] { return received("F0 04 01 00 06 07 F7 "); }, {}, 60000));
   EXPECT_TRUE(received("C0 07 "));
@@ -303,10 +303,13 @@ class LinkJackFlood : public LinkJack {
 };
 
 // The instrument's side floods the editor with malformed SysEx while the SysEx
-// echo is on: the editor's memory stays flat, and an edit made after the
+// echo is on: the editor's memory stays flat (what waits in the echoes' lane
+// and for the event loop stays within its bound at every moment, and resident
+// memory hardly grows once the flood has settled), and an edit made after the
 // flood waits behind no more than the echo backlog and reaches the instrument
-// (on a machine that may be busy, within a generous bound; the figure itself,
-// 1.5 s of backlog against 2 s, is bench_midi_link's EditBehindAFullEchoBacklog).
+// (the figure, 1.5 s of backlog against 2 s, is bench_midi_link's
+// EditBehindAFullEchoBacklog; here, on a machine that may be busy, the edit
+// need only arrive).
 TEST_F(LinkJackFlood, MalformedSysexKeepsMemoryFlatAndEditsFlowing) {
   Midi_Module::VFO_MidiINOn = Midi_Module::VFO_SysexOn = true;
   Midi_Module::VFO_NoteOn = Midi_Module::VFO_CCOn = true;
@@ -327,108 +330,162 @@ TEST_F(LinkJackFlood, MalformedSysexKeepsMemoryFlatAndEditsFlowing) {
   };
   std::vector<std::string> tooLong = {"\xF0\x7E" + data(20000), data(20000), data(20000), data(20000) + "\xF7"};
 
-  auto flood = [&](double seconds) {
-    std::atomic<bool> done{false};
+  // Floods for at least the given seconds and until the echoes outran the
+  // cable (a starved machine may need longer for that), a minute at most.
+  // Resident memory is read from settleMs into the flood on: the most, and
+  // what it was then; what waited in the echoes' lane and for the event loop
+  // at any moment, throughout.
+  long settledKb = 0, mostKb = 0;
+  size_t mostEchoBytes = 0, mostWaitingBytes = 0;
+  auto flood = [&](double seconds, qint64 settleMs) {
+    const uint64_t droppedBefore = Midi_OSX_Module::Output()->echoesDropped();
+    std::atomic<bool> stop{false};
     std::thread peer([&] {
-      QElapsedTimer t;
-      t.start();
       size_t i = 0;
-      while (t.elapsed() < seconds * 1000) {
+      while (!stop) {
         const bool whole = i % 50 == 49;
         const std::vector<std::string>& batch = whole ? tooLong : std::vector<std::string>{kinds[i % kinds.size()]};
         for (const auto& m : batch)
-          while (!instrument->offer(m) && t.elapsed() < seconds * 1000) std::this_thread::sleep_for(std::chrono::microseconds(200));
+          while (!instrument->offer(m) && !stop) std::this_thread::sleep_for(std::chrono::microseconds(200));
         ++i;
       }
-      done = true;
     });
-    long most = 0;
-    while (!done) {
+    QElapsedTimer t;
+    t.start();
+    settledKb = mostKb = 0;
+    for (;;) {
+      const bool outran = Midi_OSX_Module::Output()->echoesDropped() > droppedBefore;
+      if ((t.elapsed() >= seconds * 1000 && outran) || t.elapsed() >= 60000) break;
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-      most = std::max(most, zidtest::residentKb());
+      mostEchoBytes = std::max(mostEchoBytes, Midi_OSX_Module::Output()->pendingBytes());
+      mostWaitingBytes = std::max(mostWaitingBytes, Midi_OSX_Module::InputWaitingBytes());
+      if (settledKb == 0 && t.elapsed() >= settleMs) settledKb = mostKb = zidtest::residentKb();
+      if (settledKb > 0) mostKb = std::max(mostKb, zidtest::residentKb());
       QThread::msleep(1);
     }
+    stop = true;
     peer.join();
-    return most;
   };
 
-  flood(1.0);  // the first flood settles the caches and buffers a run keeps
+  flood(1.0, 0);  // the first flood settles the caches and buffers a run keeps
   pumpUntil([] { return Midi_OSX_Module::InputWaitingBytes() == 0; }, {}, 60000);
-  const long before = zidtest::residentKb();
   const uint64_t droppedBefore = Midi_OSX_Module::Output()->echoesDropped();
-  const long most = flood(10.0);
+  mostEchoBytes = mostWaitingBytes = 0;
+  flood(10.0, 3000);
   EXPECT_GT(Midi_OSX_Module::Output()->echoesDropped(), droppedBefore) << "the flood did not outrun the cable";
-  std::printf("resident memory %ld kB before the flood, at most %ld kB during it; %llu echoes dropped\n", before, most,
-              static_cast<unsigned long long>(Midi_OSX_Module::Output()->echoesDropped() - droppedBefore));
+  std::printf("%llu echoes dropped; at most %zu bytes waited in the echoes' lane and %zu for the event loop; resident "
+              "memory %ld kB once settled, at most %ld kB since\n",
+              static_cast<unsigned long long>(Midi_OSX_Module::Output()->echoesDropped() - droppedBefore),
+              mostEchoBytes, mostWaitingBytes, settledKb, mostKb);
+  EXPECT_LE(static_cast<double>(mostEchoBytes),
+            MidiOutputQueue::kEchoBacklogSeconds * MidiOutputQueue::kWireBytesPerSecond);
+  EXPECT_LE(mostWaitingBytes, MidiInputRelay::kMaxWaitingBytes);
 #if defined(__SANITIZE_ADDRESS__)
   // AddressSanitizer holds freed memory back for a while to catch late uses, so
   // the resident size follows the flood's turnover, not what the editor keeps:
   // the figure means something only in the ordinary build.
-  std::printf("memory not judged under AddressSanitizer\n");
+  std::printf("resident memory not judged under AddressSanitizer\n");
 #else
-  EXPECT_LE(most - before, 5 * 1024);
+  // Once settled, what waits for the event loop may still fill up to its bound
+  // (a megabyte) where the machine is slow to read; an echo backlog without
+  // bound would keep the flood itself, several megabytes.
+  EXPECT_LE(mostKb - settledKb, 2048) << "resident memory grew with the flood";
 #endif
-  EXPECT_LE(static_cast<double>(Midi_OSX_Module::Output()->pendingBytes()),
-            MidiOutputQueue::kEchoBacklogSeconds * MidiOutputQueue::kWireBytesPerSecond);
 
   QElapsedTimer edit;
   edit.start();
   RODO_Midi_Module::ChangeParam(17, 40000, false);
-  ASSERT_TRUE(pumpUntil([&] { return received("B0 03 4E ") && received("B0 23 10 "); }, {}, 60000));
+  ASSERT_TRUE(pumpUntil([&] { return received("B0 03 4E ") && received("B0 23 10 "); }, {}, 60000))
+      << "the edit after the flood did not arrive within a minute";
   std::printf("the edit after the flood arrived after %lld ms\n", static_cast<long long>(edit.elapsed()));
-  EXPECT_LT(edit.elapsed(), 20000);
 }
+
+// A controller keyboard of its own JACK client that plays poly aftertouch,
+// each message numbered in its two data bytes, at a steady rate of the
+// server's time. Its process callback writes straight into its port's buffer:
+// it keeps no account and allocates nothing, so that the memory of this
+// process follows what the editor keeps, not the keyboard.
+class KeyboardFlood {
+ public:
+  KeyboardFlood(const char* client, int perSecond) : perSecond_(perSecond) {
+    jack_status_t status{};
+    client_ = jack_client_open(client, JackNoStartServer, &status);
+    if (client_ == nullptr) return;
+    rate_ = jack_get_sample_rate(client_);
+    port_ = jack_port_register(client_, "midi-out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
+    if (port_ == nullptr || jack_set_process_callback(client_, &KeyboardFlood::process, this) != 0 ||
+        jack_activate(client_) != 0) {
+      jack_client_close(client_);
+      client_ = nullptr;
+    }
+  }
+  ~KeyboardFlood() {
+    if (client_ == nullptr) return;
+    jack_deactivate(client_);
+    jack_client_close(client_);
+  }
+  KeyboardFlood(const KeyboardFlood&) = delete;
+  KeyboardFlood& operator=(const KeyboardFlood&) = delete;
+
+  bool ok() const { return client_ != nullptr; }
+  void play() { playing_ = true; }
+  void stop() { playing_ = false; }
+
+ private:
+  static int process(jack_nframes_t frames, void* self) {
+    auto* k = static_cast<KeyboardFlood*>(self);
+    void* buffer = jack_port_get_buffer(k->port_, frames);
+    jack_midi_clear_buffer(buffer);
+    if (!k->playing_) return 0;
+    k->frames_ += frames;
+    const uint64_t due = k->frames_ * static_cast<uint64_t>(k->perSecond_) / k->rate_;
+    for (; k->played_ < due; ++k->played_) {
+      jack_midi_data_t* m = jack_midi_event_reserve(buffer, 0, 3);
+      if (m == nullptr) break;  // the rest in the next cycle
+      const uint64_t n = k->played_ & 0x3FFF;
+      m[0] = 0xA0;
+      m[1] = static_cast<jack_midi_data_t>(n >> 7);
+      m[2] = static_cast<jack_midi_data_t>(n & 0x7F);
+    }
+    return 0;
+  }
+
+  jack_client_t* client_ = nullptr;
+  jack_port_t* port_ = nullptr;
+  const int perSecond_;
+  uint64_t rate_ = 48000;
+  std::atomic<bool> playing_{false};
+  uint64_t frames_ = 0, played_ = 0;  // process thread
+};
 
 // A controller keyboard whose playing (continuous aftertouch) comes six times
 // faster than the cable carries, for ten seconds, while the user clicks bank
-// rows: the editor's memory stays flat, each click's request reaches the
-// instrument (within a bound generous for a busy machine; the output's share
-// against the 2 s figure is bench_midi_link's AClickBesideAFullKeyboardLane),
-// and the playing that is kept arrives in order.
+// rows: each click's request reaches the instrument, and the playing that is
+// kept arrives in order. The editor's memory stays flat: what the flood passes
+// through holds no more than its bound at any moment (the keyboard's lane of
+// the output, 1.5 s of wire time; what waits for the event loop), and once the
+// flood has run a few seconds resident memory hardly grows any more: a
+// backlog without bound would keep every message it drops, 32 bytes or more
+// each, over a megabyte in the seven seconds measured, while what is bounded
+// has settled by then. (The output's share of a click's time against the 2 s
+// figure is bench_midi_link's AClickBesideAFullKeyboardLane.)
 TEST_F(LinkJackFlood, AKeyboardFloodKeepsMemoryFlatAndClicksFlowing) {
   MBANK* w = MBANK::instance();
   w->TimerIntr->stop();
   w->show();
-  auto keys = std::make_unique<JackMidiOutput>("Keys", "midi-out");
-  ASSERT_TRUE(keys->ok());
+  KeyboardFlood keys("Keys", 6000);  // 18,000 bytes a second
+  ASSERT_TRUE(keys.ok());
   Midi_Module::MIDI_KBD_STRING = "Keys:midi-out";
   ASSERT_TRUE(pumpUntil([] { return Midi_OSX_Module::KeyboardConnected(); }, [] { Midi_OSX_Module::RefreshPorts(); },
                         60000));
-
-  // Poly aftertouch numbered in its two data bytes, 18,000 bytes a second.
-  auto played = [](int i) {
-    return std::string{'\xA0', static_cast<char>((i >> 7) & 0x7F), static_cast<char>(i & 0x7F)};
-  };
-  std::atomic<bool> playing{true};
-  std::thread keyboard([&] {
-    QElapsedTimer t;
-    t.start();
-    int n = 0;
-    while (playing) {
-      const int64_t due = t.nsecsElapsed() / 1000 * 6 / 1000;  // 6,000 messages a second
-      for (; n < due; ++n)
-        if (!keys->send(played(n & 0x3FFF))) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  });
-  struct Stopped {
-    std::atomic<bool>& playing;
-    std::thread& keyboard;
-    ~Stopped() {
-      playing = false;
-      if (keyboard.joinable()) keyboard.join();
-    }
-  } stopped{playing, keyboard};
+  keys.play();
 
   // The requests of the clicks made so far that reached the instrument, and the
   // playing that did, checked as it comes.
-  size_t seen = 0;
   int lastPlayed = -1, outOfOrder = 0, playedArrived = 0;
   std::vector<std::string> requests;
   auto look = [&] {
-    const auto got = instrument->received();
-    for (; seen < got.size(); ++seen) {
-      const std::string& m = got[seen];
+    for (const std::string& m : instrument->take()) {
       if (m.size() == 3 && static_cast<unsigned char>(m[0]) == 0xA0) {
         const int k = (static_cast<unsigned char>(m[1]) << 7) | static_cast<unsigned char>(m[2]);
         if (lastPlayed >= 0 && ((k - lastPlayed) & 0x3FFF) >= 0x2000) ++outOfOrder;
@@ -439,14 +496,19 @@ TEST_F(LinkJackFlood, AKeyboardFloodKeepsMemoryFlatAndClicksFlowing) {
       }
     }
   };
-  long most = 0;
+  // Resident memory once the flood has settled, and the most since; the most
+  // that waited at any moment in the keyboard's lane and for the event loop.
+  long settledKb = 0, mostKb = 0;
+  size_t mostKeyboardBytes = 0, mostWaitingBytes = 0;
   auto pumpFor = [&](const std::function<bool()>& done, int ms) {
     QElapsedTimer t, sinceLook;
     t.start();
     sinceLook.start();
     while (t.elapsed() < ms) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-      most = std::max(most, zidtest::residentKb());
+      mostKeyboardBytes = std::max(mostKeyboardBytes, Midi_OSX_Module::Output()->keyboardPendingBytes());
+      mostWaitingBytes = std::max(mostWaitingBytes, Midi_OSX_Module::InputWaitingBytes());
+      if (settledKb > 0) mostKb = std::max(mostKb, zidtest::residentKb());
       if (sinceLook.elapsed() >= 20) {
         look();
         sinceLook.restart();
@@ -457,14 +519,16 @@ TEST_F(LinkJackFlood, AKeyboardFloodKeepsMemoryFlatAndClicksFlowing) {
     return false;
   };
 
-  pumpFor({}, 1000);  // the first second settles the caches and buffers a run keeps
-  const long before = zidtest::residentKb();
-  most = before;
+  pumpFor({}, 1000);
   const uint64_t droppedBefore = Midi_OSX_Module::Output()->keyboardDropped();
-  qint64 slowest = 0;
+  uint64_t droppedSettled = 0;
   QElapsedTimer flood;
   flood.start();
   for (int row = 1; flood.elapsed() < 10000; ++row) {
+    if (settledKb == 0 && flood.elapsed() >= 3000) {
+      settledKb = mostKb = zidtest::residentKb();
+      droppedSettled = Midi_OSX_Module::Output()->keyboardDropped();
+    }
     char want[32];
     std::snprintf(want, sizeof want, "F0 04 01 00 06 %02X F7 ", row);
     QElapsedTimer click;
@@ -478,28 +542,34 @@ TEST_F(LinkJackFlood, AKeyboardFloodKeepsMemoryFlatAndClicksFlowing) {
       zidtest::clickBankRow(w->PrGrid, row);
       ASSERT_TRUE(pumpFor(reached, 20000)) << "the click on row " << row << ", twice, never reached the instrument";
     }
-    slowest = std::max(slowest, click.elapsed());
+    std::printf("the click on row %d reached the instrument after %lld ms\n", row,
+                static_cast<long long>(click.elapsed()));
     pumpFor({}, 300);
   }
-  playing = false;
-  keyboard.join();
+  keys.stop();
+  pumpFor({}, 100);
   look();
 
   const uint64_t dropped = Midi_OSX_Module::Output()->keyboardDropped() - droppedBefore;
-  std::printf("resident memory %ld kB before the flood, at most %ld kB during it; %llu of the keyboard's messages "
-              "dropped, %d arrived; the slowest click reached the instrument after %lld ms\n",
-              before, most, static_cast<unsigned long long>(dropped), playedArrived, static_cast<long long>(slowest));
+  const uint64_t droppedSince = Midi_OSX_Module::Output()->keyboardDropped() - droppedSettled;
+  std::printf("%llu of the keyboard's messages dropped (%llu once settled), %d arrived; at most %zu bytes waited in "
+              "the keyboard's lane and %zu for the event loop; resident memory %ld kB once settled, at most %ld kB "
+              "since\n",
+              static_cast<unsigned long long>(dropped), static_cast<unsigned long long>(droppedSince), playedArrived,
+              mostKeyboardBytes, mostWaitingBytes, settledKb, mostKb);
   EXPECT_GT(dropped, 0u) << "the flood did not outrun the cable";
   EXPECT_GT(playedArrived, 0);
   EXPECT_EQ(outOfOrder, 0);
-  EXPECT_LE(static_cast<double>(Midi_OSX_Module::Output()->keyboardPendingBytes()),
+  EXPECT_LE(static_cast<double>(mostKeyboardBytes),
             MidiOutputQueue::kKeyboardBacklogSeconds * MidiOutputQueue::kWireBytesPerSecond);
+  EXPECT_LE(mostWaitingBytes, MidiInputRelay::kMaxWaitingBytes);
 #if defined(__SANITIZE_ADDRESS__)
-  std::printf("memory not judged under AddressSanitizer\n");
+  // AddressSanitizer holds freed memory back for a while to catch late uses, so
+  // the resident size follows the flood's turnover, not what the editor keeps.
+  std::printf("resident memory not judged under AddressSanitizer\n");
 #else
-  EXPECT_LE(most - before, 5 * 1024);
+  EXPECT_LE(mostKb - settledKb, 1024) << "resident memory grew with the flood";
 #endif
-  EXPECT_LT(slowest, 20000);
 }
 
 }  // namespace

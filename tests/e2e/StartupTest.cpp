@@ -747,8 +747,15 @@ TEST_F(Startup, TheEditorEndedByASignalSavesEveryFileAndLeavesNoTemporaryFile) {
   }
 }
 
-// A small file system of its own on a fresh folder (mounting needs root);
-// taken away with the object.
+// A small file system of its own on a fresh folder, taken away with the
+// object. Mounting one needs the right to mount: root, or a user and mount
+// namespace of the test's own (see kCannotMount).
+// What a test that needs a small disk says where none can be mounted.
+const char* const kCannotMount =
+    "no small file system can be mounted here: mounting a tmpfs needs root or the right to mount (run the tests as "
+    "root, or these two as any user in a user and mount namespace of their own: unshare -rm build/bin/test_e2e "
+    "--gtest_filter='Startup.OnAFullDisk*:Startup.WithQuentaraOnADisk*')";
+
 class SmallDisk {
  public:
   explicit SmallDisk(const std::string& options, unsigned long flags = 0) : dir(zidtest::makeTempDir("small-disk")) {
@@ -800,7 +807,7 @@ TEST_F(Startup, OnAFullDiskASecondEditorIsRefusedAndTheStartSaysNothingCanBeSave
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SmallDisk disk(c.options);
-    if (!disk.mounted()) GTEST_SKIP() << "no small file system can be mounted here: " << disk.why();
+    if (!disk.mounted()) GTEST_SKIP() << kCannotMount << ": " << disk.why();
     prefs = disk.dir;
     setenv("XDG_CONFIG_HOME", prefs.c_str(), 1);
     disk.fill();
@@ -951,7 +958,7 @@ TEST_F(Startup, WithQuentaraOnADiskOfItsOwnTheStartNamesTheFullDiskAndWhatIsLost
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SmallDisk prefsDisk("size=256k,mode=0755"), quentaraDisk("size=256k,mode=0755");
-    if (!prefsDisk.mounted()) GTEST_SKIP() << "no small file system can be mounted here: " << prefsDisk.why();
+    if (!prefsDisk.mounted()) GTEST_SKIP() << kCannotMount << ": " << prefsDisk.why();
     ASSERT_TRUE(quentaraDisk.mounted()) << quentaraDisk.why();
     // "Quentara" is a link to a folder on another disk.
     prefs = c.prefsFull ? prefsDisk.dir : zidtest::makeTempDir("roomy-prefs");

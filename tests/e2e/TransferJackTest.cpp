@@ -94,12 +94,15 @@ class LinkTally : public zidtest::ForwardingBackend {
       ForwardingBackend::setInputHandler(nullptr);
       return;
     }
+    // Noted once handed on, so that an answer heard is one the editor's input
+    // has taken.
     ForwardingBackend::setInputHandler([h](Input w, std::string b) {
-      if (w == InstrumentIn && b.size() == 154) {
-        std::lock_guard<std::mutex> lock(mutex);
-        heard.push_back(static_cast<unsigned char>(b[5]));
-      }
+      const int slot = w == InstrumentIn && b.size() == 154 ? static_cast<unsigned char>(b[5]) : -1;
       h(w, std::move(b));
+      if (slot >= 0) {
+        std::lock_guard<std::mutex> lock(mutex);
+        heard.push_back(slot);
+      }
     });
   }
   static void clear() {
@@ -161,7 +164,7 @@ class TransferJack : public zidtest::JackTest {
       return std::make_unique<LinkTally>(std::move(b));
     });
     Midi_OSX_Module::Initialize_Midi_OSX();
-    ASSERT_TRUE(pumpUntil([] { return Midi_OSX_Module::ClientOK(); }, 60000));
+    ASSERT_TRUE(zidtest::editorClientOpened());
     RODO_Midi_Module::InstallSeams();
     WindowHooks::InstallAll();
     for (int b = 0; b < 7; ++b)
@@ -174,7 +177,8 @@ class TransferJack : public zidtest::JackTest {
     // The connection is up once a request reaches the instrument.
     auto request = [] { Midi_Duvedid_Module::Dump_Reqest(5, 0); };
     request();
-    ASSERT_TRUE(pumpUntil([&] { return !synth->received().empty(); }, 60000, request));
+    ASSERT_TRUE(pumpUntil([&] { return !synth->received().empty(); }, 60000, request))
+        << "no request reached the instrument: " << zidtest::linkReport();
     synth->clear();
   }
   void TearDown() override {
@@ -202,23 +206,34 @@ class TransferJack : public zidtest::JackTest {
     if (w != nullptr) w->HScroll1->setValue(0);  // the shortest pause
     return w;
   }
-  // What the link itself lost since the tally was cleared: requests the
-  // editor sent that never reached the instrument, answers the instrument
-  // sent that never reached the editor. Empty when nothing was lost.
-  std::string linkLosses() {
-    pumpUntil([] { return false; }, 300);  // what is still on its way
-    int arrived = 0;
-    for (int b = 0; b < 7; ++b)
-      for (int r : synth->requestsOf(b)) arrived += r;
-    const int unanswered = LinkTally::requestsSent() - arrived;
-    const int unheard = static_cast<int>(synth->answersSent().size()) - LinkTally::answersHeard();
-    if (unanswered <= 0 && unheard <= 0) return "";
-    return std::to_string(unanswered) + " requests and " + std::to_string(unheard) + " answers lost by the server";
+  // What the link itself lost or held back since the tally was cleared:
+  // requests the editor sent that never reached the instrument, answers the
+  // instrument sent that never reached the editor, and answers that reached it
+  // only after the receive had stopped (heardAtStop: the answers heard then),
+  // as a server starved of the processor holds them back. Empty when nothing
+  // was lost or late.
+  std::string linkLosses(int heardAtStop) {
+    int unanswered = 0, unheard = 0;
+    auto outstanding = [&] {
+      int arrived = 0;
+      for (int b = 0; b < 7; ++b)
+        for (int r : synth->requestsOf(b)) arrived += r;
+      unanswered = LinkTally::requestsSent() - arrived;
+      unheard = static_cast<int>(synth->answersSent().size()) - LinkTally::answersHeard();
+      return unanswered > 0 || unheard > 0;
+    };
+    // What is still on its way arrives; what the server lost never does.
+    pumpUntil([&] { return !outstanding(); }, 5000);
+    const int late = LinkTally::answersHeard() - heardAtStop;
+    if (unanswered <= 0 && unheard <= 0 && late <= 0) return "";
+    return std::to_string(unanswered) + " requests and " + std::to_string(unheard) + " answers lost by the server, " +
+           std::to_string(late) + " answers heard only after the receive had stopped";
   }
   // Presses Start in w and runs the event loop until the receive is done (the
   // window closes). A stop with nothing lost but on purpose fails at once; a
-  // stop caused by a message the server itself lost is followed by Start
-  // again, as a user would, twice at most (before each press, again() runs).
+  // stop caused by a message the server itself lost, or held back until the
+  // receive had stopped, is followed by Start again, as a user would, twice at
+  // most (before each press, again() runs).
   // True when the receive was done; status holds the window's last text.
   bool receiveUntilDone(M_REC* w, int timeoutMs, std::string& status, const std::function<void()>& again = {}) {
     for (int attempt = 1;; ++attempt) {
@@ -238,7 +253,7 @@ class TransferJack : public zidtest::JackTest {
         return false;
       }
       if (M_REC::current() == nullptr) return true;
-      const std::string lost = linkLosses();
+      const std::string lost = linkLosses(LinkTally::answersHeard());
       if (lost.empty() || attempt == 3) {
         status = "stopped: " + status + (lost.empty() ? "" : ", three times; " + lost);
         return false;
@@ -362,12 +377,16 @@ TEST_F(TransferJack, ReceiveOfOneBankGetsOverALostRequestAndALateAnswer) {
   ASSERT_TRUE(pumpUntil([] { return M_REC::current() == nullptr; }, 60000));
   std::printf("[ timing ] receive of one bank over JACK, a request lost and an answer late: %lld ms\n",
               static_cast<long long>(t.elapsed()));
-  // The late answer has left the instrument; give it time to arrive and be handled.
+  // The late answer has left the instrument: it arrives and is handled.
   ASSERT_TRUE(pumpUntil([&] {
     const auto sent = synth->answersSent();
     return std::count(sent.begin(), sent.end(), 64) >= 2;
   }, 60000));
-  pumpUntil([] { return false; }, 500);
+  ASSERT_TRUE(pumpUntil([&] {
+    const auto heard = LinkTally::heardSlots();
+    return std::count(heard.begin(), heard.end(), 64) >= 2 && Midi_OSX_Module::InputWaitingBytes() == 0;
+  }, 60000)) << "the late answer never reached the editor";
+  QApplication::processEvents();
   std::vector<int> lossless;
   for (int n = 1; n <= 128; ++n) lossless.push_back(n);
   EXPECT_EQ(progress, lossless);

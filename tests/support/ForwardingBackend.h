@@ -34,6 +34,7 @@ class ForwardingBackend : public MidiBackend {
   bool notifiesPortChanges() const override { return inner_->notifiesPortChanges(); }
   void setServerLostHandler(ServerLostHandler h) override { inner_->setServerLostHandler(std::move(h)); }
   bool serverLost() const override { return inner_->serverLost(); }
+  std::string lostReason() const override { return inner_->lostReason(); }
 
  protected:
   MidiBackend& inner() { return *inner_; }

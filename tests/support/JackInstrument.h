@@ -48,12 +48,10 @@
 
 namespace zidtest {
 
-inline void quiet(const char*) {}
 
 // True when the JACK server of that name answers a client.
 inline bool jackAnswers(const std::string& server) {
-  jack_set_error_function(quiet);
-  jack_set_info_function(quiet);
+  KeepJackMessages();
   jack_status_t status{};
   jack_client_t* c = jack_client_open("zid-e2e-probe", static_cast<jack_options_t>(JackNoStartServer | JackServerName),
                                       &status, server.c_str());
@@ -61,6 +59,95 @@ inline bool jackAnswers(const std::string& server) {
   jack_client_close(c);
   return true;
 }
+
+// Counts the xruns the JACK server reports (cycles its clients did not finish
+// in time, in which MIDI can be lost), for a test to say with a failure on a
+// busy machine. Its own client, with no ports and no process callback, so that
+// it costs the server's cycles nothing. A client the server let go, or whose
+// server's process is gone, is never closed (closing one can crash inside the
+// library): it is left as it is for the rest of the run.
+class XrunCounter {
+ public:
+  // server: the server's name ("" for the one clients find by default).
+  explicit XrunCounter(const std::string& server = "") : state_(new State) {
+    KeepJackMessages();
+    jack_status_t status{};
+    const auto options = static_cast<jack_options_t>(JackNoStartServer | (server.empty() ? 0 : JackServerName));
+    client_ = jack_client_open("zid-e2e-xruns", options, &status, server.c_str());
+    if (client_ == nullptr) return;
+    jack_set_xrun_callback(
+        client_,
+        [](void* state) {
+          static_cast<State*>(state)->count.fetch_add(1, std::memory_order_relaxed);
+          return 0;
+        },
+        state_);
+    jack_on_info_shutdown(
+        client_,
+        [](jack_status_t code, const char* reason, void* state) {
+          auto* s = static_cast<State*>(state);
+          std::snprintf(s->said, sizeof s->said, "status %s%s%s", JackStatusText(code).c_str(),
+                        reason != nullptr && *reason != '\0' ? ": " : "", reason != nullptr ? reason : "");
+          s->lost.store(true);
+        },
+        state_);
+    if (jack_activate(client_) != 0) {
+      jack_client_close(client_);
+      client_ = nullptr;
+    }
+  }
+  ~XrunCounter() { release(); }
+  XrunCounter(const XrunCounter&) = delete;
+  XrunCounter& operator=(const XrunCounter&) = delete;
+
+  // Lets go of the client: closed while its server keeps it, else left with
+  // what its callbacks use.
+  void release() {
+    if (state_ == nullptr) return;
+    if (client_ != nullptr && (state_->lost.load() || !serverRuns())) {
+      // The library may still call back into the state: it is kept.
+      static auto* left = new std::vector<State*>();
+      left->push_back(state_);
+      client_ = nullptr;
+      state_ = nullptr;
+      return;
+    }
+    if (client_ != nullptr) {
+      jack_deactivate(client_);
+      jack_client_close(client_);
+      client_ = nullptr;
+    }
+    delete state_;
+    state_ = nullptr;
+  }
+
+  // True while a client counts (count() is 0 without one).
+  bool ok() const { return client_ != nullptr && state_ != nullptr; }
+  // The xruns so far.
+  uint64_t count() const { return ok() ? static_cast<uint64_t>(state_->count.load()) : 0; }
+  // True once the server let the client go.
+  bool letGo() const { return state_ != nullptr && state_->lost.load(); }
+
+  // "12 xruns", or why there is no count; and what the server said when it
+  // let the client go.
+  std::string said() const {
+    std::string text = !ok() ? std::string("xruns not counted (no client)") : std::to_string(count()) + " xruns";
+    if (letGo()) text += " (the server let the counting client go: " + std::string(state_->said) + ")";
+    return text;
+  }
+
+ private:
+  struct State {
+    std::atomic<long> count{0};
+    std::atomic<bool> lost{false};
+    char said[300] = {};
+  };
+  // True while the process of the test's JACK server runs (see below).
+  static bool serverRuns();
+
+  jack_client_t* client_ = nullptr;
+  State* state_ = nullptr;
+};
 
 // A JACK server of its own, in dummy mode, under a name no earlier process used.
 //
@@ -116,6 +203,8 @@ class JackServer {
     ::kill(pid_, SIGKILL);
     ::waitpid(pid_, nullptr, 0);
     pid_ = -1;
+    ended_ = "it was killed";
+    dropCounter();
   }
 
   // A server of the same name, period and rate again, keeping the lock: after
@@ -131,9 +220,14 @@ class JackServer {
 
   ~JackServer() { stop(); }
 
-  // Stops the server and gives the lock back.
+  // Says whether the test has failed: stop() then says first what the server
+  // went through (see report()).
+  void reportWhen(std::function<bool()> failed) { failed_ = std::move(failed); }
+
+  // Stops the server and gives the lock back; see reportWhen.
   void stop() {
     if (lockFd_ < 0) return;
+    if (pid_ > 0 && failed_ && failed_()) std::fprintf(stderr, "%s\n", report().c_str());
     endServer();
     reclaimStalePlaces();  // a server the test killed gives its place back at once
     if (oldServer_.empty())
@@ -142,12 +236,66 @@ class JackServer {
       ::setenv("JACK_DEFAULT_SERVER", oldServer_.c_str(), 1);
     ::close(lockFd_);  // gives the lock back
     lockFd_ = -1;
+    if (current_ == this) current_ = nullptr;
   }
 
   const std::string& name() const { return name_; }
 
+  // The server this process runs now (one at a time: see above), or nullptr.
+  static JackServer* current() { return current_; }
+
+  // True while the server's process runs.
+  bool running() {
+    if (pid_ <= 0) return false;
+    int status = 0;
+    if (::waitpid(pid_, &status, WNOHANG) != pid_) return true;
+    ended_ = WIFSIGNALED(status) ? "it was ended by signal " + std::to_string(WTERMSIG(status))
+                                 : "it ended with exit status " + std::to_string(WEXITSTATUS(status));
+    pid_ = -1;
+    return false;
+  }
+
+  // What the server wrote since it started (the last maxBytes of it).
+  std::string log(size_t maxBytes = 6000) const {
+    if (logFd_ < 0) return {};
+    const off_t size = ::lseek(logFd_, 0, SEEK_END);
+    if (size <= 0) return {};
+    const off_t from = size > static_cast<off_t>(maxBytes) ? size - static_cast<off_t>(maxBytes) : 0;
+    std::string text(static_cast<size_t>(size - from), '\0');
+    const ssize_t n = ::pread(logFd_, text.data(), text.size(), from);
+    text.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    if (from > 0) text = "[...]" + text.substr(std::min(text.size(), text.find('\n') + 1));
+    return text;
+  }
+
+  // The dropouts (xruns) the server has told its clients of so far, or -1
+  // where they could not be counted.
+  long xruns() const { return counter_ ? counter_->count() : -1; }
+
+  // Something a client of the test's was told (see noteLetGo), for the report.
+  void note(const std::string& what) { notes_.push_back(what); }
+
+  // For a test that failed: whether the server still runs, its xruns so far,
+  // what its clients in this process were told, and what it wrote.
+  std::string report() {
+    std::string text = "the JACK server " + name_ + (running() ? " is running" : " is gone: " + ended_);
+    for (const std::string& n : notes_) text += "; " + n;
+    const std::string editor = Midi_OSX_Module::ClientFailure();
+    if (editor != editorSaidAtStart_) text += "; the editor's MIDI: " + editor;
+    const std::string library = JackLibrarySaid();
+    if (!library.empty()) text += "; the JACK library in this process said last: " + library;
+    const long x = xruns();
+    text += x >= 0 ? "; " + std::to_string(x) + " xruns told so far" : "; its xruns were not counted";
+    if (counter_ && counter_->letGo()) text += " (" + counter_->said() + ")";
+    const std::string said = log();
+    text += said.empty() ? "; it wrote nothing" : "; it wrote:\n" + said;
+    return text;
+  }
+
  private:
   enum class Launch { Answered, NoJackd, Ended, Silent };
+
+  static inline JackServer* current_ = nullptr;
 
   // Seconds to wait for a server to answer, for a free place in JACK's table,
   // and (by default) for the lock.
@@ -178,6 +326,10 @@ class JackServer {
     for (;;) {
       switch (launch(name_, period_, rate_, said)) {
         case Launch::Answered:
+          current_ = this;
+          counter_ = std::make_unique<XrunCounter>(name_);
+          notes_.clear();
+          editorSaidAtStart_ = Midi_OSX_Module::ClientFailure();
           return true;
         case Launch::NoJackd:
           return false;
@@ -225,10 +377,13 @@ class JackServer {
   // The pid is kept in pid_ while the server runs.
   Launch launch(const std::string& name, int period, int rate, std::string& said) {
     said.clear();
-    // A long client time-out (-t, ms): on a loaded machine a client that is
-    // slow to answer one cycle must not be thrown out. -S: synchronous (see
-    // start).
-    std::vector<std::string> args = {"jackd", "-n", name, "-r", "-t", "10000", "-d", "dummy", "-r", std::to_string(rate), "-p", std::to_string(period)};
+    // A long client time-out (-t, ms): the server waits that long for a
+    // client to answer one of its notices (a client opening, a port coming) or
+    // to end its cycle, and takes a client that does not for one that failed.
+    // On a machine starved of the processor a client's threads can wait many
+    // seconds for their turn: a minute, so that only a client that really
+    // hangs is taken for failed. -S: synchronous (see start).
+    std::vector<std::string> args = {"jackd", "-n", name, "-r", "-t", "60000", "-d", "dummy", "-r", std::to_string(rate), "-p", std::to_string(period)};
     if (synchronous_) args.insert(args.begin() + 4, "-S");
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -270,7 +425,8 @@ class JackServer {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kAnswerSeconds);
     while (std::chrono::steady_clock::now() < until) {
       if (jackAnswers(name)) {
-        if (log >= 0) ::close(log);
+        if (logFd_ >= 0) ::close(logFd_);
+        logFd_ = log;
         return Launch::Answered;
       }
       int status = 0;
@@ -292,8 +448,14 @@ class JackServer {
 
   void endServer() { endServer(name_); }
 
+  // Lets go of the xrun counter's client (see XrunCounter::release).
+  void dropCounter() { counter_.reset(); }
+
   // Stops the server started last (pid_) and removes what it left.
   void endServer(const std::string& name) {
+    dropCounter();
+    if (logFd_ >= 0) ::close(logFd_);
+    logFd_ = -1;
     if (pid_ > 0) {
       ::kill(pid_, SIGTERM);
       bool ended = false;
@@ -403,12 +565,42 @@ class JackServer {
     }
   }
 
-  std::string name_, oldServer_;
+  std::string name_, oldServer_, ended_, editorSaidAtStart_;
+  std::vector<std::string> notes_;
+  std::unique_ptr<XrunCounter> counter_;
+  std::function<bool()> failed_;
+  int logFd_ = -1;  // what the running server writes
   int period_ = 1024, rate_ = 48000;
   bool synchronous_ = true;
   pid_t pid_ = -1;
   int lockFd_ = -1;
 };
+
+inline bool XrunCounter::serverRuns() {
+  JackServer* s = JackServer::current();
+  return s != nullptr && s->running();
+}
+
+// What the server told a client of the test's (its two JACK clients, in and
+// out): why one did not open, or why it was let go; "" when nothing went wrong.
+inline std::string clientFailure(const JackClientAccount& in, const JackClientAccount& out) {
+  std::string said;
+  for (const JackClientAccount* a : {&in, &out}) {
+    std::string one = a->openFailure();
+    if (a->lost())
+      one = "the server let its client go: status " + JackStatusText(a->lostStatus()) +
+            (a->lostReason().empty() ? "" : " (" + a->lostReason() + ")");
+    if (!one.empty()) said += (said.empty() ? "" : "; ") + one;
+  }
+  return said;
+}
+
+// A client of the test's that the server let go is noted for the server's
+// report (see JackServer::report).
+inline void noteLetGo(const std::string& who, const JackClientAccount& in, const JackClientAccount& out) {
+  if (!in.lost() && !out.lost()) return;
+  if (JackServer* s = JackServer::current()) s->note(who + ": " + clientFailure(in, out));
+}
 
 inline std::string programData(int seed) {
   std::string s(149, '\0');
@@ -436,8 +628,13 @@ class Instrument {
       : in_("Synth In", "midi-in", [this](const std::string& m) { onMessage(m); }),
         out_("Synth Out", "midi-out") {}
 
+  ~Instrument() { noteLetGo("the instrument", in_.account(), out_.account()); }
+
   bool ok() const { return in_.ok() && out_.ok(); }
-  std::string error() const { return ok() ? std::string() : "the instrument's JACK ports could not be made"; }
+  std::string error() const { return ok() ? std::string() : "the instrument's JACK ports could not be made: " + failure(); }
+  // What its JACK clients were told: why one did not open, or why the
+  // server let one go; "" when nothing went wrong.
+  std::string failure() const { return clientFailure(in_.account(), out_.account()); }
   // True once both its JACK clients have heard that their server went.
   bool serverLost() const { return in_.serverLost() && out_.serverLost(); }
 
@@ -455,6 +652,14 @@ class Instrument {
   std::vector<std::string> received() {
     std::lock_guard<std::mutex> lock(mutex_);
     return received_;
+  }
+  // What arrived since the last take (or clear), handed over and forgotten:
+  // under a flood the record then stays small.
+  std::vector<std::string> take() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<std::string> got;
+    got.swap(received_);
+    return got;
   }
   void clear() {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -547,11 +752,27 @@ class JackTest : public ::testing::Test {
     const std::string suite = ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
     if (suite.find("Jack") == std::string::npos)
       throw std::logic_error("the suite " + suite + " of a JACK test must have \"Jack\" in its name");
+    server.reportWhen([] { return ::testing::Test::HasFailure(); });
     if (!server.start(period(), rate(), synchronous())) GTEST_SKIP() << "no JACK server could be started here";
     closeEditorPorts.emplace();
     resetMidiState();
   }
 };
+
+// Runs the event loop until the editor's MIDI client is open (the editor looks
+// for a busy server again every two seconds by itself). One that did not open
+// within timeoutMs says why: what the server told the editor's client, and
+// the server's state.
+inline bool editorClientOpened(int timeoutMs = 60000) {
+  if (pumpUntil([] { return Midi_OSX_Module::ClientOK(); }, timeoutMs)) return true;
+  std::string text = "the editor's MIDI client did not open within " + std::to_string(timeoutMs / 1000) + " s";
+  const std::string said = Midi_OSX_Module::ClientFailure();
+  text += said.empty() ? "; the MIDI system said nothing" : ": " + said;
+  text += Midi_Module::ServerGone ? "; the editor is waiting for the server" : "; the editor is not waiting for a server";
+  if (JackServer* s = JackServer::current()) text += "; " + s->report();
+  std::fprintf(stderr, "%s\n", text.c_str());
+  return false;
+}
 
 // Starts the editor's MIDI on the platform's port layer and waits until its
 // JACK client is open: a busy server can be slow to take it, and the editor
@@ -560,7 +781,21 @@ class JackTest : public ::testing::Test {
 inline bool startEditorMidi(int timeoutMs = 60000) {
   Midi_OSX_Module::SetBackendFactory(nullptr);
   Midi_OSX_Module::Initialize_Midi_OSX();
-  return pumpUntil([] { return Midi_OSX_Module::ClientOK(); }, timeoutMs);
+  return editorClientOpened(timeoutMs);
+}
+
+// The state of the editor's link, for a test that found it down: its client,
+// its connections, what the MIDI system said, and the server's report.
+inline std::string linkReport() {
+  std::string text = Midi_OSX_Module::ClientOK() ? "the editor's MIDI client is open" : "the editor's MIDI client is not open";
+  const std::string out = Midi_OSX_Module::OutputPort(), in = Midi_OSX_Module::InputPort();
+  text += ", its output connected to " + (out.empty() ? std::string("nothing") : "\"" + out + "\"");
+  text += ", its input to " + (in.empty() ? std::string("nothing") : "\"" + in + "\"");
+  if (JackServer* s = JackServer::current())
+    text += "; " + s->report();
+  else if (!Midi_OSX_Module::ClientFailure().empty())
+    text += "; the MIDI system said: " + Midi_OSX_Module::ClientFailure();
+  return text;
 }
 
 // Opens the editor's MIDI over the server on the instrument's ports, named as a
@@ -576,61 +811,25 @@ inline bool openEditorPorts(const std::string& input = "Synth Out:midi-out",
   return startEditorMidi();
 }
 
-// Counts the xruns the JACK server reports (cycles its clients did not finish
-// in time, in which MIDI can be lost), for a test to say with a failure on a
-// busy machine. Its own client: it must go before the server stops.
-class XrunCounter {
- public:
-  XrunCounter() {
-    jack_set_error_function(quiet);
-    jack_set_info_function(quiet);
-    jack_status_t status{};
-    client_ = jack_client_open("zid-e2e-xruns", JackNoStartServer, &status);
-    if (client_ == nullptr) return;
-    jack_set_xrun_callback(
-        client_,
-        [](void* self) {
-          ++static_cast<XrunCounter*>(self)->count_;
-          return 0;
-        },
-        this);
-    if (jack_activate(client_) != 0) {
-      jack_client_close(client_);
-      client_ = nullptr;
-    }
-  }
-  ~XrunCounter() {
-    if (client_ == nullptr) return;
-    jack_deactivate(client_);
-    jack_client_close(client_);
-  }
-  XrunCounter(const XrunCounter&) = delete;
-  XrunCounter& operator=(const XrunCounter&) = delete;
-
-  bool ok() const { return client_ != nullptr; }
-  // The server's xruns told to this client so far.
-  uint64_t count() const { return static_cast<uint64_t>(count_.load()); }
-
-  // "12 xruns", or why there is no count.
-  std::string said() const {
-    return client_ == nullptr ? std::string("xruns not counted (no client)") : std::to_string(count_.load()) + " xruns";
-  }
-
- private:
-  jack_client_t* client_ = nullptr;
-  std::atomic<int> count_{0};
-};
-
-// A JACK server that has just answered can still refuse a new client's ports
-// ("JACK error creating virtual port"): the instrument tries a few times. A
-// test may play it with an instrument class of its own that has ok().
+// A JACK server that has just answered, or one starved of the processor, can
+// refuse a new client or its ports for a while: the instrument is made again
+// until it is whole or a minute has passed, and one that could not be made
+// says why, with the server's state. A test may play it with an instrument
+// class of its own that has ok() and failure().
 template <class T = Instrument>
-std::unique_ptr<T> MakeInstrument() {
+std::unique_ptr<T> MakeInstrument(int timeoutMs = 60000) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   auto instrument = std::make_unique<T>();
-  for (int attempt = 1; attempt < 10 && !instrument->ok(); ++attempt) {
+  while (!instrument->ok() && std::chrono::steady_clock::now() < until) {
     instrument.reset();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     instrument = std::make_unique<T>();
+  }
+  if (!instrument->ok()) {
+    std::string text = "the instrument's JACK clients could not be made within " + std::to_string(timeoutMs / 1000) +
+                       " s: " + instrument->failure();
+    if (JackServer* s = JackServer::current()) text += "; " + s->report();
+    std::fprintf(stderr, "%s\n", text.c_str());
   }
   return instrument;
 }

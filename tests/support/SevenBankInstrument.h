@@ -40,8 +40,11 @@ class SevenBankInstrument {
   }
   ~SevenBankInstrument() {
     for (auto& t : late_) t.join();
+    noteLetGo("the seven-bank instrument", in_.account(), out_.account());
   }
   bool ok() const { return in_.ok() && out_.ok(); }
+  // Why a JACK client of its did not open or was let go; "" when none.
+  std::string failure() const { return clientFailure(in_.account(), out_.account()); }
 
   void silentFrom(int bank, int program) {
     std::lock_guard<std::mutex> lock(mutex_);
