@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdio>
 
 #include "model/core/UserDialogs.h"
 #include "model/midi/Midi_Hooks.h"
@@ -75,9 +76,17 @@ QTimer* g_look = nullptr;    // repeating, where the system sends no notices
 QTimer* g_server = nullptr;  // repeating while the system's server is gone
 int g_refusals = 0;          // looks in a row that found a saved port refusing
 
+// What the MIDI system said of the editor's client, on standard error, for
+// whoever looks into why MIDI is off line.
+void logClientFailure() {
+  const std::string said = ClientFailure();
+  if (!said.empty()) std::fprintf(stderr, "zidedav-editor: MIDI: %s\n", said.c_str());
+}
+
 void tellNoClient() {
   if (g_toldNoClient) return;
   g_toldNoClient = true;
+  logClientFailure();
   const std::string text = "Couldn't create a MIDI Client...";
   if (QCoreApplication::instance() != nullptr)
     QTimer::singleShot(0, QCoreApplication::instance(), [text] { UserDialogs::current().tell(text); });
@@ -368,6 +377,7 @@ void serverGone() {
   Midi_Module::ServerGone = true;
   const std::string reason = g_backend->lostReason();
   g_lostSaid = "the server let the editor's client go" + (reason.empty() ? std::string() : ": " + reason);
+  logClientFailure();
   if (g_settle) g_settle->stop();
   if (g_look) g_look->stop();
   g_refusals = 0;

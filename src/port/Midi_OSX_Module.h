@@ -101,7 +101,9 @@ uint64_t InputDropped();
 void SetPace(double bytesPerSecond);
 // What the MIDI system said the last time the editor's client did not open
 // or was let go (over JACK: which client, the status bits, the server's
-// reason); "" when it has said nothing of the kind since the start.
+// reason); "" when it has said nothing of the kind since the start. Written
+// to standard error too, with "Couldn't create a MIDI Client..." and when the
+// server goes.
 std::string ClientFailure();
 
 }  // namespace Midi_OSX_Module

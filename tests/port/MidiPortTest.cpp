@@ -415,9 +415,14 @@ TEST_F(PortsComeAndGo, AServerThatGoesIsToldOnceAndTheSavedPortsAreConnectedWhen
   ASSERT_EQ(Midi_OSX_Module::Output()->pending(), 1u);
 
   clientOk = false;  // no server runs: a new connection does not open
+  testing::internal::CaptureStderr();
   std::thread platform([f = fake] { f->loseServer(); });
   platform.join();
-  ASSERT_TRUE(porttest::pumpUntil([&told] { return !told.empty(); }));
+  const bool toldOnce = porttest::pumpUntil([&told] { return !told.empty(); });
+  // What the system said of the client is written for whoever looks into it.
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("zidedav-editor: MIDI: the server let the editor's client go"),
+            std::string::npos);
+  ASSERT_TRUE(toldOnce);
   EXPECT_EQ(told[0], std::make_pair(false, std::string("The MIDI server stopped - MIDI is off line")));
   EXPECT_TRUE(Midi_Module::ServerGone);
   EXPECT_FALSE(Midi_OSX_Module::ClientOK());
