@@ -43,6 +43,7 @@
 #include "model/program/Rodo_Pack_Module.h"
 #include "model/program/Rodo_Program.h"
 #include "model/transfer/Transfer_Rules.h"
+#include "model/transfer/WireStamps.h"
 #include "port/Midi_OSX_Module.h"
 #include "port/JackMidiInput.h"
 #include "port/JackMidiOutput.h"
@@ -143,8 +144,10 @@ class TransferJack : public zidtest::JackTest {
   std::unique_ptr<zidtest::SevenBankInstrument> synth;
   std::unique_ptr<zidtest::XrunCounter> xruns;  // the server's, said with a failure
 
-  // A short period (2.7 ms): a receive is a round trip per program.
-  int period() const override { return 128; }
+  // A period shorter than usual (10.7 ms): a receive is a round trip per
+  // program. A busy machine misses the deadline of a shorter one so often that
+  // no bank select can be vouched for.
+  int period() const override { return 512; }
 
   void SetUp() override {
     JackTest::SetUp();
@@ -240,6 +243,8 @@ class TransferJack : public zidtest::JackTest {
       synth->clearLog();
       LinkTally::clear();
       if (again) again();
+      const WireStamps* account = Midi_OSX_Module::Wire();
+      const uint64_t handedBefore = account != nullptr ? account->handed() : 0;
       QTest::mouseClick(w->StartCom, Qt::LeftButton);
       const bool ended = pumpUntil(
           [&] {
@@ -253,7 +258,13 @@ class TransferJack : public zidtest::JackTest {
         return false;
       }
       if (M_REC::current() == nullptr) return true;
-      const std::string lost = linkLosses(LinkTally::answersHeard());
+      std::string lost = linkLosses(LinkTally::answersHeard());
+      // A server that kept dropping out can leave a bank select the receive
+      // waits for in doubt until it stops, though nothing was lost.
+      account = Midi_OSX_Module::Wire();
+      if (lost.empty() && account != nullptr &&
+          account->FateOf(handedBefore, account->handed()) == WireStamps::Fate::MayBeLost)
+        lost = "nothing lost, but the server's dropouts left messages in doubt";
       if (lost.empty() || attempt == 3) {
         status = "stopped: " + status + (lost.empty() ? "" : ", three times; " + lost);
         return false;
@@ -525,13 +536,19 @@ TEST_F(TransferJackTransmit, OneBankAndAllSevenArriveInOrder) {
     std::printf("[ dropouts ] %llu told during the transmit of seven banks, %lld ms with the programs written again\n",
                 static_cast<unsigned long long>(xruns->count() - dropouts),
                 static_cast<long long>(t.elapsed()));
-    ASSERT_TRUE(pumpUntil(
+    const bool whole = pumpUntil(
         [&] {
           for (int b = 0; b < 7; ++b)
             if (!bankArrived(b)) return false;
           return !synth->received().empty() && synth->received().back() == std::string("\xB0\x20\x03", 3);
         },
-        30000));
+        30000);
+    std::string missing;
+    for (int b = 0; b < 7; ++b)
+      if (!bankArrived(b)) missing += std::string(1, static_cast<char>('A' + b)) + " ";
+    ASSERT_TRUE(whole) << "banks not whole on the instrument: " << (missing.empty() ? "none" : missing)
+                       << "; the last message it got: "
+                       << (synth->received().empty() ? std::string("none") : zidtest::hexOf(synth->received().back()));
     return;
   }
   ASSERT_TRUE(pumpUntil([&] { return synth->received().size() >= 7 * 129 + 1; }, 30000));

@@ -8,7 +8,7 @@ namespace {
 constexpr int64_t kPrograms = 128;
 }  // namespace
 
-BankTransmit::BankTransmit(std::vector<int64_t> banks) : banks_(std::move(banks)) {}
+BankTransmit::BankTransmit(std::vector<int64_t> banks, int64_t endBank) : banks_(std::move(banks)), endBank_(endBank) {}
 
 BankTransmit::Action BankTransmit::Begin(int64_t nowMs, const TransferPort& port) {
   beganMs_ = nowMs;
@@ -68,6 +68,11 @@ BankTransmit::Action BankTransmit::Tick(int64_t nowMs, const TransferPort& port)
     steps_.push_back(current_);
   }
   if (Action again; awaitSelect(nowMs, port, again)) return again;
+  if (phase_ == Phase::Ending) {  // the select back to endBank is vouched for
+    phase_ = Phase::Over;
+    outcome_ = Outcome::Sent;
+    return {};
+  }
   if (phase_ == Phase::Programs) {
     if (slot_ < kPrograms) return send({Action::Kind::Write, bank(), slot_++}, port);
     if (bankIndex_ + 1 < banks_.size()) {
@@ -118,6 +123,10 @@ BankTransmit::Action BankTransmit::settle(int64_t nowMs, const TransferPort& por
   std::vector<Rewrite> rewrites;
   for (const auto& [bank, slot] : inDoubt) rewrites.push_back({bank, slot});
   if (rewrites.empty()) {
+    if (endBank_ >= 0) {
+      phase_ = Phase::Ending;
+      return send({Action::Kind::SelectBank, endBank_, -1}, port);
+    }
     phase_ = Phase::Over;
     outcome_ = Outcome::Sent;
     return {};

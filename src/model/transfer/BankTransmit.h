@@ -67,8 +67,12 @@ class BankTransmit {
   };
 
   // A transmit of banks in this order, each written from program 0 to 127
-  // after a select of its own.
-  explicit BankTransmit(std::vector<int64_t> banks);
+  // after a select of its own. With endBank, once every program has arrived
+  // the instrument is selected back to endBank (the bank current at the start
+  // of a transmit of all banks), and the transmit is Sent only once the
+  // server has vouched for that select too: a write from the bank window
+  // afterwards lands in the bank it shows.
+  explicit BankTransmit(std::vector<int64_t> banks, int64_t endBank = -1);
 
   // Start: the select of the first bank, to be sent at once.
   Action Begin(int64_t nowMs, const TransferPort& port);
@@ -93,7 +97,7 @@ class BankTransmit {
     uint64_t to = 0;
   };
 
-  enum class Phase { Programs, Settling, Rewriting, Over };
+  enum class Phase { Programs, Settling, Rewriting, Ending, Over };
 
   Action send(Action a, const TransferPort& port);
   // After a select: Nothing while its fate is not known, the select again
@@ -104,6 +108,7 @@ class BankTransmit {
   bool overBudget(int64_t nowMs, size_t steps) const;
 
   std::vector<int64_t> banks_;
+  int64_t endBank_ = -1;
   size_t bankIndex_ = 0;
   int64_t slot_ = 0;
   Phase phase_ = Phase::Programs;

@@ -114,7 +114,8 @@ void M_TRN::StartCom_Action() {
   transmitting_ = true;
   // Any other kind selects nothing and its ticks do nothing.
   const std::vector<int64_t> banks = TR::TransmitBanks(A_____A.Receive_TYPE, Rodo_Functions_Module::TransmitBank());
-  run_ = banks.empty() ? nullptr : std::make_unique<BankTransmit>(banks);
+  // A transmit of all banks leaves the instrument on the bank current at its start.
+  run_ = banks.empty() ? nullptr : std::make_unique<BankTransmit>(banks, A_____A.Receive_TYPE == 7 ? N_PBN : -1);
   if (run_) perform(run_->Begin(ModelClock::NowMs(), port_));
   Timer1->setSingleShot(false);
   Timer1->start();
@@ -198,7 +199,8 @@ void M_TRN::finish() {
   const int64_t type = A_____A.Receive_TYPE;
   PBar->setValue(0);
   Timer1->stop();
-  if (type == 7) ChangeCurBank(N_PBN);
+  // The select back to the start bank went out as the transmit's last step.
+  if (type == 7) Rodo_Banks::SetCurrentBank(N_PBN);
   StartCom->setEnabled(true);
   Stat->setText(type == 7 ? TR::kBanksSent : TR::kBankSent);
   transmitting_ = false;

@@ -73,8 +73,8 @@ struct Transmit {
 
   int64_t firstPass;  // the messages of the first pass
 
-  Transmit(std::vector<int64_t> banks, Wire& w)
-      : t(banks), wire(w), firstPass(130 * static_cast<int64_t>(banks.size())) {}
+  Transmit(std::vector<int64_t> banks, Wire& w, int64_t endBank = -1)
+      : t(banks, endBank), wire(w), firstPass(130 * static_cast<int64_t>(banks.size())) {}
 
   template <typename F>
   Outcome go(F during, int maxTicks = 100000) {
@@ -247,6 +247,30 @@ TEST(BankTransmit, WhatTheServerNeverToldOfCountsAsLost) {
   ASSERT_GT(run.selects.size(), 7u);
   for (size_t i = 7; i < run.selects.size(); ++i) EXPECT_EQ(run.selects[i], 6);
   EXPECT_TRUE(run.rewritten.empty());
+}
+
+// A transmit of all banks leaves the instrument on the bank current at its
+// start: that select is its last step, and it is done only once the server
+// has vouched for it; lost, it goes out again.
+TEST(BankTransmit, AllBanksEndOnTheStartBankOnceTheServerVouchedForItsSelect) {
+  for (const bool lostOnce : {false, true}) {
+    SCOPED_TRACE(lostOnce ? "the end select lost once" : "nothing lost");
+    Wire wire;
+    // The end select's controller 32 is the last message of a pass without rewrites.
+    if (lostOnce) wire.lose = {{7 * 130 + 2, 0}};
+    Transmit run({0, 1, 2, 3, 4, 5, 6}, wire, 3);
+    EXPECT_EQ(run.go(), Outcome::Sent);
+    EXPECT_TRUE(wire.holds({0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(wire.selected, 3);
+    EXPECT_EQ(run.selects, lostOnce ? (std::vector<int64_t>{0, 1, 2, 3, 4, 5, 6, 3, 3})
+                                    : (std::vector<int64_t>{0, 1, 2, 3, 4, 5, 6, 3}));
+  }
+  // A server that never vouches for it: the transmit is not done.
+  Wire wire;
+  wire.lose = {{7 * 130 + 2, Wire::kHeld}};
+  Transmit run({0, 1, 2, 3, 4, 5, 6}, wire, 3);
+  EXPECT_EQ(run.go(), Outcome::DroppedOut);
+  EXPECT_TRUE(wire.holds({0, 1, 2, 3, 4, 5, 6}));
 }
 
 TEST(BankTransmit, ALinkThatFailsEndsItAtOnce) {
