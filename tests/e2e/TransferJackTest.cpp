@@ -239,6 +239,11 @@ class TransferJack : public zidtest::JackTest {
   // most (before each press, again() runs).
   // True when the receive was done; status holds the window's last text.
   bool receiveUntilDone(M_REC* w, int timeoutMs, std::string& status, const std::function<void()>& again = {}) {
+    return receiveUntil(w, [] { return M_REC::current() == nullptr; }, timeoutMs, status, again);
+  }
+  // The same, until reached() holds while the receive runs or once it is done.
+  bool receiveUntil(M_REC* w, const std::function<bool()>& reached, int timeoutMs, std::string& status,
+                    const std::function<void()>& again = {}) {
     for (int attempt = 1;; ++attempt) {
       synth->clearLog();
       LinkTally::clear();
@@ -250,27 +255,45 @@ class TransferJack : public zidtest::JackTest {
           [&] {
             QPointer<M_REC> r = M_REC::current();
             if (r) status = r->Stat->text().toStdString();
-            return r == nullptr || !A_____A.Receive_ON;
+            return reached() || r == nullptr || !A_____A.Receive_ON;
           },
           timeoutMs);
       if (!ended) {
         status = "neither done nor stopped: " + status;
         return false;
       }
-      if (M_REC::current() == nullptr) return true;
+      if (reached()) return true;
+      if (M_REC::current() == nullptr) {
+        status = "done before it got there: " + status;
+        return false;
+      }
       std::string lost = linkLosses(LinkTally::answersHeard());
       // A server that kept dropping out can leave a bank select the receive
-      // waits for in doubt until it stops, though nothing was lost.
+      // waits for in doubt until it stops, though nothing was lost; one that
+      // stood still (a starved machine can stop it for many seconds) has not
+      // written it at all.
       account = Midi_OSX_Module::Wire();
-      if (lost.empty() && account != nullptr &&
-          account->FateOf(handedBefore, account->handed()) == WireStamps::Fate::MayBeLost)
+      const WireStamps::Fate fate =
+          account != nullptr ? account->FateOf(handedBefore, account->handed()) : WireStamps::Fate::Arrived;
+      if (lost.empty() && fate == WireStamps::Fate::MayBeLost)
         lost = "nothing lost, but the server's dropouts left messages in doubt";
+      if (lost.empty() && fate == WireStamps::Fate::Waiting)
+        lost = "nothing lost, but the server had not yet written what the receive sent";
       if (lost.empty() || attempt == 3) {
         status = "stopped: " + status + (lost.empty() ? "" : ", three times; " + lost);
         return false;
       }
       std::printf("the receive stopped (%s; %s; the server reported %s): Start again\n", status.c_str(), lost.c_str(),
                   xruns->said().c_str());
+      // Once the server runs again: it has written the last message handed to
+      // it, or lost it.
+      pumpUntil(
+          [&] {
+            const WireStamps* a = Midi_OSX_Module::Wire();
+            return a == nullptr || a->handed() == handedBefore ||
+                   a->FateOf(a->handed()) != WireStamps::Fate::Waiting;
+          },
+          60000);
     }
   }
   // The requests a receive window sends again: each time its watchdog fires
@@ -436,8 +459,12 @@ TEST_F(TransferJack, ReceiveThatLosesItsAnswersStopsAndKeepsWhatCame) {
     synth->silentFrom(1, 40);
     QPointer<M_REC> w = openReceive(7);
     ASSERT_NE(w, nullptr);
-    QTest::mouseClick(w->StartCom, Qt::LeftButton);
-    ASSERT_TRUE(pumpUntil([&] { return Rodo_Banks::Cur_PBN() == 1 && w->PBar->value() == 40; }, 60000));
+    // A receive a starved server stopped before it got to B-041 starts again.
+    std::string status;
+    ASSERT_TRUE(receiveUntil(
+        w, [&] { return A_____A.Receive_ON && Rodo_Banks::Cur_PBN() == 1 && w->PBar->value() == 40; }, 60000,
+        status))
+        << status;
     QElapsedTimer t;
     t.start();
     if (cancel) {

@@ -86,6 +86,9 @@ void M_REC::StartCom_Action() {
   // A Start during a receive begins afresh: the old chain's pending request
   // does not go out.
   Timer1->stop();
+  // Nor is a select of the last receive still awaited: a select of the same
+  // bank now is one of its own, with a doubt of its own.
+  select_ = SelectWatch();
   receiving_ = true;
   complete_ = false;
   rules_.Begin(ModelClock::NowMs());

@@ -423,6 +423,35 @@ TEST_F(TransferWindowsTest, AReceiveAsksNothingBeforeTheServerVouchedForItsBankS
   }
 }
 
+// A receive that gave up on a bank select the server would not vouch for,
+// started again for the same bank: the new select's doubt is its own, so a
+// select lost once goes out again and the receive is done (it used to give up
+// at once, the old doubt long past its time).
+TEST_F(TransferWindowsTest, AReceiveStartedAgainAfterGivingUpOnItsSelectWaitsAnewForIt) {
+  zidtest::SkewedClock clock;
+  synth.log.clear();
+  Rodo_Banks::SetCurrentBank(2);
+  QPointer<M_REC> w = openReceive(1);
+  w->HScroll1->setValue(0);
+  port->dropAll = true;
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  ASSERT_TRUE(synth.runUntil(
+      [&] {
+        clock.skew += 50;
+        return !A_____A.Receive_ON;
+      },
+      60000));
+  EXPECT_TRUE(w->Stat->text().startsWith("No answer from Duvedid")) << w->Stat->text().toStdString();
+  EXPECT_TRUE(std::none_of(synth.log.begin(), synth.log.end(), IsRequest));
+  port->dropAll = false;
+  clock.skew += 60000;
+  port->dropMessage(port->sends() + 1);  // controller 32 of C's select, once
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  ASSERT_TRUE(synth.runUntil([&] { return M_REC::current() == nullptr || !A_____A.Receive_ON; }, 60000));
+  EXPECT_EQ(M_REC::current(), nullptr) << w->Stat->text().toStdString();
+  EXPECT_TRUE(bankIsInstruments(2));
+}
+
 TEST_F(TransferWindowsTest, ReceiveThatGetsNoAnswerStopsAndKeepsWhatCame) {
   Rodo_Banks::SetCurrentBank(3);
   QPointer<M_REC> w = openReceive(7);
