@@ -77,7 +77,8 @@ bool FakeMidiBackend::send(const std::string& bytes) {
     lostMessages_.push_back(bytes);
     if (dropThis) untold_.push_back({n, frame});
     for (auto it = range.first; it != range.second; ++it)
-      untold_.push_back({it->second == kNeverTold ? kNeverTold : n + it->second, frame});
+      untold_.push_back(
+          {it->second.toldAfter == kNeverTold ? kNeverTold : n + it->second.toldAfter, frame, it->second.heardFirst});
     drops_.erase(range.first, range.second);
   }
   tellUpTo(n);
@@ -100,13 +101,14 @@ void FakeMidiBackend::tellUpTo(size_t n) {
 void FakeMidiBackend::refreshHeard() {
   // Everything before the first cycle whose dropout is still untold is heard.
   int64_t heard = nextCycle_;
-  for (const Untold& u : untold_) heard = std::min(heard, u.frame);
+  for (const Untold& u : untold_)
+    if (!u.heardFirst) heard = std::min(heard, u.frame);
   wire_.HeardUntil(heard);
 }
 
-void FakeMidiBackend::dropMessage(size_t at, size_t toldAfter) {
+void FakeMidiBackend::dropMessage(size_t at, size_t toldAfter, bool heardFirst) {
   std::lock_guard<std::mutex> lock(mutex_);
-  drops_.emplace(at, toldAfter);
+  drops_.emplace(at, Drop{toldAfter, heardFirst});
 }
 
 void FakeMidiBackend::tellDropouts() {

@@ -87,13 +87,15 @@ class FakeMidiBackend : public MidiBackend {
   // in that message's cycle, once toldAfter more messages have been sent
   // (with the loss when 0; kNeverTold: only at tellDropouts()). Until then the
   // account has not heard of that cycle or any after it. tellDropouts() tells
-  // every dropout still untold at once. dropoutInEmptyCycle() tells of a
+  // every dropout still untold at once. With heardFirst the account hears
+  // past the lost message's cycle meanwhile, as if it had arrived (a notice
+  // later than the editor waits for). dropoutInEmptyCycle() tells of a
   // dropout in a cycle in which nothing was written. While dropAll is true
   // every message is lost, its dropout told at once; while dropSysEx is true,
   // every SysEx message.
   static constexpr int64_t kCycleFrames = 1024;
   static constexpr size_t kNeverTold = static_cast<size_t>(-1);
-  void dropMessage(size_t at, size_t toldAfter = 0);
+  void dropMessage(size_t at, size_t toldAfter = 0, bool heardFirst = false);
   void tellDropouts();
   void dropoutInEmptyCycle();
   std::atomic<bool> dropAll{false};
@@ -119,10 +121,15 @@ class FakeMidiBackend : public MidiBackend {
   std::atomic<bool> lost_{false};
   std::atomic<uint64_t> dropouts_{0};
   size_t sends_ = 0;                         // sends that succeeded
-  std::multimap<size_t, size_t> drops_;      // send number -> sends until told
+  struct Drop {
+    size_t toldAfter;
+    bool heardFirst;
+  };
+  std::multimap<size_t, Drop> drops_;  // send number -> when told
   struct Untold {
     size_t tellAt;  // told once the send of this number has been made
     int64_t frame;  // the cycle it touched
+    bool heardFirst = false;  // its cycle is heard before it is told
   };
   std::vector<Untold> untold_;
   void tellUpTo(size_t n);

@@ -86,10 +86,14 @@ namespace {
 // Each event in the ring is a header (its length, and kAfterGap when events
 // were dropped just before it) and its bytes.
 constexpr uint32_t kAfterGap = 1u << 31;
+// Room for the gaps of some minutes of a stalling client; the GUI thread
+// takes them whenever a transfer asks the output's account.
+constexpr size_t kGapBytes = 1 << 16;
 }  // namespace
 
 struct JackMidiInput::Intake {
   jack_ringbuffer_t* ring = nullptr;
+  jack_ringbuffer_t* gaps = nullptr;  // of CycleGap, for takeCycles
   sem_t wake{};
   bool wakeMade = false;
   std::atomic<bool> stop{false};
@@ -97,8 +101,10 @@ struct JackMidiInput::Intake {
 
   Intake() {
     ring = jack_ringbuffer_create(kRingBytes);
-    // Touched once here, so that the process thread never takes a page fault on it.
+    gaps = jack_ringbuffer_create(kGapBytes);
+    // Touched once here, so that the process thread never takes a page fault on them.
     if (ring != nullptr) std::memset(ring->buf, 0, ring->size);
+    if (gaps != nullptr) std::memset(gaps->buf, 0, gaps->size);
     wakeMade = ::sem_init(&wake, 0, 0) == 0;
   }
   ~Intake() {
@@ -109,8 +115,9 @@ struct JackMidiInput::Intake {
     }
     if (wakeMade) ::sem_destroy(&wake);
     if (ring != nullptr) jack_ringbuffer_free(ring);
+    if (gaps != nullptr) jack_ringbuffer_free(gaps);
   }
-  bool ok() const { return ring != nullptr && wakeMade; }
+  bool ok() const { return ring != nullptr && gaps != nullptr && wakeMade; }
 };
 
 JackMidiInput::JackMidiInput(const std::string& clientName, const std::string& portName, Handler handler)
@@ -162,6 +169,7 @@ JackMidiInput::~JackMidiInput() {
 // On JACK's real-time thread: copies, never allocates, never locks.
 int JackMidiInput::process(unsigned frames, void* self) {
   auto* in = static_cast<JackMidiInput*>(self);
+  in->noteCycle(frames);
   void* buffer = jack_port_get_buffer(in->port_, frames);
   if (buffer == nullptr) return 0;
   jack_ringbuffer_t* ring = in->intake_->ring;
@@ -184,6 +192,42 @@ int JackMidiInput::process(unsigned frames, void* self) {
   }
   if (kept) ::sem_post(&in->intake_->wake);
   return 0;
+}
+
+// On the process thread. A cycle that begins later than the one before ended
+// follows a gap. After a stall the server runs the cycles owed one after the
+// other, all in the frames of the cycle then current: only a move forward counts.
+void JackMidiInput::noteCycle(unsigned frames) {
+  const uint32_t frame = jack_last_frame_time(client_);
+  if (hadCycle_) {
+    const int32_t moved = static_cast<int32_t>(frame - prevFrame_);
+    if (moved <= 0) return;
+    if (static_cast<uint32_t>(moved) > prevFrames_) {
+      const CycleGap gap{prevFrame_, frame};
+      if (jack_ringbuffer_write_space(intake_->gaps) < sizeof gap)
+        gapsLost_.store(true, std::memory_order_relaxed);
+      else
+        jack_ringbuffer_write(intake_->gaps, reinterpret_cast<const char*>(&gap), sizeof gap);
+    }
+  }
+  hadCycle_ = true;
+  prevFrame_ = frame;
+  prevFrames_ = frames;
+  lastFrames_.store(frames, std::memory_order_relaxed);
+  lastFrame_.store(frame, std::memory_order_release);
+}
+
+void JackMidiInput::takeCycles(Cycles& into) {
+  into.gaps.clear();
+  into.lastFrame = lastFrame_.load(std::memory_order_acquire);
+  into.lastFrames = lastFrames_.load(std::memory_order_relaxed);
+  into.gapsLost = gapsLost_.exchange(false, std::memory_order_relaxed);
+  if (!intake_ || intake_->gaps == nullptr) return;
+  CycleGap gap;
+  while (jack_ringbuffer_read_space(intake_->gaps) >= sizeof gap) {
+    jack_ringbuffer_read(intake_->gaps, reinterpret_cast<char*>(&gap), sizeof gap);
+    into.gaps.push_back(gap);
+  }
 }
 
 // The reader thread: hands on every event the ring holds each time it is woken.

@@ -115,9 +115,29 @@ class JackMidiInput {
   // What the server said to this client (see JackClientAccount).
   const JackClientAccount& account() const { return account_; }
 
+  // The cycles this input's client ran. The server runs it in a cycle only
+  // once every client it reads from has ended that cycle, so a cycle it
+  // missed is one in which such a client did not run in time. The process
+  // thread notes the first frame of each cycle it runs; where frames were
+  // skipped since the cycle before, a gap: it ran at prevFrame, then at frame.
+  struct CycleGap {
+    uint32_t prevFrame = 0, frame = 0;
+  };
+  // What the process thread saw since the last call (GUI thread): the gaps,
+  // oldest first, and the first frame and length of the last cycle it ran
+  // (lastFrames 0: none yet). gapsLost: some gaps were not kept (their ring
+  // was full). Read the last cycle first, so every gap before it is taken.
+  struct Cycles {
+    uint32_t lastFrame = 0, lastFrames = 0;
+    std::vector<CycleGap> gaps;
+    bool gapsLost = false;
+  };
+  void takeCycles(Cycles& into);
+
  private:
   struct Intake;  // the ring, the reader's wake-up and the reader thread
   static int process(unsigned frames, void* self);
+  void noteCycle(unsigned frames);
   void read();
 
   jack_client_t* client_ = nullptr;
@@ -128,4 +148,9 @@ class JackMidiInput {
   std::atomic<uint64_t> lost_{0};
   std::atomic<bool> serverLost_{false};
   JackClientAccount account_;
+  // The cycles (see takeCycles): the process thread's side.
+  bool hadCycle_ = false;
+  uint32_t prevFrame_ = 0, prevFrames_ = 0;
+  std::atomic<uint32_t> lastFrame_{0}, lastFrames_{0};
+  std::atomic<bool> gapsLost_{false};
 };

@@ -38,6 +38,7 @@ JackMidiOutput::JackMidiOutput(const std::string& clientName, const std::string&
     client_ = nullptr;
     return;
   }
+  rate_ = jack_get_sample_rate(client_);
   port_ = jack_port_register(client_, portName.c_str(), JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
   // The server's notices of ports and clients that come and go (set before the
   // client is activated, as JACK requires).
@@ -197,33 +198,55 @@ int64_t JackMidiOutput::unwrap(uint32_t frame) {
 
 WireStamps& JackMidiOutput::wire() {
   if (recordStore_ == nullptr) return wire_;
-  // The last cycle first: every record of it and of the cycles before is in
-  // the ring by then.
+  JackMidiInput* const listener = listener_;
+  // The last cycles first: every record of them and of the cycles before is
+  // in the rings by then.
   const uint32_t last = lastFrame_.load(std::memory_order_acquire);
   const uint32_t lastFrames = lastFrames_.load(std::memory_order_relaxed);
+  if (listener != nullptr) listener->takeCycles(heard_);
   jack_ringbuffer_t* ring = ringOf(recordStore_);
   CycleRecord r;
   while (jack_ringbuffer_read_space(ring) >= sizeof r) {
     jack_ringbuffer_read(ring, reinterpret_cast<char*>(&r), sizeof r);
     const int64_t at = unwrap(r.frame);
     const int64_t period = r.frames;
+    const WireStamps::Margins m =
+        listener != nullptr ? WireStamps::ClientMargins(period) : WireStamps::NoticeMargins(period, rate_);
     if (r.first > 0) wire_.Written(r.first, r.last, at);
-    if (r.dropoutSeen) {
-      const WireStamps::Reach reach = WireStamps::DropoutReach(at, period);
+    // A notice may be any client's: where the instrument's client is heard
+    // itself, what it missed shows in its own cycles.
+    if (r.dropoutSeen && listener == nullptr) {
+      const WireStamps::Reach reach = WireStamps::DropoutReach(at, m);
       wire_.Dropout(reach.from, reach.to);
     }
     if (r.gap) {
       const int64_t before = at - static_cast<int64_t>(static_cast<uint32_t>(r.frame - r.prevFrame));
-      const WireStamps::Reach reach = WireStamps::GapReach(before, at, period);
+      const WireStamps::Reach reach = WireStamps::GapReach(before, at, m);
       wire_.Dropout(reach.from, reach.to);
     }
   }
   if (lastFrames == 0) return wire_;  // no cycle has run yet
   const int64_t lastAt = unwrap(last);
   if (recordsLost_.exchange(false, std::memory_order_relaxed)) wire_.Forgot(lastAt);
-  // The next cycle's gap, found after this reading, reaches back from this
-  // last cycle: only what lies before its reach is heard.
-  wire_.HeardUntil(WireStamps::HeardBound(lastAt, static_cast<int64_t>(lastFrames)));
+  const int64_t period = lastFrames;
+  if (listener == nullptr) {
+    // The next cycle's notice or gap, found after this reading, reaches back
+    // from this last cycle: only what lies before its reach is heard.
+    wire_.HeardUntil(WireStamps::HeardBound(lastAt, WireStamps::NoticeMargins(period, rate_)));
+    return wire_;
+  }
+  // The instrument's client, as the listener saw it: what it missed is in
+  // doubt, and a cycle is heard only once it and this output have run past it.
+  const WireStamps::Margins m = WireStamps::ClientMargins(period);
+  for (const JackMidiInput::CycleGap& g : heard_.gaps) {
+    const WireStamps::Reach reach = WireStamps::GapReach(unwrap(g.prevFrame), unwrap(g.frame), m);
+    wire_.Dropout(reach.from, reach.to);
+  }
+  if (heard_.gapsLost) wire_.Forgot(lastAt);
+  if (heard_.lastFrames == 0) return wire_;  // the listener has run no cycle yet: nothing is heard
+  const int64_t listenerAt = unwrap(heard_.lastFrame);
+  wire_.HeardUntil(std::min(WireStamps::HeardBound(lastAt, m),
+                            WireStamps::HeardBound(listenerAt, WireStamps::ClientMargins(heard_.lastFrames))));
   return wire_;
 }
 

@@ -56,13 +56,17 @@ class JackMidiOutput {
   // up to date with what the process thread has reported. GUI thread only.
   //
   // Each cycle the process thread stamps the messages it writes into the
-  // port's buffer with the cycle's first frame, and places the server's
-  // dropouts in its cycles: a dropout first seen at the start of cycle F (its
-  // notice reaches the client a little after the period it spoilt), or a gap
-  // in the frame times between two cycles of this client, each with the reach
-  // WireStamps gives it (DropoutReach, GapReach): those cycles are in doubt. A
-  // cycle is heard once no later finding can reach it (HeardBound).
+  // port's buffer with the cycle's first frame, and notes the server's
+  // dropouts (its count of xruns rose since the cycle before) and gaps in the
+  // frame times between two cycles of this client. How far each reaches, and
+  // which cycles are heard, WireStamps says: by the notices and the output's
+  // own cycles (NoticeMargins), or, where an input reads from the client this
+  // output writes to (setListener), by that client's own cycles as the input
+  // saw them (ClientMargins).
   WireStamps& wire();
+  // The input that reads from the very client this output writes to, or
+  // nullptr where there is none. It must outlive its place here. GUI thread.
+  void setListener(JackMidiInput* input) { listener_ = input; }
 
   // Called on JACK's notification thread whenever a port or a client of the
   // server is registered or unregistered. Safe to set from any thread.
@@ -114,6 +118,9 @@ class JackMidiOutput {
   std::atomic<bool> recordsLost_{false};  // the record ring was full
   // The GUI thread's side.
   WireStamps wire_;
+  int64_t rate_ = 48000;  // the server's frames a second
+  JackMidiInput* listener_ = nullptr;
+  JackMidiInput::Cycles heard_;  // what the listener's process thread saw, taken at each reading
   bool unwrapped_ = false;
   uint32_t lastRaw_ = 0;
   int64_t lastUnwrapped_ = 0;

@@ -221,6 +221,7 @@ std::unique_ptr<RtMidiBackend> RtMidiBackend::create(int api) {
 }
 
 RtMidiBackend::~RtMidiBackend() {
+  if (jackOut_) jackOut_->setListener(nullptr);
   if (serverLost()) {
     // Closing a client of a server that has gone can crash inside libjack, and
     // a client that has not heard of the loss yet may still call its parts:
@@ -374,7 +375,11 @@ void RtMidiBackend::onOutputError(int type, const std::string&, void* user) {
 bool RtMidiBackend::send(const std::string& bytes) {
   // Over JACK a send to a port that has lost its connection fails: nothing
   // would arrive.
-  if (jackOut_) return outOpen_ && !serverLost() && jackOut_->connected() && jackOut_->send(bytes);
+  if (jackOut_) {
+    if (!outOpen_ || serverLost() || !jackOut_->connected()) return false;
+    jackOut_->setListener(listener());
+    return jackOut_->send(bytes);
+  }
   if (!out_ || !outOpen_ || bytes.empty()) return false;
   outError_ = false;
   try {
@@ -413,7 +418,18 @@ bool RtMidiBackend::outputDrained() {
 }
 
 WireStamps* RtMidiBackend::wire() {
-  return jackOut_ && jackOut_->ok() ? &jackOut_->wire() : nullptr;
+  if (!jackOut_ || !jackOut_->ok()) return nullptr;
+  jackOut_->setListener(listener());
+  return &jackOut_->wire();
+}
+
+JackMidiInput* RtMidiBackend::listener() {
+  InputSlot& s = in_[InstrumentIn];
+  if (!jackOut_ || !s.jack || !outOpen_ || !s.open || serverLost()) return nullptr;
+  // A JACK port's full name is its client's name, a colon and the port's own.
+  auto client = [](const std::string& port) { return port.substr(0, port.find(':')); };
+  if (client(outName_) != client(s.name) || !s.jack->connected() || !jackOut_->connected()) return nullptr;
+  return s.jack.get();
 }
 
 void RtMidiBackend::setPortsChangedHandler(PortsChangedHandler handler) {

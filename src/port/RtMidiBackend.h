@@ -73,6 +73,9 @@ class RtMidiBackend : public MidiBackend {
   RtMidiBackend() = default;
   static void onInput(double stamp, std::vector<unsigned char>* message, void* user);
   void deliver(Input which, std::string bytes);
+  // Over JACK, the instrument input where it reads from the very client the
+  // output writes to (see JackMidiOutput::setListener), else nullptr.
+  JackMidiInput* listener();
 
   struct InputSlot {
     RtMidiBackend* owner = nullptr;

@@ -63,6 +63,16 @@ struct Midi_Hooks_Set {
   std::function<void(int64_t bank)> recChangeCurBank;
   std::function<void()> recClose;
 
+  // --- the server's account of the requests of the receive or pick under way
+  // True when an answer coming now to the bank receive (receive) or to the
+  // pick in the bank list may be another bank's: the MIDI server may have
+  // lost the bank select before its request, or the request itself. Empty:
+  // never.
+  std::function<bool(bool receive)> answerInDoubt;
+  // The receive's answer for slot was dropped for that doubt: it asks again,
+  // after its bank select.
+  std::function<void(int64_t slot)> recAnswerDropped;
+
   // --- the update window, shown modally with A_____A.SYSEXSTR loaded
   std::function<void()> showUpdateWindow;
 

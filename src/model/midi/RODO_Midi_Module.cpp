@@ -93,21 +93,35 @@ void answeredAhead(int64_t slot, bool awaitedBehind) {
 
 // An incoming bank program, matched to the request it answers (AnswerLedger):
 // it names its slot but no bank. An answer a receive or pick that has ended
-// still owed, a repeat of a program that came already, or one the receive
-// under way asked for in another of its banks, is dropped: it would land in
-// whatever bank is current now. A pick's answer is filed in the bank it was
+// still owed, a repeat of a program that came already, one the receive
+// under way asked for in another of its banks, or one to a request whose
+// bank select or which itself the MIDI server may have lost, is dropped: it
+// would land in whatever bank is current now, or come from another. A pick's answer is filed in the bank it was
 // asked for and shown, unless a bank transfer has begun meanwhile. An answer
 // no request is waiting for is an ordinary program message.
 void fileIncoming(const std::string& msg) {
   if (msg.size() != Rodo_Sysex::kBankProgramSize) return;  // refused by Bank_Receive
   const int64_t slot = static_cast<unsigned char>(msg[5]);
-  const AnswerLedger::Match m =
-      AnswerLedger::Instance().Answer(slot, std::string_view(msg).substr(6, Rodo_Sysex::kDataSize), ModelClock::NowMs());
+  // Asked of the server's account now, as the answer comes: a dropout told
+  // since the select was vouched for, or since the request left, can have
+  // taken either, and the answer may then come from the bank selected before.
+  const bool receive = A_____A.Receive_ON;
+  const bool inDoubt = MidiHooks.answerInDoubt && MidiHooks.answerInDoubt(receive);
+  const AnswerLedger::Match m = AnswerLedger::Instance().Answer(
+      slot, std::string_view(msg).substr(6, Rodo_Sysex::kDataSize), ModelClock::NowMs(), inDoubt);
   using Kind = AnswerLedger::Match::Kind;
   switch (m.kind) {
     case Kind::Ended:
     case Kind::Repeat:
       break;
+    case Kind::InDoubt:
+      // Dropped: the asker asks again, after its bank select.
+      if (receive) {
+        if (MidiHooks.recAnswerDropped) MidiHooks.recAnswerDropped(slot);
+      } else if (!A_____A.Transmit_ON) {
+        ProgramPick::Instance().AnswerDropped();
+      }
+      return;
     case Kind::Receive:
       if (A_____A.Receive_ON && m.bank == Rodo_Banks::Cur_PBN()) {
         Bank_Receive(msg);

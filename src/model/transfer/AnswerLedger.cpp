@@ -66,7 +66,7 @@ void AnswerLedger::forgetExpired(int64_t nowMs) {
   });
 }
 
-AnswerLedger::Match AnswerLedger::Answer(int64_t slot, std::string_view data, int64_t nowMs) {
+AnswerLedger::Match AnswerLedger::Answer(int64_t slot, std::string_view data, int64_t nowMs, bool inDoubt) {
   forgetExpired(nowMs);
   if (!IsSlot(slot)) return {};
   auto awaiting = [&](const Request& r) { return !r.ended && !r.known && r.slot == slot; };
@@ -109,9 +109,12 @@ AnswerLedger::Match AnswerLedger::Answer(int64_t slot, std::string_view data, in
   if (m.kind != Match::Kind::Repeat) {
     if (chosen.ended || !oneBank)
       m.kind = Match::Kind::Ended;
+    else if (inDoubt)
+      m.kind = Match::Kind::InDoubt;
     else
       m.kind = chosen.who == Asker::Pick ? Match::Kind::Pick : Match::Kind::Receive;
   }
+  if (m.kind == Match::Kind::InDoubt) oneBank = false;  // its bank is not known
 
   // The other requests for this bank and slot bring this same program, where
   // it is known to be this bank's.

@@ -108,6 +108,7 @@ class AnswerLedger {
       Pick,     // the pick under way asked for it
       Ended,    // a receive or pick that has ended asked for it: dropped
       Repeat,   // its program came already: dropped
+      InDoubt,  // the receive or pick under way asked for it, but its bank is in doubt: dropped
     } kind = Kind::None;
     int64_t bank = -1;  // the bank the request was sent for
     // A request of the receive or pick under way for the same slot is still
@@ -115,8 +116,12 @@ class AnswerLedger {
     bool awaitedBehind = false;
   };
   // An answer for slot, carrying data (its program bytes), arrived at nowMs.
-  // The request it answers is no longer outstanding.
-  Match Answer(int64_t slot, std::string_view data, int64_t nowMs);
+  // The request it answers is no longer outstanding. inDoubt: the MIDI server
+  // may have lost the bank select or the request of the receive or pick under
+  // way, so an answer to one of its requests may come from the bank selected
+  // before; matched to one, it is handed to no one (InDoubt) and, as one of
+  // unknown bank, tells nothing of the others.
+  Match Answer(int64_t slot, std::string_view data, int64_t nowMs, bool inDoubt = false);
 
   // Requests outstanding.
   size_t outstanding() const { return requests_.size(); }

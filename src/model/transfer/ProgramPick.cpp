@@ -36,7 +36,7 @@ ProgramPick::Action ProgramPick::request(int64_t nowMs, const TransferPort& port
   askAgain_ = false;  // this is the request asked for again
   phase_ = Phase::Asking;
   graceFromMs_ = nowMs;
-  from_ = port.Handed();
+  from_ = requestFrom_ = port.Handed();
   leaving_ = true;
   leavingSelect_ = false;
   requestLeft_ = false;
@@ -58,6 +58,19 @@ ProgramPick::Action ProgramPick::giveUp(int64_t nowMs) {
 
 void ProgramPick::AskAgain() {
   if (phase_ != Phase::Over) askAgain_ = true;
+}
+
+bool ProgramPick::AnswerInDoubt(const TransferPort& port) const {
+  if (select_.InDoubt(port)) return true;
+  if (!asked_) return false;
+  const uint64_t to = requestLeft_ ? requestTo_ : port.Handed();
+  return port.FateOf(requestFrom_, to) == WireStamps::Fate::MayBeLost;
+}
+
+void ProgramPick::AnswerDropped() {
+  if (phase_ == Phase::Over) return;
+  ++doubts_;
+  askAgain_ = true;
 }
 
 void ProgramPick::Stop(int64_t nowMs) {
@@ -104,7 +117,10 @@ ProgramPick::Action ProgramPick::Tick(int64_t nowMs, const TransferPort& port) {
   }
 
   // Asking.
-  if (askAgain_) return select(nowMs, port);
+  if (askAgain_) {
+    if (doubts_ > kDoubtsAtMost) return giveUp(nowMs);
+    return select(nowMs, port);
+  }
   if (requestLeft_ && port.FateOf(requestFrom_, requestTo_) == WireStamps::Fate::MayBeLost) {
     requestLeft_ = false;
     if (++doubts_ > kDoubtsAtMost) return giveUp(nowMs);

@@ -23,7 +23,10 @@
 // - when an answer to an earlier request came while the pick's own request
 //   may have been the one it answered (AnswerLedger::Match::awaitedBehind),
 //   the pick asks again at once, with its select and program change, spending
-//   no retry (AskAgain).
+//   no retry (AskAgain);
+// - an answer that comes while the server's account puts the pick's select or
+//   request in doubt may be the bank selected before's: it is dropped, and the
+//   pick asks again with its select (AnswerInDoubt, AnswerDropped).
 //
 // Where the output tells nothing of the server's cycles (the ALSA sequencer)
 // everything that left counts as arrived: the request follows its select
@@ -37,6 +40,7 @@
 
 #include <cstdint>
 
+#include "model/transfer/ReceiveRules.h"
 #include "model/transfer/SelectWatch.h"
 #include "model/transfer/TransferPort.h"
 
@@ -45,7 +49,7 @@ class ProgramPick {
   // The pause between the last pick of a run and its request.
   static constexpr int64_t kRequestAfterMs = 30;
   // Selects and requests in doubt sent again before the pick gives up.
-  static constexpr int kDoubtsAtMost = 8;
+  static constexpr int kDoubtsAtMost = ReceiveRules::kDoubtsAtMost;
 
   struct Action {
     enum class Kind {
@@ -80,6 +84,13 @@ class ProgramPick {
   // the one it answered: the request goes out again at the next tick, after
   // its select and program change; no retry is spent.
   void AskAgain();
+  // True when an answer coming now to this pick's request may be another
+  // bank's: the server may have lost its select or its request (a dropout
+  // told after the select was vouched for, or after the request left).
+  bool AnswerInDoubt(const TransferPort& port) const;
+  // An answer to this pick was dropped for that doubt: it asks again, after
+  // its select and program change, at the next tick; a doubt is counted.
+  void AnswerDropped();
   // A bank transfer began, or the stored copy of a program was auditioned:
   // the pick ends without a word, and its late answer is dropped.
   void Stop(int64_t nowMs);

@@ -44,6 +44,10 @@ class ReceiveRules {
  public:
   // How many times a request goes out again before the receive gives up.
   static constexpr int kRetries = 2;
+  // How many times in a row a receive or a pick asks again, with its bank
+  // select, because the MIDI server may have lost the select or the request
+  // (an answer that came was then dropped), before it gives up.
+  static constexpr int kDoubtsAtMost = 8;
 
   // ledger, when given, learns where the receive (or, for who Pick, the
   // pick) begins and where a receive ends.

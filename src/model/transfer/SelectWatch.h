@@ -48,6 +48,12 @@ class SelectWatch {
 
   // The bank of the last select, or -1.
   int64_t bank() const { return bank_; }
+  // True when the server may have lost the last select, vouched for or not
+  // (a dropout told late can still reach it): what followed it may have
+  // reached the bank selected before.
+  bool InDoubt(const TransferPort& port) const {
+    return bank_ >= 0 && to_ > from_ && port.FateOf(from_, to_) == WireStamps::Fate::MayBeLost;
+  }
 
  private:
   int64_t bank_ = -1;

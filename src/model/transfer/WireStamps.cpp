@@ -4,6 +4,13 @@
 #include <iterator>
 #include <utility>
 
+WireStamps::Margins WireStamps::NoticeMargins(int64_t period, int64_t rate) {
+  // Milliseconds to frames, rounded up.
+  auto frames = [rate](int64_t ms) { return (ms * rate + 999) / 1000; };
+  const int64_t cycles = kReachCycles * period;
+  return {std::max(cycles, frames(kNoticeLateMs)), std::max(cycles, frames(kStallMs))};
+}
+
 uint64_t WireStamps::Hand() {
   ++handed_;
   stamps_.push_back(Stamp{});

@@ -54,31 +54,53 @@ class WireStamps {
   // doubt.
   void Forgot(int64_t frame);
 
-  // Where the port layer places what it finds, in the server's frames. A
-  // busy server's dropout spoils what was written up to kReachBefore cycles
-  // before the cycle in which its notice is first seen and, when a client
-  // stays stalled, up to kReachAfter cycles after it. A gap in the frame
-  // times between two cycles of a client (cycles the server skipped) reaches
-  // as far either side of the skipped frames. A cycle is heard only once no
-  // later finding can reach it: the next cycle's gap reaches furthest back,
-  // kReachBefore cycles before the last cycle run.
-  static constexpr int kReachBefore = 3;
-  static constexpr int kReachAfter = 3;
+  // Where the port layer places what it finds, in the server's frames, and
+  // when it calls a cycle heard.
+  //
+  // What the server tells: a dropout notice (an xrun) when one of its clients
+  // did not end a cycle in time. It tells once, as the stall begins (again
+  // only once the server's client time-out has passed), never as it ends, and
+  // the notice reaches the editor's cycles some time after the period it
+  // spoilt: on a busy machine its notification thread is late by tens of
+  // milliseconds. So a notice first seen in the cycle at frame at puts in
+  // doubt what was written from kNoticeLateMs before that cycle (what a notice
+  // that late can have come for) to kStallMs after it (a client that stays
+  // stalled so long drops what it is sent all that time), each at least
+  // kReachCycles cycles; a gap in the frame times between two cycles of the
+  // editor's output (cycles the server skipped) reaches as far either side of
+  // the skipped frames (NoticeMargins). A cycle is heard once no later
+  // notice or gap can reach it: the next cycle's reaches furthest back.
+  //
+  // Where the editor's input reads from the very client its output writes to
+  // (the instrument's MIDI bridge, one client with both ports, or the server's
+  // own MIDI ports), the account hears that client itself: the input's client
+  // runs in a cycle only once that client has, so the cycles the input missed
+  // are those in which the instrument's client did not run in time, the only
+  // ones in which what was written to it can be lost. Then a gap in the
+  // input's cycles, or in the output's, is in doubt a cycle either side
+  // (ClientMargins); a notice, which may be any client's, adds nothing; and a
+  // cycle is heard once both have run past it.
+  static constexpr int kReachCycles = 3;
+  static constexpr int64_t kNoticeLateMs = 120;
+  static constexpr int64_t kStallMs = 120;
   struct Reach {
     int64_t from, to;
   };
-  // A dropout first seen at the start of the cycle at frame at, period frames long.
-  static Reach DropoutReach(int64_t at, int64_t period) {
-    return {at - kReachBefore * period, at + kReachAfter * period};
-  }
+  // How far before and after the cycle where it is found a finding reaches, in frames.
+  struct Margins {
+    int64_t before, after;
+  };
+  // For cycles of period frames at rate frames a second.
+  static Margins NoticeMargins(int64_t period, int64_t rate);
+  static Margins ClientMargins(int64_t period) { return {period, period}; }
+  // A dropout first seen at the start of the cycle at frame at.
+  static Reach DropoutReach(int64_t at, const Margins& m) { return {at - m.before, at + m.after}; }
   // Frames skipped between a client's cycle at prevAt and its next at at.
-  static Reach GapReach(int64_t prevAt, int64_t at, int64_t period) {
-    return {prevAt - kReachBefore * period, at + kReachAfter * period};
-  }
-  // The bound to tell HeardUntil once the cycle at lastAt, period frames long,
-  // has run: every cycle before it lies out of reach of what any later cycle
-  // finds (DropoutReach and GapReach at the next cycle or later).
-  static int64_t HeardBound(int64_t lastAt, int64_t period) { return lastAt - kReachBefore * period; }
+  static Reach GapReach(int64_t prevAt, int64_t at, const Margins& m) { return {prevAt - m.before, at + m.after}; }
+  // The bound to tell HeardUntil once the cycle at lastAt has run: every cycle
+  // before it lies out of reach of what any later cycle finds (DropoutReach
+  // and GapReach at the next cycle or later).
+  static int64_t HeardBound(int64_t lastAt, const Margins& m) { return lastAt - m.before; }
 
   // The fate of message n. Arrived is final as far as the port layer keeps
   // HeardUntil's word (it does, by HeardBound): no dropout it tells later can

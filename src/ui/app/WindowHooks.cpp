@@ -16,6 +16,7 @@
 #include "model/phantom/Phantom_Hooks.h"
 #include "model/phantom/Phantom_Module.h"
 #include "model/tools/Tools_Hooks.h"
+#include "model/transfer/ProgramPick.h"
 #include "model/views/classic/ParLabel.h"
 #include "ui/app/ToolsWiring.h"
 #include "ui/banks/BankLists.h"
@@ -23,6 +24,7 @@
 #include "ui/core/BankWindow_Hooks.h"
 #include "ui/core/ModelBridge.h"
 #include "ui/core/NoteKeys.h"
+#include "ui/core/OutputPort.h"
 #include "ui/files/PstLoader.h"
 #include "ui/files/QtUserDialogs.h"
 #include "ui/generator/Gene.h"
@@ -114,6 +116,14 @@ void installTransferWindows() {
   };
   m.recClose = [] {
     if (M_REC* w = M_REC::current()) w->Finish();
+  };
+  m.answerInDoubt = [](bool receive) {
+    if (!receive) return ProgramPick::Instance().AnswerInDoubt(OutputPort::Port());
+    const M_REC* w = M_REC::current();
+    return w != nullptr && w->AnswerInDoubt();
+  };
+  m.recAnswerDropped = [](int64_t slot) {
+    if (M_REC* w = M_REC::current()) w->AnswerDropped(slot);
   };
   m.showReceiveWindow = [](bool modal) { M_REC::ShowWindow(modal); };
   m.showTransmitWindow = [] { M_TRN::ShowWindow(); };
@@ -246,6 +256,8 @@ void UninstallAll() {
   m.recSetProgress = nullptr;
   m.recFireReq = nullptr;
   m.recTakeAnswer = nullptr;
+  m.answerInDoubt = nullptr;
+  m.recAnswerDropped = nullptr;
   m.recChangeCurBank = nullptr;
   m.recClose = nullptr;
   m.showReceiveWindow = nullptr;

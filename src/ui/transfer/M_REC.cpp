@@ -89,6 +89,7 @@ void M_REC::StartCom_Action() {
   // Nor is a select of the last receive still awaited: a select of the same
   // bank now is one of its own, with a doubt of its own.
   select_ = SelectWatch();
+  doubts_ = 0;
   receiving_ = true;
   complete_ = false;
   rules_.Begin(ModelClock::NowMs());
@@ -98,15 +99,20 @@ void M_REC::StartCom_Action() {
     return;
   }
   rules_.Await(0);
-  Midi_Duvedid_Module::Dump_Reqest(6, 0);
+  sendRequest(6, 0);
   if (stoppedBySendFailure()) return;
   armWatchdog();
 }
 
 void M_REC::Timer1_Action() {
   Timer1->stop();
-  Midi_Duvedid_Module::Dump_Reqest(FireReq, FireHH);
+  sendRequest(FireReq, FireHH);
   stoppedBySendFailure();
+}
+
+void M_REC::sendRequest(int64_t req, int64_t program) {
+  requestFrom_ = OutputPort::Port().Handed();
+  Midi_Duvedid_Module::Dump_Reqest(req, program);
 }
 
 void M_REC::Fire_Req(int64_t req, int64_t hh, int64_t /*ll*/) {
@@ -171,7 +177,7 @@ void M_REC::SelectTimer_Action() {
   SelectTimer->stop();
   const int64_t program = askProgram_;
   askProgram_ = -1;
-  Midi_Duvedid_Module::Dump_Reqest(6, program);
+  sendRequest(6, program);
   if (stoppedBySendFailure()) return;
   // Its grace runs from now.
   armWatchdog();
@@ -187,7 +193,27 @@ void M_REC::SetProgress(int64_t value) {
 }
 
 bool M_REC::TakeAnswer(int64_t slot) {
-  return receiving_ && rules_.Take(slot);
+  if (!receiving_ || !rules_.Take(slot)) return false;
+  doubts_ = 0;
+  return true;
+}
+
+bool M_REC::AnswerInDoubt() const {
+  if (!receiving_) return false;
+  const OutputPort::Port port;
+  return select_.InDoubt(port) || port.FateOf(requestFrom_, port.Handed()) == WireStamps::Fate::MayBeLost;
+}
+
+void M_REC::AnswerDropped(int64_t slot) {
+  if (!receiving_ || !A_____A.Receive_ON || !rules_.awaiting() || slot != rules_.awaited()) return;
+  if (++doubts_ > ReceiveRules::kDoubtsAtMost) {
+    stopWith(QString::fromStdString(TR::ReceiveTimeoutStatus(Rodo_Banks::Cur_PBN(), slot + 1)));
+    return;
+  }
+  // Asked again at once, after the bank's select once it is vouched for: the grace alone.
+  Timer1->stop();
+  Watchdog->start(TR::kReceiveAnswerGraceMs);
+  askAfterSelect(Rodo_Banks::Cur_PBN(), slot);
 }
 
 void M_REC::Finish() {
@@ -224,7 +250,7 @@ void M_REC::TimedOut() {
         askAfterSelect(again.bank, again.program);
         return;
       }
-      Midi_Duvedid_Module::Dump_Reqest(6, again.program);
+      sendRequest(6, again.program);
       stoppedBySendFailure();
       return;
     case ReceiveRules::Grace::GiveUp:

@@ -9,6 +9,10 @@
 // to earlier requests keep coming (the instrument answers in order, so the
 // awaited one is behind them). An answer a receive still owed when it ended is
 // dropped, however late it comes, in this receive and the next (AnswerLedger).
+// An answer that comes while the server's account puts the bank's select or
+// the request in doubt may come from the bank selected before: it is dropped,
+// and the request goes out again after its select (kDoubtsAtMost in a row at
+// most, then the receive stops).
 
 #include <cstdint>
 
@@ -35,6 +39,12 @@ class M_REC : public TransferProgress {
   void SetProgress(int64_t value);
   // True when the answer for slot is the one awaited (it is taken).
   bool TakeAnswer(int64_t slot);
+  // True when an answer coming now may come from another bank: the server may
+  // have lost the bank's select or the last request.
+  bool AnswerInDoubt() const;
+  // The answer for slot was dropped for that doubt: while slot is awaited,
+  // its request goes out again after the bank's select.
+  void AnswerDropped(int64_t slot);
   void Finish();  // the receive is complete: closes the window
 
   int64_t FireReq = 0, FireHH = 0;
@@ -69,6 +79,9 @@ class M_REC : public TransferProgress {
   void stopWith(const QString& text);
   // True (and the receive stopped) when the last request could not be sent.
   bool stoppedBySendFailure();
+  // Sends a request (Midi_Duvedid_Module::Dump_Reqest), noting where its
+  // messages begin in the server's account.
+  void sendRequest(int64_t req, int64_t program);
 
   bool receiving_ = false;  // between Start and the end of the receive
   bool complete_ = false;   // the receiver closed the window after the last program
@@ -82,4 +95,6 @@ class M_REC : public TransferProgress {
   uint64_t selectFrom_ = 0;
   bool selectLeaving_ = false;
   SelectWatch select_;
+  uint64_t requestFrom_ = 0;  // the last request's messages begin after this one
+  int doubts_ = 0;            // answers dropped in doubt since the last one taken
 };

@@ -56,10 +56,13 @@ std::string Holds(int64_t bank, int64_t slot) {
 // ("select", "pc", "request", "answer"): the next one of that kind is lost,
 // and the server tells of it at once, or only at tellAll() ("untold"), or
 // never, calling it arrived ("silent": a system that tells nothing of its
-// cycles); "doubt": it arrives, but a dropout is told in its cycle. The
-// instrument answers each request it gets answerDelayMs later.
+// cycles), or calling it arrived until tellAll() ("toolate": a notice later
+// than the server's word was awaited); "doubt": it arrives, but a dropout is
+// told in its cycle. The instrument answers each request it gets
+// answerDelayMs later.
 struct PickWire : zidtest::ScriptedServer, MidiOut {
-  enum class How { Told, Untold, Silent, Doubt };
+  enum class How { Told, Untold, Silent, TooLate, Doubt };
+  std::vector<int64_t> tooLate;  // cycles of the losses told only by tellAll()
   struct Loss {
     std::string kind;
     How how;
@@ -101,10 +104,11 @@ struct PickWire : zidtest::ScriptedServer, MidiOut {
         losses.erase(it);
         break;
       }
-    if (arrived || how == How::Silent || how == How::Doubt) {
+    if (arrived || how == How::Silent || how == How::TooLate || how == How::Doubt) {
       const uint64_t n = stamps.Hand();
       stamps.Written(n, n, nextCycle);
       if (how == How::Doubt) stamps.Dropout(nextCycle, nextCycle);
+      if (how == How::TooLate) tooLate.push_back(nextCycle);
       nextCycle += kCycle;
       tell(n);
       if (how == How::Doubt) arrived = true;
@@ -129,6 +133,7 @@ struct PickWire : zidtest::ScriptedServer, MidiOut {
   void reset() {
     static_cast<ScriptedServer&>(*this) = ScriptedServer();
     losses.clear();
+    tooLate.clear();
     instrumentBank = 6;
     answerDelayMs = 20;
     answers.clear();
@@ -180,6 +185,11 @@ class BankPick : public ::testing::Test {
 
   void SetUp() override {
     zidtest::resetMidiState();
+    // As the bank window's installer does: the pick's answer is asked of the
+    // server's account as it comes.
+    MidiHooks.answerInDoubt = [this](bool receive) {
+      return !receive && ProgramPick::Instance().AnswerInDoubt(wire);
+    };
     ModelClock::Set([this] { return now; });
     ProgramPick::Instance() = ProgramPick();
     ReceiveRules::Pick().Begin(now);
@@ -220,7 +230,7 @@ class BankPick : public ::testing::Test {
   //   "pick B 8"            program 008 of bank B picked in the bank list
   //   "lose KIND [HOW]"     the next message of KIND lost (see PickWire)
   //   "wait MS"             the clock runs
-  //   "tell"                the server tells every dropout it kept back
+  //   "tell"                the server tells every dropout it kept back, the "toolate" ones too
   //   "late MS"             the instrument answers MS after each request
   //   "instrument D"        the instrument goes to bank D by its own panel and says so: the list shows D
   //   "message B 6"         a program message for slot 006 comes that nobody asked for
@@ -240,14 +250,17 @@ class BankPick : public ::testing::Test {
       } else if (op == "lose") {
         std::string how;
         in >> word >> how;
-        wire.losses.push_back({word, how == "untold"   ? PickWire::How::Untold
-                                     : how == "silent" ? PickWire::How::Silent
+        wire.losses.push_back({word, how == "untold"    ? PickWire::How::Untold
+                                     : how == "silent"  ? PickWire::How::Silent
+                                     : how == "toolate" ? PickWire::How::TooLate
                                      : how == "doubt"  ? PickWire::How::Doubt
                                                        : PickWire::How::Told});
       } else if (op == "wait") {
         in >> n;
         run(n);
       } else if (op == "tell") {
+        for (int64_t cycle : wire.tooLate) wire.stamps.Dropout(cycle, cycle);
+        wire.tooLate.clear();
         wire.tellAll();
       } else if (op == "late") {
         in >> wire.answerDelayMs;
@@ -315,8 +328,8 @@ TEST_F(BankPick, APickFilesItsOwnBanksProgramWhateverTheServerLoses) {
        {"lose select doubt", "pick B 8", "wait 3000"}, "sB p8 sB p8 r8", "B 8", "B", ""},
       {"the request lost, told at once: select, program change and request again",
        {"lose request", "pick B 8", "wait 3000"}, "sB p8 r8 sB p8 r8", "B 8", "B", ""},
-      {"the request in doubt but answered: its answer is taken",
-       {"lose request doubt", "pick B 8", "wait 3000"}, "sB p8 r8 sB p8", "B 8", "B", ""},
+      {"the request in doubt, answered: the answer may be another bank's, and the pick asks again",
+       {"lose request doubt", "pick B 8", "wait 3000"}, "sB p8 r8 sB p8 r8", "B 8", "B", ""},
       {"select, program change and request lost without a word: the retry carries the select",
        {"lose select silent", "lose pc silent", "lose request silent", "pick B 8", "wait 7000"},
        "sB p8 r8 sB p8 r8", "B 8", "B", ""},
@@ -332,6 +345,14 @@ TEST_F(BankPick, APickFilesItsOwnBanksProgramWhateverTheServerLoses) {
        "sB p8 r8 sB p8 r8", "B 8", "B", ""},
       {"a bank receive begun meanwhile ends the pick without a word",
        {"late 1000", "pick B 8", "wait 100", "transfer", "wait 3000"}, "sB p8 r8", "B 8", "-", ""},
+      {"the select lost, its word later than awaited but before the answer: the answer is dropped",
+       {"late 300", "lose select toolate", "pick B 8", "wait 150", "tell", "wait 5000"}, "sB p8 r8 sB p8 r8", "B 8",
+       "B", ""},
+      {"selects in doubt again and again: the pick gives up after its doubts",
+       {"lose select doubt", "lose select doubt", "lose select doubt", "lose select doubt", "lose select doubt",
+        "lose select doubt", "lose select doubt", "lose select doubt", "lose select doubt", "lose select doubt",
+        "pick B 8", "wait 20000"},
+       "", "B 8", "-", noAnswer},
       {"a program message nobody asked for is no answer",
        {"lose answer", "lose answer", "pick B 8", "wait 100", "message B 7", "wait 7000"}, "sB p8 r8 sB p8 r8",
        "B 8", "-", noAnswer},

@@ -27,6 +27,9 @@ namespace {
 //                  dropped), followed by " behind" when a request of the
 //                  receive or pick under way for slot n is still unanswered
 //                  behind the one matched
+//   "doubt n P t"  the same, while the server's account puts the select or
+//                  the request of the receive or pick under way in doubt:
+//                  "doubt b" where it would have been theirs
 std::vector<std::string> Matches(const std::vector<std::string>& steps) {
   AnswerLedger ledger;
   std::vector<std::string> out;
@@ -46,15 +49,16 @@ std::vector<std::string> Matches(const std::vector<std::string>& steps) {
     } else if (op == "end") {
       in >> t;
       ledger.ReceiveEnded(t);
-    } else if (op == "ans") {
+    } else if (op == "ans" || op == "doubt") {
       in >> n >> program >> t;
-      const AnswerLedger::Match m = ledger.Answer(n, program, t);
+      const AnswerLedger::Match m = ledger.Answer(n, program, t, op == "doubt");
       using Kind = AnswerLedger::Match::Kind;
       const std::string bank = " " + std::to_string(m.bank) + (m.awaitedBehind ? " behind" : "");
       out.push_back(m.kind == Kind::None      ? "none"
                     : m.kind == Kind::Receive ? "receive" + bank
                     : m.kind == Kind::Pick    ? "pick" + bank
                     : m.kind == Kind::Ended   ? "ended" + bank
+                    : m.kind == Kind::InDoubt ? "doubt" + bank
                                               : "repeat" + bank);
     } else {
       ADD_FAILURE() << "unknown step " << step;
@@ -253,6 +257,18 @@ TEST(AnswerLedger, ALostAnswerDoesNotShiftTheMatchesAfterIt) {
        {"none"}},
       {"a receive begun meanwhile ends the pick", {"pick 2 7 0", "begin 500", "rec 0 0 500", "ans 7 C8 600", "ans 0 A1 700"},
        {"ended 2", "receive 0"}},
+      // The server may have lost the select before the request: the answer
+      // may be the bank selected before's, so it is no one's and says nothing
+      // of what the other requests for the slot bring.
+      {"a pick's answer in doubt: the next answer is the pick's, not taken for a repeat",
+       {"pick 2 7 0", "again 2 7 50", "doubt 7 G8 100", "ans 7 C8 200", "ans 7 C8 300"},
+       {"doubt 2 behind", "pick 2", "none"}},
+      {"a receive's answer in doubt, then its request's again",
+       {"rec 3 5 0", "doubt 5 C6 100", "rec 3 5 150", "ans 5 D6 200"},
+       {"doubt 3", "receive 3"}},
+      {"what an ended receive owes stays dropped in doubt too",
+       {"rec 1 0 0", "end 100", "pick 0 0 200", "doubt 0 B1 300", "ans 0 A1 400"},
+       {"ended 1 behind", "pick 0"}},
       {"within a receive, a lost first answer and its retry's",
        {"rec 3 60 0", "rec 3 60 3000", "ans 60 D61 3100", "rec 3 61 3200", "ans 61 D62 3300"},
        {"receive 3", "receive 3"}},

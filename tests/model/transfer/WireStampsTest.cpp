@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -162,47 +163,77 @@ TEST(WireStamps, CalmOnceHeardPastEveryDropout) {
 // Nothing found at the next cycle or later may reach a cycle already heard,
 // or a message said to have arrived, after a transmit said it was done, would
 // be in doubt; the next cycle's gap reaches back furthest, to the first cycle
-// not yet heard.
+// not yet heard. So for the margins of a notice (in time, at least three
+// cycles, whatever the period) and of the instrument's own client (a cycle).
 TEST(WireStamps, NoLaterFindingReachesACycleAlreadyHeard) {
-  constexpr int64_t kPeriod = 1024;
-  constexpr int64_t kLast = 100 * kPeriod;  // the last cycle the process thread has run
+  using Margins = WireStamps::Margins;
   using Reach = WireStamps::Reach;
-  struct Case {
+  struct Kind {
     const char* what;
-    Reach reach;
-  } cases[] = {
-      {"a dropout seen at the next cycle", WireStamps::DropoutReach(kLast + kPeriod, kPeriod)},
-      {"a gap of one period before the next cycle", WireStamps::GapReach(kLast, kLast + 2 * kPeriod, kPeriod)},
-      {"a gap of part of a period", WireStamps::GapReach(kLast, kLast + kPeriod + 100, kPeriod)},
-      {"a gap of many periods", WireStamps::GapReach(kLast, kLast + 40 * kPeriod, kPeriod)},
-      {"a dropout seen cycles later", WireStamps::DropoutReach(kLast + 5 * kPeriod, kPeriod)},
-      {"a gap found cycles later", WireStamps::GapReach(kLast + 4 * kPeriod, kLast + 6 * kPeriod, kPeriod)},
+    int64_t period;
+    Margins m;
+  } kinds[] = {
+      {"notices, period 1024", 1024, WireStamps::NoticeMargins(1024, 48000)},
+      {"notices, period 256", 256, WireStamps::NoticeMargins(256, 48000)},
+      {"notices, period 64", 64, WireStamps::NoticeMargins(64, 48000)},
+      {"the instrument's client, period 256", 256, WireStamps::ClientMargins(256)},
   };
-  // One message in each cycle from 90 to 100; the account read after cycle 100 ran.
-  WireStamps heard;
-  for (int64_t cycle = 90; cycle <= 100; ++cycle) {
-    const uint64_t m = heard.Hand();
-    heard.Written(m, m, cycle * kPeriod);
-  }
-  heard.HeardUntil(WireStamps::HeardBound(kLast, kPeriod));
-  const std::vector<std::string> before = Fates(heard, 11);
-  // Cycles 90 to 96 are heard; 97 on wait for what the next cycle may find.
-  EXPECT_EQ(before, (std::vector<std::string>{"arrived", "arrived", "arrived", "arrived", "arrived", "arrived",
-                                              "arrived", "waiting", "waiting", "waiting", "waiting"}));
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(k.what);
+    const int64_t p = k.period;
+    const int64_t last = 1000 * p;  // the last cycle the process thread has run
+    const Reach cases[] = {
+        WireStamps::DropoutReach(last + p, k.m),          // a dropout seen at the next cycle
+        WireStamps::GapReach(last, last + 2 * p, k.m),    // a gap of one period before the next cycle
+        WireStamps::GapReach(last, last + p + 10, k.m),   // a gap of part of a period
+        WireStamps::GapReach(last, last + 40 * p, k.m),   // a gap of many periods
+        WireStamps::DropoutReach(last + 5 * p, k.m),      // a dropout seen cycles later
+        WireStamps::GapReach(last + 4 * p, last + 6 * p, k.m),  // a gap found cycles later
+    };
+    // One message in each of the last 200 cycles; the account read after the last ran.
+    WireStamps heard;
+    for (int64_t cycle = 801; cycle <= 1000; ++cycle) {
+      const uint64_t m = heard.Hand();
+      heard.Written(m, m, cycle * p);
+    }
+    heard.HeardUntil(WireStamps::HeardBound(last, k.m));
+    const std::vector<std::string> before = Fates(heard, 200);
+    ASSERT_EQ(before.front(), "arrived");
+    for (const Reach& r : cases) {
+      WireStamps w = heard;
+      w.Dropout(r.from, r.to);
+      const std::vector<std::string> after = Fates(w, 200);
+      for (size_t i = 0; i < before.size(); ++i)
+        if (before[i] == "arrived") {
+          EXPECT_EQ(after[i], "arrived") << "the message of cycle " << 801 + i;
+        }
+    }
+    // The bound is no wider than it must be: the next cycle's gap reaches the
+    // first cycle not heard.
+    const size_t firstWaiting = static_cast<size_t>(std::find(before.begin(), before.end(), "waiting") - before.begin());
+    ASSERT_LT(firstWaiting, before.size());
     WireStamps w = heard;
-    w.Dropout(c.reach.from, c.reach.to);
-    const std::vector<std::string> after = Fates(w, 11);
-    for (size_t i = 0; i < before.size(); ++i)
-      if (before[i] == "arrived") {
-        EXPECT_EQ(after[i], "arrived") << "the message of cycle " << 90 + i;
-      }
+    const Reach gap = WireStamps::GapReach(last, last + 2 * p, k.m);
+    w.Dropout(gap.from, gap.to);
+    EXPECT_EQ(Name(w.FateOf(firstWaiting + 1)), std::string("lost?"));
   }
-  // The bound is no wider than it must be: the next cycle's gap reaches the
-  // first cycle not heard.
-  WireStamps w = heard;
-  const Reach gap = WireStamps::GapReach(kLast, kLast + 2 * kPeriod, kPeriod);
-  w.Dropout(gap.from, gap.to);
-  EXPECT_EQ(Name(w.FateOf(8)), std::string("lost?"));  // cycle 97
+}
+
+// A notice reaches as far in time as a late notice or a stalled client can,
+// whatever the period, and never less than three cycles; the instrument's own
+// client, heard cycle by cycle, a cycle either side.
+TEST(WireStamps, MarginsAreTimeWithAFloorOfCycles) {
+  const WireStamps::Margins at1024 = WireStamps::NoticeMargins(1024, 48000);
+  const WireStamps::Margins at128 = WireStamps::NoticeMargins(128, 48000);
+  const WireStamps::Margins at8192 = WireStamps::NoticeMargins(8192, 48000);
+  // Milliseconds, rounded up to whole frames.
+  EXPECT_EQ(at128.before, (WireStamps::kNoticeLateMs * 48000 + 999) / 1000);
+  EXPECT_EQ(at128.after, (WireStamps::kStallMs * 48000 + 999) / 1000);
+  EXPECT_EQ(at1024.before, std::max<int64_t>(3 * 1024, at128.before));
+  EXPECT_EQ(at8192.before, 3 * 8192);
+  EXPECT_EQ(at8192.after, 3 * 8192);
+  // The same time at another rate.
+  EXPECT_EQ(WireStamps::NoticeMargins(128, 96000).before, 2 * at128.before);
+  EXPECT_EQ(WireStamps::ClientMargins(256).before, 256);
+  EXPECT_EQ(WireStamps::ClientMargins(256).after, 256);
 }

@@ -423,6 +423,35 @@ TEST_F(TransferWindowsTest, AReceiveAsksNothingBeforeTheServerVouchedForItsBankS
   }
 }
 
+// The server told of the dropout that took C's select only after the select
+// had been vouched for and its request had left (a notice later than the
+// editor waits for): the instrument, still on B, answers from B. The answer
+// comes while the account puts the select in doubt: it is dropped, and the
+// request goes out again after a select of C; C gets C's programs, and no
+// slot gets B's.
+TEST_F(TransferWindowsTest, AnAnswerThatComesWhileItsSelectIsInDoubtIsDroppedAndAskedForAgain) {
+  synth.log.clear();
+  synth.bank = 1;  // the instrument plays bank B
+  Rodo_Banks::SetCurrentBank(2);
+  QPointer<M_REC> w = openReceive(1);
+  w->HScroll1->setValue(0);
+  // Controller 32 of C's select, told once the request after it has been sent.
+  port->dropMessage(port->sends() + 1, 1, true);
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  ASSERT_TRUE(synth.runUntil([&] { return M_REC::current() == nullptr || !A_____A.Receive_ON; }, 60000));
+  EXPECT_EQ(M_REC::current(), nullptr) << w->Stat->text().toStdString();
+  EXPECT_TRUE(bankIsInstruments(2));
+  EXPECT_TRUE(bankIsMine(1));
+  // The first request reached the instrument on B; the select went out again
+  // before the request did.
+  ASSERT_GE(synth.log.size(), 6u);
+  EXPECT_EQ(synth.log[0], std::string("\xB0\x00\x00", 3));
+  EXPECT_TRUE(IsRequest(synth.log[1]));
+  EXPECT_EQ(synth.log[2], std::string("\xB0\x00\x00", 3));
+  EXPECT_EQ(synth.log[3], std::string("\xB0\x20\x02", 3));
+  EXPECT_TRUE(IsRequest(synth.log[4]));
+}
+
 // A receive that gave up on a bank select the server would not vouch for,
 // started again for the same bank: the new select's doubt is its own, so a
 // select lost once goes out again and the receive is done (it used to give up
