@@ -22,6 +22,7 @@
 #include "model/transfer/WireStamps.h"
 #include "port/Midi_OSX_Module.h"
 #include "support/JackInstrument.h"
+#include "support/Stalls.h"
 
 namespace {
 
@@ -29,16 +30,19 @@ namespace {
 // server cannot finish the period in time and reports an xrun. It is also a
 // destination that keeps the number each message it receives carries: over an
 // asynchronous server what the editor wrote in or near a late period may
-// never reach it.
+// never reach it. With an output (withOutput) it is both ends of the
+// instrument's side in one client, as a MIDI bridge is: "Sink:out" sends
+// nothing, but a client reading from it runs each cycle only after it.
 class LateClient {
  public:
-  LateClient() {
+  explicit LateClient(bool withOutput = false) {
     jack_status_t status{};
     client_ = jack_client_open("Sink", JackNoStartServer, &status);
     if (client_ == nullptr) return;
     port_ = jack_port_register(client_, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
+    if (withOutput) out_ = jack_port_register(client_, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
     jack_set_process_callback(client_, &LateClient::process, this);
-    if (port_ == nullptr || jack_activate(client_) != 0) {
+    if (port_ == nullptr || (withOutput && out_ == nullptr) || jack_activate(client_) != 0) {
       jack_client_close(client_);
       client_ = nullptr;
     }
@@ -50,6 +54,14 @@ class LateClient {
   }
   bool ok() const { return client_ != nullptr; }
   void runLate(int ms) { lateMs_ = ms; }
+  // From now on it sleeps ms at the start of every cycles-th of its cycles (0:
+  // never), as a starved client's thread stalls.
+  void stallEvery(int cycles, int ms) {
+    stallMs_ = ms;
+    everyCycles_ = cycles;
+  }
+  // Its stalls so far.
+  uint64_t stalls() const { return stalls_.load(); }
   // The numbers received so far, each once.
   std::vector<bool> received(size_t n) const {
     std::vector<bool> got(n, false);
@@ -70,6 +82,11 @@ class LateClient {
   static int process(jack_nframes_t frames, void* self) {
     auto* s = static_cast<LateClient*>(self);
     if (const int ms = s->lateMs_.exchange(0); ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    if (const int every = s->everyCycles_.load(); every > 0 && ++s->cycles_ % static_cast<uint64_t>(every) == 0) {
+      ++s->stalls_;
+      std::this_thread::sleep_for(std::chrono::milliseconds(s->stallMs_.load()));
+    }
+    if (s->out_ != nullptr) jack_midi_clear_buffer(jack_port_get_buffer(s->out_, frames));
     void* buffer = jack_port_get_buffer(s->port_, frames);
     const uint32_t events = jack_midi_get_event_count(buffer);
     for (uint32_t i = 0; i < events; ++i) {
@@ -84,7 +101,11 @@ class LateClient {
   }
   jack_client_t* client_ = nullptr;
   jack_port_t* port_ = nullptr;
+  jack_port_t* out_ = nullptr;
   std::atomic<int> lateMs_{0};
+  std::atomic<int> stallMs_{0}, everyCycles_{0};
+  uint64_t cycles_ = 0;  // its process thread's
+  std::atomic<uint64_t> stalls_{0};
   std::array<uint32_t, kMost> numbers_{};
   std::atomic<size_t> count_{0};
 };
@@ -199,6 +220,104 @@ TEST_F(JackOutputAsynchronous, EveryMessageTheServerLostIsInDoubt) {
   EXPECT_GT(lost, 0u) << "no message was lost in " << rounds << " rounds of " << kRound << " (" << xruns.said()
                       << "): nothing guarded the reach of a dropout";
   EXPECT_GT(vouched, next / 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The instrument's client stalls as a starved client's thread does (it
+// sleeps tens of milliseconds every few dozen of its cycles) over an
+// asynchronous server of period 256 (5.3 ms): the server drops what the
+// editor writes to it meanwhile, and tells so only once, as each stall
+// begins. Every message so lost must be held in doubt.
+class JackOutputStalls : public zidtest::JackTest {
+ protected:
+  int period() const override { return 256; }
+  bool synchronous() const override { return false; }
+
+  struct Counts {
+    size_t sent = 0, lost = 0, doubted = 0, vouched = 0;
+    uint64_t stalls = 0;
+  };
+
+  // A round of count numbered messages through the editor's output at the
+  // cable's pace while sink stalls as s says; then, the stalls over, until the
+  // server's account has told every message's fate. Fails where a message
+  // was lost but vouched for.
+  Counts round(LateClient& sink, uint32_t& next, uint64_t base, zidtest::Stall s, uint32_t count) {
+    Counts c;
+    const uint32_t first = next, end = next + count;
+    const uint64_t stallsBefore = sink.stalls();
+    sink.stallEvery(s.everyCycles, s.ms);
+    EXPECT_TRUE(zidtest::pumpUntil(
+        [&] {
+          while (next < end && Midi_OSX_Module::Output()->pending() < 64)
+            Midi_OSX_Module::Output()->Send(LateClient::Numbered(next++));
+          return next == end && Midi_OSX_Module::OutputDrained();
+        },
+        120000));
+    sink.stallEvery(0, 0);
+    c.stalls = sink.stalls() - stallsBefore;
+    EXPECT_TRUE(zidtest::pumpUntil(
+        [&] {
+          const WireStamps* w = Midi_OSX_Module::Wire();
+          for (uint64_t n = base + first + 1; n <= base + end; ++n)
+            if (w->FateOf(n) == WireStamps::Fate::Waiting) return false;
+          return true;
+        },
+        60000))
+        << "the server's account never heard past every message";
+    const WireStamps* w = Midi_OSX_Module::Wire();
+    const std::vector<bool> got = sink.received(end);
+    for (uint32_t k = first; k < end; ++k) {
+      ++c.sent;
+      const WireStamps::Fate f = w->FateOf(base + k + 1);
+      if (f == WireStamps::Fate::MayBeLost) ++c.doubted;
+      if (f == WireStamps::Fate::Arrived) ++c.vouched;
+      if (got[k]) continue;
+      ++c.lost;
+      EXPECT_EQ(f, WireStamps::Fate::MayBeLost) << "message " << k << " was lost but not held in doubt";
+    }
+    std::printf("[ stalls ] %s: %llu stalls, %zu of %zu messages lost, %zu held in doubt, %zu vouched for\n",
+                s.text().c_str(), static_cast<unsigned long long>(c.stalls), c.lost, c.sent, c.doubted, c.vouched);
+    return c;
+  }
+
+  // Opens the editor's ports on the sink and runs a round of each stall.
+  void roundsOver(bool bridge, const std::vector<zidtest::Stall>& stalls, size_t leastVouchedPart) {
+    LateClient sink(bridge);
+    ASSERT_TRUE(sink.ok());
+    ASSERT_TRUE(zidtest::openEditorPorts(bridge ? "Sink:out" : "Sink:none", "Sink:in"));
+    ASSERT_TRUE(zidtest::pumpUntil([] { return !Midi_OSX_Module::OutputPort().empty(); }, 30000));
+    if (bridge) {
+      ASSERT_TRUE(zidtest::pumpUntil([] { return !Midi_OSX_Module::InputPort().empty(); }, 30000));
+    }
+    const uint64_t base = Midi_OSX_Module::Wire()->handed();
+    uint32_t next = 0;
+    for (const zidtest::Stall& s : zidtest::StallsToRun(stalls)) {
+      SCOPED_TRACE(s.text());
+      const Counts c = round(sink, next, base, s, 1500);
+      EXPECT_GT(c.lost, 0u) << "no message was lost in " << c.stalls << " stalls: nothing was guarded";
+      if (leastVouchedPart > 0) {
+        EXPECT_GT(c.vouched, c.sent / leastVouchedPart) << "the account held far more in doubt than was lost";
+      }
+    }
+  }
+};
+
+// The instrument's side is one client (a MIDI bridge) that the editor's input
+// reads from: the account hears that client's own cycles, so it holds in
+// doubt no more than the stalls really took, and vouches for the rest.
+TEST_F(JackOutputStalls, EveryMessageAStalledBridgeLostIsInDoubtAndMostOfTheRestIsVouchedFor) {
+  roundsOver(true, {{20, 40}, {30, 60}, {50, 100}}, 5);
+}
+
+// A client that only reads (the editor's input hears another, or nothing):
+// the server's notices alone tell of its stalls, each reaching as far as a
+// stall of the instrument's client is taken to last.
+TEST_F(JackOutputStalls, EveryMessageAStalledClientOnlyNoticesToldOfIsInDoubt) {
+  roundsOver(false, {{20, 40}, {30, 60}}, 0);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #pragma once
 // An instrument of seven banks as one JACK client whose cycle runs late now and
-// then, as an instrument's client on a busy machine does: over a server in
-// JACK's default asynchronous mode, what reaches its input in or near a late
-// cycle may be lost, and so may what it answers there. It answers a program
-// request from the bank selected last, within the cycle the request came in,
-// and counts the bank selects and requests it heard.
+// then, as an instrument's client on a busy machine does (a MIDI bridge whose
+// thread is starved): over a server in JACK's default asynchronous mode, what
+// reaches its input in or near a late cycle may be lost, and so may what it
+// answers there. It answers a program request from the bank selected last,
+// within the cycle the request came in, stores a program written into the
+// bank selected last, and counts the bank selects, requests and writes it
+// heard.
 //
 // Its process callback neither allocates nor locks: the programs live in a
 // table made once, and what the test changes is read through atomics.
@@ -53,9 +55,18 @@ class LateInstrument {
 
   // From now on its cycle runs lateMs late once every everyMs (0: never).
   void runLate(int everyMs, int lateMs) {
+    everyCycles_.store(0);
     lateMs_.store(lateMs);
     everyUs_.store(int64_t{everyMs} * 1000);
     nextUs_.store(nowUs() + int64_t{everyMs} * 1000);
+  }
+  // From now on it sleeps ms at the start of every cycles-th of its cycles
+  // (0: never), as a starved client's thread stalls.
+  void stallEvery(int cycles, int ms) {
+    everyUs_.store(0);
+    lateMs_.store(ms);
+    cycle_.store(0);
+    everyCycles_.store(cycles);
   }
 
   // Every slot now holds program salt's (see Data143). Only while nothing is
@@ -72,9 +83,17 @@ class LateInstrument {
   // Program n of bank b as it answers it.
   std::string program(int b, int n) const { return std::string(mem_[b][n].begin(), mem_[b][n].end()); }
 
-  // Bank selects and program requests heard so far.
+  // Bank selects, program requests and program writes heard so far.
   int selects() const { return selects_.load(); }
   int requests() const { return requests_.load(); }
+  int writes() const { return writes_.load(); }
+  // The bank selected last (0 to 6 for A to G).
+  int bank() const { return bank_.load(); }
+  // Requests that came while it was on a bank other than the one the editor
+  // selected last (see expectBank): each was answered from the wrong bank.
+  int requestsOffBank() const { return offBank_.load(); }
+  // The bank the editor selected last, as the test follows it.
+  void expectBank(int b) { expected_.store(b); }
   // Cycles it ran late.
   int lateCycles() const { return late_.load(); }
   // Arrival marks heard so far (see kArrivalMark).
@@ -94,6 +113,10 @@ class LateInstrument {
       ++s->late_;
       std::this_thread::sleep_for(std::chrono::milliseconds(s->lateMs_.load()));
     }
+    if (const int every = s->everyCycles_.load(); every > 0 && ++s->cycle_ % every == 0) {
+      ++s->late_;
+      std::this_thread::sleep_for(std::chrono::milliseconds(s->lateMs_.load()));
+    }
     void* in = jack_port_get_buffer(s->in_, frames);
     void* out = jack_port_get_buffer(s->out_, frames);
     jack_midi_clear_buffer(out);
@@ -108,8 +131,15 @@ class LateInstrument {
         s->bank_ = e.buffer[2];
         ++s->selects_;
       }
+      if (e.size == 154 && e.buffer[0] == 0xF0 && e.buffer[4] == 0x03) {
+        ++s->writes_;
+        const int b = s->bank_, n = e.buffer[5];
+        if (b <= 6 && n <= 127 && !s->busy_.load())
+          for (size_t k = 0; k < 143; ++k) s->mem_[b][n][k] = static_cast<char>(e.buffer[6 + k]);
+      }
       if (e.size == 7 && e.buffer[0] == 0xF0 && e.buffer[4] == 0x06) {
         ++s->requests_;
+        if (const int x = s->expected_.load(); x >= 0 && x != s->bank_) ++s->offBank_;
         const int b = s->bank_, n = e.buffer[5];
         if (b > 6 || n > 127 || s->busy_.load()) continue;
         // The bank program message: F0 04 01 dev 03 slot, 143 data bytes, four zeros, F7.
@@ -133,9 +163,11 @@ class LateInstrument {
   jack_port_t* out_ = nullptr;
   std::array<std::array<std::array<char, 143>, 128>, 7> mem_{};
   std::atomic<bool> busy_{false};
-  int bank_ = 0;
-  std::atomic<int> selects_{0}, requests_{0}, late_{0}, lateMs_{0}, marks_{0};
+  std::atomic<int> bank_{0}, expected_{-1};
+  std::atomic<int> selects_{0}, requests_{0}, writes_{0}, offBank_{0}, late_{0}, lateMs_{0}, marks_{0};
   std::atomic<int64_t> everyUs_{0}, nextUs_{0};
+  std::atomic<int> everyCycles_{0};
+  std::atomic<uint64_t> cycle_{0};
 };
 
 }  // namespace zidtest
