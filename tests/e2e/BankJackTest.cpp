@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -44,6 +45,8 @@
 #include "support/JackInstrument.h"
 #include "support/MidiState.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Stalls.h"
+#include "support/SevenBankInstrument.h"
 #include "ui/banks/BankLists.h"
 #include "ui/core/BankWindow_Hooks.h"
 #include "ui/banks/MBANK.h"
@@ -245,6 +248,133 @@ TEST_F(BankJackAsynchronous, PicksOverAServerThatLosesMessagesFileTheRightProgra
     EXPECT_GT(lost, 0) << "the server lost no select and no request in " << clicks << " clicks: nothing was guarded; "
                        << xruns.said();
     EXPECT_GT(filed, 0) << "no pick filed its program in " << clicks << " clicks; " << xruns.said();
+    MBANK::release();
+  }
+  Midi_OSX_Module::KillMidi_OSX();
+  Midi_OSX_Module::SetBackendFactory(nullptr);
+  synth.reset();
+  std::filesystem::remove(Midi_Module::SettingsPath());
+  ResourcePath::setFolder(QString());
+}
+
+// The instrument's side is one client, a MIDI bridge, whose thread is starved
+// now and then: it sleeps tens of milliseconds every few of its cycles, over
+// an asynchronous server of period 256, so the server drops what the editor
+// sends it meanwhile (a bank select, a program change, a request) and what it
+// answers. Bank buttons and rows of the bank list are picked in turn, the
+// instrument holding fresh programs before each pick, each pick given 0.8 s
+// (a pick of a quiet link takes about 0.15 s) before the next click ends it,
+// as a user clicking through the list does: no slot of any bank ever
+// holds another bank's program. The stalls must really have cost selects on
+// their way to the instrument, or the test guarded nothing.
+class BankJackStalls : public zidtest::JackTest {
+ protected:
+  int period() const override { return 256; }
+  bool synchronous() const override { return false; }
+};
+
+TEST_F(BankJackStalls, PicksWhileTheInstrumentsClientStallsNeverFileAnotherBanksProgram) {
+  zidtest::resetForBankWindow();
+  zidtest::ScriptedDialogs dialogs;
+  for (int b = 0; b < 7; ++b)
+    for (int s = 0; s < 128; ++s) {
+      auto p = std::make_shared<Rodo_Program>();
+      p->Initialize();
+      Rodo_Banks::Put(b, s, p);
+    }
+  const std::string mine = Rodo_Banks::Slot(0, 0)->getDataStr().substr(5, 143);
+  int picksEach = 60;
+  if (const char* n = std::getenv("ZID_PICKS")) picksEach = std::max(1, std::atoi(n));
+
+  auto synth = std::make_unique<zidtest::LateInstrument>();
+  ASSERT_TRUE(synth->ok()) << "the instrument's JACK client could not be made";
+  zidtest::XrunCounter xruns;
+  Midi_Module::MIDI_IN_STRING = "Late Synth:midi-out";
+  Midi_Module::MIDI_OUT_STRING = "Late Synth:midi-in";
+  Midi_Module::ReadWriteMidi("W");
+  Midi_Module::reset();
+  Midi_OSX_Module::SetBackendFactory([]() -> std::unique_ptr<MidiBackend> {
+    auto b = RtMidiBackend::createForPlatform();
+    if (!b) return nullptr;
+    return std::make_unique<SendTally>(std::move(b));
+  });
+  Midi_OSX_Module::Initialize_Midi_OSX();
+  ASSERT_TRUE(pumpUntil(
+      [] {
+        return Midi_OSX_Module::ClientOK() && !Midi_OSX_Module::OutputPort().empty() &&
+               !Midi_OSX_Module::InputPort().empty();
+      },
+      60000));
+  // Which bank's program of the instrument each program is: the editor's
+  // slots looked at hold their own, or the instrument's program of their bank.
+  std::map<std::string, int> bankOf;
+  std::vector<int> slotsPicked = {0};
+  for (int r = 1; r <= 30; ++r) slotsPicked.push_back(r);
+  int salt = 1;
+  auto refresh = [&] {
+    synth->refresh(++salt);
+    for (int b = 0; b < 7; ++b)
+      for (int n : slotsPicked) bankOf[zidtest::Data143(b, n, salt)] = b;
+  };
+
+  {
+    App app;
+    MBANK* w = MBANK::instance();
+    w->TimerIntr->stop();
+    w->show();
+    QApplication::processEvents();
+    int selectsLost = 0, filed = 0, picks = 0, offBank = 0;
+    for (const zidtest::Stall& stall : zidtest::StallsToRun({{3, 40}, {20, 30}})) {
+      SCOPED_TRACE(stall.text());
+      const int selectsSent = SendTally::selects, selectsHeard = synth->selects(), offBefore = synth->requestsOffBank();
+      int filedHere = 0;
+      synth->stallEvery(stall.everyCycles, stall.ms);
+      int bank = 0;
+      for (int k = 0; k < 2 * picksEach; ++k, ++picks) {
+        refresh();
+        // A bank button calls up the program of the current number in its bank.
+        if (k % 2 == 0) {
+          bank = 1 + (k / 2) % 6;
+          synth->expectBank(bank);
+          QTest::mouseClick(w->BankNo[bank], Qt::LeftButton);
+        } else {
+          synth->expectBank(bank);
+          zidtest::clickBankRow(w->PrGrid, slotsPicked[1 + (k * 7) % 30]);
+        }
+        const int slot = static_cast<int>(Rodo_Banks::Cur_PRG());
+        ASSERT_EQ(Rodo_Banks::Cur_PBN(), bank);
+        QElapsedTimer took;
+        took.start();
+        pumpUntil([] { return ProgramPick::Instance().phase() == ProgramPick::Phase::Over; }, 800);
+        const bool got = Rodo_Banks::Slot(bank, slot)->getDataStr().substr(5, 143) == zidtest::Data143(bank, slot, salt);
+        if (got) ++filedHere;
+        if (std::getenv("ZID_PICK_TIMES")) std::printf("pick %d %s %c-%d: %s after %lld ms\n", k, k % 2 ? "row" : "button", 'A' + bank, slot + 1, got ? "filed" : "not filed", static_cast<long long>(took.elapsed()));
+        for (int b = 0; b < 7; ++b)
+          for (int n : slotsPicked) {
+            const std::string held = Rodo_Banks::Slot(b, n)->getDataStr().substr(5, 143);
+            if (held == mine) continue;
+            const auto owner = bankOf.find(held);
+            ASSERT_TRUE(owner != bankOf.end() && owner->second == b)
+                << static_cast<char>('A' + b) << "-" << n + 1 << " holds "
+                << (owner == bankOf.end() ? std::string("a program the instrument never held")
+                                          : std::string("bank ") + static_cast<char>('A' + owner->second) + "'s program")
+                << " after pick " << k + 1 << " (" << static_cast<char>('A' + bank) << "-" << slot + 1 << "); "
+                << xruns.said();
+          }
+      }
+      synth->stallEvery(0, 0);
+      pumpUntil([] { return ProgramPick::Instance().phase() == ProgramPick::Phase::Over; }, 20000);
+      const int lost = std::max(0, (SendTally::selects - selectsSent) - (synth->selects() - selectsHeard));
+      selectsLost += lost;
+      filed += filedHere;
+      offBank += synth->requestsOffBank() - offBefore;
+      std::printf("[ stalls ] %s: %d picks, %d filed their program, %d bank selects lost by the server, "
+                  "%d requests reached the instrument on another bank than picked, %s\n",
+                  stall.text().c_str(), 2 * picksEach, filedHere, lost, synth->requestsOffBank() - offBefore,
+                  xruns.said().c_str());
+    }
+    EXPECT_GT(selectsLost, 0) << "the stalls cost no bank select in " << picks << " picks: nothing was guarded";
+    EXPECT_GT(filed, 0) << "no pick filed its program in " << picks << " picks";
     MBANK::release();
   }
   Midi_OSX_Module::KillMidi_OSX();

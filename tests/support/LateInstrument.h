@@ -33,7 +33,9 @@ class LateInstrument {
   LateInstrument() {
     jack_status_t status{};
     client_ = jack_client_open("Late Synth", JackNoStartServer, &status);
+    failure_ = "the client \"Late Synth\" did not open: status " + JackStatusText(status);
     if (client_ == nullptr) return;
+    failure_ = "the client \"Late Synth\" opened, but its ports or its activation were refused";
     in_ = jack_port_register(client_, "midi-in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
     out_ = jack_port_register(client_, "midi-out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
     refresh(1);
@@ -52,6 +54,8 @@ class LateInstrument {
   LateInstrument& operator=(const LateInstrument&) = delete;
 
   bool ok() const { return client_ != nullptr; }
+  // Why its JACK client could not be made; "" when it was.
+  std::string failure() const { return ok() ? std::string() : failure_; }
 
   // From now on its cycle runs lateMs late once every everyMs (0: never).
   void runLate(int everyMs, int lateMs) {
@@ -159,6 +163,7 @@ class LateInstrument {
   }
 
   jack_client_t* client_ = nullptr;
+  std::string failure_;
   jack_port_t* in_ = nullptr;
   jack_port_t* out_ = nullptr;
   std::array<std::array<std::array<char, 143>, 128>, 7> mem_{};

@@ -1,0 +1,263 @@
+// The bank transmit and receive windows over real JACK while the instrument's
+// client stalls as a starved MIDI bridge's thread does: it sleeps tens of
+// milliseconds every few dozen of its cycles, over an asynchronous server of
+// period 256, so that the server drops what the editor writes to it
+// meanwhile, and tells so only as each stall begins. A transmit says it is
+// done only when every program arrived, or stops saying the server dropped
+// out; a receive files no bank's program in another bank. Each test prints
+// what became of its transfers; ZID_STALLS runs other stalls by hand (see
+// support/Stalls.h).
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/banks/Rodo_Banks.h"
+#include "model/core/A_____A.h"
+#include "model/files/Files_Hooks.h"
+#include "model/files/Plv_Initial_Module.h"
+#include "model/midi/Midi_Hooks.h"
+#include "model/midi/Midi_Module.h"
+#include "model/midi/RODO_Midi_Module.h"
+#include "model/midi/Rodo_Functions_Module.h"
+#include "model/midi/Rodo_Sysex.h"
+#include "model/program/Rodo_Program.h"
+#include "model/transfer/Transfer_Rules.h"
+#include "port/Midi_OSX_Module.h"
+#include "port/RtMidiBackend.h"
+#include "support/ForwardingBackend.h"
+#include "support/JackInstrument.h"
+#include "support/LateInstrument.h"
+#include "support/MidiState.h"
+#include "support/Pump.h"
+#include "support/SevenBankInstrument.h"
+#include "support/Stalls.h"
+#include "support/TransferWindowsClosed.h"
+#include "ui/app/WindowHooks.h"
+#include "ui/transfer/M_REC.h"
+#include "ui/transfer/M_TRN.h"
+
+namespace {
+
+using zidtest::pumpUntil;
+
+// The editor's own programs: a salt the instrument never holds.
+std::string Own(int b, int n) {
+  return zidtest::Data143(b, n, 0);
+}
+
+// Program writes the editor handed to the server.
+class WriteTally : public zidtest::ForwardingBackend {
+ public:
+  using ForwardingBackend::ForwardingBackend;
+  bool send(const std::string& b) override {
+    if (b.size() == 154 && static_cast<unsigned char>(b[0]) == 0xF0 && b[4] == 0x03) ++writes;
+    return ForwardingBackend::send(b);
+  }
+  static inline std::atomic<int> writes{0};
+};
+
+class TransferJackStalls : public zidtest::JackTest {
+ protected:
+  std::unique_ptr<zidtest::LateInstrument> synth;
+  std::unique_ptr<zidtest::XrunCounter> xruns;
+  int salt = 10;
+
+  int period() const override { return 256; }
+  bool synchronous() const override { return false; }
+
+  void SetUp() override {
+    JackTest::SetUp();
+    if (IsSkipped()) return;
+    Plv_Initial_Module::InitCat();
+    Rodo_Functions_Module::reset();
+    Files_Hooks::reset();
+    synth = zidtest::MakeInstrument<zidtest::LateInstrument>();
+    ASSERT_TRUE(synth->ok()) << "the instrument's JACK client could not be made";
+    xruns = std::make_unique<zidtest::XrunCounter>();
+    Midi_Module::MIDI_IN_STRING = "Late Synth:midi-out";
+    Midi_Module::MIDI_OUT_STRING = "Late Synth:midi-in";
+    Midi_OSX_Module::SetBackendFactory([]() -> std::unique_ptr<MidiBackend> {
+      auto b = RtMidiBackend::createForPlatform();
+      if (!b) return nullptr;
+      return std::make_unique<WriteTally>(std::move(b));
+    });
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    ASSERT_TRUE(zidtest::editorClientOpened());
+    ASSERT_TRUE(pumpUntil([] { return !Midi_OSX_Module::OutputPort().empty() && !Midi_OSX_Module::InputPort().empty(); },
+                          60000))
+        << zidtest::linkReport();
+    RODO_Midi_Module::InstallSeams();
+    WindowHooks::InstallAll();
+  }
+  void TearDown() override {
+    if (synth) synth->stallEvery(0, 0);
+    zidtest::closeTransferWindows();
+    WindowHooks::UninstallAll();
+    closeEditorPorts.reset();  // the editor's ports close before the server stops
+    Midi_OSX_Module::KillMidi_OSX();
+    Midi_OSX_Module::SetBackendFactory(nullptr);
+    synth.reset();
+    xruns.reset();
+    server.stop();
+    MidiHooks.reset();
+    Files_Hooks::reset();
+    A_____A.reset();
+  }
+
+  void putOwnPrograms() {
+    for (int b = 0; b < 7; ++b)
+      for (int n = 0; n < 128; ++n) {
+        auto p = std::make_shared<Rodo_Program>();
+        const std::string d = Rodo_Sysex::BankProgram(0, n, Own(b, n));
+        p->setDataStr(std::string("\xF0\x04\x01\x00\x02", 5) + d.substr(6, 143) + "\xF7");
+        Rodo_Banks::Put(b, n, p);
+      }
+  }
+  std::string stored(int b, int n) const {
+    const auto& p = Rodo_Banks::Slot(b, n);
+    return p ? p->getDataStr().substr(5, 143) : std::string();
+  }
+  // Everything the editor sent so far has reached the instrument, or was lost
+  // on the way: an arrival mark sent after it arrived (sent again, as a mark
+  // can be lost too).
+  bool settled() {
+    const int before = synth->marks();
+    auto mark = [] { Midi_OSX_Module::Output()->Send(zidtest::kArrivalMark); };
+    mark();
+    return pumpUntil([&] { return synth->marks() > before; }, mark, 60000);
+  }
+  // The instrument, not stalling, goes to bank b as a select of the editor's takes it.
+  bool instrumentOn(int b) {
+    synth->stallEvery(0, 0);
+    auto select = [b] { RODO_Midi_Module::SelectBank(b); };
+    select();
+    return pumpUntil([&] { return synth->bank() == b; }, select, 60000);
+  }
+};
+
+// A transmit of bank A, and of all seven, the instrument left on bank D
+// before each and holding programs unlike the editor's.
+TEST_F(TransferJackStalls, ATransmitSaysSentOnlyWhenEveryProgramArrived) {
+  putOwnPrograms();
+  int sent = 0, droppedOut = 0;
+  for (const zidtest::Stall& stall : zidtest::StallsToRun({{50, 100}})) {
+    for (const bool all : {false, true}) {
+      const std::string what = stall.text() + (all ? ", all banks" : ", bank A");
+      SCOPED_TRACE(what);
+      synth->refresh(++salt);
+      ASSERT_TRUE(instrumentOn(3));
+      ASSERT_TRUE(settled());
+      Rodo_Banks::SetCurrentBank(0);
+      Rodo_Functions_Module::TRANSMITBANK(all ? 99 : 0);
+      QApplication::processEvents();
+      QPointer<M_TRN> w = M_TRN::current();
+      ASSERT_NE(w, nullptr);
+      const QString done = all ? Transfer_Rules::kBanksSent : Transfer_Rules::kBankSent;
+      const QString stopped = QString::fromStdString(Transfer_Rules::TransmitDroppedOut(A_____A.Receive_TYPE));
+      const int writesBefore = WriteTally::writes, heardBefore = synth->writes(), stallsBefore = synth->lateCycles();
+      synth->stallEvery(stall.everyCycles, stall.ms);
+      QElapsedTimer t;
+      t.start();
+      QTest::mouseClick(w->StartCom, Qt::LeftButton);
+      ASSERT_TRUE(pumpUntil([&] { return w->Stat->text() == done || w->Stat->text() == stopped; }, 600000))
+          << "neither done nor stopped: " << w->Stat->text().toStdString();
+      const qint64 ms = t.elapsed();
+      synth->stallEvery(0, 0);
+      const bool said = w->Stat->text() == done;
+      ASSERT_TRUE(settled());
+      const int banks = all ? 7 : 1;
+      int notAsSent = 0;
+      for (int b = 0; b < banks; ++b)
+        for (int n = 0; n < 128; ++n)
+          if (synth->program(b, n) != Own(b, n)) ++notAsSent;
+      std::printf("[ stalls ] %s: \"%s\" after %lld ms; %d stalls, %d program writes sent, %d heard, "
+                  "%d slots not as sent; %s\n",
+                  what.c_str(), w->Stat->text().toStdString().c_str(), static_cast<long long>(ms),
+                  synth->lateCycles() - stallsBefore, WriteTally::writes - writesBefore,
+                  synth->writes() - heardBefore, notAsSent, xruns->said().c_str());
+      if (said) {
+        ++sent;
+        EXPECT_EQ(notAsSent, 0) << "\"" << done.toStdString() << "\", but programs never arrived";
+        // A transmit of all banks ends on the bank current at its start.
+        if (all) {
+          EXPECT_EQ(synth->bank(), 0);
+        }
+      } else {
+        ++droppedOut;
+      }
+      w->close();
+      QApplication::processEvents();
+      zidtest::closeTransferWindows();
+    }
+  }
+  std::printf("[ stalls ] %d transmits said done, %d said the server dropped out\n", sent, droppedOut);
+}
+
+// A receive of bank D, the instrument left on bank A, holding programs the
+// editor does not: whether it is done or stops, every slot of every bank
+// holds the editor's own program or the instrument's program of that very
+// bank.
+TEST_F(TransferJackStalls, AReceiveFilesNoOtherBanksProgram) {
+  for (const zidtest::Stall& stall : zidtest::StallsToRun({{50, 100}})) {
+    SCOPED_TRACE(stall.text());
+    putOwnPrograms();
+    synth->refresh(++salt);
+    ASSERT_TRUE(instrumentOn(0));
+    ASSERT_TRUE(settled());
+    Rodo_Banks::SetCurrentBank(3);
+    Rodo_Functions_Module::RECEIVEALLFUN(0);
+    QApplication::processEvents();
+    QPointer<M_REC> w = M_REC::current();
+    ASSERT_NE(w, nullptr);
+    w->HScroll1->setValue(0);  // the shortest pause
+    const int stallsBefore = synth->lateCycles();
+    synth->stallEvery(stall.everyCycles, stall.ms);
+    QElapsedTimer t;
+    t.start();
+    QTest::mouseClick(w->StartCom, Qt::LeftButton);
+    std::string status;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+          if (M_REC* r = M_REC::current()) status = r->Stat->text().toStdString();
+          return M_REC::current() == nullptr || !A_____A.Receive_ON;
+        },
+        600000))
+        << "neither done nor stopped: " << status;
+    const qint64 ms = t.elapsed();
+    synth->stallEvery(0, 0);
+    const bool done = M_REC::current() == nullptr;
+    ASSERT_TRUE(settled());
+    QApplication::processEvents();
+    int received = 0;
+    for (int b = 0; b < 7; ++b)
+      for (int n = 0; n < 128; ++n) {
+        const std::string held = stored(b, n);
+        if (held == Own(b, n)) continue;
+        ASSERT_EQ(held, synth->program(b, n))
+            << static_cast<char>('A' + b) << "-" << n + 1 << " holds a program of another bank's";
+        ++received;
+      }
+    std::printf("[ stalls ] %s: receive of bank D %s after %lld ms, %d programs filed, %d stalls; %s\n",
+                stall.text().c_str(), done ? "done" : ("stopped: \"" + status + "\"").c_str(),
+                static_cast<long long>(ms), received, synth->lateCycles() - stallsBefore, xruns->said().c_str());
+    if (done) {
+      EXPECT_EQ(received, 128);
+    }
+    zidtest::closeTransferWindows();
+  }
+}
+
+}  // namespace
