@@ -11,6 +11,11 @@
 //
 //   banks:1 / banks:7    the current bank, or all seven
 //   stalls_per_s:0/1/5   no stall, one a second, five a second
+//   bridge:0 / bridge:1  the instrument as two clients, one reading and one
+//                        answering (the editor's account then goes by the
+//                        server's notices alone), or as one client with both
+//                        ports, as a MIDI bridge is (the account hears that
+//                        client's own cycles through the editor's input)
 //
 // The one-pass time is the wire bound: 128 x 154 B / 3,125 B/s = 6.31 s a
 // bank. Limits: without stalls and with one a second, 1.3 x that (8.2 s, all
@@ -72,6 +77,7 @@
 #include "support/ForwardingBackend.h"
 #include "support/JackInstrument.h"
 #include "support/JackStaller.h"
+#include "support/LateInstrument.h"
 #include "support/MidiState.h"
 #include "support/Pump.h"
 #include "support/SevenBankInstrument.h"
@@ -171,19 +177,25 @@ class Rig {
     Files_Hooks::reset();
     staller.reset();
     synth.reset();
+    bridge.reset();
     g_xruns.reset();
     A_____A.reset();
   }
 
   // False with the reason when something could not be had.
-  bool open(int stallsPerSecond, std::string& why) {
+  bool open(int stallsPerSecond, bool asBridge, std::string& why) {
     if (!FreshServer(why)) return false;
     zidtest::resetMidiState();
     Plv_Initial_Module::InitCat();
     Rodo_Functions_Module::reset();
     Files_Hooks::reset();
-    synth = zidtest::MakeInstrument<zidtest::SevenBankInstrument>();
-    if (!synth->ok()) return fail(why, "the instrument's JACK ports could not be made");
+    if (asBridge) {
+      bridge = zidtest::MakeInstrument<zidtest::LateInstrument>();
+      if (!bridge->ok()) return fail(why, "the instrument's JACK client could not be made");
+    } else {
+      synth = zidtest::MakeInstrument<zidtest::SevenBankInstrument>();
+      if (!synth->ok()) return fail(why, "the instrument's JACK ports could not be made");
+    }
     g_xruns = std::make_unique<zidtest::XrunCounter>();
     if (!g_xruns->ok()) return fail(why, "the xrun counter's JACK client could not be opened");
     if (stallsPerSecond > 0) {
@@ -192,8 +204,8 @@ class Rig {
     }
     // The editor's ports by name, as a previous run saved them, through the
     // noting backend.
-    Midi_Module::MIDI_IN_STRING = "Synth Out:midi-out";
-    Midi_Module::MIDI_OUT_STRING = "Synth In:midi-in";
+    Midi_Module::MIDI_IN_STRING = asBridge ? "Late Synth:midi-out" : "Synth Out:midi-out";
+    Midi_Module::MIDI_OUT_STRING = asBridge ? "Late Synth:midi-in" : "Synth In:midi-in";
     Midi_Module::ReadWriteMidi("W");
     Midi_Module::reset();
     Midi_OSX_Module::SetBackendFactory([]() -> std::unique_ptr<MidiBackend> {
@@ -202,8 +214,13 @@ class Rig {
       return std::make_unique<NotingBackend>(std::move(b));
     });
     Midi_OSX_Module::Initialize_Midi_OSX();
-    if (!zidtest::pumpUntil([] { return Midi_OSX_Module::ClientOK(); }, 60000))
-      return fail(why, "the editor's JACK client did not open");
+    if (!zidtest::pumpUntil(
+            [] {
+              return Midi_OSX_Module::ClientOK() && !Midi_OSX_Module::OutputPort().empty() &&
+                     !Midi_OSX_Module::InputPort().empty();
+            },
+            60000))
+      return fail(why, "the editor's JACK client did not open on the instrument's ports");
     RODO_Midi_Module::InstallSeams();
     WindowHooks::InstallAll();
     for (int b = 0; b < 7; ++b)
@@ -223,13 +240,19 @@ class Rig {
   bool arrived(int timeoutMs) {
     MidiOutputQueue* out = Midi_OSX_Module::Output();
     if (out == nullptr) return false;
-    const int before = synth->marks();
+    const int before = marks();
     out->Send(zidtest::kArrivalMark);
-    return zidtest::pumpUntil([&] { return synth->marks() > before; }, [&] { out->Send(zidtest::kArrivalMark); },
+    return zidtest::pumpUntil([&] { return marks() > before; }, [&] { out->Send(zidtest::kArrivalMark); },
                               timeoutMs);
   }
 
+  // The instrument, whichever plays it.
+  int marks() const { return bridge ? bridge->marks() : synth->marks(); }
+  size_t writes() const { return bridge ? static_cast<size_t>(bridge->writes()) : synth->writes(); }
+  std::string program(int b, int n) const { return bridge ? bridge->program(b, n) : synth->program(b, n); }
+
   std::unique_ptr<zidtest::SevenBankInstrument> synth;
+  std::unique_ptr<zidtest::LateInstrument> bridge;
   std::unique_ptr<zidtest::JackStaller> staller;
 
  private:
@@ -313,16 +336,18 @@ std::vector<Summary> g_summary;
 void TransmitOverJack(benchmark::State& state) {
   const int banks = static_cast<int>(state.range(0));
   const int stallsPerSecond = static_cast<int>(state.range(1));
+  const bool asBridge = state.range(2) != 0;
   const double wireS = banks * kOnePassSeconds;
   const double limitX = stallsPerSecond >= 5 ? 3.0 : 1.3;
   const std::string sentText = banks == 7 ? Transfer_Rules::kBanksSent : Transfer_Rules::kBankSent;
   const std::string droppedText = Transfer_Rules::TransmitDroppedOut(banks == 7 ? 7 : 1);
   const std::string name =
-      "banks:" + std::to_string(banks) + " stalls:" + std::to_string(stallsPerSecond) + "/s";
+      "banks:" + std::to_string(banks) + " stalls:" + std::to_string(stallsPerSecond) + "/s" +
+      (asBridge ? " bridge" : " 2 clients");
   for (auto _ : state) {
     Rig rig;
     std::string why;
-    if (!rig.open(stallsPerSecond, why)) {
+    if (!rig.open(stallsPerSecond, asBridge, why)) {
       state.SkipWithError(why.c_str());
       break;
     }
@@ -337,7 +362,7 @@ void TransmitOverJack(benchmark::State& state) {
     }
     const uint64_t dropoutsBefore = Xruns();
     const uint64_t handedBefore = Midi_OSX_Module::Wire() ? Midi_OSX_Module::Wire()->handed() : 0;
-    const size_t receivedBefore = rig.synth->writes();
+    const size_t receivedBefore = rig.writes();
     g_handed.clear();
     if (rig.staller) rig.staller->arm();
     const int64_t t0 = NowNs();
@@ -355,8 +380,8 @@ void TransmitOverJack(benchmark::State& state) {
     const bool settled = rig.arrived(30000);
     bool holdsAll = settled;
     for (int b = first; b < first + banks && holdsAll; ++b)
-      for (int n = 0; n < 128 && holdsAll; ++n) holdsAll = rig.synth->program(b, n) == Mine(b, n);
-    const size_t received = rig.synth->writes() - receivedBefore;
+      for (int n = 0; n < 128 && holdsAll; ++n) holdsAll = rig.program(b, n) == Mine(b, n);
+    const size_t received = rig.writes() - receivedBefore;
     const size_t lost = passes.writes > received ? passes.writes - received : 0;
     const size_t firstPassWrites = 128 * static_cast<size_t>(banks);
     const size_t rewrites = passes.writes > firstPassWrites ? passes.writes - firstPassWrites : 0;
@@ -384,7 +409,7 @@ void TransmitOverJack(benchmark::State& state) {
 
     char line[512];
     std::snprintf(line, sizeof line,
-                  "%-18s %6.2f s = %4.2f x one pass (%.2f s; first pass %.2f s), %llu dropouts, %llu stalls, "
+                  "%-28s %6.2f s = %4.2f x one pass (%.2f s; first pass %.2f s), %llu dropouts, %llu stalls, "
                   "%zu writes (%zu again in %zu rounds, %zu lost), %s, \"%s\": target %s (%.1f x = %.1f s, %s)",
                   name.c_str(), seconds, seconds / wireS, wireS, passes.firstPassS,
                   static_cast<unsigned long long>(dropouts), static_cast<unsigned long long>(stalls), passes.writes,
@@ -429,13 +454,8 @@ void TransmitOverJack(benchmark::State& state) {
   }
 }
 BENCHMARK(TransmitOverJack)
-    ->ArgNames({"banks", "stalls_per_s"})
-    ->Args({1, 0})
-    ->Args({1, 1})
-    ->Args({1, 5})
-    ->Args({7, 0})
-    ->Args({7, 1})
-    ->Args({7, 5})
+    ->ArgNames({"banks", "stalls_per_s", "bridge"})
+    ->ArgsProduct({{1, 7}, {0, 1, 5}, {0, 1}})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);

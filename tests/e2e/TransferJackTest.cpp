@@ -307,6 +307,19 @@ class TransferJack : public zidtest::JackTest {
       });
     }
   };
+  // The requests a receive sends again because an answer came while the
+  // server's account put its request (or its bank select) in doubt: the
+  // answer is dropped, and the request goes out again after its select.
+  struct Doubts {
+    int count = 0;
+    Doubts() {
+      auto dropped = MidiHooks.recAnswerDropped;
+      MidiHooks.recAnswerDropped = [this, dropped](int64_t slot) {
+        if (A_____A.Receive_ON) ++count;
+        if (dropped) dropped(slot);
+      };
+    }
+  };
 };
 
 TEST_F(TransferJack, ReceiveOneBankAndAllSevenSlotBySlot) {
@@ -348,6 +361,7 @@ TEST_F(TransferJack, ReceiveOfAllSevenGetsOverEveryThirtySeventhAnswerLost) {
   std::vector<int> progress;
   QObject::connect(w->PBar, &QProgressBar::valueChanged, [&](int v) { progress.push_back(v); });
   Retries retries(w);
+  Doubts doubts;
   QElapsedTimer t;
   std::string status;
   // A receive stops when a request and its two retries all go unanswered.
@@ -359,6 +373,7 @@ TEST_F(TransferJack, ReceiveOfAllSevenGetsOverEveryThirtySeventhAnswerLost) {
     synth->loseEveryNthAnswer(37);
     progress.clear();
     retries.count = 0;
+    doubts.count = 0;
     Rodo_Banks::SetCurrentBank(2);
     t.start();
   })) << "the receive " << status << "; " << retries.count << " retries, " << synth->answersLost()
@@ -366,7 +381,10 @@ TEST_F(TransferJack, ReceiveOfAllSevenGetsOverEveryThirtySeventhAnswerLost) {
   const int lost = synth->answersLost();
   std::printf("[ timing ] receive of seven banks over JACK, %d answers lost: %lld ms (%s)\n", lost,
               static_cast<long long>(t.elapsed()), xruns->said().c_str());
-  EXPECT_EQ(lost, 7 * 128 / 37);
+  // Every 37th answer the instrument sent: one for each program, and one for
+  // each request asked again.
+  EXPECT_GE(lost, 7 * 128 / 37);
+  EXPECT_LE(lost, (7 * 128 + retries.count + doubts.count) / 37);
   std::vector<int> lossless;
   for (int b = 0; b < 7; ++b)
     for (int n = 1; n <= 128; ++n) lossless.push_back(n);
@@ -377,20 +395,23 @@ TEST_F(TransferJack, ReceiveOfAllSevenGetsOverEveryThirtySeventhAnswerLost) {
   EXPECT_TRUE(Rodo_Functions_Module::SaveX);
   // One chain of requests: each program asked for once, and once more for
   // each retry, which every lost answer (and on a busy machine a late one)
-  // brings; never more than twice again.
+  // brings, never more than twice again; and once more for each answer
+  // dropped in doubt.
   int requests = 0;
   for (int b = 0; b < 7; ++b)
     for (int n = 0; n < 128; ++n) {
       const int r = LinkTally::askedOf(b, n);
-      EXPECT_TRUE(r >= 1 && r <= 3) << b << "/" << n << ": " << r;
+      EXPECT_TRUE(r >= 1 && r <= 3 + doubts.count) << b << "/" << n << ": " << r;
       requests += r;
     }
   // A firing of the watchdog sends the request once more, or nothing when
-  // answers to earlier requests were still coming in (a busy machine).
-  std::printf("%d retries for %d lost answers\n", retries.count, lost);
-  EXPECT_GE(retries.count, lost);
+  // answers to earlier requests were still coming in (a busy machine); an
+  // answer dropped in doubt sends it once more too.
+  std::printf("%d retries for %d lost answers, %d requests asked again for a doubt\n", retries.count, lost,
+              doubts.count);
+  EXPECT_GE(retries.count, lost - doubts.count);
   EXPECT_GE(requests, 7 * 128 + lost);
-  EXPECT_LE(requests, 7 * 128 + retries.count);
+  EXPECT_LE(requests, 7 * 128 + retries.count + doubts.count);
 }
 
 TEST_F(TransferJack, ReceiveOfOneBankGetsOverALostRequestAndALateAnswer) {
@@ -405,6 +426,7 @@ TEST_F(TransferJack, ReceiveOfOneBankGetsOverALostRequestAndALateAnswer) {
   std::vector<int> progress;
   QObject::connect(w->PBar, &QProgressBar::valueChanged, [&](int v) { progress.push_back(v); });
   const Retries retries(w);
+  const Doubts doubts;
   QElapsedTimer t;
   t.start();
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
@@ -443,15 +465,16 @@ TEST_F(TransferJack, ReceiveOfOneBankGetsOverALostRequestAndALateAnswer) {
   int total = 0;
   for (int n = 0; n < 128; ++n) {
     const int r = LinkTally::askedOf(3, n);
-    EXPECT_TRUE(r >= 1 && r <= 3) << n << ": " << r;
+    EXPECT_TRUE(r >= 1 && r <= 3 + doubts.count) << n << ": " << r;
     total += r;
   }
   EXPECT_GE(LinkTally::askedOf(3, 0), 2);
   EXPECT_GE(LinkTally::askedOf(3, 64), 2);
   EXPECT_GE(retries.count, 2);
-  // One chain of requests: at most one more for each firing of the watchdog.
+  // One chain of requests: at most one more for each firing of the watchdog,
+  // and for each answer dropped in doubt.
   EXPECT_GE(total, 128 + 2);
-  EXPECT_LE(total, 128 + retries.count) << "one chain of requests";
+  EXPECT_LE(total, 128 + retries.count + doubts.count) << "one chain of requests";
 }
 
 TEST_F(TransferJack, ReceiveThatLosesItsAnswersStopsAndKeepsWhatCame) {

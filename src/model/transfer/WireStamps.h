@@ -70,6 +70,13 @@ class WireStamps {
   // editor's output (cycles the server skipped) reaches as far either side of
   // the skipped frames (NoticeMargins). A cycle is heard once no later
   // notice or gap can reach it: the next cycle's reaches furthest back.
+  // Measured over an asynchronous server of period 256 on two cores, idle
+  // and beside two busy processes, a client asleep 30 to 100 ms every 3 to 50
+  // of its cycles: a notice was first seen at most 50 ms after the first cycle
+  // it spoilt (mostly within 10 ms), and every message lost lay within these
+  // reaches of a notice or a gap. A client that stays stalled longer than
+  // kStallMs, which the server tells only once, is beyond what the notices
+  // can tell.
   //
   // Where the editor's input reads from the very client its output writes to
   // (the instrument's MIDI bridge, one client with both ports, or the server's
