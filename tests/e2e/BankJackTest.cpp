@@ -262,8 +262,8 @@ TEST_F(BankJackAsynchronous, PicksOverAServerThatLosesMessagesFileTheRightProgra
 // an asynchronous server of period 256, so the server drops what the editor
 // sends it meanwhile (a bank select, a program change, a request) and what it
 // answers. Bank buttons and rows of the bank list are picked in turn, the
-// instrument holding fresh programs before each pick, each pick given 0.8 s
-// (a pick of a quiet link takes about 0.15 s) before the next click ends it,
+// instrument holding fresh programs before each pick, each pick given half a
+// second (a pick of a quiet link takes about 0.15 s) before the next click ends it,
 // as a user clicking through the list does: no slot of any bank ever
 // holds another bank's program. The stalls must really have cost selects on
 // their way to the instrument, or the test guarded nothing.
@@ -345,7 +345,7 @@ TEST_F(BankJackStalls, PicksWhileTheInstrumentsClientStallsNeverFileAnotherBanks
         ASSERT_EQ(Rodo_Banks::Cur_PBN(), bank);
         QElapsedTimer took;
         took.start();
-        pumpUntil([] { return ProgramPick::Instance().phase() == ProgramPick::Phase::Over; }, 800);
+        pumpUntil([] { return ProgramPick::Instance().phase() == ProgramPick::Phase::Over; }, 500);
         const bool got = Rodo_Banks::Slot(bank, slot)->getDataStr().substr(5, 143) == zidtest::Data143(bank, slot, salt);
         if (got) ++filedHere;
         if (std::getenv("ZID_PICK_TIMES")) std::printf("pick %d %s %c-%d: %s after %lld ms\n", k, k % 2 ? "row" : "button", 'A' + bank, slot + 1, got ? "filed" : "not filed", static_cast<long long>(took.elapsed()));

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -149,9 +150,12 @@ class TransferJackStalls : public zidtest::JackTest {
 };
 
 // A transmit of bank A, and of all seven, the instrument left on bank D
-// before each and holding programs unlike the editor's.
+// before each and holding programs unlike the editor's. Paced at six times
+// the cable's rate (ZID_CABLE_PACE=1: the cable's own), the programs a stall
+// takes come closer together.
 TEST_F(TransferJackStalls, ATransmitSaysSentOnlyWhenEveryProgramArrived) {
   putOwnPrograms();
+  if (std::getenv("ZID_CABLE_PACE") == nullptr) Midi_OSX_Module::SetPace(20000);
   int sent = 0, droppedOut = 0;
   for (const zidtest::Stall& stall : zidtest::StallsToRun({{50, 100}})) {
     for (const bool all : {false, true}) {
