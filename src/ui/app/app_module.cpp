@@ -1,5 +1,7 @@
 #include "ui/app/app_module.h"
 
+#include <QApplication>
+#include <QWidget>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -304,9 +306,14 @@ std::vector<std::string> RunQuitSaves() {
   return failures;
 }
 
+void HideWindows() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible()) w->hide();
+}
+
 void CloseMidi() {
   // The quit has already written "quenmid.ini" with the other files.
-  Midi_OSX_Module::CloseMidi();
+  Midi_OSX_Module::EndMidi();
 }
 
 void StopTransfers() {
