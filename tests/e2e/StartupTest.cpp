@@ -753,9 +753,10 @@ TEST_F(Startup, OnAFullDiskASecondEditorIsRefusedAndTheStartSaysNothingCanBeSave
     const char* name;
     const char* options;
     bool lockFileMade;
+    const char* socketNotMade;  // why the socket later starts call on could not be made; "": it was made
   } cases[] = {
-      {"no block left", "size=256k,mode=0755", true},
-      {"no block and no inode left", "size=256k,nr_inodes=32,mode=0755", false},
+      {"no block left", "size=256k,mode=0755", true, ""},
+      {"no block and no inode left", "size=256k,nr_inodes=32,mode=0755", false, "No space left on device"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -781,6 +782,25 @@ TEST_F(Startup, OnAFullDiskASecondEditorIsRefusedAndTheStartSaysNothingCanBeSave
         << firstSaid;
     EXPECT_EQ(firstSaid.find("cannot be made"), std::string::npos) << firstSaid;
     EXPECT_EQ(fs::exists(EditorLock::LockPath()), c.lockFileMade);
+    // Once its bank window is up it answers later starts, or says in words why it cannot.
+    const std::string cannotCall = "a later start cannot call this editor: ";
+    ASSERT_TRUE(zidtest::pumpUntil(
+        [&] {
+          firstSaid += first.errors();
+          return fs::exists(EditorLock::CallPath()) || firstSaid.find(cannotCall) != std::string::npos ||
+                 !first.running();
+        },
+        60000))
+        << firstSaid;
+    if (*c.socketNotMade) {
+      EXPECT_NE(firstSaid.find(cannotCall + "its socket \"" + EditorLock::CallPath() + "\" could not be made: " +
+                               c.socketNotMade + "\n"),
+                std::string::npos)
+          << firstSaid;
+    } else {
+      EXPECT_TRUE(fs::exists(EditorLock::CallPath())) << firstSaid;
+    }
+    EXPECT_EQ(firstSaid.find("Unknown error"), std::string::npos) << firstSaid;
     EXPECT_FALSE(HeldLock(EditorLock::RuntimeLockPath()).take()) << "a second editor could run beside the first";
 
     Editor second(prefs);

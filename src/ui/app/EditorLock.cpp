@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <limits>
@@ -162,6 +164,35 @@ int openSharedLockFile(const std::string& path) {
   return fd;
 }
 
+// The socket a later start calls on, listening, for this user alone; -1 with
+// the system's reason in errno when it cannot be made. Made here rather than
+// by QLocalServer, which names a reason it has no words of its own for by its
+// number only ("Unknown error 28" on a disk without a free inode).
+int listeningSocket(const std::string& path) {
+  sockaddr_un addr{};
+  if (path.size() >= sizeof addr.sun_path) {
+    errno = ENAMETOOLONG;
+    return -1;
+  }
+  addr.sun_family = AF_UNIX;
+  std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  if (fd < 0) return -1;
+  ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+  // The socket's file takes its rights from the socket where the system
+  // allows, so that it is never open to others; and from chmod in any case.
+  ::fchmod(fd, S_IRUSR | S_IWUSR);
+  bool bound = false;
+  if ((bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0) &&
+      ::chmod(path.c_str(), S_IRUSR | S_IWUSR) == 0 && ::listen(fd, SOMAXCONN) == 0)
+    return fd;
+  const int kept = errno;
+  if (bound) ::unlink(path.c_str());
+  ::close(fd);
+  errno = kept;
+  return -1;
+}
+
 // The holder's process and host in a lock file, for a later start to name; a
 // disk without room (or a lock file that can only be read) leaves it as it
 // is, which the later start checks.
@@ -296,11 +327,18 @@ bool AnswerLaterStarts(std::function<void()> show) {
     if (!S_ISSOCK(st.st_mode) || st.st_uid != ::geteuid()) return false;
     ::unlink(path.c_str());
   }
+  const int fd = listeningSocket(path);
+  if (fd < 0) {
+    std::cerr << "zidedav-editor: a later start cannot call this editor: its socket \"" << path
+              << "\" could not be made: " << std::strerror(errno) << std::endl;
+    return false;
+  }
   auto server = std::make_unique<QLocalServer>();
-  server->setSocketOptions(QLocalServer::UserAccessOption);
-  if (!server->listen(qtPath(path))) {
+  if (!server->listen(fd)) {
     std::cerr << "zidedav-editor: a later start cannot call this editor: " << server->errorString().toStdString()
               << std::endl;
+    ::close(fd);
+    ::unlink(path.c_str());
     return false;
   }
   // A call carries nothing: it only brings the bank window to the front, and

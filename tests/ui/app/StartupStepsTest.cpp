@@ -8,6 +8,7 @@
 
 #include <QPointer>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -530,6 +531,46 @@ TEST(EditorLockStep, ALockInTheTemporaryFolderIsTakenOnlyAsAFileOfTheUsersOwn) {
     if (c.taken) {
       EXPECT_FALSE(OtherHolder(lock).take());
     }
+    EditorLock::Release();
+  }
+}
+
+TEST(EditorLockStep, ASocketThatCannotBeMadeIsSaidInWords) {
+  const struct {
+    const char* name;
+    bool longPath;  // a preferences folder whose socket's path is too long for a socket
+    const char* why;
+  } cases[] = {
+      {"a path too long for a socket", true, "File name too long"},
+      {"a folder this user cannot write in", false, "Permission denied"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PreferencesFolder prefs;
+    zidtest::ScriptedDialogs dialogs;
+    if (c.longPath) {
+      const std::string deep = prefs.path + "/" + std::string(100, 'd');
+      fs::create_directory(deep);
+      setenv("XDG_CONFIG_HOME", deep.c_str(), 1);
+    }
+    ASSERT_TRUE(EditorLock::Claim());
+    const std::string path = EditorLock::CallPath();
+    const std::string folder = fs::path(path).parent_path().string();
+    if (!c.longPath) chmod(folder.c_str(), 0555);
+    bool answering = true;
+    std::string err;
+    {
+      std::optional<AsOrdinaryUser> user;
+      if (!c.longPath) user.emplace();
+      testing::internal::CaptureStderr();
+      answering = EditorLock::AnswerLaterStarts([] {});
+      err = testing::internal::GetCapturedStderr();
+    }
+    chmod(folder.c_str(), 0755);
+    EXPECT_FALSE(answering);
+    EXPECT_EQ(err, "zidedav-editor: a later start cannot call this editor: its socket \"" + path +
+                       "\" could not be made: " + c.why + "\n");
+    EXPECT_FALSE(fs::exists(path));
     EditorLock::Release();
   }
 }
