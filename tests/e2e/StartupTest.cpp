@@ -879,6 +879,80 @@ TEST_F(Startup, OnAReadOnlyFolderWithoutRuntimeFolderASecondEditorIsRefused) {
   EXPECT_TRUE(fs::is_empty(prefs));
 }
 
+TEST_F(Startup, OnAReadOnlyFolderALockInTheTemporaryFolderNotTakenIsToldAtTheStart) {
+  // A read-only preferences folder without "Quentara", and no runtime folder:
+  // the editor's one lock would be in the temporary folder, where something
+  // not the user's own has its name. The start says that a second editor
+  // cannot be kept out, and why.
+  const struct {
+    const char* name;
+    bool link;        // a link there, else a file of another user
+    const char* why;  // what follows the lock's name
+  } cases[] = {
+      {"a link", true, "could not be taken: it is a link"},
+      {"a file of another user", false, "could not be taken: it belongs to another user"},
+  };
+  struct stat own {};
+  if (::stat(("/run/user/" + std::to_string(geteuid())).c_str(), &own) == 0 && own.st_uid == geteuid())
+    GTEST_SKIP() << "this user has a runtime folder of the system's";
+  const char* const tmp = std::getenv("TMPDIR");
+  struct PutBack {
+    std::optional<std::string> kept;
+    void now() const {
+      if (kept)
+        setenv("TMPDIR", kept->c_str(), 1);
+      else
+        unsetenv("TMPDIR");
+    }
+    ~PutBack() { now(); }
+  } putBack{tmp ? std::optional<std::string>(tmp) : std::nullopt};
+  unsetenv("XDG_RUNTIME_DIR");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    putBack.now();
+    SmallDisk disk("size=256k,mode=0755", MS_RDONLY);
+    if (!disk.mounted()) GTEST_SKIP() << kCannotMount << ": " << disk.why();
+    prefs = disk.dir;
+    setenv("XDG_CONFIG_HOME", prefs.c_str(), 1);
+    const std::string temporary = zidtest::makeTempDir("tmp"), elsewhere = zidtest::makeTempDir("elsewhere");
+    chmod(temporary.c_str(), 01777);
+    setenv("TMPDIR", temporary.c_str(), 1);
+    const std::string lock = EditorLock::RuntimeLockPath();
+    ASSERT_EQ(lock.rfind(temporary + "/zidedav-editor-", 0), 0u) << lock;
+    if (c.link) {
+      fs::create_symlink(elsewhere + "/a-file", lock);
+    } else {
+      std::ofstream(lock) << "";
+      // The last case: the link's has run.
+      if (::chown(lock.c_str(), 65533, 65533) != 0)
+        GTEST_SKIP() << "no file can be given to another user here: " << std::strerror(errno);
+    }
+
+    const std::string readOnly = std::strerror(EROFS);
+    // The start-up's message box, which goes to standard error where no one
+    // sees a window: the read-only folder, then the lock.
+    const std::vector<std::string> told = {
+        "The editor started with these problems:\nThe preferences folder \"" + prefs + "/\" cannot be written.",
+        "\nA second Zidedav Editor started on the preferences folder \"" + prefs +
+            "/\" could not be kept out: no lock could be taken (the banks' folder \"" + prefs +
+            "/Quentara/\" could not be made: " + readOnly + "; the lock \"" + lock + "\" " + c.why +
+            "; the lock file \"" + prefs + "/zidedav-editor.lock\" could not be made: " + readOnly + ").\n"};
+    Editor editor(prefs);
+    std::string said;
+    zidtest::pumpUntil(
+        [&] {
+          said += editor.errors();
+          for (const std::string& t : told)
+            if (said.find(t) == std::string::npos) return !editor.running();
+          return true;
+        },
+        60000);
+    EXPECT_TRUE(editor.running()) << said;
+    for (const std::string& t : told) EXPECT_NE(said.find(t), std::string::npos) << t << "\nin:\n" << said;
+    EXPECT_TRUE(fs::is_empty(prefs));
+  }
+}
+
 TEST_F(Startup, WhereQuentaraCouldNotBeMadeTheQuitSaysSoForTheBanks) {
   const struct {
     const char* name;

@@ -25,6 +25,7 @@
 #include "model/program/Rodo_Program.h"
 #include "port/MidiOutputQueue.h"
 #include "port/Midi_OSX_Module.h"
+#include "ui/app/EditorLock.h"
 #include "ui/phantom/PhanSnd.h"
 #include "ui/resources/PictureGlobals.h"
 
@@ -82,6 +83,7 @@ std::vector<std::string> RunOpenSequence() {
       {"controller maps", BuildControllerMaps},
       {"value tables", BuildValueTables},
       {"editor data file", LoadEditorData},
+      {"one editor at a time", CheckEditorLock},
       {"switch pictures", FetchSwitchPictures},
       {"value-list positions", SetValueListPositions},
       {"SysEx head", SetSysExHead},
@@ -219,6 +221,11 @@ void LoadEditorData() {
   Rodo_File_Load_Module::PreLoad_Rodo();
   const std::string problem = PreferencesFolderProblem(Additions_Module::CheckPreferencesFolder());
   if (!problem.empty()) throw StepProblem(problem);
+}
+
+void CheckEditorLock() {
+  const std::string unguarded = EditorLock::Unguarded();
+  if (!unguarded.empty()) throw StepProblem(unguarded);
 }
 
 void FetchSwitchPictures() {

@@ -56,6 +56,9 @@ void BuildParameterTable();
 void BuildControllerMaps();
 void BuildValueTables();
 void LoadEditorData();
+// Tells, as a problem of the start, that a second editor on the preferences
+// folder could not be kept out, when the start took no lock (EditorLock::Unguarded).
+void CheckEditorLock();
 void FetchSwitchPictures();
 void SetValueListPositions();
 void SetSysExHead();
