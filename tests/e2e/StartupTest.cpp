@@ -706,8 +706,9 @@ TEST_F(Startup, TheEditorEndedByASignalSavesEveryFileAndLeavesNoTemporaryFile) {
 // What a test that needs a small disk says where none can be mounted.
 const char* const kCannotMount =
     "no small file system can be mounted here: mounting a tmpfs needs root or the right to mount (run the tests as "
-    "root, or these two as any user in a user and mount namespace of their own: unshare -rm build/bin/test_e2e "
-    "--gtest_filter='Startup.OnAFullDisk*:Startup.WithQuentaraOnADisk*')";
+    "root, or these as any user in a user and mount namespace of their own: unshare -rm build/bin/test_e2e "
+    "--gtest_filter='Startup.OnAFullDisk*:Startup.WithQuentaraOnADisk*:Startup.OnAReadOnlyFolder*:"
+    "Startup.WhereQuentaraCouldNotBeMade*')";
 
 class SmallDisk {
  public:
@@ -833,7 +834,7 @@ TEST_F(Startup, OnAReadOnlyFolderWithoutRuntimeFolderASecondEditorIsRefused) {
   // named: the editor can make nothing of its own there, and keeps its lock in
   // the temporary folder.
   SmallDisk disk("size=256k,mode=0755", MS_RDONLY);
-  if (!disk.mounted()) GTEST_SKIP() << "no read-only file system can be mounted here: " << disk.why();
+  if (!disk.mounted()) GTEST_SKIP() << kCannotMount << ": " << disk.why();
   struct stat own {};
   if (::stat(("/run/user/" + std::to_string(geteuid())).c_str(), &own) == 0 && own.st_uid == geteuid())
     GTEST_SKIP() << "this user has a runtime folder of the system's";
@@ -968,7 +969,7 @@ TEST_F(Startup, WhereQuentaraCouldNotBeMadeTheQuitSaysSoForTheBanks) {
     if (c.readOnly) {
       disk.emplace("size=256k,mode=0755", MS_RDONLY);
       // The last case: the ones before it have run.
-      if (!disk->mounted()) GTEST_SKIP() << "no read-only file system can be mounted here: " << disk->why();
+      if (!disk->mounted()) GTEST_SKIP() << kCannotMount << ": " << disk->why();
       prefs = disk->dir;
     } else {
       prefs = zidtest::makeTempDir("in-the-way");
