@@ -7,7 +7,13 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 #include "model/core/UserDialogs.h"
 #include "model/midi/Midi_Hooks.h"
@@ -149,19 +155,65 @@ void releaseHeldKeyboard() {
   g_curKbd = g_backend->openInput(MidiBackend::KeyboardIn, name) ? name : std::string();
 }
 
+// Closes the connection's ports and then the connection itself, which stops
+// the platform's threads.
+void letGo(std::unique_ptr<MidiBackend> b) {
+  b->closeOutput();
+  b->closeInput(MidiBackend::InstrumentIn);
+  b->closeInput(MidiBackend::KeyboardIn);
+  b.reset();
+}
+
+// The same at the editor's end, on a thread of its own, waited for at most
+// waitMs. Every close is a request to the MIDI system's server, and a server
+// stopped where it stands (a JACK server sent SIGSTOP) answers none of them,
+// ever: then the thread keeps the connection, whose parts the library's
+// threads may still use, and waits on until the process ends. False when it
+// was not done in time.
+bool letGoWithin(std::unique_ptr<MidiBackend> b, int waitMs) {
+  struct Parting {
+    std::mutex mutex;
+    std::condition_variable doneOrNot;
+    bool done = false;
+  };
+  auto parting = std::make_shared<Parting>();
+  MidiBackend* connection = b.release();
+  try {
+    std::thread([connection, parting] {
+      letGo(std::unique_ptr<MidiBackend>(connection));
+      std::lock_guard<std::mutex> lock(parting->mutex);
+      parting->done = true;
+      parting->doneOrNot.notify_all();
+    }).detach();
+  } catch (const std::system_error&) {
+    return false;  // no thread to be had: the connection stays with the process
+  }
+  std::unique_lock<std::mutex> lock(parting->mutex);
+  return parting->doneOrNot.wait_for(lock, std::chrono::milliseconds(waitMs), [&] { return parting->done; });
+}
+
 // Lets queued output leave (for at most a few seconds) and closes everything.
-void closeAll() {
+// endWaitMs >= 0: the editor's end, which waits that long at most for the
+// MIDI system to let go of the connection (see letGoWithin).
+void closeAll(int endWaitMs = -1) {
   if (g_out) g_out->flush(10000);
   Midi_Module::SetOutput(nullptr);
   if (g_backend) {
     g_backend->setPortsChangedHandler(nullptr);
     g_backend->setServerLostHandler(nullptr);
-    g_backend->closeOutput();
-    g_backend->closeInput(MidiBackend::InstrumentIn);
-    g_backend->closeInput(MidiBackend::KeyboardIn);
     g_backend->setInputHandler(nullptr);
+    // The platform's threads stop before the relay and the watch go, or, at
+    // an end the server does not answer, stay cut off from them (every
+    // handler is empty now).
+    if (endWaitMs < 0) {
+      letGo(std::move(g_backend));
+    } else if (!letGoWithin(std::move(g_backend), endWaitMs)) {
+      std::fprintf(stderr,
+                   "zidedav-editor: MIDI: the MIDI server did not answer within %d s: the editor's clients are left "
+                   "to go with the process\n",
+                   endWaitMs / 1000);
+    }
   }
-  g_backend.reset();  // stops the platform's threads before the relay and the watch go
   g_out.reset();
   g_relay.reset();
   g_settle = g_look = g_server = nullptr;
@@ -501,6 +553,10 @@ void KillMidi_OSX() {
 
 void CloseMidi() {
   closeAll();
+}
+
+void EndMidi() {
+  closeAll(kEndWaitMs);
 }
 
 void GetDeviceNamesOSX() {

@@ -35,6 +35,14 @@ void KillMidi_OSX();
 // Lets queued output leave and closes everything, without writing the settings
 // (the quit has written them already).
 void CloseMidi();
+// The close at the editor's end, once its files are saved: as CloseMidi, but
+// the MIDI system's server is waited for kEndWaitMs at most. A server that
+// lets go of none of the editor's clients in that time (a JACK server
+// stopped where it stands answers no request) is not waited for any longer:
+// the clients are left as they are, with everything their library's threads
+// may still use, to go with the process, and standard error says so.
+constexpr int kEndWaitMs = 2000;
+void EndMidi();
 
 // Lists the destinations, then the sources, into Midi_Module's counts and names.
 void GetDeviceNamesOSX();

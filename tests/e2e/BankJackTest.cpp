@@ -44,6 +44,7 @@
 #include "support/BankWindowState.h"
 #include "support/JackInstrument.h"
 #include "support/MidiState.h"
+#include "support/PickOrder.h"
 #include "support/ScriptedDialogs.h"
 #include "support/Stalls.h"
 #include "support/SevenBankInstrument.h"
@@ -109,12 +110,12 @@ TEST_F(BankJack, PickingARowCallsTheProgramUpAndWritesReachTheInstrument) {
     pick();
     const std::string answered = programData(107).substr(5, 143);
     ASSERT_TRUE(pumpUntil([&] { return Rodo_Banks::Slot(2, 7)->getDataStr().substr(5, 143) == answered; }, pick));
-    const auto got = instrument->received();
-    ASSERT_GE(got.size(), 4u);
-    EXPECT_EQ(hexOf(got[0]), "B0 00 00 ");
-    EXPECT_EQ(hexOf(got[1]), "B0 20 02 ");
-    EXPECT_EQ(hexOf(got[2]), "C0 07 ");
-    EXPECT_EQ(hexOf(got[3]), "F0 04 01 00 06 07 F7 ");
+    // Once the pick is over and all it sent has arrived: bank C's select with
+    // the program change, then the request; a select the server may have lost
+    // goes out again before the request (see PickOrder.h).
+    ASSERT_TRUE(pumpUntil([] { return ProgramPick::Instance().phase() == ProgramPick::Phase::Over; }, 60000));
+    ASSERT_TRUE(zidtest::allArrived(*instrument));
+    EXPECT_EQ(zidtest::PickOrderFault(instrument->received(), 2, 7), "");
     const std::string& name = Rodo_Banks::Slot(2, 7)->Name;
     EXPECT_EQ(w->PrGridModel->index(7, 1).data().toString(),
               QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
@@ -382,6 +383,45 @@ TEST_F(BankJackStalls, PicksWhileTheInstrumentsClientStallsNeverFileAnotherBanks
   synth.reset();
   std::filesystem::remove(Midi_Module::SettingsPath());
   ResourcePath::setFolder(QString());
+}
+
+}  // namespace
+
+namespace {
+
+// The order rule of the pick test above, on the messages an instrument may
+// hear: selects sent again where the server may have lost them pass, and
+// nothing out of order does.
+TEST(PickOrder, SelectsSentAgainPassAndNothingOutOfOrderDoes) {
+  const std::string msb("\xB0\x00\x00", 3), lsb("\xB0\x20\x02", 3), change("\xC0\x07", 2),
+      request("\xF0\x04\x01\x00\x06\x07\xF7", 7), otherBank("\xB0\x20\x03", 3), otherSlot("\xC0\x08", 2),
+      otherRequest("\xF0\x04\x01\x00\x06\x08\xF7", 7);
+  const struct {
+    const char* name;
+    std::vector<std::string> heard;
+    bool passes;
+  } cases[] = {
+      {"the select, its program change, the request", {msb, lsb, change, request}, true},
+      {"the select sent again before the request (a dropout told)",
+       {msb, lsb, change, msb, lsb, change, request},
+       true},
+      {"the request sent again after its select", {msb, lsb, change, request, msb, lsb, change, request}, true},
+      {"the request before the select", {request, msb, lsb, change}, false},
+      {"the request between the select and its program change", {msb, lsb, request, change}, false},
+      {"the controllers of the select swapped", {lsb, msb, change, request}, false},
+      {"the select sent again without its program change", {msb, lsb, change, msb, lsb, request}, false},
+      {"a request twice in a row", {msb, lsb, change, request, request}, false},
+      {"another bank's select", {msb, otherBank, change, request}, false},
+      {"another program change", {msb, lsb, otherSlot, request}, false},
+      {"a request for another slot", {msb, lsb, change, otherRequest}, false},
+      {"no request", {msb, lsb, change}, false},
+      {"nothing", {}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string fault = zidtest::PickOrderFault(c.heard, 2, 7);
+    EXPECT_EQ(fault.empty(), c.passes) << fault;
+  }
 }
 
 }  // namespace

@@ -48,6 +48,7 @@
 #include "port/Midi_OSX_Module.h"
 #include "support/Pump.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SignalDuringTheSaves.h"
 #include "support/TestEnv.h"
 #include "ui/banks/MBANK.h"
 #include "ui/app/App.h"
@@ -388,56 +389,8 @@ TEST_F(Startup, NoPreferencesFolderIsSaidAndTheEditorDataIsLeftAlone) {
 
 // --- a request from the system to end: the quit's Yes, without asking
 
-// Sends sig to the process pid once, as soon as the first temporary file of a
-// save appears in one of dirs: a signal during the saves.
-class SignalDuringTheSaves {
- public:
-  SignalDuringTheSaves(const std::vector<std::string>& dirs, pid_t pid, int sig) {
-    fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    for (const auto& d : dirs) inotify_add_watch(fd_, d.c_str(), IN_CREATE);
-    thread_ = std::thread([this, pid, sig] { watch(pid, sig); });
-  }
-  ~SignalDuringTheSaves() {
-    stop_ = true;
-    thread_.join();
-    close(fd_);
-  }
-  // Waits (boundedly) until the signal went.
-  bool sent() const {
-    for (int i = 0; i < 3000 && !sent_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return sent_;
-  }
-
- private:
-  void watch(pid_t pid, int sig) {
-    alignas(inotify_event) char buf[8192];
-    while (!stop_ && !sent_) {
-      pollfd p{fd_, POLLIN, 0};
-      if (poll(&p, 1, 10) <= 0) continue;
-      const ssize_t n = read(fd_, buf, sizeof buf);
-      for (char* q = buf; n > 0 && q < buf + n && !sent_;) {
-        const auto* ev = reinterpret_cast<const inotify_event*>(q);
-        if (ev->len && std::strstr(ev->name, ".tmp")) {
-          ::kill(pid, sig);
-          sent_ = true;
-        }
-        q += sizeof(inotify_event) + ev->len;
-      }
-    }
-  }
-
-  int fd_ = -1;
-  std::atomic<bool> stop_{false}, sent_{false};
-  std::thread thread_;
-};
-
-// Every temporary file of a save under dir.
-std::vector<std::string> temporaryFiles(const std::string& dir) {
-  std::vector<std::string> out;
-  for (const auto& e : fs::recursive_directory_iterator(dir))
-    if (e.path().filename().string().find(".tmp") != std::string::npos) out.push_back(e.path().string());
-  return out;
-}
+using zidtest::SignalDuringTheSaves;
+using zidtest::temporaryFiles;
 
 int occurrences(const std::string& text, const std::string& part) {
   int n = 0;
@@ -753,8 +706,9 @@ TEST_F(Startup, TheEditorEndedByASignalSavesEveryFileAndLeavesNoTemporaryFile) {
 // What a test that needs a small disk says where none can be mounted.
 const char* const kCannotMount =
     "no small file system can be mounted here: mounting a tmpfs needs root or the right to mount (run the tests as "
-    "root, or these two as any user in a user and mount namespace of their own: unshare -rm build/bin/test_e2e "
-    "--gtest_filter='Startup.OnAFullDisk*:Startup.WithQuentaraOnADisk*')";
+    "root, or these as any user in a user and mount namespace of their own: unshare -rm build/bin/test_e2e "
+    "--gtest_filter='Startup.OnAFullDisk*:Startup.WithQuentaraOnADisk*:Startup.OnAReadOnlyFolder*:"
+    "Startup.WhereQuentaraCouldNotBeMade*')";
 
 class SmallDisk {
  public:
@@ -800,9 +754,10 @@ TEST_F(Startup, OnAFullDiskASecondEditorIsRefusedAndTheStartSaysNothingCanBeSave
     const char* name;
     const char* options;
     bool lockFileMade;
+    const char* socketNotMade;  // why the socket later starts call on could not be made; "": it was made
   } cases[] = {
-      {"no block left", "size=256k,mode=0755", true},
-      {"no block and no inode left", "size=256k,nr_inodes=32,mode=0755", false},
+      {"no block left", "size=256k,mode=0755", true, ""},
+      {"no block and no inode left", "size=256k,nr_inodes=32,mode=0755", false, "No space left on device"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -828,6 +783,25 @@ TEST_F(Startup, OnAFullDiskASecondEditorIsRefusedAndTheStartSaysNothingCanBeSave
         << firstSaid;
     EXPECT_EQ(firstSaid.find("cannot be made"), std::string::npos) << firstSaid;
     EXPECT_EQ(fs::exists(EditorLock::LockPath()), c.lockFileMade);
+    // Once its bank window is up it answers later starts, or says in words why it cannot.
+    const std::string cannotCall = "a later start cannot call this editor: ";
+    ASSERT_TRUE(zidtest::pumpUntil(
+        [&] {
+          firstSaid += first.errors();
+          return fs::exists(EditorLock::CallPath()) || firstSaid.find(cannotCall) != std::string::npos ||
+                 !first.running();
+        },
+        60000))
+        << firstSaid;
+    if (*c.socketNotMade) {
+      EXPECT_NE(firstSaid.find(cannotCall + "its socket \"" + EditorLock::CallPath() + "\" could not be made: " +
+                               c.socketNotMade + "\n"),
+                std::string::npos)
+          << firstSaid;
+    } else {
+      EXPECT_TRUE(fs::exists(EditorLock::CallPath())) << firstSaid;
+    }
+    EXPECT_EQ(firstSaid.find("Unknown error"), std::string::npos) << firstSaid;
     EXPECT_FALSE(HeldLock(EditorLock::RuntimeLockPath()).take()) << "a second editor could run beside the first";
 
     Editor second(prefs);
@@ -860,7 +834,7 @@ TEST_F(Startup, OnAReadOnlyFolderWithoutRuntimeFolderASecondEditorIsRefused) {
   // named: the editor can make nothing of its own there, and keeps its lock in
   // the temporary folder.
   SmallDisk disk("size=256k,mode=0755", MS_RDONLY);
-  if (!disk.mounted()) GTEST_SKIP() << "no read-only file system can be mounted here: " << disk.why();
+  if (!disk.mounted()) GTEST_SKIP() << kCannotMount << ": " << disk.why();
   struct stat own {};
   if (::stat(("/run/user/" + std::to_string(geteuid())).c_str(), &own) == 0 && own.st_uid == geteuid())
     GTEST_SKIP() << "this user has a runtime folder of the system's";
@@ -906,6 +880,80 @@ TEST_F(Startup, OnAReadOnlyFolderWithoutRuntimeFolderASecondEditorIsRefused) {
   EXPECT_TRUE(fs::is_empty(prefs));
 }
 
+TEST_F(Startup, OnAReadOnlyFolderALockInTheTemporaryFolderNotTakenIsToldAtTheStart) {
+  // A read-only preferences folder without "Quentara", and no runtime folder:
+  // the editor's one lock would be in the temporary folder, where something
+  // not the user's own has its name. The start says that a second editor
+  // cannot be kept out, and why.
+  const struct {
+    const char* name;
+    bool link;        // a link there, else a file of another user
+    const char* why;  // what follows the lock's name
+  } cases[] = {
+      {"a link", true, "could not be taken: it is a link"},
+      {"a file of another user", false, "could not be taken: it belongs to another user"},
+  };
+  struct stat own {};
+  if (::stat(("/run/user/" + std::to_string(geteuid())).c_str(), &own) == 0 && own.st_uid == geteuid())
+    GTEST_SKIP() << "this user has a runtime folder of the system's";
+  const char* const tmp = std::getenv("TMPDIR");
+  struct PutBack {
+    std::optional<std::string> kept;
+    void now() const {
+      if (kept)
+        setenv("TMPDIR", kept->c_str(), 1);
+      else
+        unsetenv("TMPDIR");
+    }
+    ~PutBack() { now(); }
+  } putBack{tmp ? std::optional<std::string>(tmp) : std::nullopt};
+  unsetenv("XDG_RUNTIME_DIR");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    putBack.now();
+    SmallDisk disk("size=256k,mode=0755", MS_RDONLY);
+    if (!disk.mounted()) GTEST_SKIP() << kCannotMount << ": " << disk.why();
+    prefs = disk.dir;
+    setenv("XDG_CONFIG_HOME", prefs.c_str(), 1);
+    const std::string temporary = zidtest::makeTempDir("tmp"), elsewhere = zidtest::makeTempDir("elsewhere");
+    chmod(temporary.c_str(), 01777);
+    setenv("TMPDIR", temporary.c_str(), 1);
+    const std::string lock = EditorLock::RuntimeLockPath();
+    ASSERT_EQ(lock.rfind(temporary + "/zidedav-editor-", 0), 0u) << lock;
+    if (c.link) {
+      fs::create_symlink(elsewhere + "/a-file", lock);
+    } else {
+      std::ofstream(lock) << "";
+      // The last case: the link's has run.
+      if (::chown(lock.c_str(), 65533, 65533) != 0)
+        GTEST_SKIP() << "no file can be given to another user here: " << std::strerror(errno);
+    }
+
+    const std::string readOnly = std::strerror(EROFS);
+    // The start-up's message box, which goes to standard error where no one
+    // sees a window: the read-only folder, then the lock.
+    const std::vector<std::string> told = {
+        "The editor started with these problems:\nThe preferences folder \"" + prefs + "/\" cannot be written.",
+        "\nA second Zidedav Editor started on the preferences folder \"" + prefs +
+            "/\" could not be kept out: no lock could be taken (the banks' folder \"" + prefs +
+            "/Quentara/\" could not be made: " + readOnly + "; the lock \"" + lock + "\" " + c.why +
+            "; the lock file \"" + prefs + "/zidedav-editor.lock\" could not be made: " + readOnly + ").\n"};
+    Editor editor(prefs);
+    std::string said;
+    zidtest::pumpUntil(
+        [&] {
+          said += editor.errors();
+          for (const std::string& t : told)
+            if (said.find(t) == std::string::npos) return !editor.running();
+          return true;
+        },
+        60000);
+    EXPECT_TRUE(editor.running()) << said;
+    for (const std::string& t : told) EXPECT_NE(said.find(t), std::string::npos) << t << "\nin:\n" << said;
+    EXPECT_TRUE(fs::is_empty(prefs));
+  }
+}
+
 TEST_F(Startup, WhereQuentaraCouldNotBeMadeTheQuitSaysSoForTheBanks) {
   const struct {
     const char* name;
@@ -921,7 +969,7 @@ TEST_F(Startup, WhereQuentaraCouldNotBeMadeTheQuitSaysSoForTheBanks) {
     if (c.readOnly) {
       disk.emplace("size=256k,mode=0755", MS_RDONLY);
       // The last case: the ones before it have run.
-      if (!disk->mounted()) GTEST_SKIP() << "no read-only file system can be mounted here: " << disk->why();
+      if (!disk->mounted()) GTEST_SKIP() << kCannotMount << ": " << disk->why();
       prefs = disk->dir;
     } else {
       prefs = zidtest::makeTempDir("in-the-way");

@@ -207,6 +207,17 @@ class JackServer {
     dropCounter();
   }
 
+  // Stops the server's process where it stands (SIGSTOP), as a server starved
+  // of the processor for good: it still listens on its socket, but answers
+  // no request and runs no cycle until thaw() (SIGCONT), or until it is
+  // stopped or crashed.
+  void freeze() {
+    if (pid_ > 0) ::kill(pid_, SIGSTOP);
+  }
+  void thaw() {
+    if (pid_ > 0) ::kill(pid_, SIGCONT);
+  }
+
   // A server of the same name, period and rate again, keeping the lock: after
   // crash() (the start takes back the killed one's place in JACK's table), or
   // to start it afresh (a running one is stopped first).
@@ -458,6 +469,7 @@ class JackServer {
     logFd_ = -1;
     if (pid_ > 0) {
       ::kill(pid_, SIGTERM);
+      ::kill(pid_, SIGCONT);  // a frozen server takes the request once it runs
       bool ended = false;
       for (int i = 0; i < 250 && !ended; ++i) {
         ended = ::waitpid(pid_, nullptr, WNOHANG) == pid_;
@@ -637,6 +649,14 @@ class Instrument {
   std::string failure() const { return clientFailure(in_.account(), out_.account()); }
   // True once both its JACK clients have heard that their server went.
   bool serverLost() const { return in_.serverLost() && out_.serverLost(); }
+  // True while both its ports are connected (to the editor's, in a test).
+  bool linked() const { return in_.connected() && out_.connected(); }
+  // Every MIDI port the server lists: its sources, then its destinations.
+  std::vector<std::string> listed() const {
+    std::vector<std::string> names = in_.sources();
+    for (std::string& n : out_.destinations()) names.push_back(std::move(n));
+    return names;
+  }
 
   void send(const std::string& m) {
     std::lock_guard<std::mutex> lock(sendMutex_);

@@ -24,6 +24,7 @@ bool QuitApp() {
     text += "\n\nQuit anyway, or stay in the editor?";
     if (dialogs.ask(text, {"Quit Anyway", "Stay"}) != 0) return true;
   }
+  app_module::HideWindows();
   app_module::CloseMidi();
   return false;
 }
@@ -39,6 +40,7 @@ std::vector<std::string> QuitUnasked() {
     std::cerr << "zidedav-editor: the changes to the phantom bank shown"
               << (PhantomPath.empty() ? std::string() : " (\"" + PhantomPath + "\")") << " were not saved"
               << std::endl;
+  app_module::HideWindows();
   app_module::CloseMidi();
   return failures;
 }

@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <limits>
@@ -35,6 +37,8 @@ int g_folder = -1;
 int g_file = -1;
 int g_runtime = -1;
 std::unique_ptr<QLocalServer> g_server;
+// Why the last Claim took no lock at all, one text a lock; "" when it took one.
+std::string g_unguarded;
 
 QString qtPath(const std::string& path) {
   return QFile::decodeName(QByteArray::fromStdString(path));
@@ -118,7 +122,8 @@ void closeFd(int& fd) {
 
 enum class Take { Taken, HeldByAnother, Unavailable };
 
-// An exclusive lock on fd, without waiting.
+// An exclusive lock on fd, without waiting. Unavailable leaves the system's
+// reason in errno.
 Take lockFd(int fd) {
   if (fd < 0) return Take::Unavailable;
   int r;
@@ -129,10 +134,15 @@ Take lockFd(int fd) {
 }
 
 // A lock file, made when missing (an empty file needs no data space); one
-// that cannot be written but is there is still locked through a reading handle.
-int openLockFile(const std::string& path) {
+// that cannot be written but is there is still locked through a reading
+// handle. -1 with why it was not taken in *why ("could not be made: ...").
+int openLockFile(const std::string& path, std::string* why) {
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) return fd;
+  const int notMade = errno;
+  fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // A file that is not there names why it could not be made.
+  if (fd < 0) *why = std::string("could not be made: ") + std::strerror(errno == ENOENT ? notMade : errno);
   return fd;
 }
 
@@ -141,8 +151,9 @@ int openLockFile(const std::string& path) {
 // plain file with one name that no one else can write, made by this start or
 // else owned by this user. One made by another user, or a link put in its
 // place, is not taken: the start then has no lock there rather than one that
-// someone else controls.
-int openSharedLockFile(const std::string& path) {
+// someone else controls. -1 with why it was not taken in *why ("could not be
+// taken: it belongs to another user", ...).
+int openSharedLockFile(const std::string& path, std::string* why) {
   bool made = true;
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0 && errno == EEXIST) {
@@ -150,16 +161,58 @@ int openSharedLockFile(const std::string& path) {
     fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   }
-  if (fd < 0) return -1;
+  if (fd < 0) {
+    // O_NOFOLLOW meets a link with ELOOP.
+    *why = made ? std::string("could not be made: ") + std::strerror(errno)
+                : std::string("could not be taken: ") + (errno == ELOOP ? "it is a link" : std::strerror(errno));
+    return -1;
+  }
   // A file this start has just made is its own, whichever id the file system
   // wrote it under.
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0 ||
-      (!made && st.st_uid != ::geteuid())) {
-    ::close(fd);
+  if (::fstat(fd, &st) != 0)
+    *why = std::string("could not be taken: ") + std::strerror(errno);
+  else if (!S_ISREG(st.st_mode))
+    *why = "could not be taken: it is not a plain file";
+  else if (st.st_nlink != 1)
+    *why = "could not be taken: it has more than one name";
+  else if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+    *why = "could not be taken: others can write it";
+  else if (!made && st.st_uid != ::geteuid())
+    *why = "could not be taken: it belongs to another user";
+  else
+    return fd;
+  ::close(fd);
+  return -1;
+}
+
+// The socket a later start calls on, listening, for this user alone; -1 with
+// the system's reason in errno when it cannot be made. Made here rather than
+// by QLocalServer, which names a reason it has no words of its own for by its
+// number only ("Unknown error 28" on a disk without a free inode).
+int listeningSocket(const std::string& path) {
+  sockaddr_un addr{};
+  if (path.size() >= sizeof addr.sun_path) {
+    errno = ENAMETOOLONG;
     return -1;
   }
-  return fd;
+  addr.sun_family = AF_UNIX;
+  std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  if (fd < 0) return -1;
+  ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+  // The socket's file takes its rights from the socket where the system
+  // allows, so that it is never open to others; and from chmod in any case.
+  ::fchmod(fd, S_IRUSR | S_IWUSR);
+  bool bound = false;
+  if ((bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0) &&
+      ::chmod(path.c_str(), S_IRUSR | S_IWUSR) == 0 && ::listen(fd, SOMAXCONN) == 0)
+    return fd;
+  const int kept = errno;
+  if (bound) ::unlink(path.c_str());
+  ::close(fd);
+  errno = kept;
+  return -1;
 }
 
 // The holder's process and host in a lock file, for a later start to name; a
@@ -233,23 +286,39 @@ bool Claim() {
     bool folder;
     bool shared = false;  // in a folder other users can write in
     int fd = -1;
+    const char* what;  // how the start-up names it
+    std::string why;   // why it was not taken: "the lock file "..." could not be made: ..."
   };
-  Place places[] = {{Additions_Module::Path_Pref_Folder(), true},
-                    {RuntimeLockPath(), false, runtimeFolder().empty()},
-                    {file, false}};
+  g_unguarded.clear();
+  std::string folderWhy;
+  const std::string folder = Additions_Module::Path_Pref_Folder(&folderWhy);
+  Place places[] = {{folder, true, false, -1, "the folder", folderWhy},
+                    {RuntimeLockPath(), false, runtimeFolder().empty(), -1, "the lock", {}},
+                    {file, false, false, -1, "the lock file", {}}};
   const Place* held = nullptr;
   for (Place& p : places) {
     if (p.path.empty()) continue;
-    if (p.folder)
+    const std::string named = std::string(p.what) + " \"" + p.path + "\" ";
+    std::string why;
+    if (p.folder) {
       p.fd = ::open(p.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    else
-      p.fd = p.shared ? openSharedLockFile(p.path) : openLockFile(p.path);
+      if (p.fd < 0) why = std::string("could not be opened: ") + std::strerror(errno);
+    } else {
+      p.fd = p.shared ? openSharedLockFile(p.path, &why) : openLockFile(p.path, &why);
+    }
+    if (p.fd < 0) {
+      p.why = named + why;
+      continue;
+    }
     const Take take = lockFd(p.fd);
     if (take == Take::HeldByAnother) {
       held = &p;
       break;
     }
-    if (take != Take::Taken) closeFd(p.fd);
+    if (take != Take::Taken) {
+      p.why = named + "could not be locked: " + std::strerror(errno);
+      closeFd(p.fd);
+    }
   }
   if (held) {
     for (Place& p : places) closeFd(p.fd);
@@ -266,9 +335,12 @@ bool Claim() {
   g_runtime = places[1].fd;
   g_file = places[2].fd;
   if (!Held()) {
-    // Nothing can be locked here: nothing of the editor's can be saved there
-    // either, and the start-up says so.
-    std::cerr << "zidedav-editor: the lock file \"" << file << "\" cannot be made; starting without it" << std::endl;
+    // A second editor cannot be kept out: the start-up says so, with every
+    // lock and why it was not taken.
+    for (const Place& p : places)
+      if (!p.why.empty()) g_unguarded += (g_unguarded.empty() ? "" : "; ") + p.why;
+    std::cerr << "zidedav-editor: no lock could be taken on the preferences folder; starting without one: "
+              << g_unguarded << std::endl;
     return true;
   }
   recordHolder(g_file);
@@ -276,7 +348,14 @@ bool Claim() {
   return true;
 }
 
+std::string Unguarded() {
+  if (g_unguarded.empty()) return {};
+  return "A second Zidedav Editor started on the preferences folder \"" + Additions_Module::Path_EditorPref() +
+         "\" could not be kept out: no lock could be taken (" + g_unguarded + ").";
+}
+
 void Release() {
+  g_unguarded.clear();
   g_server.reset();  // removes the socket
   // Emptied while still locked, so that no later start names this process.
   for (int* fd : {&g_file, &g_runtime}) {
@@ -296,11 +375,18 @@ bool AnswerLaterStarts(std::function<void()> show) {
     if (!S_ISSOCK(st.st_mode) || st.st_uid != ::geteuid()) return false;
     ::unlink(path.c_str());
   }
+  const int fd = listeningSocket(path);
+  if (fd < 0) {
+    std::cerr << "zidedav-editor: a later start cannot call this editor: its socket \"" << path
+              << "\" could not be made: " << std::strerror(errno) << std::endl;
+    return false;
+  }
   auto server = std::make_unique<QLocalServer>();
-  server->setSocketOptions(QLocalServer::UserAccessOption);
-  if (!server->listen(qtPath(path))) {
+  if (!server->listen(fd)) {
     std::cerr << "zidedav-editor: a later start cannot call this editor: " << server->errorString().toStdString()
               << std::endl;
+    ::close(fd);
+    ::unlink(path.c_str());
     return false;
   }
   // A call carries nothing: it only brings the bank window to the front, and

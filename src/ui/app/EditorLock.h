@@ -69,6 +69,14 @@ bool Claim();
 // True while this editor holds a lock.
 bool Held();
 
+// Where the last Claim could take no lock at all (nothing of the editor's can
+// be made in the preferences folder, and the lock in the runtime or temporary
+// folder was not taken either), what the start-up tells the user: that a
+// second editor could not be kept out, and each lock with why it was not
+// taken. "" when a lock is held, when there is no preferences folder (the
+// start-up says so on its own), and after Release.
+std::string Unguarded();
+
 // Lets the folder go: stops answering later starts, empties the lock files and
 // unlocks them. The files stay: removing one would let a start that opened it
 // a moment before lock a file that no longer has a name, beside a later start

@@ -1,5 +1,7 @@
 #include "ui/app/app_module.h"
 
+#include <QApplication>
+#include <QWidget>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -23,6 +25,7 @@
 #include "model/program/Rodo_Program.h"
 #include "port/MidiOutputQueue.h"
 #include "port/Midi_OSX_Module.h"
+#include "ui/app/EditorLock.h"
 #include "ui/phantom/PhanSnd.h"
 #include "ui/resources/PictureGlobals.h"
 
@@ -80,6 +83,7 @@ std::vector<std::string> RunOpenSequence() {
       {"controller maps", BuildControllerMaps},
       {"value tables", BuildValueTables},
       {"editor data file", LoadEditorData},
+      {"one editor at a time", CheckEditorLock},
       {"switch pictures", FetchSwitchPictures},
       {"value-list positions", SetValueListPositions},
       {"SysEx head", SetSysExHead},
@@ -219,6 +223,11 @@ void LoadEditorData() {
   if (!problem.empty()) throw StepProblem(problem);
 }
 
+void CheckEditorLock() {
+  const std::string unguarded = EditorLock::Unguarded();
+  if (!unguarded.empty()) throw StepProblem(unguarded);
+}
+
 void FetchSwitchPictures() {
   A_____A_Pic.FetchPictures();
 }
@@ -304,9 +313,14 @@ std::vector<std::string> RunQuitSaves() {
   return failures;
 }
 
+void HideWindows() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible()) w->hide();
+}
+
 void CloseMidi() {
   // The quit has already written "quenmid.ini" with the other files.
-  Midi_OSX_Module::CloseMidi();
+  Midi_OSX_Module::EndMidi();
 }
 
 void StopTransfers() {

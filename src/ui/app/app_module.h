@@ -56,6 +56,9 @@ void BuildParameterTable();
 void BuildControllerMaps();
 void BuildValueTables();
 void LoadEditorData();
+// Tells, as a problem of the start, that a second editor on the preferences
+// folder could not be kept out, when the start took no lock (EditorLock::Unguarded).
+void CheckEditorLock();
 void FetchSwitchPictures();
 void SetValueListPositions();
 void SetSysExHead();
@@ -69,7 +72,11 @@ std::string SaveEditorData();    // "Quentara/rodozid.dat"
 std::string SaveMidiSettings();  // "quenmid.ini"
 // Runs the four saves; returns one text per failed save ("file: reason").
 std::vector<std::string> RunQuitSaves();
-// Closes the MIDI ports once the quit is certain.
+// Hides every window once the quit is certain and its files are saved: the
+// editor is gone for the user, whatever its end still waits for.
+void HideWindows();
+// Closes the MIDI ports once the quit is certain, waiting for the MIDI
+// system's server a moment at most (Midi_OSX_Module::EndMidi).
 void CloseMidi();
 // Stops a transfer under way as the MIDI server's death does: what waits in
 // the output queue is dropped, and the output counts as failed, so nothing

@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <QPointer>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -445,6 +447,7 @@ TEST(EditorLockStep, AReadOnlyFolderIsHeldThroughALockOfTheEditorsOwn) {
       err = testing::internal::GetCapturedStderr();
       held = EditorLock::Held();
     }
+    const std::string unguarded = EditorLock::Unguarded();
     chmod(prefs.path.c_str(), 0755);
     EXPECT_TRUE(claimed);
     EXPECT_EQ(held, c.held != None);
@@ -470,7 +473,14 @@ TEST(EditorLockStep, AReadOnlyFolderIsHeldThroughALockOfTheEditorsOwn) {
       EXPECT_EQ(lock.find("zidedav-editor-" + std::to_string(geteuid()) + "-"), temporary.size() + 1) << lock;
     }
     if (c.held == None) {
-      EXPECT_NE(err.find("cannot be made; starting without it"), std::string::npos) << err;
+      // Every lock is named with its reason, the one in the temporary folder too.
+      EXPECT_NE(err.find("no lock could be taken on the preferences folder; starting without one: "), std::string::npos)
+          << err;
+      EXPECT_NE(err.find("the lock \"" + lock + "\" could not be made: " + std::strerror(EACCES)), std::string::npos)
+          << err;
+      EXPECT_NE(unguarded.find("could not be kept out"), std::string::npos) << unguarded;
+    } else {
+      EXPECT_EQ(unguarded, "") << "a start that holds a lock keeps a second editor out";
     }
     EditorLock::Release();
     if (c.held == QuentaraFolder) {
@@ -530,6 +540,123 @@ TEST(EditorLockStep, ALockInTheTemporaryFolderIsTakenOnlyAsAFileOfTheUsersOwn) {
     if (c.taken) {
       EXPECT_FALSE(OtherHolder(lock).take());
     }
+    EditorLock::Release();
+  }
+}
+
+// What the start-up says, as a problem of the start, when the start took no lock.
+std::string LockProblem() {
+  try {
+    app_module::CheckEditorLock();
+  } catch (const app_module::StepProblem& e) {
+    return e.what();
+  }
+  return {};
+}
+
+TEST(EditorLockStep, WithoutAnyLockTheStartSaysASecondEditorCannotBeKeptOutAndWhy) {
+  if (systemRuntimeFolder()) GTEST_SKIP() << "this user has a runtime folder of the system's";
+  // The preferences folder is read-only, without "Quentara": the editor can make
+  // neither its folder nor its lock file, and its lock in the temporary folder
+  // is not taken either.
+  enum Found { FileOfAnotherUser, LinkToAFile, FileOthersCanWrite };
+  const struct {
+    const char* name;
+    Found found;
+    const char* why;  // what follows the lock's name
+  } cases[] = {
+      {"a file of another user in its place", FileOfAnotherUser, "could not be taken: it belongs to another user"},
+      {"a link in its place", LinkToAFile, "could not be taken: it is a link"},
+      {"a file others can write in its place", FileOthersCanWrite, "could not be taken: others can write it"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PreferencesFolder prefs;
+    zidtest::ScriptedDialogs dialogs;
+    const std::string temporary = zidtest::makeTempDir("tmp");
+    chmod(temporary.c_str(), 01777);
+    TemporaryFolder pointed(temporary);
+    unsetenv("XDG_RUNTIME_DIR");
+    const std::string lock = EditorLock::RuntimeLockPath();
+    ASSERT_EQ(lock.rfind(temporary + "/", 0), 0u) << lock;
+    if (c.found == LinkToAFile) {
+      const std::string target = zidtest::makeTempDir("elsewhere") + "/a-file";
+      std::ofstream(target) << "";
+      fs::create_symlink(target, lock);
+    } else {
+      std::ofstream(lock) << "";
+      chmod(lock.c_str(), c.found == FileOthersCanWrite ? 0666 : 0644);
+      // Only root can give a file away.
+      if (c.found == FileOfAnotherUser && (geteuid() != 0 || ::chown(lock.c_str(), 65533, 65533) != 0)) continue;
+    }
+    chmod(prefs.path.c_str(), 0555);
+    bool claimed = false, held = false;
+    std::string err;
+    {
+      AsOrdinaryUser user;
+      if (Additions_Module::CanWriteIn(prefs.path)) {
+        chmod(prefs.path.c_str(), 0755);
+        GTEST_SKIP() << "the file system lets this user write in a read-only folder";
+      }
+      testing::internal::CaptureStderr();
+      claimed = EditorLock::Claim();
+      err = testing::internal::GetCapturedStderr();
+      held = EditorLock::Held();
+    }
+    chmod(prefs.path.c_str(), 0755);
+    // The start goes on, saying nothing yet: nothing of it is another editor's.
+    EXPECT_TRUE(claimed);
+    EXPECT_FALSE(held);
+    EXPECT_TRUE(dialogs.told.empty());
+    const std::string denied = std::strerror(EACCES);
+    const std::string reasons = "the banks' folder \"" + prefs.quentara() + "/\" could not be made: " + denied +
+                                "; the lock \"" + lock + "\" " + c.why + "; the lock file \"" +
+                                EditorLock::LockPath() + "\" could not be made: " + denied;
+    // Standard error names every lock with its reason, and so does the start-up.
+    EXPECT_NE(err.find("starting without one: " + reasons + "\n"), std::string::npos) << err;
+    EXPECT_EQ(LockProblem(), "A second Zidedav Editor started on the preferences folder \"" + prefs.path +
+                                 "/\" could not be kept out: no lock could be taken (" + reasons + ").");
+    EditorLock::Release();
+    EXPECT_EQ(LockProblem(), "");
+  }
+}
+
+TEST(EditorLockStep, ASocketThatCannotBeMadeIsSaidInWords) {
+  const struct {
+    const char* name;
+    bool longPath;  // a preferences folder whose socket's path is too long for a socket
+    const char* why;
+  } cases[] = {
+      {"a path too long for a socket", true, "File name too long"},
+      {"a folder this user cannot write in", false, "Permission denied"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PreferencesFolder prefs;
+    zidtest::ScriptedDialogs dialogs;
+    if (c.longPath) {
+      const std::string deep = prefs.path + "/" + std::string(100, 'd');
+      fs::create_directory(deep);
+      setenv("XDG_CONFIG_HOME", deep.c_str(), 1);
+    }
+    ASSERT_TRUE(EditorLock::Claim());
+    const std::string path = EditorLock::CallPath();
+    const std::string folder = fs::path(path).parent_path().string();
+    if (!c.longPath) chmod(folder.c_str(), 0555);
+    bool answering = true;
+    std::string err;
+    {
+      std::optional<AsOrdinaryUser> user;
+      if (!c.longPath) user.emplace();
+      testing::internal::CaptureStderr();
+      answering = EditorLock::AnswerLaterStarts([] {});
+      err = testing::internal::GetCapturedStderr();
+    }
+    chmod(folder.c_str(), 0755);
+    EXPECT_FALSE(answering);
+    EXPECT_EQ(err, "zidedav-editor: a later start cannot call this editor: its socket \"" + path +
+                       "\" could not be made: " + c.why + "\n");
+    EXPECT_FALSE(fs::exists(path));
     EditorLock::Release();
   }
 }
