@@ -196,19 +196,22 @@ int JackMidiInput::process(unsigned frames, void* self) {
 
 // On the process thread. A cycle that begins later than the one before ended
 // follows a gap. After a stall the server runs the cycles owed one after the
-// other, all in the frames of the cycle then current: only a move forward counts.
+// other, all in the frames of the cycle then current: the client before this
+// one runs them too, out of step with what is written to it, so such a run
+// again in the same cycle is noted as well (a gap from the cycle to itself).
 void JackMidiInput::noteCycle(unsigned frames) {
   const uint32_t frame = jack_last_frame_time(client_);
   if (hadCycle_) {
     const int32_t moved = static_cast<int32_t>(frame - prevFrame_);
-    if (moved <= 0) return;
-    if (static_cast<uint32_t>(moved) > prevFrames_) {
+    if (moved < 0) return;
+    if (moved == 0 || static_cast<uint32_t>(moved) > prevFrames_) {
       const CycleGap gap{prevFrame_, frame};
       if (jack_ringbuffer_write_space(intake_->gaps) < sizeof gap)
         gapsLost_.store(true, std::memory_order_relaxed);
       else
         jack_ringbuffer_write(intake_->gaps, reinterpret_cast<const char*>(&gap), sizeof gap);
     }
+    if (moved == 0) return;
   }
   hadCycle_ = true;
   prevFrame_ = frame;

@@ -119,7 +119,9 @@ class JackMidiInput {
   // once every client it reads from has ended that cycle, so a cycle it
   // missed is one in which such a client did not run in time. The process
   // thread notes the first frame of each cycle it runs; where frames were
-  // skipped since the cycle before, a gap: it ran at prevFrame, then at frame.
+  // skipped since the cycle before, a gap: it ran at prevFrame, then at frame;
+  // where it ran again in the same cycle (the cycles owed after a stall), a
+  // gap from that cycle to itself.
   struct CycleGap {
     uint32_t prevFrame = 0, frame = 0;
   };

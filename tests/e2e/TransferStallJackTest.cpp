@@ -36,6 +36,7 @@
 #include "model/midi/Rodo_Sysex.h"
 #include "model/program/Rodo_Program.h"
 #include "model/transfer/Transfer_Rules.h"
+#include "model/transfer/WireStamps.h"
 #include "port/Midi_OSX_Module.h"
 #include "port/RtMidiBackend.h"
 #include "support/ForwardingBackend.h"
@@ -59,15 +60,32 @@ std::string Own(int b, int n) {
   return zidtest::Data143(b, n, 0);
 }
 
-// Program writes the editor handed to the server.
+// Program writes the editor handed to the server, and (for a failure's
+// report) every bank select and write with its number in the server's account.
 class WriteTally : public zidtest::ForwardingBackend {
  public:
   using ForwardingBackend::ForwardingBackend;
   bool send(const std::string& b) override {
-    if (b.size() == 154 && static_cast<unsigned char>(b[0]) == 0xF0 && b[4] == 0x03) ++writes;
-    return ForwardingBackend::send(b);
+    const bool write = b.size() == 154 && static_cast<unsigned char>(b[0]) == 0xF0 && b[4] == 0x03;
+    const bool select = b.size() == 3 && (static_cast<unsigned char>(b[0]) & 0xF0) == 0xB0 && b[1] == 0x20;
+    if (write) ++writes;
+    const bool sent = ForwardingBackend::send(b);
+    if (sent && (write || select))
+      log.push_back({select, static_cast<uint8_t>(select ? b[2] : b[5]),
+                     write ? zidtest::LateInstrument::Tag(b.data() + 6) : 0u, ++handed});
+    else if (sent)
+      ++handed;
+    return sent;
   }
+  struct Sent {
+    bool select;
+    uint8_t value;  // the bank of a select, the slot of a write
+    uint32_t tag;
+    uint64_t number;  // counted from this tally's first message
+  };
   static inline std::atomic<int> writes{0};
+  static inline std::vector<Sent> log;
+  static inline uint64_t handed = 0;
 };
 
 class TransferJackStalls : public zidtest::JackTest {
@@ -116,6 +134,53 @@ class TransferJackStalls : public zidtest::JackTest {
     MidiHooks.reset();
     Files_Hooks::reset();
     A_____A.reset();
+  }
+
+  // For a slot not as sent: what the instrument heard before the last write
+  // into it, and what the editor sent of that slot, with the fate the
+  // server's account gives each.
+  std::string story(int b, int n) {
+    auto bankOfTag = [&](int slot, uint32_t tag) {
+      for (int o = 0; o < 7; ++o)
+        if (zidtest::LateInstrument::Tag(Own(o, slot).data()) == tag) return std::string(1, static_cast<char>('A' + o));
+      return std::string("?");
+    };
+    const auto heard = synth->heard();
+    std::string text = "the instrument heard:";
+    size_t last = heard.size();
+    for (size_t i = 0; i < heard.size(); ++i)
+      if (heard[i].kind == zidtest::LateInstrument::Heard::Write && heard[i].bank == b && heard[i].slot == n) last = i;
+    if (last < heard.size())
+      for (size_t i = last > 40 ? last - 40 : 0; i <= last; ++i) {
+        const auto& h = heard[i];
+        text += h.kind == zidtest::LateInstrument::Heard::Select
+                    ? std::string(" s") + static_cast<char>('A' + h.bank)
+                    : " w" + std::to_string(h.slot + 1) + bankOfTag(h.slot, h.tag) + "@" + static_cast<char>('A' + h.bank);
+      }
+    const WireStamps* w = Midi_OSX_Module::Wire();
+    const uint64_t base = w != nullptr ? w->handed() - WriteTally::handed : 0;
+    auto fate = [&](uint64_t number) -> std::string {
+      if (w == nullptr) return "?";
+      const WireStamps::Fate f = w->FateOf(base + number);
+      return f == WireStamps::Fate::Arrived ? "ok" : f == WireStamps::Fate::MayBeLost ? "LOST?" : "wait";
+    };
+    text += "\nthe editor sent (number, fate):";
+    for (size_t i = 0; i < WriteTally::log.size(); ++i) {
+      const auto& s = WriteTally::log[i];
+      if (s.select || s.value != n) continue;
+      // Each write of the slot, with the selects before it back to the one of its bank.
+      std::string before;
+      for (size_t j = i; j-- > 0;) {
+        const auto& p = WriteTally::log[j];
+        if (!p.select) continue;
+        before = std::string(" s") + static_cast<char>('A' + p.value) + "#" + std::to_string(p.number) + ":" +
+                 fate(p.number) + before;
+        if (before.size() > 80) break;
+      }
+      text += "\n  " + before + " w" + std::to_string(n + 1) + bankOfTag(n, s.tag) + "#" + std::to_string(s.number) +
+              ":" + fate(s.number);
+    }
+    return text;
   }
 
   void putOwnPrograms() {
@@ -184,9 +249,19 @@ TEST_F(TransferJackStalls, ATransmitSaysSentOnlyWhenEveryProgramArrived) {
       ASSERT_TRUE(settled());
       const int banks = all ? 7 : 1;
       int notAsSent = 0;
+      std::string which;
       for (int b = 0; b < banks; ++b)
-        for (int n = 0; n < 128; ++n)
-          if (synth->program(b, n) != Own(b, n)) ++notAsSent;
+        for (int n = 0; n < 128; ++n) {
+          const std::string held = synth->program(b, n);
+          if (held == Own(b, n)) continue;
+          ++notAsSent;
+          // What it holds instead: its program from before, another bank's, or neither.
+          std::string what = held == zidtest::Data143(b, n, salt) ? "its program from before" : "a program of neither";
+          for (int o = 0; o < 7; ++o)
+            if (o != b && held == Own(o, n)) what = std::string("bank ") + static_cast<char>('A' + o) + "'s";
+          if (notAsSent <= 8) which += std::string(" ") + static_cast<char>('A' + b) + "-" + std::to_string(n + 1) + " (" + what + ")";
+          if (notAsSent == 1) which += "\n" + story(b, n);
+        }
       std::printf("[ stalls ] %s: \"%s\" after %lld ms; %d stalls, %d program writes sent, %d heard, "
                   "%d slots not as sent; %s\n",
                   what.c_str(), w->Stat->text().toStdString().c_str(), static_cast<long long>(ms),
@@ -194,7 +269,7 @@ TEST_F(TransferJackStalls, ATransmitSaysSentOnlyWhenEveryProgramArrived) {
                   synth->writes() - heardBefore, notAsSent, xruns->said().c_str());
       if (said) {
         ++sent;
-        EXPECT_EQ(notAsSent, 0) << "\"" << done.toStdString() << "\", but programs never arrived";
+        EXPECT_EQ(notAsSent, 0) << "\"" << done.toStdString() << "\", but programs never arrived:" << which;
         // A transmit of all banks ends on the bank current at its start.
         if (all) {
           EXPECT_EQ(synth->bank(), 0);

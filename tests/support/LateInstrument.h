@@ -98,6 +98,24 @@ class LateInstrument {
   int requestsOffBank() const { return offBank_.load(); }
   // The bank the editor selected last, as the test follows it.
   void expectBank(int b) { expected_.store(b); }
+
+  // What it heard, in order (the first kHeardKept events): a bank select of
+  // bank, or a program write of slot into bank, whose data begin with tag.
+  struct Heard {
+    enum Kind : uint8_t { Select, Write } kind;
+    uint8_t bank, slot;
+    uint32_t tag;
+  };
+  static constexpr size_t kHeardKept = 1 << 16;
+  std::vector<Heard> heard() const {
+    const size_t n = std::min(heardCount_.load(std::memory_order_acquire), kHeardKept);
+    return std::vector<Heard>(heard_.begin(), heard_.begin() + static_cast<std::ptrdiff_t>(n));
+  }
+  static uint32_t Tag(const char* data) {
+    uint32_t t = 0;
+    for (int i = 0; i < 4; ++i) t = (t << 8) | static_cast<unsigned char>(data[i]);
+    return t;
+  }
   // Cycles it ran late.
   int lateCycles() const { return late_.load(); }
   // Arrival marks heard so far (see kArrivalMark).
@@ -134,10 +152,13 @@ class LateInstrument {
       if (e.size == 3 && (e.buffer[0] & 0xF0) == 0xB0 && e.buffer[1] == 0x20) {
         s->bank_ = e.buffer[2];
         ++s->selects_;
+        s->note({Heard::Select, e.buffer[2], 0, 0});
       }
       if (e.size == 154 && e.buffer[0] == 0xF0 && e.buffer[4] == 0x03) {
         ++s->writes_;
         const int b = s->bank_, n = e.buffer[5];
+        s->note({Heard::Write, static_cast<uint8_t>(b), static_cast<uint8_t>(n),
+                 Tag(reinterpret_cast<const char*>(e.buffer + 6))});
         if (b <= 6 && n <= 127 && !s->busy_.load())
           for (size_t k = 0; k < 143; ++k) s->mem_[b][n][k] = static_cast<char>(e.buffer[6 + k]);
       }
@@ -162,8 +183,16 @@ class LateInstrument {
     return 0;
   }
 
+  void note(const Heard& h) {
+    const size_t at = heardCount_.load(std::memory_order_relaxed);
+    if (at < kHeardKept) heard_[at] = h;
+    heardCount_.store(at + 1, std::memory_order_release);
+  }
+
   jack_client_t* client_ = nullptr;
   std::string failure_;
+  std::array<Heard, kHeardKept> heard_{};
+  std::atomic<size_t> heardCount_{0};
   jack_port_t* in_ = nullptr;
   jack_port_t* out_ = nullptr;
   std::array<std::array<std::array<char, 143>, 128>, 7> mem_{};

@@ -117,9 +117,19 @@ BankTransmit::Action BankTransmit::settle(int64_t nowMs, const TransferPort& por
   if (waiting && nowMs - settleSinceMs_ < kHeardWaitMs) return {};
   // Programs in doubt, by bank and slot, each once. (A select is vouched for
   // before any program follows it: the programs after one went where meant.)
+  // A write in doubt may have been heard as the write before it, into its own
+  // bank: where that one was of another bank, its slot there is in doubt too.
   std::set<std::pair<int64_t, int64_t>> inDoubt;
-  for (size_t i = 0; i < steps_.size(); ++i)
-    if (lost[i] && steps_[i].slot >= 0) inDoubt.insert({steps_[i].bank, steps_[i].slot});
+  Step before = lastWrite_;
+  for (size_t i = 0; i < steps_.size(); ++i) {
+    const Step& s = steps_[i];
+    if (s.slot < 0) continue;
+    if (lost[i]) {
+      inDoubt.insert({s.bank, s.slot});
+      if (before.slot >= 0 && before.bank != s.bank) inDoubt.insert({s.bank, before.slot});
+    }
+    before = s;
+  }
   std::vector<Rewrite> rewrites;
   for (const auto& [bank, slot] : inDoubt) rewrites.push_back({bank, slot});
   if (rewrites.empty()) {
@@ -132,6 +142,7 @@ BankTransmit::Action BankTransmit::settle(int64_t nowMs, const TransferPort& por
     return {};
   }
   if (overBudget(nowMs, rewrites.size())) return giveUp(Outcome::DroppedOut);
+  lastWrite_ = before;
   steps_.clear();
   rewrites_ = std::move(rewrites);
   nextRewrite_ = 0;

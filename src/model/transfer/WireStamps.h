@@ -82,9 +82,11 @@ class WireStamps {
   // (the instrument's MIDI bridge, one client with both ports, or the server's
   // own MIDI ports), the account hears that client itself: the input's client
   // runs in a cycle only once that client has, so the cycles the input missed
-  // are those in which the instrument's client did not run in time, the only
-  // ones in which what was written to it can be lost. Then a gap in the
-  // input's cycles, or in the output's, is in doubt a cycle either side
+  // are those in which the instrument's client did not run in time, and the
+  // cycles it ran more than once those in which that client ran the cycles it
+  // owed after a stall, out of step with what was written to it: the only
+  // ones in which what was written to it can be lost. Then such a gap in the
+  // input's cycles, or one in the output's, is in doubt a cycle either side
   // (ClientMargins); a notice, which may be any client's, adds nothing; and a
   // cycle is heard once both have run past it.
   static constexpr int kReachCycles = 3;

@@ -273,6 +273,50 @@ TEST(BankTransmit, AllBanksEndOnTheStartBankOnceTheServerVouchedForItsSelect) {
   EXPECT_TRUE(wire.holds({0, 1, 2, 3, 4, 5, 6}));
 }
 
+// A client of the instrument's that reads out of step with the server can
+// hear, in a write's cycle, the write that lay in the port before it. B-051
+// and C-061 are lost in the first pass; in the round that writes them again
+// C-061 is lost too, and in its place the instrument hears B-051 again, now
+// on C: C-051 gets B's program, which nothing else writes again. The write
+// before C-061 was of another bank, so C-051 is written again as well.
+TEST(BankTransmit, AWriteInDoubtWhoseWriteBeforeWasOfAnotherBankHasThatSlotWrittenAgainInItsBank) {
+  struct Torn : Wire {
+    std::set<std::pair<int64_t, int64_t>> lose;  // writes lost, each once
+    std::pair<int64_t, int64_t> last{-1, -1};    // the write before, by bank and slot
+    int rewritesOfC61 = 0;
+    void perform(const BankTransmit::Action& a) {
+      if (a.kind != Kind::Write) return Wire::perform(a);
+      const std::pair<int64_t, int64_t> w{a.bank, a.slot};
+      if (w == std::pair<int64_t, int64_t>{2, 60} && ++rewritesOfC61 == 2) lose.insert(w);  // in the first round
+      if (lose.erase(w) > 0) {
+        ++writes;
+        ScriptedServer::message(true);
+        if (w == std::pair<int64_t, int64_t>{2, 60} && last.first >= 0 && selected >= 0)
+          mem[static_cast<size_t>(selected)][static_cast<size_t>(last.second)] = last.first * 1000 + last.second;
+      } else {
+        Wire::perform(a);
+      }
+      last = w;
+    }
+  };
+  Torn wire;
+  wire.lose = {{1, 50}, {2, 60}};
+  BankTransmit t({1, 2});
+  int64_t now = 0;
+  std::vector<std::pair<int64_t, int64_t>> rewritten;
+  wire.perform(t.Begin(now, wire));
+  for (int tick = 0; tick < 100000 && t.outcome() == Outcome::Running; ++tick) {
+    now += 10;
+    wire.idleCycle();
+    const BankTransmit::Action a = t.Tick(now, wire);
+    if (a.kind == Kind::Write && t.rewriting()) rewritten.push_back({a.bank, a.slot});
+    wire.perform(a);
+  }
+  EXPECT_EQ(t.outcome(), Outcome::Sent);
+  EXPECT_EQ(rewritten, (std::vector<std::pair<int64_t, int64_t>>{{1, 50}, {2, 60}, {2, 50}, {2, 60}}));
+  EXPECT_TRUE(wire.holds({1, 2}));
+}
+
 TEST(BankTransmit, ALinkThatFailsEndsItAtOnce) {
   Wire wire;
   Transmit run({0}, wire);
