@@ -117,21 +117,28 @@ BankTransmit::Action BankTransmit::settle(int64_t nowMs, const TransferPort& por
   if (waiting && nowMs - settleSinceMs_ < kHeardWaitMs) return {};
   // Programs in doubt, by bank and slot, each once. (A select is vouched for
   // before any program follows it: the programs after one went where meant.)
-  // A write in doubt may have been heard as the write before it, into its own
-  // bank: where that one was of another bank, its slot there is in doubt too.
   std::set<std::pair<int64_t, int64_t>> inDoubt;
-  Step before = lastWrite_;
   for (size_t i = 0; i < steps_.size(); ++i) {
-    const Step& s = steps_[i];
-    if (s.slot < 0) continue;
-    if (lost[i]) {
-      inDoubt.insert({s.bank, s.slot});
-      if (before.slot >= 0 && before.bank != s.bank) inDoubt.insert({s.bank, before.slot});
-    }
-    before = s;
+    if (steps_[i].slot < 0) continue;
+    if (lost[i]) inDoubt.insert({steps_[i].bank, steps_[i].slot});
+    lastWrite_ = steps_[i];
   }
+  // Each bank's, after its select. Where the write before was of another
+  // bank, its slot in this bank is written first, twice: heard again in this
+  // bank in the place of the first, it is made right by the second (and the
+  // second, heard again, is the first).
   std::vector<Rewrite> rewrites;
-  for (const auto& [bank, slot] : inDoubt) rewrites.push_back({bank, slot});
+  Step before = lastWrite_;
+  for (auto it = inDoubt.begin(); it != inDoubt.end();) {
+    const int64_t bank = it->first;
+    if (before.slot >= 0 && before.bank != bank) {
+      rewrites.push_back({bank, before.slot});
+      rewrites.push_back({bank, before.slot});
+    }
+    for (; it != inDoubt.end() && it->first == bank; ++it)
+      if (!(before.bank != bank && it->second == before.slot)) rewrites.push_back({bank, it->second});
+    before = Step{bank, rewrites.back().slot, 0, 0};
+  }
   if (rewrites.empty()) {
     if (endBank_ >= 0) {
       phase_ = Phase::Ending;
@@ -142,7 +149,6 @@ BankTransmit::Action BankTransmit::settle(int64_t nowMs, const TransferPort& por
     return {};
   }
   if (overBudget(nowMs, rewrites.size())) return giveUp(Outcome::DroppedOut);
-  lastWrite_ = before;
   steps_.clear();
   rewrites_ = std::move(rewrites);
   nextRewrite_ = 0;

@@ -24,13 +24,13 @@
 //   stores, so a second one does no harm); then it settles again, round after
 //   round, until a round has nothing in doubt: Sent.
 //
-// A client of the instrument's that runs out of step with the server (in the
-// cycles in doubt) can read a write's place in the port while the editor is
-// still filling it, and so hear again what lay there before: the write before
-// it. Where that one was of another bank, the instrument stores it in this
-// write's bank, over a slot nothing else may write again: so when a write is
-// in doubt and the write before it was of another bank, that one's slot in
-// this write's bank is written again too.
+// A client of the instrument's that runs a cycle late can read a write's place
+// in the port while the editor is still filling it, and so hear again what
+// lay there before: the write before it. Where that one was of another bank,
+// the instrument stores it in the bank now selected, over a slot the first
+// pass writes later but a round of rewrites may not: so in a round, after
+// each select that follows a write of another bank, that write's slot in the
+// new bank is written first, twice.
 //
 // A server that keeps dropping out would keep it going: a transmit ends within
 // three times its first pass (kBudgetPasses, a little under three, leaves room
@@ -130,7 +130,7 @@ class BankTransmit {
 
   std::vector<Rewrite> rewrites_;
   size_t nextRewrite_ = 0;
-  Step lastWrite_;  // the last write of the rounds before this one (slot -1: none)
+  Step lastWrite_;  // the last write that left (slot -1: none)
 
   int64_t beganMs_ = 0;
   int64_t settleSinceMs_ = -1;

@@ -273,26 +273,34 @@ TEST(BankTransmit, AllBanksEndOnTheStartBankOnceTheServerVouchedForItsSelect) {
   EXPECT_TRUE(wire.holds({0, 1, 2, 3, 4, 5, 6}));
 }
 
-// A client of the instrument's that reads out of step with the server can
-// hear, in a write's cycle, the write that lay in the port before it. B-051
-// and C-061 are lost in the first pass; in the round that writes them again
-// C-061 is lost too, and in its place the instrument hears B-051 again, now
-// on C: C-051 gets B's program, which nothing else writes again. The write
-// before C-061 was of another bank, so C-051 is written again as well.
-TEST(BankTransmit, AWriteInDoubtWhoseWriteBeforeWasOfAnotherBankHasThatSlotWrittenAgainInItsBank) {
+// A client of the instrument's that runs a cycle late can hear, in a write's
+// cycle, the write that lay in the port before it. B-051 and C-061 are lost
+// in the first pass; in the round that writes them again, the first write
+// after C's select is lost, and in its place the instrument hears B-051
+// again, now on C. That first write is C-051 itself, written twice: the second
+// makes it right, and only then comes C-061.
+TEST(BankTransmit, AfterASelectARoundWritesTheSlotOfTheWriteBeforeItTwiceFirst) {
   struct Torn : Wire {
     std::set<std::pair<int64_t, int64_t>> lose;  // writes lost, each once
     std::pair<int64_t, int64_t> last{-1, -1};    // the write before, by bank and slot
-    int rewritesOfC61 = 0;
+    int selectsOfC = 0;
+    bool tornAfterSelect = false;  // the next write is heard as the one before
     void perform(const BankTransmit::Action& a) {
-      if (a.kind != Kind::Write) return Wire::perform(a);
+      // The second select of C is the first round's.
+      if (a.kind == Kind::SelectBank) {
+        tornAfterSelect = a.bank == 2 && ++selectsOfC == 2;
+        return Wire::perform(a);
+      }
       const std::pair<int64_t, int64_t> w{a.bank, a.slot};
-      if (w == std::pair<int64_t, int64_t>{2, 60} && ++rewritesOfC61 == 2) lose.insert(w);  // in the first round
-      if (lose.erase(w) > 0) {
+      if (tornAfterSelect) {
+        tornAfterSelect = false;
         ++writes;
         ScriptedServer::message(true);
-        if (w == std::pair<int64_t, int64_t>{2, 60} && last.first >= 0 && selected >= 0)
+        if (selected >= 0)
           mem[static_cast<size_t>(selected)][static_cast<size_t>(last.second)] = last.first * 1000 + last.second;
+      } else if (lose.erase(w) > 0) {
+        ++writes;
+        ScriptedServer::message(true);
       } else {
         Wire::perform(a);
       }
@@ -313,7 +321,11 @@ TEST(BankTransmit, AWriteInDoubtWhoseWriteBeforeWasOfAnotherBankHasThatSlotWritt
     wire.perform(a);
   }
   EXPECT_EQ(t.outcome(), Outcome::Sent);
-  EXPECT_EQ(rewritten, (std::vector<std::pair<int64_t, int64_t>>{{1, 50}, {2, 60}, {2, 50}, {2, 60}}));
+  // The first round follows C-128, the first pass's last write: B-128 twice,
+  // B-051; C-051 twice (the first lost, heard as B-051), C-061. The second
+  // follows C-061, of the same bank: C-051, whose first write was lost.
+  EXPECT_EQ(rewritten, (std::vector<std::pair<int64_t, int64_t>>{
+                           {1, 127}, {1, 127}, {1, 50}, {2, 50}, {2, 50}, {2, 60}, {2, 50}}));
   EXPECT_TRUE(wire.holds({1, 2}));
 }
 

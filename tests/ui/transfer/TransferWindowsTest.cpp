@@ -1255,7 +1255,9 @@ TEST_F(TransferWindowsTest, TransmitOverAServerThatDropsAPeriodWritesAgainWhatIt
       {"the last program lost", 1, {{2 + 127, 0}}, {{{2, {127}}}}},
       {"C-041 lost, then its rewrite", 1, {{2 + 40, 0}, {2 + 128 + 2, 0}}, {{{2, {40}}}, {{2, {40}}}}},
       {"a dropout in a cycle with nothing written", 1, {}, {}, 60},
-      {"all banks: F-100 lost, told a program later", 7, {{5 * 130 + 2 + 99, 1}}, {{{5, {99}}}}},
+      // The round follows G-128: after F's select, F-128 goes first, twice (G-128
+      // heard again on F would land there).
+      {"all banks: F-100 lost, told a program later", 7, {{5 * 130 + 2 + 99, 1}}, {{{5, {127, 127, 99}}}}},
       // No program follows a select in doubt: D's goes out again.
       {"all banks: the select of bank D lost", 7, {{3 * 130 + 1, 0}}, {}, -1, 3},
   };
