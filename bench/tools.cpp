@@ -66,11 +66,11 @@ void tearDown() {
 void BM_SPA_Change(benchmark::State& state) {
   CountingOut out;
   setUp(out);
-  std::vector<int64_t> slots;
-  for (int64_t s = 0; s < 128; ++s) slots.push_back(s);
+  std::vector<int64_t> selected;
+  for (int64_t s = 0; s < 128; ++s) selected.push_back(s);
   int64_t v = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(SpaRules::Adjust(0, slots, 32, v, ""));
+    benchmark::DoNotOptimize(SpaRules::Adjust(0, selected, 32, v, ""));
     v = (v + 1) & 0xFFFF;
   }
   tearDown();
