@@ -154,6 +154,45 @@ class SendTally : public zidtest::ForwardingBackend {
   static inline std::atomic<int> selects{0}, requests{0};
 };
 
+// Every slot of every bank holds the editor's own initial program: its data.
+std::string PutInitialPrograms() {
+  for (int b = 0; b < 7; ++b)
+    for (int s = 0; s < 128; ++s) {
+      auto p = std::make_shared<Rodo_Program>();
+      p->Initialize();
+      Rodo_Banks::Put(b, s, p);
+    }
+  return Rodo_Banks::Slot(0, 0)->getDataStr().substr(5, 143);
+}
+
+// Opens the editor's MIDI on the late instrument's ports, named as a previous
+// run saved them, through the send tally; true once both are connected.
+bool OpenEditorOnLateSynth() {
+  Midi_Module::MIDI_IN_STRING = "Late Synth:midi-out";
+  Midi_Module::MIDI_OUT_STRING = "Late Synth:midi-in";
+  Midi_Module::ReadWriteMidi("W");
+  Midi_Module::reset();
+  Midi_OSX_Module::SetBackendFactory([]() -> std::unique_ptr<MidiBackend> {
+    auto b = RtMidiBackend::createForPlatform();
+    if (!b) return nullptr;
+    return std::make_unique<SendTally>(std::move(b));
+  });
+  Midi_OSX_Module::Initialize_Midi_OSX();
+  return pumpUntil(
+      [] {
+        return Midi_OSX_Module::ClientOK() && !Midi_OSX_Module::OutputPort().empty() &&
+               !Midi_OSX_Module::InputPort().empty();
+      },
+      60000);
+}
+
+void CloseEditorOnLateSynth() {
+  Midi_OSX_Module::KillMidi_OSX();
+  Midi_OSX_Module::SetBackendFactory(nullptr);
+  std::filesystem::remove(Midi_Module::SettingsPath());
+  ResourcePath::setFolder(QString());
+}
+
 // A server in JACK's default asynchronous mode, as many desktops run it:
 // what a client that runs late hears in or near its late cycle may be lost.
 class BankJackAsynchronous : public zidtest::JackTest {
@@ -172,28 +211,12 @@ class BankJackAsynchronous : public zidtest::JackTest {
 TEST_F(BankJackAsynchronous, PicksOverAServerThatLosesMessagesFileTheRightProgramOrNone) {
   zidtest::resetForBankWindow();
   zidtest::ScriptedDialogs dialogs;
-  for (int b = 0; b < 7; ++b)
-    for (int s = 0; s < 128; ++s) {
-      auto p = std::make_shared<Rodo_Program>();
-      p->Initialize();
-      Rodo_Banks::Put(b, s, p);
-    }
-  const std::string mine = Rodo_Banks::Slot(0, 0)->getDataStr().substr(5, 143);
+  const std::string mine = PutInitialPrograms();
 
   auto synth = std::make_unique<zidtest::LateInstrument>();
   ASSERT_TRUE(synth->ok()) << "the instrument's JACK client could not be made";
   zidtest::XrunCounter xruns;
-  Midi_Module::MIDI_IN_STRING = "Late Synth:midi-out";
-  Midi_Module::MIDI_OUT_STRING = "Late Synth:midi-in";
-  Midi_Module::ReadWriteMidi("W");
-  Midi_Module::reset();
-  Midi_OSX_Module::SetBackendFactory([]() -> std::unique_ptr<MidiBackend> {
-    auto b = RtMidiBackend::createForPlatform();
-    if (!b) return nullptr;
-    return std::make_unique<SendTally>(std::move(b));
-  });
-  Midi_OSX_Module::Initialize_Midi_OSX();
-  ASSERT_TRUE(pumpUntil([] { return Midi_OSX_Module::ClientOK() && !Midi_OSX_Module::OutputPort().empty(); }, 60000));
+  ASSERT_TRUE(OpenEditorOnLateSynth()) << zidtest::linkReport();
   // Everything the editor sent so far has reached the instrument, or was
   // lost: an arrival mark sent after it arrived (sent again, as a mark can be
   // lost too).
@@ -251,11 +274,8 @@ TEST_F(BankJackAsynchronous, PicksOverAServerThatLosesMessagesFileTheRightProgra
     EXPECT_GT(filed, 0) << "no pick filed its program in " << clicks << " clicks; " << xruns.said();
     MBANK::release();
   }
-  Midi_OSX_Module::KillMidi_OSX();
-  Midi_OSX_Module::SetBackendFactory(nullptr);
+  CloseEditorOnLateSynth();
   synth.reset();
-  std::filesystem::remove(Midi_Module::SettingsPath());
-  ResourcePath::setFolder(QString());
 }
 
 // The instrument's side is one client, a MIDI bridge, whose thread is starved
@@ -277,35 +297,14 @@ class BankJackStalls : public zidtest::JackTest {
 TEST_F(BankJackStalls, PicksWhileTheInstrumentsClientStallsNeverFileAnotherBanksProgram) {
   zidtest::resetForBankWindow();
   zidtest::ScriptedDialogs dialogs;
-  for (int b = 0; b < 7; ++b)
-    for (int s = 0; s < 128; ++s) {
-      auto p = std::make_shared<Rodo_Program>();
-      p->Initialize();
-      Rodo_Banks::Put(b, s, p);
-    }
-  const std::string mine = Rodo_Banks::Slot(0, 0)->getDataStr().substr(5, 143);
+  const std::string mine = PutInitialPrograms();
   int picksEach = 60;
   if (const char* n = std::getenv("ZID_PICKS")) picksEach = std::max(1, std::atoi(n));
 
   auto synth = std::make_unique<zidtest::LateInstrument>();
   ASSERT_TRUE(synth->ok()) << "the instrument's JACK client could not be made";
   zidtest::XrunCounter xruns;
-  Midi_Module::MIDI_IN_STRING = "Late Synth:midi-out";
-  Midi_Module::MIDI_OUT_STRING = "Late Synth:midi-in";
-  Midi_Module::ReadWriteMidi("W");
-  Midi_Module::reset();
-  Midi_OSX_Module::SetBackendFactory([]() -> std::unique_ptr<MidiBackend> {
-    auto b = RtMidiBackend::createForPlatform();
-    if (!b) return nullptr;
-    return std::make_unique<SendTally>(std::move(b));
-  });
-  Midi_OSX_Module::Initialize_Midi_OSX();
-  ASSERT_TRUE(pumpUntil(
-      [] {
-        return Midi_OSX_Module::ClientOK() && !Midi_OSX_Module::OutputPort().empty() &&
-               !Midi_OSX_Module::InputPort().empty();
-      },
-      60000));
+  ASSERT_TRUE(OpenEditorOnLateSynth()) << zidtest::linkReport();
   // Which bank's program of the instrument each program is: the editor's
   // slots looked at hold their own, or the instrument's program of their bank.
   std::map<std::string, int> bankOf;
@@ -378,11 +377,8 @@ TEST_F(BankJackStalls, PicksWhileTheInstrumentsClientStallsNeverFileAnotherBanks
     EXPECT_GT(filed, 0) << "no pick filed its program in " << picks << " picks";
     MBANK::release();
   }
-  Midi_OSX_Module::KillMidi_OSX();
-  Midi_OSX_Module::SetBackendFactory(nullptr);
+  CloseEditorOnLateSynth();
   synth.reset();
-  std::filesystem::remove(Midi_Module::SettingsPath());
-  ResourcePath::setFolder(QString());
 }
 
 }  // namespace

@@ -158,16 +158,8 @@ class TransferJack : public zidtest::JackTest {
     synth = zidtest::MakeInstrument<zidtest::SevenBankInstrument>();
     ASSERT_TRUE(synth->ok()) << "the instrument's JACK ports could not be made";
     xruns = std::make_unique<zidtest::XrunCounter>();
-    Midi_Module::MIDI_IN_STRING = "Synth Out:midi-out";
-    Midi_Module::MIDI_OUT_STRING = "Synth In:midi-in";
     LinkTally::clear();
-    Midi_OSX_Module::SetBackendFactory([]() -> std::unique_ptr<MidiBackend> {
-      auto b = RtMidiBackend::createForPlatform();
-      if (!b) return nullptr;
-      return std::make_unique<LinkTally>(std::move(b));
-    });
-    Midi_OSX_Module::Initialize_Midi_OSX();
-    ASSERT_TRUE(zidtest::editorClientOpened());
+    ASSERT_TRUE(zidtest::startEditorThrough<LinkTally>("Synth Out:midi-out", "Synth In:midi-in"));
     RODO_Midi_Module::InstallSeams();
     WindowHooks::InstallAll();
     for (int b = 0; b < 7; ++b)

@@ -106,15 +106,7 @@ class TransferJackStalls : public zidtest::JackTest {
     synth = zidtest::MakeInstrument<zidtest::LateInstrument>();
     ASSERT_TRUE(synth->ok()) << "the instrument's JACK client could not be made";
     xruns = std::make_unique<zidtest::XrunCounter>();
-    Midi_Module::MIDI_IN_STRING = "Late Synth:midi-out";
-    Midi_Module::MIDI_OUT_STRING = "Late Synth:midi-in";
-    Midi_OSX_Module::SetBackendFactory([]() -> std::unique_ptr<MidiBackend> {
-      auto b = RtMidiBackend::createForPlatform();
-      if (!b) return nullptr;
-      return std::make_unique<WriteTally>(std::move(b));
-    });
-    Midi_OSX_Module::Initialize_Midi_OSX();
-    ASSERT_TRUE(zidtest::editorClientOpened());
+    ASSERT_TRUE(zidtest::startEditorThrough<WriteTally>("Late Synth:midi-out", "Late Synth:midi-in"));
     ASSERT_TRUE(pumpUntil([] { return !Midi_OSX_Module::OutputPort().empty() && !Midi_OSX_Module::InputPort().empty(); },
                           60000))
         << zidtest::linkReport();

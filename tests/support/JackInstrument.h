@@ -43,6 +43,7 @@
 #include "port/JackMidiOutput.h"
 #include "port/MidiOutputQueue.h"
 #include "port/Midi_OSX_Module.h"
+#include "port/RtMidiBackend.h"
 #include "support/MidiState.h"
 #include "support/Pump.h"
 
@@ -802,6 +803,22 @@ inline bool startEditorMidi(int timeoutMs = 60000) {
   Midi_OSX_Module::SetBackendFactory(nullptr);
   Midi_OSX_Module::Initialize_Midi_OSX();
   return editorClientOpened(timeoutMs);
+}
+
+// Opens the editor's MIDI on the ports named, through a backend of type Tally
+// wrapped around the platform's own (a test's count of what leaves or comes),
+// and waits until its JACK client is open (see editorClientOpened).
+template <class Tally>
+bool startEditorThrough(const std::string& input, const std::string& output) {
+  Midi_Module::MIDI_IN_STRING = input;
+  Midi_Module::MIDI_OUT_STRING = output;
+  Midi_OSX_Module::SetBackendFactory([]() -> std::unique_ptr<MidiBackend> {
+    auto b = RtMidiBackend::createForPlatform();
+    if (!b) return nullptr;
+    return std::make_unique<Tally>(std::move(b));
+  });
+  Midi_OSX_Module::Initialize_Midi_OSX();
+  return editorClientOpened();
 }
 
 // The state of the editor's link, for a test that found it down: its client,
