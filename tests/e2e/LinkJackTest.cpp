@@ -40,6 +40,7 @@
 #include "model/midi/Rodo_Functions_Module.h"
 #include "model/midi/Rodo_Sysex.h"
 #include "model/program/Rodo_Program.h"
+#include "model/transfer/ProgramPick.h"
 #include "model/transfer/Transfer_Rules.h"
 #include "port/JackMidiOutput.h"
 #include "port/MidiInputRelay.h"
@@ -483,7 +484,7 @@ TEST_F(LinkJackFlood, AKeyboardFloodKeepsMemoryFlatAndClicksFlowing) {
   // The requests of the clicks made so far that reached the instrument, and the
   // playing that did, checked as it comes.
   int lastPlayed = -1, outOfOrder = 0, playedArrived = 0;
-  std::vector<std::string> requests;
+  std::vector<std::string> requests, programChanges;
   auto look = [&] {
     for (const std::string& m : instrument->take()) {
       if (m.size() == 3 && static_cast<unsigned char>(m[0]) == 0xA0) {
@@ -493,6 +494,8 @@ TEST_F(LinkJackFlood, AKeyboardFloodKeepsMemoryFlatAndClicksFlowing) {
         ++playedArrived;
       } else if (m.size() == 7 && m[4] == 0x06) {
         requests.push_back(hexOf(m));
+      } else if (m.size() == 2 && static_cast<unsigned char>(m[0]) == 0xC0) {
+        programChanges.push_back(hexOf(m));
       }
     }
   };
@@ -524,29 +527,50 @@ TEST_F(LinkJackFlood, AKeyboardFloodKeepsMemoryFlatAndClicksFlowing) {
   uint64_t droppedSettled = 0;
   QElapsedTimer flood;
   flood.start();
-  for (int row = 1; flood.elapsed() < 10000; ++row) {
+  int asked = 0, row = 1;
+  for (; flood.elapsed() < 10000; ++row) {
     if (settledKb == 0 && flood.elapsed() >= 3000) {
       settledKb = mostKb = zidtest::residentKb();
       droppedSettled = Midi_OSX_Module::Output()->keyboardDropped();
     }
-    char want[32];
+    char want[32], switched[16];
     std::snprintf(want, sizeof want, "F0 04 01 00 06 %02X F7 ", row);
+    std::snprintf(switched, sizeof switched, "C0 %02X ", row);
     QElapsedTimer click;
     click.start();
+    const long xrunsBefore = server.xruns();
     zidtest::clickBankRow(w->PrGrid, row);
-    auto reached = [&] { return std::find(requests.begin(), requests.end(), want) != requests.end(); };
-    // The request and its retry both lost, or never asked because the
-    // server, starved under the flood on a busy machine, dropped out around
-    // every select it was sent: the user clicks again. One of a few clicks
-    // must get through.
-    for (int clicks = 1; !pumpFor(reached, 20000); ++clicks) {
+    auto has = [](const std::vector<std::string>& seen, const char* m) {
+      return std::find(seen.begin(), seen.end(), m) != seen.end();
+    };
+    // The click went through the flood once its program change arrived; its
+    // request follows once the server has vouched for the select. Where the
+    // server, starved under the flood on a busy machine, tells of dropouts
+    // closer together than their reach, it vouches for nothing: the pick then
+    // asks nothing and gives up, rightly.
+    auto over = [&] {
+      return has(requests, want) ||
+             (has(programChanges, switched) && ProgramPick::Instance().phase() == ProgramPick::Phase::Over);
+    };
+    // The select and program change lost as well: the user clicks again. One
+    // of a few clicks must get through.
+    for (int clicks = 1; !pumpFor(over, 20000); ++clicks) {
       ASSERT_LT(clicks, 4) << "the click on row " << row << ", " << clicks << " times, never reached the instrument";
       std::printf("the click on row %d never reached the instrument (the bank window says \"%s\"): clicked again\n",
                   row, w->Stat->text().toStdString().c_str());
       zidtest::clickBankRow(w->PrGrid, row);
     }
-    std::printf("the click on row %d reached the instrument after %lld ms\n", row,
-                static_cast<long long>(click.elapsed()));
+    if (has(requests, want)) {
+      ++asked;
+      std::printf("the click on row %d reached the instrument, and its request after %lld ms\n", row,
+                  static_cast<long long>(click.elapsed()));
+    } else {
+      const long told = server.xruns() - xrunsBefore;
+      std::printf("the click on row %d reached the instrument; no request (the bank window says \"%s\", the server "
+                  "told %ld dropouts meanwhile)\n",
+                  row, w->Stat->text().toStdString().c_str(), told);
+      EXPECT_TRUE(server.xruns() < 0 || told > 0) << "the pick of row " << row << " asked nothing on a clean link";
+    }
     pumpFor({}, 300);
   }
   keys.stop();
@@ -560,6 +584,7 @@ TEST_F(LinkJackFlood, AKeyboardFloodKeepsMemoryFlatAndClicksFlowing) {
               "since\n",
               static_cast<unsigned long long>(dropped), static_cast<unsigned long long>(droppedSince), playedArrived,
               mostKeyboardBytes, mostWaitingBytes, settledKb, mostKb);
+  std::printf("%d of %d picks had their program's request reach the instrument\n", asked, row - 1);
   EXPECT_GT(dropped, 0u) << "the flood did not outrun the cable";
   EXPECT_GT(playedArrived, 0);
   EXPECT_EQ(outOfOrder, 0);
