@@ -179,12 +179,7 @@ class TransferJack : public zidtest::JackTest {
   void TearDown() override {
     zidtest::closeTransferWindows();
     WindowHooks::UninstallAll();
-    closeEditorPorts.reset();  // the editor's ports close before the server stops
-    Midi_OSX_Module::KillMidi_OSX();
-    Midi_OSX_Module::SetBackendFactory(nullptr);
-    synth.reset();
-    xruns.reset();
-    server.stop();
+    endEditorThrough(synth, xruns);
     MidiHooks.reset();
     Files_Hooks::reset();
     A_____A.reset();
@@ -673,15 +668,7 @@ TEST_F(TransferJackStress, HarnessFollowsEveryAnswer) {
   const int rounds = std::atoi(std::getenv("ZID_STRESS_RECEIVE_ROUNDS"));
   // The editor's ports again, through the counting backend.
   Midi_OSX_Module::KillMidi_OSX();
-  Midi_OSX_Module::SetBackendFactory([]() -> std::unique_ptr<MidiBackend> {
-    auto b = RtMidiBackend::createForPlatform();
-    if (!b) return nullptr;
-    return std::make_unique<CountingBackend>(std::move(b));
-  });
-  Midi_Module::MIDI_IN_STRING = "Synth Out:midi-out";
-  Midi_Module::MIDI_OUT_STRING = "Synth In:midi-in";
-  Midi_OSX_Module::Initialize_Midi_OSX();
-  ASSERT_TRUE(Midi_OSX_Module::ClientOK());
+  ASSERT_TRUE(zidtest::startEditorThrough<CountingBackend>("Synth Out:midi-out", "Synth In:midi-in"));
   std::vector<int> asked;
   auto take = MidiHooks.recTakeAnswer;
   MidiHooks.recTakeAnswer = [&](int64_t slot) {

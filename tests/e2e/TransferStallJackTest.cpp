@@ -117,12 +117,7 @@ class TransferJackStalls : public zidtest::JackTest {
     if (synth) synth->stallEvery(0, 0);
     zidtest::closeTransferWindows();
     WindowHooks::UninstallAll();
-    closeEditorPorts.reset();  // the editor's ports close before the server stops
-    Midi_OSX_Module::KillMidi_OSX();
-    Midi_OSX_Module::SetBackendFactory(nullptr);
-    synth.reset();
-    xruns.reset();
-    server.stop();
+    endEditorThrough(synth, xruns);
     MidiHooks.reset();
     Files_Hooks::reset();
     A_____A.reset();

@@ -778,6 +778,18 @@ class JackTest : public ::testing::Test {
     closeEditorPorts.emplace();
     resetMidiState();
   }
+
+  // Ends an editor opened through startEditorThrough: its ports close and its
+  // client and backend go, then the test's own clients (let go of in the order
+  // given), then the server.
+  template <class... Clients>
+  void endEditorThrough(Clients&... clients) {
+    closeEditorPorts.reset();
+    Midi_OSX_Module::KillMidi_OSX();
+    Midi_OSX_Module::SetBackendFactory(nullptr);
+    (clients.reset(), ...);
+    server.stop();
+  }
 };
 
 // Runs the event loop until the editor's MIDI client is open (the editor looks

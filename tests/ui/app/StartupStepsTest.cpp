@@ -83,15 +83,41 @@ class AsOrdinaryUser {
   bool switched_ = false;
 };
 
-// What LoadEditorData tells the user; empty when it has nothing to tell.
-std::string StartupProblem() {
+// The editor's lock claimed as an ordinary user whose preferences folder,
+// prefs, it may not write in: whether it was claimed and is held, and what
+// standard error said; skipped where the file system lets the user write
+// there all the same.
+struct LockClaim {
+  bool skipped = false, claimed = false, held = false;
+  std::string err;
+};
+LockClaim ClaimAsOrdinaryUser(const std::string& prefs) {
+  LockClaim c;
+  AsOrdinaryUser user;
+  if (Additions_Module::CanWriteIn(prefs)) {
+    c.skipped = true;
+    return c;
+  }
+  testing::internal::CaptureStderr();
+  c.claimed = EditorLock::Claim();
+  c.err = testing::internal::GetCapturedStderr();
+  c.held = EditorLock::Held();
+  return c;
+}
+
+// What a step of the start-up tells the user; empty when it has nothing to tell.
+template <class Step>
+std::string ProblemOf(Step step) {
   try {
-    app_module::LoadEditorData();
+    step();
   } catch (const app_module::StepProblem& e) {
     return e.what();
   }
   return {};
 }
+
+// What LoadEditorData tells the user.
+std::string StartupProblem() { return ProblemOf(app_module::LoadEditorData); }
 
 TEST(StartupSteps, APreferencesFolderThatCannotBeWrittenIsNamedAsSuch) {
   enum Quentara { None, Writable, ReadOnly, PlainFile };
@@ -434,19 +460,13 @@ TEST(EditorLockStep, AReadOnlyFolderIsHeldThroughALockOfTheEditorsOwn) {
     chmod(prefs.runtime.c_str(), 0777);  // the runtime folder of the user below
     chmod(temporary.c_str(), c.temporaryWritable ? 01777 : 0555);
     chmod(prefs.path.c_str(), 0555);
-    bool claimed = false, held = false;
-    std::string err;
-    {
-      AsOrdinaryUser user;
-      if (Additions_Module::CanWriteIn(prefs.path)) {
-        chmod(prefs.path.c_str(), 0755);
-        GTEST_SKIP() << "the file system lets this user write in a read-only folder";
-      }
-      testing::internal::CaptureStderr();
-      claimed = EditorLock::Claim();
-      err = testing::internal::GetCapturedStderr();
-      held = EditorLock::Held();
+    const LockClaim claim = ClaimAsOrdinaryUser(prefs.path);
+    if (claim.skipped) {
+      chmod(prefs.path.c_str(), 0755);
+      GTEST_SKIP() << "the file system lets this user write in a read-only folder";
     }
+    const bool claimed = claim.claimed, held = claim.held;
+    const std::string& err = claim.err;
     const std::string unguarded = EditorLock::Unguarded();
     chmod(prefs.path.c_str(), 0755);
     EXPECT_TRUE(claimed);
@@ -545,14 +565,7 @@ TEST(EditorLockStep, ALockInTheTemporaryFolderIsTakenOnlyAsAFileOfTheUsersOwn) {
 }
 
 // What the start-up says, as a problem of the start, when the start took no lock.
-std::string LockProblem() {
-  try {
-    app_module::CheckEditorLock();
-  } catch (const app_module::StepProblem& e) {
-    return e.what();
-  }
-  return {};
-}
+std::string LockProblem() { return ProblemOf(app_module::CheckEditorLock); }
 
 TEST(EditorLockStep, WithoutAnyLockTheStartSaysASecondEditorCannotBeKeptOutAndWhy) {
   if (systemRuntimeFolder()) GTEST_SKIP() << "this user has a runtime folder of the system's";
@@ -590,19 +603,13 @@ TEST(EditorLockStep, WithoutAnyLockTheStartSaysASecondEditorCannotBeKeptOutAndWh
       if (c.found == FileOfAnotherUser && (geteuid() != 0 || ::chown(lock.c_str(), 65533, 65533) != 0)) continue;
     }
     chmod(prefs.path.c_str(), 0555);
-    bool claimed = false, held = false;
-    std::string err;
-    {
-      AsOrdinaryUser user;
-      if (Additions_Module::CanWriteIn(prefs.path)) {
-        chmod(prefs.path.c_str(), 0755);
-        GTEST_SKIP() << "the file system lets this user write in a read-only folder";
-      }
-      testing::internal::CaptureStderr();
-      claimed = EditorLock::Claim();
-      err = testing::internal::GetCapturedStderr();
-      held = EditorLock::Held();
+    const LockClaim claim = ClaimAsOrdinaryUser(prefs.path);
+    if (claim.skipped) {
+      chmod(prefs.path.c_str(), 0755);
+      GTEST_SKIP() << "the file system lets this user write in a read-only folder";
     }
+    const bool claimed = claim.claimed, held = claim.held;
+    const std::string& err = claim.err;
     chmod(prefs.path.c_str(), 0755);
     // The start goes on, saying nothing yet: nothing of it is another editor's.
     EXPECT_TRUE(claimed);
