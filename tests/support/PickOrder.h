@@ -6,9 +6,10 @@
 // (or a pick clicked again) goes out again after its select and program
 // change. Nothing else may come, and nothing in another order.
 
-#include <cstdio>
 #include <string>
 #include <vector>
+
+#include "support/JackInstrument.h"
 
 namespace zidtest {
 
@@ -17,20 +18,11 @@ namespace zidtest {
 // right after a program change, at least one of each; else what is out of
 // order, with every message heard.
 inline std::string PickOrderFault(const std::vector<std::string>& heard, int bank, int slot) {
-  auto hex = [](const std::string& m) {
-    std::string out;
-    char b[4];
-    for (unsigned char c : m) {
-      std::snprintf(b, sizeof b, "%02X ", c);
-      out += b;
-    }
-    return out;
-  };
   const std::vector<std::string> select = {std::string("\xB0\x00\x00", 3), std::string("\xB0\x20", 2) + char(bank),
                                            std::string("\xC0", 1) + char(slot)};
   const std::string request = std::string("\xF0\x04\x01\x00\x06", 5) + char(slot) + "\xF7";
   std::string all;
-  for (const std::string& m : heard) all += "| " + hex(m);
+  for (const std::string& m : heard) all += "| " + hexOf(m);
   int selects = 0, requests = 0;
   for (size_t i = 0; i < heard.size();) {
     if (heard[i] == request) {

@@ -422,6 +422,16 @@ class TemporaryFolder {
   std::optional<std::string> kept_;
 };
 
+// No runtime folder, and a temporary folder of the test's own that every user
+// may write in, as /tmp: the editor's lock goes there.
+struct LockInTemporaryFolder {
+  const std::string folder = zidtest::makeTempDir("tmp");
+  const int shared = chmod(folder.c_str(), 01777);
+  const TemporaryFolder pointed{folder};
+  const int unset = unsetenv("XDG_RUNTIME_DIR");
+  const std::string lock = EditorLock::RuntimeLockPath();
+};
+
 // Where the system gives this user a runtime folder of its own, an unset or
 // unusable $XDG_RUNTIME_DIR leads there rather than to the temporary folder.
 bool systemRuntimeFolder() {
@@ -531,12 +541,9 @@ TEST(EditorLockStep, ALockInTheTemporaryFolderIsTakenOnlyAsAFileOfTheUsersOwn) {
     SCOPED_TRACE(c.name);
     PreferencesFolder prefs;
     zidtest::ScriptedDialogs dialogs;
-    const std::string temporary = zidtest::makeTempDir("tmp");
-    chmod(temporary.c_str(), 01777);
-    TemporaryFolder pointed(temporary);
-    unsetenv("XDG_RUNTIME_DIR");
-    const std::string lock = EditorLock::RuntimeLockPath();
-    ASSERT_EQ(lock.rfind(temporary + "/", 0), 0u) << lock;
+    const LockInTemporaryFolder temporary;
+    const std::string& lock = temporary.lock;
+    ASSERT_EQ(lock.rfind(temporary.folder + "/", 0), 0u) << lock;
     const std::string target = zidtest::makeTempDir("elsewhere") + "/a-file-of-the-user";
     std::ofstream(target) << "kept\n";
     if (c.found == OwnFile || c.found == FileOfAnotherUser || c.found == FileOthersCanWrite) {
@@ -586,12 +593,9 @@ TEST(EditorLockStep, WithoutAnyLockTheStartSaysASecondEditorCannotBeKeptOutAndWh
     SCOPED_TRACE(c.name);
     PreferencesFolder prefs;
     zidtest::ScriptedDialogs dialogs;
-    const std::string temporary = zidtest::makeTempDir("tmp");
-    chmod(temporary.c_str(), 01777);
-    TemporaryFolder pointed(temporary);
-    unsetenv("XDG_RUNTIME_DIR");
-    const std::string lock = EditorLock::RuntimeLockPath();
-    ASSERT_EQ(lock.rfind(temporary + "/", 0), 0u) << lock;
+    const LockInTemporaryFolder temporary;
+    const std::string& lock = temporary.lock;
+    ASSERT_EQ(lock.rfind(temporary.folder + "/", 0), 0u) << lock;
     if (c.found == LinkToAFile) {
       const std::string target = zidtest::makeTempDir("elsewhere") + "/a-file";
       std::ofstream(target) << "";
