@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -38,6 +39,13 @@ void keepJackMessage(const char* text) {
 }  // namespace
 
 void KeepJackMessages() {
+  static const bool conversionLoaded = [] {
+    std::mbstate_t state{};
+    wchar_t first = 0;
+    std::mbrtowc(&first, "a", 1, &state);
+    return true;
+  }();
+  (void)conversionLoaded;
   jack_set_error_function(keepJackMessage);
   jack_set_info_function(keepJackMessage);
 }

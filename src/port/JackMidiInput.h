@@ -31,7 +31,12 @@ bool WaitForJackConnection(jack_port_t* port);
 // The JACK library's messages in this process (its errors and notes) go to a
 // keeper instead of standard error: the last few are kept, to be said when a
 // client fails. Installed by every JACK client of the port layer before it
-// opens; safe from any thread.
+// opens; safe from any thread. The first call also loads the C library's
+// character conversion for the locale set then: closing a JACK client cancels
+// the library's threads wherever they are, and one cancelled inside the C
+// library's locale code leaves its lock held for good, so that a conversion
+// loaded only after that (the first port listing compiles a pattern) would
+// wait forever.
 void KeepJackMessages();
 // The library's last messages, oldest first, joined by " | "; "" when it has
 // said nothing.

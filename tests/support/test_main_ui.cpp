@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <cstdlib>
-#include <cwchar>
 
 #include "TestEnv.h"
 #include "ui/core/AppBase.h"
@@ -24,14 +23,6 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new ScreenWidthPutBack);
-  QApplication app(argc, argv);  // takes the user's locale
-  // The locale's character conversion, loaded now, while no JACK client runs:
-  // closing a client cancels its threads wherever they are, and one cancelled
-  // inside the C library's locale code leaves its lock held for good, so the
-  // first conversion after that (a JACK port listing compiles a pattern) would
-  // wait forever.
-  std::mbstate_t state{};
-  wchar_t first = 0;
-  std::mbrtowc(&first, "a", 1, &state);
+  QApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }
