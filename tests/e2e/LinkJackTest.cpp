@@ -596,7 +596,9 @@ TEST_F(LinkJackFlood, AKeyboardFloodKeepsMemoryFlatAndClicksFlowing) {
   // the resident size follows the flood's turnover, not what the editor keeps.
   std::printf("resident memory not judged under AddressSanitizer\n");
 #else
-  EXPECT_LE(mostKb - settledKb, 1024) << "resident memory grew with the flood";
+  // As with the SysEx flood: what waits for the event loop may still fill up
+  // to its bound (a megabyte) once settled, where the machine is slow to read.
+  EXPECT_LE(mostKb - settledKb, 2048) << "resident memory grew with the flood";
 #endif
 }
 

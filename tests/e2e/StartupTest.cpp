@@ -788,8 +788,10 @@ TEST_F(Startup, OnAFullDiskASecondEditorIsRefusedAndTheStartSaysNothingCanBeSave
     ASSERT_TRUE(zidtest::pumpUntil(
         [&] {
           firstSaid += first.errors();
-          return fs::exists(EditorLock::CallPath()) || firstSaid.find(cannotCall) != std::string::npos ||
-                 !first.running();
+          // The whole line: standard error can come in pieces.
+          const size_t said = firstSaid.find(cannotCall);
+          return fs::exists(EditorLock::CallPath()) ||
+                 (said != std::string::npos && firstSaid.find('\n', said) != std::string::npos) || !first.running();
         },
         60000))
         << firstSaid;
