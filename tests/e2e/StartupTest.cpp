@@ -564,6 +564,13 @@ class Editor {
   qint64 pid_ = 0;
 };
 
+// True once said holds the whole line with what in it: standard error can
+// come in pieces.
+bool saidWhole(const std::string& said, const std::string& what) {
+  const size_t at = said.find(what);
+  return at != std::string::npos && said.find('\n', at) != std::string::npos;
+}
+
 // The process named in the preferences folder's lock file, or 0 when there is
 // none.
 qint64 lockHolder() {
@@ -773,7 +780,7 @@ TEST_F(Startup, OnAFullDiskASecondEditorIsRefusedAndTheStartSaysNothingCanBeSave
     ASSERT_TRUE(zidtest::pumpUntil(
         [&] {
           firstSaid += first.errors();
-          return firstSaid.find("is full") != std::string::npos || !first.running();
+          return saidWhole(firstSaid, "is full") || !first.running();
         },
         60000))
         << firstSaid;
@@ -788,10 +795,7 @@ TEST_F(Startup, OnAFullDiskASecondEditorIsRefusedAndTheStartSaysNothingCanBeSave
     ASSERT_TRUE(zidtest::pumpUntil(
         [&] {
           firstSaid += first.errors();
-          // The whole line: standard error can come in pieces.
-          const size_t said = firstSaid.find(cannotCall);
-          return fs::exists(EditorLock::CallPath()) ||
-                 (said != std::string::npos && firstSaid.find('\n', said) != std::string::npos) || !first.running();
+          return fs::exists(EditorLock::CallPath()) || saidWhole(firstSaid, cannotCall) || !first.running();
         },
         60000))
         << firstSaid;
@@ -862,7 +866,7 @@ TEST_F(Startup, OnAReadOnlyFolderWithoutRuntimeFolderASecondEditorIsRefused) {
   ASSERT_TRUE(zidtest::pumpUntil(
       [&] {
         firstSaid += first.errors();
-        return firstSaid.find("cannot be written") != std::string::npos || !first.running();
+        return saidWhole(firstSaid, "cannot be written") || !first.running();
       },
       60000))
       << firstSaid;
