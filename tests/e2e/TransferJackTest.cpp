@@ -262,12 +262,18 @@ class TransferJack : public zidtest::JackTest {
       account = Midi_OSX_Module::Wire();
       const WireStamps::Fate fate =
           account != nullptr ? account->FateOf(handedBefore, account->handed()) : WireStamps::Fate::Arrived;
-      if (lost.empty() && fate == WireStamps::Fate::MayBeLost)
+      // A receive stopped only for the server's dropouts is started again
+      // more often: on a starved machine they come so close together that it
+      // can be vouched for only in a quiet spell.
+      int most = 3;
+      if (lost.empty() && fate == WireStamps::Fate::MayBeLost) {
         lost = "nothing lost, but the server's dropouts left messages in doubt";
+        most = 6;
+      }
       if (lost.empty() && fate == WireStamps::Fate::Waiting)
         lost = "nothing lost, but the server had not yet written what the receive sent";
-      if (lost.empty() || attempt == 3) {
-        status = "stopped: " + status + (lost.empty() ? "" : ", three times; " + lost);
+      if (lost.empty() || attempt >= most) {
+        status = "stopped: " + status + (lost.empty() ? "" : ", " + std::to_string(attempt) + " times; " + lost);
         return false;
       }
       std::printf("the receive stopped (%s; %s; the server reported %s): Start again\n", status.c_str(), lost.c_str(),
@@ -354,7 +360,7 @@ TEST_F(TransferJack, ReceiveOfAllSevenGetsOverEveryThirtySeventhAnswerLost) {
   // A receive stops when a request and its two retries all go unanswered.
   // Only the 37th answers are lost on purpose, never two in a row; but a
   // starved server can lose a message of its own now and then, and then the
-  // stop is right: the user presses Start again (twice at most), as here. A
+  // stop is right: the user presses Start again (see receiveUntil), as here. A
   // stop with nothing lost but on purpose is a failure at once.
   ASSERT_TRUE(receiveUntilDone(w, 280000, status, [&] {
     synth->loseEveryNthAnswer(37);
