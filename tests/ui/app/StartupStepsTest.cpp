@@ -83,25 +83,28 @@ class AsOrdinaryUser {
   bool switched_ = false;
 };
 
-// The editor's lock claimed as an ordinary user whose preferences folder,
-// prefs, it may not write in: whether it was claimed and is held, and what
-// standard error said; skipped where the file system lets the user write
-// there all the same.
+// The editor's lock claimed as an ordinary user in the preferences folder,
+// prefs, made read-only for the claim: whether it was claimed and is held,
+// and what standard error said; skipped where the file system lets the user
+// write there all the same.
 struct LockClaim {
   bool skipped = false, claimed = false, held = false;
   std::string err;
 };
 LockClaim ClaimAsOrdinaryUser(const std::string& prefs) {
   LockClaim c;
-  AsOrdinaryUser user;
-  if (Additions_Module::CanWriteIn(prefs)) {
-    c.skipped = true;
-    return c;
+  chmod(prefs.c_str(), 0555);
+  {
+    AsOrdinaryUser user;
+    c.skipped = Additions_Module::CanWriteIn(prefs);
+    if (!c.skipped) {
+      testing::internal::CaptureStderr();
+      c.claimed = EditorLock::Claim();
+      c.err = testing::internal::GetCapturedStderr();
+      c.held = EditorLock::Held();
+    }
   }
-  testing::internal::CaptureStderr();
-  c.claimed = EditorLock::Claim();
-  c.err = testing::internal::GetCapturedStderr();
-  c.held = EditorLock::Held();
+  chmod(prefs.c_str(), 0755);
   return c;
 }
 
@@ -469,16 +472,11 @@ TEST(EditorLockStep, AReadOnlyFolderIsHeldThroughALockOfTheEditorsOwn) {
     if (c.runtime == Unset) unsetenv("XDG_RUNTIME_DIR");
     chmod(prefs.runtime.c_str(), 0777);  // the runtime folder of the user below
     chmod(temporary.c_str(), c.temporaryWritable ? 01777 : 0555);
-    chmod(prefs.path.c_str(), 0555);
     const LockClaim claim = ClaimAsOrdinaryUser(prefs.path);
-    if (claim.skipped) {
-      chmod(prefs.path.c_str(), 0755);
-      GTEST_SKIP() << "the file system lets this user write in a read-only folder";
-    }
+    if (claim.skipped) GTEST_SKIP() << "the file system lets this user write in a read-only folder";
     const bool claimed = claim.claimed, held = claim.held;
     const std::string& err = claim.err;
     const std::string unguarded = EditorLock::Unguarded();
-    chmod(prefs.path.c_str(), 0755);
     EXPECT_TRUE(claimed);
     EXPECT_EQ(held, c.held != None);
     EXPECT_TRUE(dialogs.told.empty());
@@ -606,15 +604,10 @@ TEST(EditorLockStep, WithoutAnyLockTheStartSaysASecondEditorCannotBeKeptOutAndWh
       // Only root can give a file away.
       if (c.found == FileOfAnotherUser && (geteuid() != 0 || ::chown(lock.c_str(), 65533, 65533) != 0)) continue;
     }
-    chmod(prefs.path.c_str(), 0555);
     const LockClaim claim = ClaimAsOrdinaryUser(prefs.path);
-    if (claim.skipped) {
-      chmod(prefs.path.c_str(), 0755);
-      GTEST_SKIP() << "the file system lets this user write in a read-only folder";
-    }
+    if (claim.skipped) GTEST_SKIP() << "the file system lets this user write in a read-only folder";
     const bool claimed = claim.claimed, held = claim.held;
     const std::string& err = claim.err;
-    chmod(prefs.path.c_str(), 0755);
     // The start goes on, saying nothing yet: nothing of it is another editor's.
     EXPECT_TRUE(claimed);
     EXPECT_FALSE(held);
