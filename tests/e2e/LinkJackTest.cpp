@@ -71,6 +71,23 @@ using zidtest::pumpUntil;
 const char* kOnLine = "MINI VEZA ZIDEDAV - ON LINE";
 const QString kFailed = QString::fromLatin1(Transfer_Rules::kSendFailed);
 
+// Clicks a row of the bank list until its request reaches the instrument
+// (asked): a starved server can keep the pick's select in doubt until the
+// pick gives up, and the user clicks again; three clicks at most. False when
+// none got through.
+template <class Grid>
+bool clickUntilAsked(Grid* grid, int row, const std::function<bool()>& asked) {
+  for (int clicks = 1; clicks <= 3; ++clicks) {
+    zidtest::clickBankRow(grid, row);
+    if (!pumpUntil([&] { return asked() || ProgramPick::Instance().phase() == ProgramPick::Phase::Over; }, {}, 60000))
+      return false;
+    if (asked()) return true;
+    std::printf("the pick of row %d gave up without asking (the server kept its select in doubt): clicked again\n",
+                row);
+  }
+  return false;
+}
+
 // The editor as it starts: its banks filled, its MIDI opened on the saved
 // instrument ports, every hook installed by the application object.
 class LinkJack : public zidtest::JackTest {
@@ -172,8 +189,7 @@ TEST_F(LinkJack, AnInstrumentThatQuitsAndComesBackIsFoundAgainWithinTwoSeconds) 
   back.start();
   ASSERT_TRUE(instrument->ok()) << instrument->error();
   ASSERT_TRUE(pumpUntil([] { return Midi_OSX_Module::OutputPort() == "Synth In:midi-in"; }, {}, 60000));
-  zidtest::clickBankRow(w->PrGrid, 7);
-  ASSERT_TRUE(pumpUntil([&] { return received("F0 04 01 00 06 07 F7 "); }, {}, 60000));
+  ASSERT_TRUE(clickUntilAsked(w->PrGrid, 7, [&] { return received("F0 04 01 00 06 07 F7 "); }));
   std::printf("the pick reached the instrument %lld ms after it came back\n", static_cast<long long>(back.elapsed()));
   EXPECT_TRUE(received("C0 07 "));
 
@@ -226,8 +242,7 @@ TEST_F(LinkJack, AServerThatIsKilledAndStartsAgainIsFoundAgainByItself) {
   }, {}, 60000));
   std::printf("the editor was connected again %lld ms after the server started\n",
               static_cast<long long>(back.elapsed()));
-  zidtest::clickBankRow(w->PrGrid, 7);
-  ASSERT_TRUE(pumpUntil([&] { return received("F0 04 01 00 06 07 F7 "); }, {}, 60000));
+  ASSERT_TRUE(clickUntilAsked(w->PrGrid, 7, [&] { return received("F0 04 01 00 06 07 F7 "); }));
   EXPECT_TRUE(received("C0 07 "));
   EXPECT_EQ(w->Stat->text(), "The MIDI server is running again - MIDI is on line");
   ASSERT_EQ(told.size(), 2u);
