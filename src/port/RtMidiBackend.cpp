@@ -375,11 +375,7 @@ void RtMidiBackend::onOutputError(int type, const std::string&, void* user) {
 bool RtMidiBackend::send(const std::string& bytes) {
   // Over JACK a send to a port that has lost its connection fails: nothing
   // would arrive.
-  if (jackOut_) {
-    if (!outOpen_ || serverLost() || !jackOut_->connected()) return false;
-    jackOut_->setListener(listener());
-    return jackOut_->send(bytes);
-  }
+  if (jackOut_) return outOpen_ && !serverLost() && jackOut_->connected() && jackOut_->send(bytes);
   if (!out_ || !outOpen_ || bytes.empty()) return false;
   outError_ = false;
   try {
