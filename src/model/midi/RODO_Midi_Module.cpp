@@ -96,9 +96,10 @@ void answeredAhead(int64_t slot, bool awaitedBehind) {
 // still owed, a repeat of a program that came already, one the receive
 // under way asked for in another of its banks, or one to a request whose
 // bank select or which itself the MIDI server may have lost, is dropped: it
-// would land in whatever bank is current now, or come from another. A pick's answer is filed in the bank it was
-// asked for and shown, unless a bank transfer has begun meanwhile. An answer
-// no request is waiting for is an ordinary program message.
+// would land in whatever bank is current now, or come from another. A pick's
+// answer is filed in the bank it was asked for and shown, unless a bank
+// transfer has begun meanwhile. An answer no request is waiting for is an
+// ordinary program message.
 void fileIncoming(const std::string& msg) {
   if (msg.size() != Rodo_Sysex::kBankProgramSize) return;  // refused by Bank_Receive
   const int64_t slot = static_cast<unsigned char>(msg[5]);
