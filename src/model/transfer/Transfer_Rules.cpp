@@ -24,6 +24,7 @@ std::string TransmitStatus(int64_t bank, int64_t slot, const std::string& name) 
 
 namespace {
 const std::string kNoAnswer = "No answer from Duvedid - ";
+const std::string kDroppedOut = "The MIDI server dropped out";
 }
 
 std::string ReceiveTimeoutStatus(int64_t bank, int64_t program) {
@@ -39,6 +40,19 @@ bool IsNoAnswer(const std::string& text) {
   return text.starts_with(kNoAnswer);
 }
 
+std::string ReceiveDroppedOutStatus(int64_t bank, int64_t program) {
+  return kDroppedOut + " at User Bank " + newClassModule::Get_Bank_Name_sp(bank) + " Preset: " +
+         newClassModule::ThreeDigits(program) + " - receive again";
+}
+
+std::string PickDroppedOutStatus(int64_t bank, int64_t slot) {
+  return kDroppedOut + " - pick " + newClassModule::SlotLabel(bank, slot) + " again";
+}
+
+bool IsDroppedOut(const std::string& text) {
+  return text.starts_with(kDroppedOut);
+}
+
 std::vector<int64_t> TransmitBanks(int64_t type, int64_t curBank) {
   if (type == 1) return {curBank};
   if (type == 7) return {0, 1, 2, 3, 4, 5, 6};
@@ -47,7 +61,7 @@ std::vector<int64_t> TransmitBanks(int64_t type, int64_t curBank) {
 }
 
 std::string TransmitDroppedOut(int64_t type) {
-  return std::string("The MIDI server dropped out - send the ") + (type == 7 ? "banks" : "bank") + " again";
+  return kDroppedOut + " - send the " + (type == 7 ? "banks" : "bank") + " again";
 }
 
 int64_t ReceiveStartBank(int64_t type, int64_t curBank) {

@@ -37,6 +37,15 @@ std::string ReceiveTimeoutStatus(int64_t bank, int64_t program);
 std::string PickTimeoutStatus(int64_t bank, int64_t slot);
 // True for a text that begins "No answer from Duvedid - ".
 bool IsNoAnswer(const std::string& text);
+// Where the MIDI server's dropouts, not the instrument, stopped a receive:
+// "The MIDI server dropped out at User Bank C Preset: 006 - receive again",
+// where program is the number (1-128) of the one it stopped at.
+std::string ReceiveDroppedOutStatus(int64_t bank, int64_t program);
+// Where they made a pick give up: "The MIDI server dropped out - pick A-008
+// again" for slot 7 of bank A.
+std::string PickDroppedOutStatus(int64_t bank, int64_t slot);
+// True for a text that begins "The MIDI server dropped out".
+bool IsDroppedOut(const std::string& text);
 
 inline const char* kRequesting = "Requesting User Preset Bank";
 inline const char* kBankSent = "Bank Sent!";

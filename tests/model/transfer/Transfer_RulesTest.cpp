@@ -31,6 +31,18 @@ TEST(TransferRules, Texts) {
   EXPECT_EQ(TR::ReceiveTimeoutStatus(2, 6), "No answer from Duvedid - receive stopped at User Bank C Preset: 006");
   EXPECT_EQ(TR::PickTimeoutStatus(0, 7), "No answer from Duvedid - A-008");
   EXPECT_EQ(TR::PickTimeoutStatus(6, 127), "No answer from Duvedid - G-128");
+  EXPECT_EQ(TR::ReceiveDroppedOutStatus(2, 6), "The MIDI server dropped out at User Bank C Preset: 006 - receive again");
+  EXPECT_EQ(TR::PickDroppedOutStatus(0, 7), "The MIDI server dropped out - pick A-008 again");
+  // Each give-up tells its cause: the instrument's silence or the server's dropouts, never both.
+  for (const std::string& t : {TR::ReceiveTimeoutStatus(0, 1), TR::PickTimeoutStatus(0, 0)}) {
+    EXPECT_TRUE(TR::IsNoAnswer(t)) << t;
+    EXPECT_FALSE(TR::IsDroppedOut(t)) << t;
+  }
+  for (const std::string& t : {TR::ReceiveDroppedOutStatus(0, 1), TR::PickDroppedOutStatus(0, 0),
+                               TR::TransmitDroppedOut(1), std::string(TR::kUpdateDroppedOut)}) {
+    EXPECT_TRUE(TR::IsDroppedOut(t)) << t;
+    EXPECT_FALSE(TR::IsNoAnswer(t)) << t;
+  }
 }
 
 TEST(TransferRules, StartBanksByKind) {
