@@ -50,7 +50,10 @@ TEST(MidiOutputQueue, LargeSendsArriveInOrderCompleteAndPaced) {
   QElapsedTimer t;
   t.start();
   for (const auto& m : sent) q.Send(m);
-  EXPECT_LE(wire.size(), 2u);
+  // Only the burst, and what the pace allowed while the sends were handed
+  // over (a busy machine can take its time over that), has left.
+  const double handing = static_cast<double>(t.nsecsElapsed()) / 1e9;
+  EXPECT_LE(static_cast<double>(wire.size()), 2.0 + handing * rate / 1000.0);
   ASSERT_TRUE(porttest::pumpUntil([&] { return q.pending() == 0; }));
   const double seconds = static_cast<double>(t.nsecsElapsed()) / 1e9;
   EXPECT_EQ(wire, sent);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include "ui/core/ModelBridge.h"
 
 #include <QTest>
@@ -41,8 +43,13 @@ TEST(MIDIIndicatorWidget, OneTriggerLightsOnlyItsLampUntil500msAfterTheLast) {
   // Once part of the 500 ms has run (or all of it, on a busy machine), a
   // trigger starts them again.
   EXPECT_TRUE(QTest::qWaitFor([&] { return m.Timer_OUT->remainingTime() < 400; }, 10000));
+  // Without a restart the count would have run on by the time between the two
+  // readings, however long a busy machine made it.
+  QElapsedTimer between;
+  between.start();
+  const int before = m.Timer_OUT->remainingTime();
   m.Trigger_OUT();
-  EXPECT_GT(m.Timer_OUT->remainingTime(), 400);
+  EXPECT_GT(m.Timer_OUT->remainingTime(), before - between.elapsed() + 2);
   EXPECT_TRUE(m.M_OUT);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !m.M_OUT; }, 10000));
   EXPECT_FALSE(m.Timer_OUT->isActive());
@@ -50,6 +57,9 @@ TEST(MIDIIndicatorWidget, OneTriggerLightsOnlyItsLampUntil500msAfterTheLast) {
 
 TEST(MIDIIndicatorWidget, ATriggerOnALitLampCausesNoRepaint) {
   MIDIIndicator m;
+  // The lamp stays lit for the whole test, however slowly a busy machine runs
+  // it: going out is a repaint of its own.
+  m.Timer_IN->setInterval(3600 * 1000);
   m.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
   QCoreApplication::processEvents();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -122,10 +123,14 @@ TEST_F(SmallWindowsTest, StatusStripShowsOctaveAndVelocityFromTheKeysAndClosesIt
     const bool ran = QTest::qWaitFor(
         [&] { return !strip || StatWin::current() != strip || strip->Timer1->remainingTime() < 700; }, 10000);
     if (!ran || !strip || StatWin::current() != strip) continue;
+    // Without a restart the count would have run on by the time between the
+    // two readings, however long a busy machine made it.
+    QElapsedTimer between;
+    between.start();
     const int before = strip->Timer1->remainingTime();
     QTest::keyClick(player, 'p');
     EXPECT_EQ(StatWin::current(), strip.data());
-    EXPECT_GT(strip->Timer1->remainingTime(), before);
+    EXPECT_GT(strip->Timer1->remainingTime(), before - between.elapsed() + 2);
     restarted = true;
   }
   EXPECT_TRUE(restarted);
