@@ -47,6 +47,7 @@
 #include "support/PickOrder.h"
 #include "support/ScriptedDialogs.h"
 #include "support/Stalls.h"
+#include "support/TransferTexts.h"
 #include "support/SevenBankInstrument.h"
 #include "ui/banks/BankLists.h"
 #include "ui/core/BankWindow_Hooks.h"
@@ -63,6 +64,30 @@ using zidtest::programData;
 using zidtest::pumpUntil;
 
 class BankJack : public zidtest::JackTest {};
+
+// What the bank window's status line was told, from the bridge: a pick that
+// gives up says so there.
+class StatusSaid {
+ public:
+  explicit StatusSaid(QObject* owner) {
+    QObject::connect(&ModelBridge::instance(), &ModelBridge::setStatus, owner,
+                     [this](const std::string& text) { texts_.push_back(text); });
+  }
+  void clear() { texts_.clear(); }
+  // The last give-up of a pick told since clear(), or "".
+  std::string giveUp() const {
+    for (auto it = texts_.rbegin(); it != texts_.rend(); ++it) {
+      int bank = 0, slot = 0;
+      bool droppedOut = false;
+      if (zidtest::ParsePickGiveUp(*it, bank, slot, droppedOut)) return *it;
+    }
+    return "";
+  }
+
+ private:
+  std::vector<std::string> texts_;
+};
+
 
 TEST_F(BankJack, PickingARowCallsTheProgramUpAndWritesReachTheInstrument) {
   ResourcePath::setFolder(QStringLiteral(ZID_RESOURCES_DIR));
@@ -97,25 +122,59 @@ TEST_F(BankJack, PickingARowCallsTheProgramUpAndWritesReachTheInstrument) {
 
     // Bank C, row 8: bank select, program change, then the request, which the
     // instrument answers with its program 8; it is filed in slot 7 of bank C.
-    QTest::mouseClick(w->BankNo[2], Qt::LeftButton);
+    // Each is clicked once: a starved server can keep a pick's select in
+    // doubt until the pick gives up, and then its word must be true (the
+    // instrument answers every request, so only the server's dropouts can
+    // have stopped it).
+    StatusSaid status(w);
+    auto clicked = [&](const std::function<void()>& click, const std::string& request) -> std::string {
+      const long x0 = server.xruns();
+      status.clear();
+      click();
+      auto asked = [&] {
+        for (const auto& m : instrument->received())
+          if (hexOf(m) == request) return true;
+        return false;
+      };
+      if (!pumpUntil([&] { return asked() || ProgramPick::Instance().phase() == ProgramPick::Phase::Over; }, 60000))
+        return "the pick neither asked nor ended";
+      if (!pumpUntil([] { return ProgramPick::Instance().phase() == ProgramPick::Phase::Over; }, 60000))
+        return "the pick did not end";
+      const std::string text = status.giveUp();
+      if (text.empty()) return "";
+      std::printf("the pick gave up (%s): \"%s\"\n", asked() ? "asked" : "without asking", text.c_str());
+      return zidtest::JudgedOnceTold(
+          [&] {
+            return zidtest::PickGiveUpFault(text, [&](int, int) {
+              zidtest::GiveUpFacts f;
+              f.xruns = x0 < 0 ? 0 : static_cast<uint64_t>(server.xruns() - x0);
+              f.asked = f.answered = asked() ? 1 : 0;
+              return f;
+            });
+          },
+          [&] { return server.xruns() > x0; });
+    };
     // The bank button calls up program 1 of bank C; its request is the last thing it sends.
-    ASSERT_TRUE(pumpUntil([&] {
-      for (const auto& m : instrument->received())
-        if (hexOf(m) == "F0 04 01 00 06 00 F7 ") return true;
-      return false;
-    }));
+    ASSERT_EQ(clicked([&] { QTest::mouseClick(w->BankNo[2], Qt::LeftButton); }, "F0 04 01 00 06 00 F7 "), "");
     ASSERT_TRUE(zidtest::allArrived(*instrument));
     instrument->clear();
-    auto pick = [&] { zidtest::clickBankRow(w->PrGrid, 7); };
-    pick();
-    const std::string answered = programData(107).substr(5, 143);
-    ASSERT_TRUE(pumpUntil([&] { return Rodo_Banks::Slot(2, 7)->getDataStr().substr(5, 143) == answered; }, pick));
+    const std::string before = Rodo_Banks::Slot(2, 7)->getDataStr().substr(5, 143);
+    ASSERT_EQ(clicked([&] { zidtest::clickBankRow(w->PrGrid, 7); }, "F0 04 01 00 06 07 F7 "), "");
     // Once the pick is over and all it sent has arrived: bank C's select with
     // the program change, then the request; a select the server may have lost
     // goes out again before the request (see PickOrder.h).
-    ASSERT_TRUE(pumpUntil([] { return ProgramPick::Instance().phase() == ProgramPick::Phase::Over; }, 60000));
     ASSERT_TRUE(zidtest::allArrived(*instrument));
-    EXPECT_EQ(zidtest::PickOrderFault(instrument->received(), 2, 7), "");
+    const std::string answered = programData(107).substr(5, 143);
+    const std::string held = Rodo_Banks::Slot(2, 7)->getDataStr().substr(5, 143);
+    bool asked = false;
+    for (const auto& m : instrument->received()) asked = asked || hexOf(m) == "F0 04 01 00 06 07 F7 ";
+    EXPECT_EQ(zidtest::PickOrderFault(instrument->received(), 2, 7, asked), "");
+    // Unless it gave up, it filed the instrument's program 8 in slot 7 of C.
+    if (status.giveUp().empty()) {
+      EXPECT_EQ(held, answered);
+    } else {
+      EXPECT_EQ(held, before);
+    }
     const std::string& name = Rodo_Banks::Slot(2, 7)->Name;
     EXPECT_EQ(w->PrGridModel->index(7, 1).data().toString(),
               QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
@@ -167,9 +226,9 @@ std::string PutInitialPrograms() {
 
 // Opens the editor's MIDI on the late instrument's ports, named as a previous
 // run saved them, through the send tally; true once both are connected.
-bool OpenEditorOnLateSynth() {
-  Midi_Module::MIDI_IN_STRING = "Late Synth:midi-out";
-  Midi_Module::MIDI_OUT_STRING = "Late Synth:midi-in";
+bool OpenEditorOnLateSynth(const zidtest::LateInstrument& synth) {
+  Midi_Module::MIDI_IN_STRING = synth.outPort();
+  Midi_Module::MIDI_OUT_STRING = synth.inPort();
   Midi_Module::ReadWriteMidi("W");
   Midi_Module::reset();
   Midi_OSX_Module::SetBackendFactory([]() -> std::unique_ptr<MidiBackend> {
@@ -193,6 +252,24 @@ void CloseEditorOnLateSynth() {
   ResourcePath::setFolder(QString());
 }
 
+// "" when a pick that gave up (text) said something true: requestsHeard of
+// its requests reached the instrument meanwhile, which answers each (the
+// server may lose the answer), and xrunsBefore were told before its click.
+std::string PickGiveUpTruth(const std::string& text, int requestsHeard, const zidtest::XrunCounter& xruns,
+                            uint64_t xrunsBefore) {
+  if (text.empty()) return "";
+  return zidtest::JudgedOnceTold(
+      [&] {
+        return zidtest::PickGiveUpFault(text, [&](int, int) {
+          zidtest::GiveUpFacts f;
+          f.xruns = xruns.count() - xrunsBefore;
+          f.asked = f.answered = requestsHeard;
+          return f;
+        });
+      },
+      [&] { return xruns.count() > xrunsBefore; });
+}
+
 // A server in JACK's default asynchronous mode, as many desktops run it:
 // what a client that runs late hears in or near its late cycle may be lost.
 class BankJackAsynchronous : public zidtest::JackTest {
@@ -205,9 +282,12 @@ class BankJackAsynchronous : public zidtest::JackTest {
 // program. The instrument's client runs late now and then, so the server
 // loses bank selects and requests on their way to it, and answers on their
 // way back. Each pick files the instrument's program of the clicked bank, or
-// nothing; no slot ever gets another bank's program. The picks go on until
-// the server has really lost a select or a request (counted at both ends),
-// so that the test always guards what it says.
+// nothing, and a pick that gives up says something true; no slot ever gets
+// another bank's program. The picks go on until the server has really lost a
+// select or a request (counted at both ends), so that the test always guards
+// what it says. (How many picks file their program over such a server is
+// bench_stalls_jack's; that a pick gets over a lost select or answer,
+// BankAuditionTest's APickWhoseAnswerIsLostAsksOnceMoreThenSaysSo.)
 TEST_F(BankJackAsynchronous, PicksOverAServerThatLosesMessagesFileTheRightProgramOrNone) {
   zidtest::resetForBankWindow();
   zidtest::ScriptedDialogs dialogs;
@@ -216,7 +296,7 @@ TEST_F(BankJackAsynchronous, PicksOverAServerThatLosesMessagesFileTheRightProgra
   auto synth = std::make_unique<zidtest::LateInstrument>();
   ASSERT_TRUE(synth->ok()) << "the instrument's JACK client could not be made";
   zidtest::XrunCounter xruns;
-  ASSERT_TRUE(OpenEditorOnLateSynth()) << zidtest::linkReport();
+  ASSERT_TRUE(OpenEditorOnLateSynth(*synth)) << zidtest::linkReport();
   // Everything the editor sent so far has reached the instrument, or was
   // lost: an arrival mark sent after it arrived (sent again, as a mark can be
   // lost too).
@@ -233,6 +313,7 @@ TEST_F(BankJackAsynchronous, PicksOverAServerThatLosesMessagesFileTheRightProgra
     w->TimerIntr->stop();
     w->show();
     QApplication::processEvents();
+    StatusSaid status(w);
     ASSERT_TRUE(settled());
     synth->runLate(700, 30);
 
@@ -241,7 +322,7 @@ TEST_F(BankJackAsynchronous, PicksOverAServerThatLosesMessagesFileTheRightProgra
     std::array<std::vector<std::string>, 7> allowed;
     for (auto& a : allowed) a.push_back(mine);
     constexpr int kAtLeast = 24, kAtMost = 400;
-    int filed = 0, clicks = 0, lost = 0;
+    int filed = 0, clicks = 0, lost = 0, gaveUp = 0;
     for (int k = 0; k < kAtMost && (clicks < kAtLeast || lost == 0); ++k, ++clicks) {
       const int salt = 2 + k;
       synth->refresh(salt);
@@ -249,6 +330,8 @@ TEST_F(BankJackAsynchronous, PicksOverAServerThatLosesMessagesFileTheRightProgra
       const int bank = 1 + k % 6;
       const int selectsBefore = SendTally::selects, requestsBefore = SendTally::requests;
       const int selectsHeard = synth->selects(), requestsHeard = synth->requests();
+      const uint64_t xrunsBefore = xruns.count();
+      status.clear();
       QTest::mouseClick(w->BankNo[bank], Qt::LeftButton);
       ASSERT_TRUE(pumpUntil([] { return ProgramPick::Instance().phase() == ProgramPick::Phase::Over; }, 60000))
           << "the pick of bank " << bank << " did not end; " << xruns.said();
@@ -259,6 +342,10 @@ TEST_F(BankJackAsynchronous, PicksOverAServerThatLosesMessagesFileTheRightProgra
       lost += std::max(0, (SendTally::selects - selectsBefore) - (synth->selects() - selectsHeard)) +
               std::max(0, (SendTally::requests - requestsBefore) - (synth->requests() - requestsHeard));
       if (Rodo_Banks::Slot(bank, 0)->getDataStr().substr(5, 143) == zidtest::Data143(bank, 0, salt)) ++filed;
+      const std::string gaveUpWith = status.giveUp();
+      gaveUp += gaveUpWith.empty() ? 0 : 1;
+      EXPECT_EQ(PickGiveUpTruth(gaveUpWith, synth->requests() - requestsHeard, xruns, xrunsBefore), "")
+          << "the pick of bank " << static_cast<char>('A' + bank) << " at click " << clicks + 1;
       for (int b = 0; b < 7; ++b) {
         const std::string held = Rodo_Banks::Slot(b, 0)->getDataStr().substr(5, 143);
         ASSERT_NE(std::find(allowed[b].begin(), allowed[b].end(), held), allowed[b].end())
@@ -267,118 +354,143 @@ TEST_F(BankJackAsynchronous, PicksOverAServerThatLosesMessagesFileTheRightProgra
       }
     }
     synth->runLate(0, 0);
-    std::printf("%d clicks, %d picks filed, %d selects and requests lost by the server, %d late cycles, %s\n", clicks,
-                filed, lost, synth->lateCycles(), xruns.said().c_str());
+    std::printf("%d clicks, %d picks filed, %d gave up, %d selects and requests lost by the server, %d late cycles, "
+                "%s\n",
+                clicks, filed, gaveUp, lost, synth->lateCycles(), xruns.said().c_str());
     EXPECT_GT(lost, 0) << "the server lost no select and no request in " << clicks << " clicks: nothing was guarded; "
                        << xruns.said();
-    EXPECT_GT(filed, 0) << "no pick filed its program in " << clicks << " clicks; " << xruns.said();
     MBANK::release();
   }
   CloseEditorOnLateSynth();
   synth.reset();
 }
 
-// The instrument's side is one client, a MIDI bridge, whose thread is starved
-// now and then: it sleeps tens of milliseconds every few of its cycles, over
-// an asynchronous server of period 256, so the server drops what the editor
-// sends it meanwhile (a bank select, a program change, a request) and what it
+// The instrument's side is a client whose thread is starved now and then: it
+// sleeps tens of milliseconds every few of its cycles, over an asynchronous
+// server of period 256, so the server drops what the editor sends it
+// meanwhile (a bank select, a program change, a request) and what it
 // answers. Bank buttons and rows of the bank list are picked in turn, the
 // instrument holding fresh programs before each pick, each pick given half a
 // second (a pick of a quiet link takes about 0.15 s) before the next click ends it,
 // as a user clicking through the list does: no slot of any bank ever
-// holds another bank's program. The stalls must really have cost selects on
-// their way to the instrument, or the test guarded nothing.
+// holds another bank's program, and a pick that gives up says something
+// true. The stalls must really have cost selects on their way to the
+// instrument, or the test guarded nothing. (How many picks file their program
+// under such stalls is bench_stalls_jack's.)
 class BankJackStalls : public zidtest::JackTest {
  protected:
   int period() const override { return 256; }
   bool synchronous() const override { return false; }
+
+  // picksEach bank-button picks and as many row picks at each stall (ZID_PICKS
+  // sets another number), over synth.
+  void picksOver(zidtest::LateInstrument& synth, const std::vector<zidtest::Stall>& stalls, int picksEach) {
+    zidtest::resetForBankWindow();
+    zidtest::ScriptedDialogs dialogs;
+    const std::string mine = PutInitialPrograms();
+    if (const char* n = std::getenv("ZID_PICKS")) picksEach = std::max(1, std::atoi(n));
+    zidtest::XrunCounter xruns;
+    ASSERT_TRUE(OpenEditorOnLateSynth(synth)) << zidtest::linkReport();
+    // Which bank's program of the instrument each program is: the editor's
+    // slots looked at hold their own, or the instrument's program of their bank.
+    std::map<std::string, int> bankOf;
+    std::vector<int> slotsPicked = {0};
+    for (int r = 1; r <= 30; ++r) slotsPicked.push_back(r);
+    int salt = 1;
+    auto refresh = [&] {
+      synth.refresh(++salt);
+      for (int b = 0; b < 7; ++b)
+        for (int n : slotsPicked) bankOf[zidtest::Data143(b, n, salt)] = b;
+    };
+
+    {
+      App app;
+      MBANK* w = MBANK::instance();
+      w->TimerIntr->stop();
+      w->show();
+      QApplication::processEvents();
+      StatusSaid status(w);
+      int selectsLost = 0, picks = 0;
+      for (const zidtest::Stall& stall : zidtest::StallsToRun(stalls)) {
+        SCOPED_TRACE(stall.text());
+        const int selectsSent = SendTally::selects, selectsHeard = synth.selects(), offBefore = synth.requestsOffBank();
+        int filedHere = 0, gaveUp = 0;
+        synth.stallEvery(stall.everyCycles, stall.ms);
+        int bank = 0;
+        for (int k = 0; k < 2 * picksEach; ++k, ++picks) {
+          refresh();
+          const int requestsHeard = synth.requests();
+          const uint64_t xrunsBefore = xruns.count();
+          status.clear();
+          // A bank button calls up the program of the current number in its bank.
+          if (k % 2 == 0) {
+            bank = 1 + (k / 2) % 6;
+            synth.expectBank(bank);
+            QTest::mouseClick(w->BankNo[bank], Qt::LeftButton);
+          } else {
+            synth.expectBank(bank);
+            zidtest::clickBankRow(w->PrGrid, slotsPicked[1 + (k * 7) % 30]);
+          }
+          const int slot = static_cast<int>(Rodo_Banks::Cur_PRG());
+          ASSERT_EQ(Rodo_Banks::Cur_PBN(), bank);
+          QElapsedTimer took;
+          took.start();
+          pumpUntil([] { return ProgramPick::Instance().phase() == ProgramPick::Phase::Over; }, 500);
+          const bool got =
+              Rodo_Banks::Slot(bank, slot)->getDataStr().substr(5, 143) == zidtest::Data143(bank, slot, salt);
+          if (got) ++filedHere;
+          if (std::getenv("ZID_PICK_TIMES"))
+            std::printf("pick %d %s %c-%d: %s after %lld ms\n", k, k % 2 ? "row" : "button", 'A' + bank, slot + 1,
+                        got ? "filed" : "not filed", static_cast<long long>(took.elapsed()));
+          const std::string gaveUpWith = status.giveUp();
+          gaveUp += gaveUpWith.empty() ? 0 : 1;
+          EXPECT_EQ(PickGiveUpTruth(gaveUpWith, synth.requests() - requestsHeard, xruns, xrunsBefore), "")
+              << "pick " << k + 1 << " (" << static_cast<char>('A' + bank) << "-" << slot + 1 << ")";
+          for (int b = 0; b < 7; ++b)
+            for (int n : slotsPicked) {
+              const std::string held = Rodo_Banks::Slot(b, n)->getDataStr().substr(5, 143);
+              if (held == mine) continue;
+              const auto owner = bankOf.find(held);
+              ASSERT_TRUE(owner != bankOf.end() && owner->second == b)
+                  << static_cast<char>('A' + b) << "-" << n + 1 << " holds "
+                  << (owner == bankOf.end() ? std::string("a program the instrument never held")
+                                            : std::string("bank ") + static_cast<char>('A' + owner->second) +
+                                                  "'s program")
+                  << " after pick " << k + 1 << " (" << static_cast<char>('A' + bank) << "-" << slot + 1 << "); "
+                  << xruns.said();
+            }
+        }
+        synth.stallEvery(0, 0);
+        pumpUntil([] { return ProgramPick::Instance().phase() == ProgramPick::Phase::Over; }, 20000);
+        const int lost = std::max(0, (SendTally::selects - selectsSent) - (synth.selects() - selectsHeard));
+        selectsLost += lost;
+        std::printf("[ stalls ] %s: %d picks, %d filed their program, %d gave up, %d bank selects lost by the "
+                    "server, %d requests reached the instrument on another bank than picked, %s\n",
+                    stall.text().c_str(), 2 * picksEach, filedHere, gaveUp, lost,
+                    synth.requestsOffBank() - offBefore, xruns.said().c_str());
+      }
+      EXPECT_GT(selectsLost, 0) << "the stalls cost no bank select in " << picks << " picks: nothing was guarded";
+      MBANK::release();
+    }
+    CloseEditorOnLateSynth();
+  }
 };
 
+// The instrument is one client, a MIDI bridge: the editor's input hears the
+// very client that stalls.
 TEST_F(BankJackStalls, PicksWhileTheInstrumentsClientStallsNeverFileAnotherBanksProgram) {
-  zidtest::resetForBankWindow();
-  zidtest::ScriptedDialogs dialogs;
-  const std::string mine = PutInitialPrograms();
-  int picksEach = 60;
-  if (const char* n = std::getenv("ZID_PICKS")) picksEach = std::max(1, std::atoi(n));
+  auto synth = zidtest::MakeInstrument<zidtest::LateInstrument>();
+  ASSERT_TRUE(synth->ok()) << synth->failure();
+  picksOver(*synth, {{3, 40}, {20, 30}}, 60);
+}
 
-  auto synth = std::make_unique<zidtest::LateInstrument>();
-  ASSERT_TRUE(synth->ok()) << "the instrument's JACK client could not be made";
-  zidtest::XrunCounter xruns;
-  ASSERT_TRUE(OpenEditorOnLateSynth()) << zidtest::linkReport();
-  // Which bank's program of the instrument each program is: the editor's
-  // slots looked at hold their own, or the instrument's program of their bank.
-  std::map<std::string, int> bankOf;
-  std::vector<int> slotsPicked = {0};
-  for (int r = 1; r <= 30; ++r) slotsPicked.push_back(r);
-  int salt = 1;
-  auto refresh = [&] {
-    synth->refresh(++salt);
-    for (int b = 0; b < 7; ++b)
-      for (int n : slotsPicked) bankOf[zidtest::Data143(b, n, salt)] = b;
-  };
-
-  {
-    App app;
-    MBANK* w = MBANK::instance();
-    w->TimerIntr->stop();
-    w->show();
-    QApplication::processEvents();
-    int selectsLost = 0, filed = 0, picks = 0, offBank = 0;
-    for (const zidtest::Stall& stall : zidtest::StallsToRun({{3, 40}, {20, 30}})) {
-      SCOPED_TRACE(stall.text());
-      const int selectsSent = SendTally::selects, selectsHeard = synth->selects(), offBefore = synth->requestsOffBank();
-      int filedHere = 0;
-      synth->stallEvery(stall.everyCycles, stall.ms);
-      int bank = 0;
-      for (int k = 0; k < 2 * picksEach; ++k, ++picks) {
-        refresh();
-        // A bank button calls up the program of the current number in its bank.
-        if (k % 2 == 0) {
-          bank = 1 + (k / 2) % 6;
-          synth->expectBank(bank);
-          QTest::mouseClick(w->BankNo[bank], Qt::LeftButton);
-        } else {
-          synth->expectBank(bank);
-          zidtest::clickBankRow(w->PrGrid, slotsPicked[1 + (k * 7) % 30]);
-        }
-        const int slot = static_cast<int>(Rodo_Banks::Cur_PRG());
-        ASSERT_EQ(Rodo_Banks::Cur_PBN(), bank);
-        QElapsedTimer took;
-        took.start();
-        pumpUntil([] { return ProgramPick::Instance().phase() == ProgramPick::Phase::Over; }, 500);
-        const bool got = Rodo_Banks::Slot(bank, slot)->getDataStr().substr(5, 143) == zidtest::Data143(bank, slot, salt);
-        if (got) ++filedHere;
-        if (std::getenv("ZID_PICK_TIMES")) std::printf("pick %d %s %c-%d: %s after %lld ms\n", k, k % 2 ? "row" : "button", 'A' + bank, slot + 1, got ? "filed" : "not filed", static_cast<long long>(took.elapsed()));
-        for (int b = 0; b < 7; ++b)
-          for (int n : slotsPicked) {
-            const std::string held = Rodo_Banks::Slot(b, n)->getDataStr().substr(5, 143);
-            if (held == mine) continue;
-            const auto owner = bankOf.find(held);
-            ASSERT_TRUE(owner != bankOf.end() && owner->second == b)
-                << static_cast<char>('A' + b) << "-" << n + 1 << " holds "
-                << (owner == bankOf.end() ? std::string("a program the instrument never held")
-                                          : std::string("bank ") + static_cast<char>('A' + owner->second) + "'s program")
-                << " after pick " << k + 1 << " (" << static_cast<char>('A' + bank) << "-" << slot + 1 << "); "
-                << xruns.said();
-          }
-      }
-      synth->stallEvery(0, 0);
-      pumpUntil([] { return ProgramPick::Instance().phase() == ProgramPick::Phase::Over; }, 20000);
-      const int lost = std::max(0, (SendTally::selects - selectsSent) - (synth->selects() - selectsHeard));
-      selectsLost += lost;
-      filed += filedHere;
-      offBank += synth->requestsOffBank() - offBefore;
-      std::printf("[ stalls ] %s: %d picks, %d filed their program, %d bank selects lost by the server, "
-                  "%d requests reached the instrument on another bank than picked, %s\n",
-                  stall.text().c_str(), 2 * picksEach, filedHere, lost, synth->requestsOffBank() - offBefore,
-                  xruns.said().c_str());
-    }
-    EXPECT_GT(selectsLost, 0) << "the stalls cost no bank select in " << picks << " picks: nothing was guarded";
-    EXPECT_GT(filed, 0) << "no pick filed its program in " << picks << " picks";
-    MBANK::release();
-  }
-  CloseEditorOnLateSynth();
-  synth.reset();
+// The instrument is two clients, its input on one, its output on another,
+// and the input's client stalls: the editor's input hears a client that never
+// stalls, and its account goes by the server's notices alone.
+TEST_F(BankJackStalls, PicksWhileATwoClientInstrumentsInputStallsNeverFileAnotherBanksProgram) {
+  auto synth = zidtest::MakeInstrument<zidtest::LateInstrumentOnTwoClients>();
+  ASSERT_TRUE(synth->ok()) << synth->failure();
+  picksOver(*synth, {{20, 40}, {30, 60}, {50, 100}}, 10);
 }
 
 }  // namespace

@@ -17,11 +17,13 @@
 #include "model/midi/Midi_Module.h"
 #include "model/midi/RODO_Midi_Module.h"
 #include "model/program/Rodo_Program.h"
+#include "model/transfer/Transfer_Rules.h"
 #include "port/Midi_OSX_Module.h"
 #include "support/JackInstrument.h"
 #include "support/MidiState.h"
 #include "support/ScriptedDialogs.h"
-#include "support/TransmitUntil.h"
+#include "support/TransferTexts.h"
+#include "support/TransmitOnce.h"
 #include "ui/generator/Gene.h"
 #include "ui/generator/MenuGen.h"
 #include "ui/transfer/M_TRN.h"
@@ -82,14 +84,18 @@ TEST_F(GeneJack, AChildAndTheReplacedBankReachTheInstrument) {
   QPointer<M_TRN> trn = M_TRN::current();
   ASSERT_TRUE(trn);
   instrument->clear();
-  ASSERT_TRUE(zidtest::TransmitUntil(trn, "Bank Sent!", 60000)) << trn->Stat->text().toStdString();
+  const long x0 = server.xruns();
+  ASSERT_GE(x0, 0) << "the server's dropouts are not counted";
+  const std::string text = zidtest::TransmitOnce(trn, "Bank Sent!", 60000);
+  ASSERT_FALSE(text.empty()) << "the transmit did not end: " << trn->Stat->text().toStdString();
   ASSERT_TRUE(zidtest::allArrived(*instrument));
   // Where the server told of a dropout (a busy machine), what it can have
   // spoilt was written again: a bank select in doubt before any program, a
   // program after the last. Bank C only is ever selected, before the first
-  // program, and each slot's last write holds its child.
+  // program, and every write holds its slot's child; said done, each slot's
+  // last write holds it.
   const auto got = instrument->received();
-  ASSERT_GE(got.size(), 130u);
+  ASSERT_GE(got.size(), 2u);
   EXPECT_EQ(hexOf(got[0]), "B0 00 00 ");
   EXPECT_EQ(hexOf(got[1]), "B0 20 02 ");
   std::map<int, std::string> last;
@@ -99,11 +105,20 @@ TEST_F(GeneJack, AChildAndTheReplacedBankReachTheInstrument) {
       continue;
     }
     ASSERT_EQ(m.size(), 154u) << hexOf(m);
-    last[static_cast<unsigned char>(m[5])] = m.substr(6, 143);
+    const int slot = static_cast<unsigned char>(m[5]);
+    EXPECT_EQ(m.substr(6, 143), w.Model.Kid(slot)->getDataStr().substr(5, 143)) << slot;
+    last[slot] = m.substr(6, 143);
   }
-  ASSERT_EQ(last.size(), 128u);
-  for (int slot = 0; slot < 128; ++slot)
-    EXPECT_EQ(last[slot], w.Model.Kid(slot)->getDataStr().substr(5, 143)) << slot;
+  bool holdsAll = last.size() == 128;
+  for (int slot = 0; slot < 128 && holdsAll; ++slot)
+    holdsAll = last[slot] == w.Model.Kid(slot)->getDataStr().substr(5, 143);
+  EXPECT_EQ(zidtest::JudgedOnceTold(
+                [&] {
+                  return zidtest::TransmitEndFault(text, "Bank Sent!", Transfer_Rules::TransmitDroppedOut(1), holdsAll,
+                                                   static_cast<uint64_t>(server.xruns() - x0));
+                },
+                [&] { return server.xruns() > x0; }),
+            "");
   trn->close();
   Gene::release();
 }

@@ -51,6 +51,7 @@
 #include "support/MidiState.h"
 #include "support/Screens.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TransferTexts.h"
 #include "ui/banks/BankLists.h"
 #include "ui/core/BankWindow_Hooks.h"
 #include "ui/banks/MBANK.h"
@@ -71,21 +72,32 @@ using zidtest::pumpUntil;
 const char* kOnLine = "MINI VEZA ZIDEDAV - ON LINE";
 const QString kFailed = QString::fromLatin1(Transfer_Rules::kSendFailed);
 
-// Clicks a row of the bank list until its request reaches the instrument
-// (asked): a starved server can keep the pick's select in doubt until the
-// pick gives up, and the user clicks again; three clicks at most. False when
-// none got through.
+// Clicks a row of the bank list once and runs the event loop until its
+// request reaches the instrument (asked) or the pick is over. A starved server
+// can keep the pick's select in doubt until the pick gives up: then the bank
+// window (status) says so, and that must be true (see TransferTexts.h: the
+// instrument, which answers every request, was never asked, so only the
+// server's dropouts, told while the pick ran, can have stopped it). "" when
+// the request arrived or the pick gave up saying something true.
 template <class Grid>
-bool clickUntilAsked(Grid* grid, int row, const std::function<bool()>& asked) {
-  for (int clicks = 1; clicks <= 3; ++clicks) {
-    zidtest::clickBankRow(grid, row);
-    if (!pumpUntil([&] { return asked() || ProgramPick::Instance().phase() == ProgramPick::Phase::Over; }, {}, 60000))
-      return false;
-    if (asked()) return true;
-    std::printf("the pick of row %d gave up without asking (the server kept its select in doubt): clicked again\n",
-                row);
-  }
-  return false;
+std::string clickOnce(Grid* grid, int row, QLabel* status, const zidtest::JackServer& server,
+                      const std::function<bool()>& asked) {
+  const long x0 = server.xruns();
+  zidtest::clickBankRow(grid, row);
+  if (!pumpUntil([&] { return asked() || ProgramPick::Instance().phase() == ProgramPick::Phase::Over; }, {}, 60000))
+    return "the pick of row " + std::to_string(row) + " neither asked nor ended within a minute";
+  if (asked()) return "";
+  const std::string text = status->text().toStdString();
+  std::printf("the pick of row %d gave up without asking: \"%s\"\n", row, text.c_str());
+  return zidtest::JudgedOnceTold(
+      [&] {
+        return zidtest::PickGiveUpFault(text, [&](int, int) {
+          zidtest::GiveUpFacts f;
+          f.xruns = x0 < 0 ? 0 : static_cast<uint64_t>(server.xruns() - x0);
+          return f;
+        });
+      },
+      [&] { return server.xruns() > x0; });
 }
 
 // The editor as it starts: its banks filled, its MIDI opened on the saved
@@ -161,10 +173,12 @@ QString selectedName(QTreeWidget* list) {
 
 // The instrument's client quits and opens again under the same names: the
 // editor connects again by itself, so that soon after a pick in the bank list
-// reaches it; MIDI Setup shows the ports gone, then back and on line. (The
-// editor's share of the time to connect again, against the 2 s the user is
-// promised, is bench_midi_link's PortsThatComeBackAreConnectedAgain; here, on
-// a machine that may be busy, the pick need only arrive, and the time is said.)
+// reaches it (its request, or, where the server's dropouts kept the select in
+// doubt, its program change and a true word of why it asked nothing); MIDI
+// Setup shows the ports gone, then back and on line. (The editor's share of
+// the time to connect again, against the 2 s the user is promised, is
+// bench_midi_link's PortsThatComeBackAreConnectedAgain; here, on a machine that
+// may be busy, the pick need only arrive, and the time is said.)
 TEST_F(LinkJack, AnInstrumentThatQuitsAndComesBackIsFoundAgainWithinTwoSeconds) {
   MBANK* w = MBANK::instance();
   w->TimerIntr->stop();
@@ -189,8 +203,10 @@ TEST_F(LinkJack, AnInstrumentThatQuitsAndComesBackIsFoundAgainWithinTwoSeconds) 
   back.start();
   ASSERT_TRUE(instrument->ok()) << instrument->error();
   ASSERT_TRUE(pumpUntil([] { return Midi_OSX_Module::OutputPort() == "Synth In:midi-in"; }, {}, 60000));
-  ASSERT_TRUE(clickUntilAsked(w->PrGrid, 7, [&] { return received("F0 04 01 00 06 07 F7 "); }));
-  std::printf("the pick reached the instrument %lld ms after it came back\n", static_cast<long long>(back.elapsed()));
+  EXPECT_EQ(clickOnce(w->PrGrid, 7, w->Stat, server, [&] { return received("F0 04 01 00 06 07 F7 "); }), "");
+  std::printf("the pick got through or gave up %lld ms after the instrument came back\n",
+              static_cast<long long>(back.elapsed()));
+  ASSERT_TRUE(zidtest::allArrived(*instrument));
   EXPECT_TRUE(received("C0 07 "));
 
   ASSERT_TRUE(pumpUntil([&] { return setup->StatC->text() == kOnLine; }, {}, 60000));
@@ -242,7 +258,8 @@ TEST_F(LinkJack, AServerThatIsKilledAndStartsAgainIsFoundAgainByItself) {
   }, {}, 60000));
   std::printf("the editor was connected again %lld ms after the server started\n",
               static_cast<long long>(back.elapsed()));
-  ASSERT_TRUE(clickUntilAsked(w->PrGrid, 7, [&] { return received("F0 04 01 00 06 07 F7 "); }));
+  EXPECT_EQ(clickOnce(w->PrGrid, 7, w->Stat, server, [&] { return received("F0 04 01 00 06 07 F7 "); }), "");
+  ASSERT_TRUE(zidtest::allArrived(*instrument));
   EXPECT_TRUE(received("C0 07 "));
   EXPECT_EQ(w->Stat->text(), "The MIDI server is running again - MIDI is on line");
   ASSERT_EQ(told.size(), 2u);
@@ -256,14 +273,33 @@ TEST_F(LinkJack, AServerThatIsKilledAndStartsAgainIsFoundAgainByItself) {
 }
 
 // The instrument quits in the middle of a transmit of one bank: the window
-// stops with the message and never says "Bank Sent!".
+// stops with the message and never says "Bank Sent!". (A server whose
+// dropouts made the transmit give up before the instrument quit leaves
+// nothing to show here but that it said so truly; the quit itself, where no
+// machine can get in the way, is TransferLink's
+// ATransmitWhoseInstrumentQuitsStopsAndNeverSaysBankSent.)
 TEST_F(LinkJack, AnInstrumentThatQuitsDuringATransmitStopsIt) {
   Rodo_Functions_Module::TRANSMITBANK(0);
   QPointer<M_TRN> w = M_TRN::current();
   ASSERT_NE(w, nullptr);
   QApplication::processEvents();
+  const QString droppedOut = QString::fromStdString(Transfer_Rules::TransmitDroppedOut(1));
+  const long x0 = server.xruns();
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
-  ASSERT_TRUE(pumpUntil([&] { return w->PBar->value() >= 30; }, {}, 60000));
+  ASSERT_TRUE(pumpUntil([&] { return w->PBar->value() >= 30 || w->Stat->text() == droppedOut; }, {}, 60000))
+      << w->Stat->text().toStdString();
+  if (w->Stat->text() == droppedOut) {
+    std::printf("the transmit gave up before the instrument quit: \"%s\"\n", w->Stat->text().toStdString().c_str());
+    EXPECT_EQ(zidtest::JudgedOnceTold(
+                  [&] {
+                    return zidtest::TransmitEndFault(w->Stat->text().toStdString(), Transfer_Rules::kBankSent,
+                                                     droppedOut.toStdString(), false,
+                                                     x0 < 0 ? 0 : static_cast<uint64_t>(server.xruns() - x0));
+                  },
+                  [&] { return server.xruns() > x0; }),
+              "");
+    return;
+  }
   instrument.reset();
   ASSERT_TRUE(pumpUntil([&] { return w->Stat->text() == kFailed || w->Stat->text() == "Bank Sent!"; }, {}, 60000))
       << w->Stat->text().toStdString();
@@ -275,15 +311,37 @@ TEST_F(LinkJack, AnInstrumentThatQuitsDuringATransmitStopsIt) {
   EXPECT_FALSE(A_____A.Transmit_ON);
 }
 
-// A receive whose instrument quits between two programs stops with the message.
+// A receive whose instrument quits between two programs stops with the
+// message. (One the server's dropouts stopped before it got that far must
+// have said so truly: the instrument answers every request.)
 TEST_F(LinkJack, AnInstrumentThatQuitsDuringAReceiveStopsIt) {
   A_____A.TimeIntRP = 20;  // 201 ms between an answer and the next request
   Rodo_Functions_Module::RECEIVEALLFUN(0);
   QPointer<M_REC> w = M_REC::current();
   ASSERT_NE(w, nullptr);
   QApplication::processEvents();
+  const long x0 = server.xruns();
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
-  ASSERT_TRUE(pumpUntil([&] { return w->PBar->value() >= 3; }, {}, 60000));
+  ASSERT_TRUE(pumpUntil([&] { return w->PBar->value() >= 3 || !A_____A.Receive_ON; }, {}, 60000));
+  if (!A_____A.Receive_ON) {
+    const std::string text = w->Stat->text().toStdString();
+    std::printf("the receive stopped before the instrument quit: \"%s\"\n", text.c_str());
+    EXPECT_EQ(zidtest::JudgedOnceTold(
+                  [&] {
+                    return zidtest::ReceiveStopFault(text, [&](int bank, int program) {
+                      zidtest::GiveUpFacts f;
+                      f.xruns = x0 < 0 ? 0 : static_cast<uint64_t>(server.xruns() - x0);
+                      // It answers every request it gets.
+                      const std::string request = zidtest::hexOf(
+                          std::string("\xF0\x04\x01\x00\x06", 5) + static_cast<char>(program - 1) + "\xF7");
+                      f.asked = f.answered = bank == Rodo_Banks::Cur_PBN() && received(request) ? 1 : 0;
+                      return f;
+                    });
+                  },
+                  [&] { return server.xruns() > x0; }),
+              "");
+    return;
+  }
   instrument.reset();
   ASSERT_TRUE(pumpUntil([&] { return w->Stat->text() == kFailed; }, {}, 60000)) << w->Stat->text().toStdString();
   EXPECT_FALSE(A_____A.Receive_ON);
@@ -476,8 +534,9 @@ class KeyboardFlood {
 
 // A controller keyboard whose playing (continuous aftertouch) comes six times
 // faster than the cable carries, for ten seconds, while the user clicks bank
-// rows: each click's request reaches the instrument, and the playing that is
-// kept arrives in order. The editor's memory stays flat: what the flood passes
+// rows: each click's pick ends, its request reaching the instrument or, where
+// the server's dropouts kept its select in doubt, giving up saying so, and the
+// playing that is kept arrives in order. The editor's memory stays flat: what the flood passes
 // through holds no more than its bound at any moment (the keyboard's lane of
 // the output, 1.5 s of wire time; what waits for the event loop), and once the
 // flood has run a few seconds resident memory hardly grows any more: a
@@ -558,33 +617,38 @@ TEST_F(LinkJackFlood, AKeyboardFloodKeepsMemoryFlatAndClicksFlowing) {
     auto has = [](const std::vector<std::string>& seen, const char* m) {
       return std::find(seen.begin(), seen.end(), m) != seen.end();
     };
-    // The click went through the flood once its program change arrived; its
-    // request follows once the server has vouched for the select. Where the
-    // server, starved under the flood on a busy machine, tells of dropouts
-    // closer together than their reach, it vouches for nothing: the pick then
-    // asks nothing and gives up, rightly.
-    auto over = [&] {
-      return has(requests, want) ||
-             (has(programChanges, switched) && ProgramPick::Instance().phase() == ProgramPick::Phase::Over);
-    };
-    // The select and program change lost as well: the user clicks again. One
-    // of a few clicks must get through.
-    for (int clicks = 1; !pumpFor(over, 20000); ++clicks) {
-      ASSERT_LT(clicks, 4) << "the click on row " << row << ", " << clicks << " times, never reached the instrument";
-      std::printf("the click on row %d never reached the instrument (the bank window says \"%s\"): clicked again\n",
-                  row, w->Stat->text().toStdString().c_str());
-      zidtest::clickBankRow(w->PrGrid, row);
-    }
+    // The click goes through the flood: its program change at once, its
+    // request once the server has vouched for the select. Where the server,
+    // starved under the flood on a busy machine, tells of dropouts closer
+    // together than their reach, it vouches for nothing: the pick then asks
+    // nothing and gives up, saying so. Clicked once; how many clicks get
+    // through beside a full keyboard lane, and how soon, is bench_midi_link's
+    // AClickBesideAFullKeyboardLane.
+    auto over = [&] { return has(requests, want) || ProgramPick::Instance().phase() == ProgramPick::Phase::Over; };
+    ASSERT_TRUE(pumpFor(over, 60000)) << "the pick of row " << row << " neither asked nor ended within a minute";
     if (has(requests, want)) {
       ++asked;
       std::printf("the click on row %d reached the instrument, and its request after %lld ms\n", row,
                   static_cast<long long>(click.elapsed()));
     } else {
-      const long told = server.xruns() - xrunsBefore;
-      std::printf("the click on row %d reached the instrument; no request (the bank window says \"%s\", the server "
-                  "told %ld dropouts meanwhile)\n",
-                  row, w->Stat->text().toStdString().c_str(), told);
-      EXPECT_TRUE(server.xruns() < 0 || told > 0) << "the pick of row " << row << " asked nothing on a clean link";
+      const std::string text = w->Stat->text().toStdString();
+      std::printf("the pick of row %d asked nothing: its program change %s, the bank window says \"%s\", the "
+                  "server told %ld dropouts meanwhile\n",
+                  row, has(programChanges, switched) ? "arrived" : "did not arrive (yet)", text.c_str(),
+                  server.xruns() - xrunsBefore);
+      // The instrument, which answers every request, was never asked: only the
+      // server's dropouts can have stopped the pick.
+      EXPECT_EQ(zidtest::JudgedOnceTold(
+                    [&] {
+                      return zidtest::PickGiveUpFault(text, [&](int, int) {
+                        zidtest::GiveUpFacts f;
+                        f.xruns = xrunsBefore < 0 ? 0 : static_cast<uint64_t>(server.xruns() - xrunsBefore);
+                        return f;
+                      });
+                    },
+                    [&] { return server.xruns() > xrunsBefore; }),
+                "")
+          << "the pick of row " << row;
     }
     pumpFor({}, 300);
   }

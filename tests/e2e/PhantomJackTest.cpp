@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -34,11 +35,13 @@
 #include "model/phantom/Phantom_Module.h"
 #include "model/program/Rodo_Pack_Module.h"
 #include "model/program/Rodo_Program.h"
+#include "model/transfer/Transfer_Rules.h"
 #include "port/Midi_OSX_Module.h"
 #include "support/JackInstrument.h"
 #include "support/MidiState.h"
 #include "support/ScriptedDialogs.h"
-#include "support/TransmitUntil.h"
+#include "support/TransferTexts.h"
+#include "support/TransmitOnce.h"
 #include "ui/app/WindowHooks.h"
 #include "ui/core/ModelBridge.h"
 #include "ui/menus/PhanBar.h"
@@ -91,7 +94,8 @@ TEST_F(PhantomJack, DumpBankToBankCArrivesWhole) {
   ASSERT_NE(trn, nullptr);
   QCoreApplication::processEvents();
   const uint64_t dropouts = xruns.count();
-  ASSERT_TRUE(zidtest::TransmitUntil(trn, "Bank Sent!", 60000));
+  const std::string text = zidtest::TransmitOnce(trn, "Bank Sent!", 60000);
+  ASSERT_FALSE(text.empty()) << "the transmit did not end: " << trn->Stat->text().toStdString();
   // The last program may still be on its way through the server.
   auto writes = [&] {
     std::vector<std::string> out;
@@ -101,7 +105,8 @@ TEST_F(PhantomJack, DumpBankToBankCArrivesWhole) {
   };
   ASSERT_TRUE(zidtest::allArrived(*synth));
 
-  // Bank C is selected (controller 32, value 2) before the first program.
+  // Bank C is selected (controller 32, value 2) before the first program, and
+  // no other bank ever is.
   const auto got = synth->received();
   size_t firstWrite = got.size(), bankSelect = got.size();
   for (size_t i = 0; i < got.size(); ++i) {
@@ -111,18 +116,28 @@ TEST_F(PhantomJack, DumpBankToBankCArrivesWhole) {
       if (bankSelect == got.size()) bankSelect = i;
     }
   }
-  EXPECT_LT(bankSelect, firstWrite);
-  const auto programs = writes();
-  // Where the server told of a dropout (a busy machine), the programs near it
-  // were written again after the last: each slot's last write counts.
-  if (xruns.count() == dropouts) {
-    ASSERT_EQ(programs.size(), 10u);
-    for (int s = 0; s < 10; ++s) EXPECT_EQ(static_cast<unsigned char>(programs[static_cast<size_t>(s)][5]), s);
+  if (firstWrite < got.size()) {
+    EXPECT_LT(bankSelect, firstWrite);
   }
+  // Where the server told of a dropout (a busy machine), the programs near it
+  // were written again after the last: each slot's last write counts, and
+  // every write holds its slot's program.
+  const auto programs = writes();
   std::map<int, std::string> last;
-  for (const auto& m : programs) last[static_cast<unsigned char>(m[5])] = m;
-  ASSERT_EQ(last.size(), 10u);
-  for (int s = 0; s < 10; ++s) EXPECT_EQ(last[s].substr(6, 143), ghost(s).substr(5, 143)) << s;
+  for (const auto& m : programs) {
+    const int s = static_cast<unsigned char>(m[5]);
+    ASSERT_LT(s, 10) << "a write of a slot the bank does not fill";
+    EXPECT_EQ(m.substr(6, 143), ghost(s).substr(5, 143)) << s;
+    last[s] = m;
+  }
+  const bool holdsAll = last.size() == 10;
+  EXPECT_EQ(zidtest::JudgedOnceTold(
+                [&] {
+                  return zidtest::TransmitEndFault(text, "Bank Sent!", Transfer_Rules::TransmitDroppedOut(1000 + 2),
+                                                   holdsAll, xruns.count() - dropouts);
+                },
+                [&] { return xruns.count() > dropouts; }),
+            "");
 
   zidtest::closeTransferWindows();
   WindowHooks::UninstallAll();

@@ -819,11 +819,14 @@ inline bool startEditorMidi(int timeoutMs = 60000) {
 
 // Opens the editor's MIDI on the ports named, through a backend of type Tally
 // wrapped around the platform's own (a test's count of what leaves or comes),
-// and waits until its JACK client is open (see editorClientOpened).
+// and waits until its JACK client is open (see editorClientOpened). The names
+// are saved as a previous run saved them: opening reads them back (a file an
+// earlier test left would name other ports).
 template <class Tally>
 bool startEditorThrough(const std::string& input, const std::string& output) {
   Midi_Module::MIDI_IN_STRING = input;
   Midi_Module::MIDI_OUT_STRING = output;
+  Midi_Module::ReadWriteMidi("W");
   Midi_OSX_Module::SetBackendFactory([]() -> std::unique_ptr<MidiBackend> {
     auto b = RtMidiBackend::createForPlatform();
     if (!b) return nullptr;

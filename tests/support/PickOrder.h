@@ -15,9 +15,10 @@ namespace zidtest {
 
 // "" when the messages, in the order the instrument heard them, are whole
 // selects of bank with the program change to slot, and requests for slot each
-// right after a program change, at least one of each; else what is out of
-// order, with every message heard.
-inline std::string PickOrderFault(const std::vector<std::string>& heard, int bank, int slot) {
+// right after a program change, at least one of each (of a pick that gave up
+// without asking, asked false, no request); else what is out of order, with
+// every message heard.
+inline std::string PickOrderFault(const std::vector<std::string>& heard, int bank, int slot, bool asked = true) {
   const std::vector<std::string> select = {std::string("\xB0\x00\x00", 3), std::string("\xB0\x20", 2) + char(bank),
                                            std::string("\xC0", 1) + char(slot)};
   const std::string request = std::string("\xF0\x04\x01\x00\x06", 5) + char(slot) + "\xF7";
@@ -38,7 +39,8 @@ inline std::string PickOrderFault(const std::vector<std::string>& heard, int ban
     ++selects;
     i += select.size();
   }
-  if (selects == 0 || requests == 0) return "no select or no request: " + all;
+  if (selects == 0 || (asked && requests == 0)) return "no select or no request: " + all;
+  if (!asked && requests > 0) return "a request of a pick that asked nothing: " + all;
   return {};
 }
 

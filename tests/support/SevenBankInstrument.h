@@ -72,6 +72,11 @@ class SevenBankInstrument {
     std::lock_guard<std::mutex> lock(mutex_);
     return answersLost_;
   }
+  // Requests lost on purpose (loseRequest) since the log was cleared.
+  int requestsLost() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return requestsLost_;
+  }
   // The program numbers of the answers handed to the output port, in order,
   // and how many the port refused.
   std::vector<int> answersSent() {
@@ -87,16 +92,27 @@ class SevenBankInstrument {
     std::lock_guard<std::mutex> lock(sendMutex_);
     return refused_;
   }
+  // Answers for program n of bank b handed to the output port: what it
+  // really answered (an answer lost on purpose, refused or not given never
+  // left it).
+  int answered(int b, int n) {
+    std::lock_guard<std::mutex> lock(sendMutex_);
+    int count = 0;
+    for (size_t i = 0; i < sent_.size(); ++i) count += sent_[i] == n && sentBank_[i] == b;
+    return count;
+  }
   void clearLog() {
     {
       std::lock_guard<std::mutex> lock(sendMutex_);
       sent_.clear();
+      sentBank_.clear();
       sentAt_.clear();
       refused_ = 0;
     }
     std::lock_guard<std::mutex> lock(mutex_);
     received_.clear();
     requests_ = {};
+    requestsLost_ = 0;
   }
   // How many requests for each program of bank b arrived.
   std::array<int, 128> requestsOf(int b) {
@@ -144,6 +160,7 @@ class SevenBankInstrument {
         auto lost = lostRequests_.find({bank_, static_cast<unsigned char>(msg[5])});
         if (lost != lostRequests_.end()) {
           lostRequests_.erase(lost);
+          ++requestsLost_;
           return;  // it never arrived
         }
       }
@@ -171,21 +188,23 @@ class SevenBankInstrument {
         if (n < 128) self->mem_[b][n] = msg.substr(6, 143);
       }
       if (lateMs > 0) {
-        late_.emplace_back([this, answer, lateMs] {
+        late_.emplace_back([this, answer, lateMs, b] {
           std::this_thread::sleep_for(std::chrono::milliseconds(lateMs));
-          send(answer);
+          send(answer, b);
         });
         return;
       }
     }
-    if (!answer.empty()) send(answer);
+    if (!answer.empty()) send(answer, bank_);
   }
-  void send(const std::string& m) {
+  // Sends an answer from bank.
+  void send(const std::string& m, int bank) {
     std::lock_guard<std::mutex> lock(sendMutex_);
     if (!out_.send(m)) {
       ++refused_;
     } else if (m.size() == 154) {
       sent_.push_back(static_cast<unsigned char>(m[5]));
+      sentBank_.push_back(bank);
       sentAt_.push_back(std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count());
     }
   }
@@ -194,11 +213,11 @@ class SevenBankInstrument {
   std::array<std::array<std::string, 128>, 7> mem_;
   int bank_ = 0;
   int silentBank_ = 99, silentProgram_ = 0;
-  int loseEvery_ = 0, answers_ = 0, answersLost_ = 0;
+  int loseEvery_ = 0, answers_ = 0, answersLost_ = 0, requestsLost_ = 0;
   std::map<std::pair<int, int>, int> lostRequests_, lateAnswers_;
   std::array<std::array<int, 128>, 7> requests_{};
   std::vector<std::thread> late_;
-  std::vector<int> sent_;
+  std::vector<int> sent_, sentBank_;
   std::vector<double> sentAt_;
   int refused_ = 0;
   std::vector<std::string> received_;
