@@ -4,11 +4,11 @@
 #include <iterator>
 #include <utility>
 
-WireStamps::Margins WireStamps::NoticeMargins(int64_t period, int64_t rate) {
+WireStamps::Margins WireStamps::NoticeMargins(int64_t period, int64_t rate, int64_t timeoutMs) {
   // Milliseconds to frames, rounded up.
   auto frames = [rate](int64_t ms) { return (ms * rate + 999) / 1000; };
   const int64_t cycles = kReachCycles * period;
-  return {std::max(cycles, frames(kNoticeLateMs)), std::max(cycles, frames(kStallMs))};
+  return {std::max(cycles, frames(kNoticeLateMs)), std::max(cycles, frames(StallReachMs(timeoutMs)))};
 }
 
 uint64_t WireStamps::Hand() {
