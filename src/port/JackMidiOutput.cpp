@@ -105,8 +105,14 @@ int JackMidiOutput::process(unsigned frames, void* self) {
   if (out->hadCycle_ && rec.frame != out->prevFrame_ + out->prevFrames_) rec.gap = true;
   out->write(frames, rec);
   // Still running once the period has run out (this thread was held up): the
-  // client it writes to may have read the buffer before it was written.
-  rec.late = static_cast<int32_t>(jack_frame_time(out->client_) - raw) >= static_cast<int32_t>(frames);
+  // client it writes to may have read the buffer before it was written. By
+  // the server's frame time and by its clock, either of which can lag.
+  jack_nframes_t cycleFrames = 0;
+  jack_time_t cycleUsecs = 0, nextUsecs = 0;
+  float periodUsecs = 0;
+  const bool timed = jack_get_cycle_times(out->client_, &cycleFrames, &cycleUsecs, &nextUsecs, &periodUsecs) == 0;
+  rec.late = static_cast<int32_t>(jack_frame_time(out->client_) - raw) >= static_cast<int32_t>(frames) ||
+             (timed && jack_get_time() > nextUsecs);
   if (rec.first > 0 || rec.dropoutSeen || rec.gap || rec.late) out->report(rec);
   out->prevFrame_ = rec.frame;
   out->prevFrames_ = frames;

@@ -22,6 +22,11 @@ constexpr int64_t kWrap = int64_t{1} << 32;
 constexpr uint32_t kPeriod = 8192;  // a long period, so that 2^32 frames take few cycles
 constexpr int64_t kRate = 48000;
 
+// A fate as a word, so that a failure reads.
+std::string Said(Fate f) {
+  return f == Fate::Arrived ? "arrived" : f == Fate::MayBeLost ? "lost?" : "waiting";
+}
+
 // The server's frame time, wrapping at 2^32, from a 64-bit truth.
 uint32_t Raw(int64_t frame) {
   return static_cast<uint32_t>(frame & (kWrap - 1));
@@ -122,16 +127,16 @@ TEST(JackWireAccount, AMessageWrittenAfterALongIdleWaitsToBeHeard) {
     out.cycle(1);
     out.idle(kRate);
     out.read(a);
-    ASSERT_EQ(a.wire().FateOf(1), Fate::Arrived);
+    ASSERT_EQ(Said(a.wire().FateOf(1)), Said(Fate::Arrived));
     out.idle(idle);
     a.wire().Hand();
     out.cycle(2);
     out.read(a);
-    EXPECT_EQ(a.wire().FateOf(2), Fate::Waiting);
+    EXPECT_EQ(Said(a.wire().FateOf(2)), Said(Fate::Waiting));
     out.cycle(0, /*notice=*/true);
     out.idle(2 * kRate);
     out.read(a);
-    EXPECT_EQ(a.wire().FateOf(2), Fate::MayBeLost);
+    EXPECT_EQ(Said(a.wire().FateOf(2)), Said(Fate::MayBeLost));
   }
 }
 
@@ -170,9 +175,9 @@ TEST(JackWireAccount, AnOutputCycleHeldPastItsPeriodIsInDoubtInEitherWay) {
     out.idle(2 * kRate);
     read();
     read();
-    EXPECT_EQ(a.wire().FateOf(1), Fate::MayBeLost) << "the cycle before the late one";
-    EXPECT_EQ(a.wire().FateOf(2), Fate::MayBeLost);
-    EXPECT_EQ(a.wire().FateOf(3), Fate::Arrived);
+    EXPECT_EQ(Said(a.wire().FateOf(1)), Said(Fate::MayBeLost)) << "the cycle before the late one";
+    EXPECT_EQ(Said(a.wire().FateOf(2)), Said(Fate::MayBeLost));
+    EXPECT_EQ(Said(a.wire().FateOf(3)), Said(Fate::Arrived));
   }
 }
 
@@ -220,18 +225,18 @@ TEST(JackWireAccount, WhatWasReportedWhileTheListenerChangedGoesByTheNotices) {
   for (int n = 0; n < 3; ++n) a.wire().Hand();
   out.cycle(1);                               // read by the notices
   out.read(a, a.Held(&bridge, &bridge) ? l.at(out) : nullptr);
-  ASSERT_EQ(a.wire().FateOf(1), Fate::Waiting);
+  ASSERT_EQ(Said(a.wire().FateOf(1)), Said(Fate::Waiting));
   out.cycle(2);                               // the bridge's time
   out.cycle(0);
   out.read(a, a.Held(&bridge, &bridge) ? l.at(out) : nullptr);
-  EXPECT_EQ(a.wire().FateOf(1), Fate::Waiting) << "heard by the bridge before a late notice could have come";
-  EXPECT_EQ(a.wire().FateOf(2), Fate::Waiting) << "heard before the cycles read by the notices";
+  EXPECT_EQ(Said(a.wire().FateOf(1)), Said(Fate::Waiting)) << "heard by the bridge before a late notice could have come";
+  EXPECT_EQ(Said(a.wire().FateOf(2)), Said(Fate::Waiting)) << "heard before the cycles read by the notices";
   out.cycle(3, /*notice=*/true);              // a notice, late, of a stall when 1 was written
   out.idle(kRate);
   out.read(a, a.Held(&bridge, &bridge) ? l.at(out) : nullptr);
-  EXPECT_EQ(a.wire().FateOf(1), Fate::MayBeLost);
-  EXPECT_EQ(a.wire().FateOf(2), Fate::Arrived) << "the bridge missed no cycle";
-  EXPECT_EQ(a.wire().FateOf(3), Fate::Arrived);
+  EXPECT_EQ(Said(a.wire().FateOf(1)), Said(Fate::MayBeLost));
+  EXPECT_EQ(Said(a.wire().FateOf(2)), Said(Fate::Arrived)) << "the bridge missed no cycle";
+  EXPECT_EQ(Said(a.wire().FateOf(3)), Said(Fate::Arrived));
 }
 
 // The server's client time-out from its command line: where the server sets

@@ -74,9 +74,11 @@ class WireStamps {
   // no later notice or gap can reach it: the next cycle's reaches furthest
   // back. Measured over an asynchronous server of period 256 and 1024, idle
   // and beside two busy processes, a client asleep 40 to 600 ms every 20 to
-  // 50 of its cycles: a notice was first seen at most 90 ms after the first
-  // cycle it spoilt (mostly within 15 ms); losses ran on for the whole stall
-  // after its one notice, and up to about 130 ms past its end.
+  // 50 of its cycles: a notice was mostly seen within 15 ms of the stall's
+  // start, at worst 433 ms after it (a busy machine, one stall in hundreds,
+  // losing for 404 ms before its notice came); losses ran on for the whole
+  // stall after its one notice (590 ms for a stall of 600 on a time-out of
+  // 2000), and up to about 130 ms past its end.
   //
   // Where the editor's input reads from the very client its output writes to
   // (the instrument's MIDI bridge, one client with both ports, or the server's
@@ -95,7 +97,7 @@ class WireStamps {
   // it wrote without any client missing a cycle: it is in doubt a cycle
   // either side, as a gap is.
   static constexpr int kReachCycles = 3;
-  static constexpr int64_t kNoticeLateMs = 120;
+  static constexpr int64_t kNoticeLateMs = 600;
   // How long a client's losses may run on past the server's client time-out:
   // its second notice seen late, and the cycles it catches up after a stall.
   static constexpr int64_t kPastTimeoutMs = 200;

@@ -191,22 +191,22 @@ TEST(WireStamps, NoLaterFindingReachesACycleAlreadyHeard) {
         WireStamps::DropoutReach(last + 5 * p, k.m),      // a dropout seen cycles later
         WireStamps::GapReach(last + 4 * p, last + 6 * p, k.m),  // a gap found cycles later
     };
-    // One message in each of the last 200 cycles; the account read after the last ran.
+    // One message in each of the last 1000 cycles; the account read after the last ran.
     WireStamps heard;
-    for (int64_t cycle = 801; cycle <= 1000; ++cycle) {
+    for (int64_t cycle = 1; cycle <= 1000; ++cycle) {
       const uint64_t m = heard.Hand();
       heard.Written(m, m, cycle * p);
     }
     heard.HeardUntil(WireStamps::HeardBound(last, k.m));
-    const std::vector<std::string> before = Fates(heard, 200);
+    const std::vector<std::string> before = Fates(heard, 1000);
     ASSERT_EQ(before.front(), "arrived");
     for (const Reach& r : cases) {
       WireStamps w = heard;
       w.Dropout(r.from, r.to);
-      const std::vector<std::string> after = Fates(w, 200);
+      const std::vector<std::string> after = Fates(w, 1000);
       for (size_t i = 0; i < before.size(); ++i)
         if (before[i] == "arrived") {
-          EXPECT_EQ(after[i], "arrived") << "the message of cycle " << 801 + i;
+          EXPECT_EQ(after[i], "arrived") << "the message of cycle " << 1 + i;
         }
     }
     // The bound is no wider than it must be: the next cycle's gap reaches the
@@ -226,13 +226,13 @@ TEST(WireStamps, NoLaterFindingReachesACycleAlreadyHeard) {
 TEST(WireStamps, MarginsAreTimeWithAFloorOfCycles) {
   const WireStamps::Margins at1024 = WireStamps::NoticeMargins(1024, 48000, 500);
   const WireStamps::Margins at128 = WireStamps::NoticeMargins(128, 48000, 500);
-  const WireStamps::Margins at8192 = WireStamps::NoticeMargins(8192, 48000, 0);
+  const WireStamps::Margins at16384 = WireStamps::NoticeMargins(16384, 48000, 0);
   // Milliseconds, rounded up to whole frames.
   EXPECT_EQ(at128.before, (WireStamps::kNoticeLateMs * 48000 + 999) / 1000);
   EXPECT_EQ(at128.after, (WireStamps::StallReachMs(500) * 48000 + 999) / 1000);
   EXPECT_EQ(at1024.before, std::max<int64_t>(3 * 1024, at128.before));
-  EXPECT_EQ(at8192.before, 3 * 8192);
-  EXPECT_EQ(at8192.after, 3 * 8192);
+  EXPECT_EQ(at16384.before, 3 * 16384);
+  EXPECT_EQ(at16384.after, 3 * 16384);
   // The same time at another rate.
   EXPECT_EQ(WireStamps::NoticeMargins(128, 96000, 500).before, 2 * at128.before);
   EXPECT_EQ(WireStamps::ClientMargins(256).before, 256);
