@@ -407,7 +407,7 @@ void TransmitOverJack(benchmark::State& state) {
     state.counters["rounds"] = static_cast<double>(passes.rounds.size());
     state.counters["lost"] = static_cast<double>(lost);
     state.counters["holds_all"] = holdsAll ? 1 : 0;
-    const int64_t timeoutMs = JackServerTimeoutMs();
+    const int64_t timeoutMs = JackServerSettingsNow().timeoutMs;
     state.counters["timeout_ms"] = static_cast<double>(timeoutMs);
 
     const bool inTime = ended && seconds <= limitX * wireS;

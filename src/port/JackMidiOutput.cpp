@@ -39,7 +39,10 @@ JackMidiOutput::JackMidiOutput(const std::string& clientName, const std::string&
     client_ = nullptr;
     return;
   }
-  account_.SetServer(jack_get_sample_rate(client_), JackServerTimeoutMs());
+  const JackServerSettings server = JackServerSettingsNow();
+  account_.SetServer(jack_get_sample_rate(client_), server.stallMs());
+  serverTimeoutMs_ = server.timeoutMs;
+  serverSynchronous_ = server.synchronous;
   port_ = jack_port_register(client_, portName.c_str(), JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
   // The server's notices of ports and clients that come and go (set before the
   // client is activated, as JACK requires).

@@ -82,8 +82,10 @@ class JackMidiOutput {
   void choiceChanging();
   // True while the port is connected to the port of that full name.
   bool connectedTo(const std::string& destination) const;
-  // The server's client time-out the account goes by, in milliseconds.
-  int64_t serverTimeoutMs() const { return account_.timeoutMs(); }
+  // The server's client time-out and mode, as the account goes by them (see
+  // JackServerSettings).
+  int64_t serverTimeoutMs() const { return serverTimeoutMs_; }
+  bool serverSynchronous() const { return serverSynchronous_; }
 
   // Called on JACK's notification thread whenever a port or a client of the
   // server is registered or unregistered. Safe to set from any thread.
@@ -129,6 +131,8 @@ class JackMidiOutput {
   static_assert(std::atomic<int64_t>::is_always_lock_free);
   // The GUI thread's side.
   JackWireAccount account_;
+  int64_t serverTimeoutMs_ = 0;
+  bool serverSynchronous_ = false;
   ListenerChoice choose_;
   std::vector<CycleRecord> batch_;    // the records of one reading
   JackMidiInput::Cycles heard_;       // what the listener's process thread saw, taken at each reading

@@ -28,7 +28,7 @@ int64_t milliseconds(const std::string& text) {
 // jackd's short options that take a value: the rest of a cluster, or the next
 // argument, is that value.
 bool takesValue(char option) {
-  for (char c : std::string("dPpLltnXICcas"))
+  for (char c : std::string("PntLpXICcad"))
     if (c == option) return true;
   return false;
 }
@@ -40,10 +40,17 @@ std::string baseName(const std::string& path) {
 
 }  // namespace
 
-int64_t JackTimeoutFromCommandLine(const std::vector<std::string>& args) {
-  if (args.empty() || baseName(args[0]) != "jackd") return -1;
-  int64_t timeout = kJackDefaultTimeoutMs;
-  for (size_t i = 1; i < args.size(); ++i) {
+bool JackSettingsFromCommandLine(const std::vector<std::string>& args, JackServerSettings& into) {
+  if (args.empty() || baseName(args[0]) != "jackd") return false;
+  JackServerSettings read;
+  read.timeoutMs = kJackDefaultTimeoutMs;
+  read.known = true;
+  bool ok = true;
+  auto timeout = [&](const std::string& value) {
+    read.timeoutMs = milliseconds(value);
+    ok = ok && read.timeoutMs >= 0;
+  };
+  for (size_t i = 1; i < args.size() && ok; ++i) {
     const std::string& a = args[i];
     auto next = [&]() -> std::string { return i + 1 < args.size() ? args[++i] : std::string(); };
     if (a == "--") break;
@@ -51,32 +58,32 @@ int64_t JackTimeoutFromCommandLine(const std::vector<std::string>& args) {
       const size_t eq = a.find('=');
       const std::string name = a.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
       // What follows the driver is the driver's own.
-      if (name == "driver") return timeout;
-      if (name == "timeout") {
-        timeout = milliseconds(eq == std::string::npos ? next() : a.substr(eq + 1));
-        if (timeout < 0) return -1;
-      } else if (eq == std::string::npos && (name == "name" || name == "port-max" || name == "realtime-priority" ||
-                                             name == "clock-source" || name == "internal-client" ||
-                                             name == "midi-bufsize" || name == "loopback-driver" ||
-                                             name == "autoconnect" || name == "replace-registry-timeout")) {
-        next();
-      }
+      if (name == "driver") break;
+      if (name == "sync") read.synchronous = true;
+      const bool valued = name == "timeout" || name == "name" || name == "loopback" || name == "port-max" ||
+                          name == "slave-backend" || name == "internal-client" || name == "internal-session-file" ||
+                          name == "clocksource" || name == "autoconnect" || name == "realtime-priority";
+      if (!valued) continue;
+      const std::string value = eq == std::string::npos ? next() : a.substr(eq + 1);
+      if (name == "timeout") timeout(value);
       continue;
     }
     if (a.size() < 2 || a[0] != '-') continue;
+    bool driver = false;
     for (size_t k = 1; k < a.size(); ++k) {
       const char option = a[k];
+      if (option == 'S') read.synchronous = true;
       if (!takesValue(option)) continue;
       const std::string value = k + 1 < a.size() ? a.substr(k + 1) : next();
-      if (option == 'd') return timeout;
-      if (option == 't') {
-        timeout = milliseconds(value);
-        if (timeout < 0) return -1;
-      }
+      if (option == 'd') driver = true;
+      if (option == 't') timeout(value);
       break;
     }
+    if (driver) break;
   }
-  return timeout;
+  if (!ok) return false;
+  into = read;
+  return true;
 }
 
 #if defined(__linux__)
@@ -141,13 +148,15 @@ int socketHolder(unsigned long inode) {
 
 }  // namespace
 
-int64_t JackServerTimeoutMs(int* serverPid) {
+JackServerSettings JackServerSettingsNow(int* serverPid) {
   if (serverPid != nullptr) *serverPid = 0;
+  JackServerSettings worst;
+  worst.timeoutMs = WireStamps::kUnknownTimeoutMs;
   const std::string socket = JackServerSocket();
   const unsigned long inode = socket.empty() ? 0 : listeningInode(socket);
   const int pid = inode == 0 ? 0 : socketHolder(inode);
   if (serverPid != nullptr) *serverPid = pid;
-  if (pid <= 0) return WireStamps::kUnknownTimeoutMs;
+  if (pid <= 0) return worst;
   std::ifstream file("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
   const std::string line((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   std::vector<std::string> args;
@@ -157,15 +166,17 @@ int64_t JackServerTimeoutMs(int* serverPid) {
     args.push_back(line.substr(at, end - at));
     at = end + 1;
   }
-  const int64_t timeout = JackTimeoutFromCommandLine(args);
-  return timeout >= 0 ? timeout : WireStamps::kUnknownTimeoutMs;
+  JackServerSettings read;
+  return JackSettingsFromCommandLine(args, read) ? read : worst;
 }
 #else
 std::string JackServerSocket() {
   return {};
 }
-int64_t JackServerTimeoutMs(int* serverPid) {
+JackServerSettings JackServerSettingsNow(int* serverPid) {
   if (serverPid != nullptr) *serverPid = 0;
-  return WireStamps::kUnknownTimeoutMs;
+  JackServerSettings worst;
+  worst.timeoutMs = WireStamps::kUnknownTimeoutMs;
+  return worst;
 }
 #endif

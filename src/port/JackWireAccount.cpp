@@ -3,15 +3,25 @@
 #include <algorithm>
 
 WireStamps::Margins JackWireAccount::noticeMargins(int64_t period) const {
-  return WireStamps::NoticeMargins(period, rate_, timeoutMs_);
+  return WireStamps::NoticeMargins(period, rate_, stallMs_);
 }
 
 void JackWireAccount::Read(const std::vector<OutputCycle>& cycles, int64_t lastFrame, uint32_t lastFrames,
                            bool recordsLost, const ListenerCycles* listener) {
-  // Up to noticesUntil_ the notices decide, also when a listener has been
-  // heard since: a notice seen now can be of a stall then.
-  const int64_t byNotices = listener == nullptr ? INT64_MAX : noticesUntil_;
-  auto inDoubt = [this, byNotices](WireStamps::Reach r) {
+  // The last cycle reported so far: the doubt a notice casts after it is told
+  // reading by reading, up to the cycles reported then, so that a listener
+  // chosen later judges the cycles from its time on.
+  int64_t upTo = lastFrames > 0 ? lastFrame : INT64_MIN;
+  for (const OutputCycle& r : cycles) upTo = std::max(upTo, r.frame);
+  // Up to byNotices the notices decide: all of this reading where it goes by
+  // them; else the cycles read by them before (a notice seen now can be of a
+  // stall then).
+  const int64_t byNotices = listener == nullptr ? upTo : noticesUntil_;
+  auto inDoubt = [&](WireStamps::Reach r) {
+    if (listener == nullptr && r.to > pendingUntil_) {
+      pendingFrom_ = pendingUntil_ >= r.from ? pendingFrom_ : r.from;
+      pendingUntil_ = r.to;
+    }
     if (r.from > byNotices) return;
     wire_.Dropout(r.from, std::min(r.to, byNotices));
   };
@@ -33,8 +43,15 @@ void JackWireAccount::Read(const std::vector<OutputCycle>& cycles, int64_t lastF
       const WireStamps::Reach reach = WireStamps::GapReach(r.frame, r.frame, client);
       wire_.Dropout(reach.from, reach.to);
     }
-    if (listener == nullptr) noticesUntil_ = std::max(noticesUntil_, r.frame);
   }
+  if (listener == nullptr) {
+    // The doubt of the notices read so far, over the cycles reported since
+    // the last reading.
+    if (pendingUntil_ > toldUntil_ && upTo > toldUntil_)
+      wire_.Dropout(std::max(pendingFrom_, toldUntil_), std::min(pendingUntil_, upTo));
+    noticesUntil_ = std::max(noticesUntil_, upTo);
+  }
+  toldUntil_ = std::max(toldUntil_, upTo);
   if (lastFrames == 0) return;  // no cycle has run yet
   if (recordsLost) wire_.Forgot(lastFrame);
   const int64_t period = lastFrames;
@@ -42,7 +59,6 @@ void JackWireAccount::Read(const std::vector<OutputCycle>& cycles, int64_t lastF
   // from this last cycle: only what lies before its reach is heard.
   const int64_t noticeBound = WireStamps::HeardBound(lastFrame, noticeMargins(period));
   if (listener == nullptr) {
-    noticesUntil_ = std::max(noticesUntil_, lastFrame);
     wire_.HeardUntil(noticeBound);
     return;
   }

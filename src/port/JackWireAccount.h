@@ -37,13 +37,14 @@ class JackWireAccount {
     bool gapsLost = false;
   };
 
-  // rate: the server's frames a second; timeoutMs: its client time-out (see
-  // WireStamps::StallReachMs).
-  JackWireAccount(int64_t rate = 48000, int64_t timeoutMs = WireStamps::kUnknownTimeoutMs)
-      : rate_(rate), timeoutMs_(timeoutMs) {}
-  void SetServer(int64_t rate, int64_t timeoutMs) {
+  // rate: the server's frames a second; stallMs: how long a stalled client
+  // of the server may go on losing after a notice before the server tells
+  // again (JackServerSettings::stallMs; WireStamps::StallReachMs).
+  JackWireAccount(int64_t rate = 48000, int64_t stallMs = WireStamps::kUnknownTimeoutMs)
+      : rate_(rate), stallMs_(stallMs) {}
+  void SetServer(int64_t rate, int64_t stallMs) {
     rate_ = rate;
-    timeoutMs_ = timeoutMs;
+    stallMs_ = stallMs;
   }
 
   // One reading: the cycles reported since the last reading, oldest first;
@@ -71,18 +72,21 @@ class JackWireAccount {
 
   WireStamps& wire() { return wire_; }
   const WireStamps& wire() const { return wire_; }
-  int64_t timeoutMs() const { return timeoutMs_; }
 
  private:
   WireStamps::Margins noticeMargins(int64_t period) const;
 
   WireStamps wire_;
   int64_t rate_;
-  int64_t timeoutMs_;
+  int64_t stallMs_;
   // The last cycle read by the notices: up to it (and a notice's reach back
   // from the cycles after), the notices and the output's own cycles decide,
   // whoever is heard later.
   int64_t noticesUntil_ = INT64_MIN;
+  // The doubt the notices read by the notices cast after them, from..until,
+  // told to the account up to toldUntil_ (the last cycle reported so far).
+  int64_t pendingFrom_ = INT64_MIN, pendingUntil_ = INT64_MIN;
+  int64_t toldUntil_ = INT64_MIN;
   const void* chosen_ = nullptr;
   bool hadReading_ = false;
 };

@@ -239,28 +239,71 @@ TEST(JackWireAccount, WhatWasReportedWhileTheListenerChangedGoesByTheNotices) {
   EXPECT_EQ(Said(a.wire().FateOf(3)), Said(Fate::Arrived));
 }
 
-// The server's client time-out from its command line: where the server sets
-// none, its default; what follows the driver is the driver's.
-TEST(JackServerTimeout, ReadFromTheServersCommandLine) {
+// A notice read by the notices casts its doubt on what is written after it,
+// reading after reading, as far as a stall can last on this server; where the
+// instrument's client is heard itself from some reading on, that client's own
+// cycles judge what is written from then on.
+TEST(JackWireAccount, ANoticesDoubtGoesOnUntilAListenerHolds) {
+  for (bool listened : {false, true}) {
+    SCOPED_TRACE(listened ? "a bridge heard from the second reading on" : "by the notices throughout");
+    JackWireAccount a(kRate, 500);  // an asynchronous server with a time-out of 500 ms
+    OutputThread out(1000 * kPeriod);
+    Listening l;
+    int bridge = 0;
+    const void* choice = listened ? &bridge : nullptr;
+    auto read = [&] { out.read(a, a.Held(choice, choice) ? l.at(out) : nullptr); };
+    out.cycle(0, /*notice=*/true);
+    read();  // by the notices: the first reading
+    // Messages written in later readings, 0.3 s and 2 s after the notice.
+    a.wire().Hand();
+    out.idle(kRate * 3 / 10);
+    out.cycle(1);
+    read();
+    a.wire().Hand();
+    out.idle(kRate * 17 / 10);
+    out.cycle(2);
+    out.idle(kRate);
+    read();
+    read();
+    EXPECT_EQ(Said(a.wire().FateOf(1)), listened ? "arrived" : "lost?");
+    EXPECT_EQ(Said(a.wire().FateOf(2)), "arrived");
+  }
+}
+
+// The server's client time-out and mode from its command line: where the
+// server sets none, its default; what follows the driver is the driver's.
+TEST(JackServerSettings, ReadFromTheServersCommandLine) {
+  const int64_t kDefault = kJackDefaultTimeoutMs;
   const struct {
     std::vector<std::string> args;
-    int64_t want;
+    bool read;
+    int64_t timeoutMs;
+    bool synchronous;
   } cases[] = {
-      {{"jackd", "-d", "dummy"}, kJackDefaultTimeoutMs},
-      {{"/usr/bin/jackd", "-n", "test", "-r", "-t", "60000", "-d", "dummy", "-r", "48000", "-p", "256"}, 60000},
-      {{"jackd", "-t2000", "-d", "alsa"}, 2000},
-      {{"jackd", "-Rt", "750", "-d", "alsa"}, 750},
-      {{"jackd", "--timeout", "1500", "-ddummy"}, 1500},
-      {{"jackd", "--timeout=900", "--driver", "dummy"}, 900},
-      {{"jackd", "-n", "-t", "-d", "dummy"}, kJackDefaultTimeoutMs},  // "-t" is the server's name here
-      {{"jackd", "-d", "dummy", "-t", "99"}, kJackDefaultTimeoutMs},  // the driver's option
-      {{"jackd", "-t", "soon", "-d", "dummy"}, -1},
-      {{"jackdbus", "auto"}, -1},
-      {{}, -1},
+      {{"jackd", "-d", "dummy"}, true, kDefault, false},
+      {{"/usr/bin/jackd", "-n", "test", "-r", "-t", "60000", "-d", "dummy", "-r", "48000", "-p", "256"}, true, 60000,
+       false},
+      {{"jackd", "-n", "test", "-r", "-S", "-t", "60000", "-d", "dummy"}, true, 60000, true},
+      {{"jackd", "-t2000", "--sync", "-d", "alsa"}, true, 2000, true},
+      {{"jackd", "-rSt", "750", "-d", "alsa"}, true, 750, true},
+      {{"jackd", "--timeout", "1500", "-ddummy"}, true, 1500, false},
+      {{"jackd", "--timeout=900", "--driver", "dummy"}, true, 900, false},
+      {{"jackd", "-n", "-t", "-d", "dummy"}, true, kDefault, false},   // "-t" is the server's name here
+      {{"jackd", "-d", "dummy", "-t", "99", "-S"}, true, kDefault, false},  // the driver's options
+      {{"jackd", "-P", "70", "-s", "-T", "-d", "dummy"}, true, kDefault, false},
+      {{"jackd", "-t", "soon", "-d", "dummy"}, false, 0, false},
+      {{"jackdbus", "auto"}, false, 0, false},
+      {{}, false, 0, false},
   };
   for (const auto& c : cases) {
     std::string line;
     for (const std::string& a : c.args) line += a + " ";
-    EXPECT_EQ(JackTimeoutFromCommandLine(c.args), c.want) << line;
+    JackServerSettings s;
+    ASSERT_EQ(JackSettingsFromCommandLine(c.args, s), c.read) << line;
+    if (!c.read) continue;
+    EXPECT_EQ(s.timeoutMs, c.timeoutMs) << line;
+    EXPECT_EQ(s.synchronous, c.synchronous) << line;
+    // A synchronous server waits for a stalled client: nothing is lost after its notice.
+    EXPECT_EQ(s.stallMs(), c.synchronous ? 0 : c.timeoutMs) << line;
   }
 }

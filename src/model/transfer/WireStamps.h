@@ -102,10 +102,12 @@ class WireStamps {
   // its second notice seen late, and the cycles it catches up after a stall.
   static constexpr int64_t kPastTimeoutMs = 200;
   // A server whose client time-out the editor cannot learn is taken to wait
-  // this long (see JackServerTimeout).
+  // this long, and to be asynchronous (see JackServerSettings).
   static constexpr int64_t kUnknownTimeoutMs = 5000;
   // How far after a notice what was written may be lost, for a server whose
-  // client time-out is timeoutMs.
+  // stalled client may go on losing for timeoutMs before it tells again (its
+  // client time-out where it is asynchronous, 0 where it waits for its
+  // clients: a synchronous server lost nothing while a client stalled).
   static int64_t StallReachMs(int64_t timeoutMs) { return (timeoutMs > 0 ? timeoutMs : 0) + kPastTimeoutMs; }
   struct Reach {
     int64_t from, to;
@@ -115,7 +117,7 @@ class WireStamps {
     int64_t before, after;
   };
   // For cycles of period frames at rate frames a second, on a server whose
-  // client time-out is timeoutMs.
+  // stalled client may lose for timeoutMs (see StallReachMs).
   static Margins NoticeMargins(int64_t period, int64_t rate, int64_t timeoutMs);
   static Margins ClientMargins(int64_t period) { return {period, period}; }
   // A dropout first seen at the start of the cycle at frame at.
