@@ -74,7 +74,7 @@
 #include "model/transfer/Transfer_Rules.h"
 #include "port/JackMidiInput.h"
 #include "port/JackMidiOutput.h"
-#include "port/JackServerTimeout.h"
+#include "port/JackServerSettings.h"
 #include "port/MidiBackend.h"
 #include "port/MidiOutputQueue.h"
 #include "port/Midi_OSX_Module.h"

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "port/JackMidiInput.h"
-#include "port/JackServerTimeout.h"
+#include "port/JackServerSettings.h"
 
 namespace {
 jack_ringbuffer_t* ringOf(void* p) {

@@ -9,7 +9,7 @@
 
 #include "port/JackMidiInput.h"
 #include "port/JackMidiOutput.h"
-#include "port/JackServerTimeout.h"
+#include "port/JackServerSettings.h"
 
 #if defined(__linux__)
 #include <jack/jack.h>

@@ -11,7 +11,7 @@
 
 #include "model/transfer/WireStamps.h"
 #include "port/JackFrameClock.h"
-#include "port/JackServerTimeout.h"
+#include "port/JackServerSettings.h"
 #include "port/JackWireAccount.h"
 
 namespace {

@@ -58,7 +58,9 @@ class WireStamps {
   // when it calls a cycle heard.
   //
   // What the server tells: a dropout notice (an xrun) when one of its clients
-  // did not end a cycle in time. It tells once, as the stall begins, and
+  // did not end a cycle in time. An asynchronous server (JACK's default; a
+  // synchronous one waits for the client, loses nothing and tells as the
+  // stall ends) tells once, as the stall begins, and
   // again only once the server's client time-out has run out with the client
   // still stalled, never as the stall ends; the notice reaches the editor's
   // cycles some time after the period it spoilt (on a busy machine its

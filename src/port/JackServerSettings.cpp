@@ -1,6 +1,5 @@
-#include "port/JackServerTimeout.h"
+#include "port/JackServerSettings.h"
 
-#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
