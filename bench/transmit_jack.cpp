@@ -21,8 +21,13 @@
 // bank. Limits: without stalls and with one a second, 1.3 x that (8.2 s, all
 // banks 57.4 s) with every program on the instrument and the success text;
 // with five a second, 3 x, and every program on the instrument or the
-// dropped-out text said. Each case prints "target met" or "target MISSED"
-// with its limit, and a summary at the end.
+// dropped-out text said. An instrument of two clients, stalled once a second,
+// may also end with the dropped-out text, within 3 x: the account goes by the
+// server's notices, and on an asynchronous server each holds in doubt what is
+// written until the server's client time-out has run out (printed with each
+// case), past which a stall still going is told again; on a server with a
+// long time-out the transmit can then only stop and say so. Each case prints
+// "target met" or "target MISSED" with its limit, and a summary at the end.
 //
 // Counters: seconds (Start to the final text), x_wire (seconds / the wire
 // bound), first_pass_s (Start to the last program of the first pass handed
@@ -69,6 +74,7 @@
 #include "model/transfer/Transfer_Rules.h"
 #include "port/JackMidiInput.h"
 #include "port/JackMidiOutput.h"
+#include "port/JackServerSettings.h"
 #include "port/MidiBackend.h"
 #include "port/MidiOutputQueue.h"
 #include "port/Midi_OSX_Module.h"
@@ -338,7 +344,10 @@ void TransmitOverJack(benchmark::State& state) {
   const int stallsPerSecond = static_cast<int>(state.range(1));
   const bool asBridge = state.range(2) != 0;
   const double wireS = banks * kOnePassSeconds;
-  const double limitX = stallsPerSecond >= 5 ? 3.0 : 1.3;
+  // An instrument of two clients, stalled, may stop with the dropped-out text
+  // once the transmit gives up, within three times its first pass.
+  const bool mayDropOut = stallsPerSecond >= 5 || (stallsPerSecond > 0 && !asBridge);
+  const double limitX = mayDropOut ? 3.0 : 1.3;
   const std::string sentText = banks == 7 ? Transfer_Rules::kBanksSent : Transfer_Rules::kBankSent;
   const std::string droppedText = Transfer_Rules::TransmitDroppedOut(banks == 7 ? 7 : 1);
   const std::string name =
@@ -401,23 +410,26 @@ void TransmitOverJack(benchmark::State& state) {
     state.counters["rounds"] = static_cast<double>(passes.rounds.size());
     state.counters["lost"] = static_cast<double>(lost);
     state.counters["holds_all"] = holdsAll ? 1 : 0;
+    const int64_t timeoutMs = JackServerSettingsNow().timeoutMs;
+    state.counters["timeout_ms"] = static_cast<double>(timeoutMs);
 
     const bool inTime = ended && seconds <= limitX * wireS;
-    const bool whole = stallsPerSecond >= 5 ? holdsAll || text == droppedText : holdsAll && text == sentText;
+    const bool whole = mayDropOut ? holdsAll || text == droppedText : holdsAll && text == sentText;
     const bool met = inTime && whole;
     state.counters["met"] = met ? 1 : 0;
 
-    char line[512];
+    char line[768];
     std::snprintf(line, sizeof line,
                   "%-28s %6.2f s = %4.2f x one pass (%.2f s; first pass %.2f s), %llu dropouts, %llu stalls, "
-                  "%zu writes (%zu again in %zu rounds, %zu lost), %s, \"%s\": target %s (%.1f x = %.1f s, %s)",
+                  "%zu writes (%zu again in %zu rounds, %zu lost), %s, \"%s\", server time-out %lld ms: target %s "
+                  "(%.1f x = %.1f s, %s)",
                   name.c_str(), seconds, seconds / wireS, wireS, passes.firstPassS,
                   static_cast<unsigned long long>(dropouts), static_cast<unsigned long long>(stalls), passes.writes,
                   rewrites, passes.rounds.size(), lost,
                   holdsAll ? "every program on the instrument" : "programs MISSING on the instrument", text.c_str(),
-                  met ? "met" : "MISSED", limitX, limitX * wireS,
-                  stallsPerSecond >= 5 ? "every program on the instrument or the dropped-out text said"
-                                       : "every program on the instrument");
+                  static_cast<long long>(timeoutMs), met ? "met" : "MISSED", limitX, limitX * wireS,
+                  mayDropOut ? "every program on the instrument or the dropped-out text said"
+                             : "every program on the instrument");
     std::printf("%s\n", line);
     if (Verbose()) {
       // Each bank select, and how far (ms) from the nearest stall it was handed

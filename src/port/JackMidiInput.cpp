@@ -208,11 +208,11 @@ int JackMidiInput::process(unsigned frames, void* self) {
 // one runs them too, out of step with what is written to it, so such a run
 // again in the same cycle is noted as well (a gap from the cycle to itself).
 void JackMidiInput::noteCycle(unsigned frames) {
-  const uint32_t frame = jack_last_frame_time(client_);
+  const int64_t frame = clock_.Place(jack_last_frame_time(client_));
   if (hadCycle_) {
-    const int32_t moved = static_cast<int32_t>(frame - prevFrame_);
+    const int64_t moved = frame - prevFrame_;
     if (moved < 0) return;
-    if (moved == 0 || static_cast<uint32_t>(moved) > prevFrames_) {
+    if (moved == 0 || moved > prevFrames_) {
       const CycleGap gap{prevFrame_, frame};
       if (jack_ringbuffer_write_space(intake_->gaps) < sizeof gap)
         gapsLost_.store(true, std::memory_order_relaxed);
@@ -276,6 +276,10 @@ bool JackMidiInput::connect(const std::string& source) {
 
 bool JackMidiInput::connected() const {
   return ok() && jack_port_connected(port_) > 0;
+}
+
+bool JackMidiInput::connectedTo(const std::string& source) const {
+  return ok() && jack_port_connected_to(port_, source.c_str()) != 0;
 }
 
 void JackMidiInput::disconnect() {

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "port/JackFrameClock.h"
+
 typedef struct _jack_client jack_client_t;
 typedef struct _jack_port jack_port_t;
 
@@ -110,6 +112,8 @@ class JackMidiInput {
   void disconnect();
   // True while the port has a connection (false once its source has gone).
   bool connected() const;
+  // True while the port is connected to the source port of that full name.
+  bool connectedTo(const std::string& source) const;
 
   // The full names of the system's MIDI source ports, in JACK's order.
   std::vector<std::string> sources() const;
@@ -123,19 +127,22 @@ class JackMidiInput {
   // The cycles this input's client ran. The server runs it in a cycle only
   // once every client it reads from has ended that cycle, so a cycle it
   // missed is one in which such a client did not run in time. The process
-  // thread notes the first frame of each cycle it runs; where frames were
-  // skipped since the cycle before, a gap: it ran at prevFrame, then at frame;
-  // where it ran again in the same cycle (the cycles owed after a stall), a
-  // gap from that cycle to itself.
+  // thread notes the first frame of each cycle it runs, counted without
+  // wrapping by its own JackFrameClock (another client's clock may count the
+  // same frame a whole number of 2^32 apart: JackFrameClock::Onto); where
+  // frames were skipped since the cycle before, a gap: it ran at prevFrame,
+  // then at frame; where it ran again in the same cycle (the cycles owed after
+  // a stall), a gap from that cycle to itself.
   struct CycleGap {
-    uint32_t prevFrame = 0, frame = 0;
+    int64_t prevFrame = 0, frame = 0;
   };
   // What the process thread saw since the last call (GUI thread): the gaps,
   // oldest first, and the first frame and length of the last cycle it ran
   // (lastFrames 0: none yet). gapsLost: some gaps were not kept (their ring
   // was full). Read the last cycle first, so every gap before it is taken.
   struct Cycles {
-    uint32_t lastFrame = 0, lastFrames = 0;
+    int64_t lastFrame = 0;
+    uint32_t lastFrames = 0;
     std::vector<CycleGap> gaps;
     bool gapsLost = false;
   };
@@ -156,8 +163,11 @@ class JackMidiInput {
   std::atomic<bool> serverLost_{false};
   JackClientAccount account_;
   // The cycles (see takeCycles): the process thread's side.
+  JackFrameClock clock_;
   bool hadCycle_ = false;
-  uint32_t prevFrame_ = 0, prevFrames_ = 0;
-  std::atomic<uint32_t> lastFrame_{0}, lastFrames_{0};
+  int64_t prevFrame_ = 0;
+  uint32_t prevFrames_ = 0;
+  std::atomic<int64_t> lastFrame_{0};
+  std::atomic<uint32_t> lastFrames_{0};
   std::atomic<bool> gapsLost_{false};
 };

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "port/JackMidiInput.h"
+#include "port/JackServerSettings.h"
 
 namespace {
 jack_ringbuffer_t* ringOf(void* p) {
@@ -27,18 +28,21 @@ JackMidiOutput::JackMidiOutput(const std::string& clientName, const std::string&
   KeepJackMessages();
   jack_status_t status{};
   client_ = jack_client_open(clientName.c_str(), JackNoStartServer, &status);
-  account_.opened(status);
+  clientAccount_.opened(status);
   if (client_ == nullptr) {
-    account_.failed("the client \"" + clientName + "\" did not open: status " + JackStatusText(status));
+    clientAccount_.failed("the client \"" + clientName + "\" did not open: status " + JackStatusText(status));
     return;
   }
   if (ringStore_ == nullptr || recordStore_ == nullptr) {
-    account_.failed("no room for the output's rings");
+    clientAccount_.failed("no room for the output's rings");
     jack_client_close(client_);
     client_ = nullptr;
     return;
   }
-  rate_ = jack_get_sample_rate(client_);
+  const JackServerSettings server = JackServerSettingsNow();
+  account_.SetServer(jack_get_sample_rate(client_), server.stallMs());
+  serverTimeoutMs_ = server.timeoutMs;
+  serverSynchronous_ = server.synchronous;
   port_ = jack_port_register(client_, portName.c_str(), JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
   // The server's notices of ports and clients that come and go (set before the
   // client is activated, as JACK requires).
@@ -52,7 +56,7 @@ JackMidiOutput::JackMidiOutput(const std::string& clientName, const std::string&
         client_,
         [](jack_status_t code, const char* reason, void* self) {
           auto* out = static_cast<JackMidiOutput*>(self);
-          out->account_.letGo(code, reason);
+          out->clientAccount_.letGo(code, reason);
           out->tellServerLost();
         },
         this);
@@ -71,7 +75,7 @@ JackMidiOutput::JackMidiOutput(const std::string& clientName, const std::string&
                        : jack_activate(client_) != 0                                          ? "it was not activated"
                                                                                               : nullptr;
   if (failed != nullptr) {
-    account_.failed("the client \"" + clientName + "\" opened, but " + failed);
+    clientAccount_.failed("the client \"" + clientName + "\" opened, but " + failed);
     jack_client_close(client_);
     client_ = nullptr;
     port_ = nullptr;
@@ -89,20 +93,30 @@ JackMidiOutput::~JackMidiOutput() {
 
 int JackMidiOutput::process(unsigned frames, void* self) {
   auto* out = static_cast<JackMidiOutput*>(self);
+  const uint32_t raw = jack_last_frame_time(out->client_);
   CycleRecord rec;
-  rec.frame = jack_last_frame_time(out->client_);
+  rec.frame = out->clock_.Place(raw);
   rec.frames = frames;
   rec.prevFrame = out->prevFrame_;
   // A dropout told since the last cycle (the xrun callback counts it), or
   // frames the server skipped between this client's cycles.
   const uint64_t xruns = out->dropouts_.load(std::memory_order_relaxed);
   if (xruns != out->seenDropouts_) {
-    rec.dropoutSeen = 1;
+    rec.dropoutSeen = true;
     out->seenDropouts_ = xruns;
   }
-  if (out->hadCycle_ && rec.frame != out->prevFrame_ + out->prevFrames_) rec.gap = 1;
+  if (out->hadCycle_ && rec.frame != out->prevFrame_ + out->prevFrames_) rec.gap = true;
   out->write(frames, rec);
-  if (rec.first > 0 || rec.dropoutSeen || rec.gap) out->report(rec);
+  // Still running once the period has run out (this thread was held up): the
+  // client it writes to may have read the buffer before it was written. By
+  // the server's frame time and by its clock, either of which can lag.
+  jack_nframes_t cycleFrames = 0;
+  jack_time_t cycleUsecs = 0, nextUsecs = 0;
+  float periodUsecs = 0;
+  const bool timed = jack_get_cycle_times(out->client_, &cycleFrames, &cycleUsecs, &nextUsecs, &periodUsecs) == 0;
+  rec.late = static_cast<int32_t>(jack_frame_time(out->client_) - raw) >= static_cast<int32_t>(frames) ||
+             (timed && jack_get_time() > nextUsecs);
+  if (rec.first > 0 || rec.dropoutSeen || rec.gap || rec.late) out->report(rec);
   out->prevFrame_ = rec.frame;
   out->prevFrames_ = frames;
   out->hadCycle_ = true;
@@ -169,8 +183,7 @@ bool JackMidiOutput::send(const std::string& bytes) {
   if (!ok() || bytes.empty()) return false;
   const uint32_t size = static_cast<uint32_t>(bytes.size());
   if (jack_ringbuffer_write_space(ringOf(ringStore_)) < sizeof size + size) return false;
-  wire();  // keeps the record ring from filling up
-  wire_.Hand();
+  wire().Hand();  // reading keeps the record ring from filling up
   jack_ringbuffer_write(ringOf(ringStore_), reinterpret_cast<const char*>(&size), sizeof size);
   jack_ringbuffer_write(ringOf(ringStore_), bytes.data(), size);
   return true;
@@ -180,74 +193,57 @@ bool JackMidiOutput::drained() const {
   return !ok() || jack_ringbuffer_read_space(ringOf(ringStore_)) == 0;
 }
 
-// The process thread's frames wrap at 2^32; cycles only move forward, so each
-// frame read is placed after the last by the way it moved on.
-int64_t JackMidiOutput::unwrap(uint32_t frame) {
-  if (!unwrapped_) {
-    unwrapped_ = true;
-    lastRaw_ = frame;
-    lastUnwrapped_ = frame;
-    return lastUnwrapped_;
-  }
-  const int32_t moved = static_cast<int32_t>(frame - lastRaw_);
-  if (moved <= 0) return lastUnwrapped_ + moved;
-  lastRaw_ = frame;
-  lastUnwrapped_ += moved;
-  return lastUnwrapped_;
-}
-
 WireStamps& JackMidiOutput::wire() {
-  if (recordStore_ == nullptr) return wire_;
-  JackMidiInput* const listener = listener_;
+  if (recordStore_ == nullptr) return account_.wire();
+  // The listener as the ports are now; the records read under it are read
+  // as it says only where the same listener held at the last reading and
+  // still holds once they are read.
+  JackMidiInput* const before = choose_ ? choose_() : nullptr;
   // The last cycles first: every record of them and of the cycles before is
   // in the rings by then.
-  const uint32_t last = lastFrame_.load(std::memory_order_acquire);
+  const int64_t last = lastFrame_.load(std::memory_order_acquire);
   const uint32_t lastFrames = lastFrames_.load(std::memory_order_relaxed);
-  if (listener != nullptr) listener->takeCycles(heard_);
+  if (before != nullptr) before->takeCycles(heard_);
   jack_ringbuffer_t* ring = ringOf(recordStore_);
+  batch_.clear();
   CycleRecord r;
   while (jack_ringbuffer_read_space(ring) >= sizeof r) {
     jack_ringbuffer_read(ring, reinterpret_cast<char*>(&r), sizeof r);
-    const int64_t at = unwrap(r.frame);
-    const int64_t period = r.frames;
-    const WireStamps::Margins m =
-        listener != nullptr ? WireStamps::ClientMargins(period) : WireStamps::NoticeMargins(period, rate_);
-    if (r.first > 0) wire_.Written(r.first, r.last, at);
-    // A notice may be any client's: where the instrument's client is heard
-    // itself, what it missed shows in its own cycles.
-    if (r.dropoutSeen && listener == nullptr) {
-      const WireStamps::Reach reach = WireStamps::DropoutReach(at, m);
-      wire_.Dropout(reach.from, reach.to);
-    }
-    if (r.gap) {
-      const int64_t before = at - static_cast<int64_t>(static_cast<uint32_t>(r.frame - r.prevFrame));
-      const WireStamps::Reach reach = WireStamps::GapReach(before, at, m);
-      wire_.Dropout(reach.from, reach.to);
-    }
+    batch_.push_back(r);
   }
-  if (lastFrames == 0) return wire_;  // no cycle has run yet
-  const int64_t lastAt = unwrap(last);
-  if (recordsLost_.exchange(false, std::memory_order_relaxed)) wire_.Forgot(lastAt);
-  const int64_t period = lastFrames;
-  if (listener == nullptr) {
-    // The next cycle's notice or gap, found after this reading, reaches back
-    // from this last cycle: only what lies before its reach is heard.
-    wire_.HeardUntil(WireStamps::HeardBound(lastAt, WireStamps::NoticeMargins(period, rate_)));
-    return wire_;
+  const bool recordsLost = recordsLost_.exchange(false, std::memory_order_relaxed);
+  JackMidiInput* const after = choose_ ? choose_() : nullptr;
+  // A listener chosen only now has seen cycles from before it was one:
+  // they tell nothing of the instrument's client, and are let go.
+  if (after != nullptr && after != before) {
+    JackMidiInput::Cycles stale;
+    after->takeCycles(stale);
   }
-  // The instrument's client, as the listener saw it: what it missed is in
-  // doubt, and a cycle is heard only once it and this output have run past it.
-  const WireStamps::Margins m = WireStamps::ClientMargins(period);
-  for (const JackMidiInput::CycleGap& g : heard_.gaps) {
-    const WireStamps::Reach reach = WireStamps::GapReach(unwrap(g.prevFrame), unwrap(g.frame), m);
-    wire_.Dropout(reach.from, reach.to);
+  const bool held = account_.Held(before, after);
+  const JackWireAccount::ListenerCycles* listened = nullptr;
+  if (held && lastFrames > 0) {
+    // The listener's frames, counted by its own clock, onto this output's line.
+    listened_.gaps.clear();
+    listened_.gapsLost = heard_.gapsLost;
+    listened_.lastFrames = heard_.lastFrames;
+    listened_.lastFrame = heard_.lastFrames == 0 ? 0 : JackFrameClock::Onto(heard_.lastFrame, heard_.lastFrame, last);
+    for (const JackMidiInput::CycleGap& g : heard_.gaps)
+      listened_.gaps.push_back({JackFrameClock::Onto(g.prevFrame, heard_.lastFrame, last),
+                                JackFrameClock::Onto(g.frame, heard_.lastFrame, last)});
+    listened = &listened_;
   }
-  if (heard_.gapsLost) wire_.Forgot(lastAt);
-  if (heard_.lastFrames == 0) return wire_;  // the listener has run no cycle yet: nothing is heard
-  const int64_t listenerAt = unwrap(heard_.lastFrame);
-  wire_.HeardUntil(std::min(WireStamps::HeardBound(lastAt, m),
-                            WireStamps::HeardBound(listenerAt, WireStamps::ClientMargins(heard_.lastFrames))));
-  return wire_;
+  account_.Read(batch_, last, lastFrames, recordsLost, listened);
+  return account_.wire();
+}
+
+void JackMidiOutput::choiceChanging() {
+  if (!ok()) return;
+  wire();
+  account_.ChoiceChanging();
+}
+
+bool JackMidiOutput::connectedTo(const std::string& destination) const {
+  return ok() && jack_port_connected_to(port_, destination.c_str()) != 0;
 }
 
 bool JackMidiOutput::connect(const std::string& destination) {

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "model/transfer/WireStamps.h"
+#include "port/JackFrameClock.h"
 #include "port/JackMidiInput.h"
+#include "port/JackWireAccount.h"
 
 typedef struct _jack_client jack_client_t;
 typedef struct _jack_port jack_port_t;
@@ -57,16 +59,33 @@ class JackMidiOutput {
   //
   // Each cycle the process thread stamps the messages it writes into the
   // port's buffer with the cycle's first frame, and notes the server's
-  // dropouts (its count of xruns rose since the cycle before) and gaps in the
-  // frame times between two cycles of this client. How far each reaches, and
-  // which cycles are heard, WireStamps says: by the notices and the output's
-  // own cycles (NoticeMargins), or, where an input reads from the client this
-  // output writes to (setListener), by that client's own cycles as the input
-  // saw them (ClientMargins).
+  // dropouts (its count of xruns rose since the cycle before), gaps in the
+  // frame times between two cycles of this client, and a cycle that ended
+  // after its period had run out. How far each reaches, and which cycles are
+  // heard, JackWireAccount and WireStamps say: by the notices and the output's
+  // own cycles (NoticeMargins, as far after a notice as the server's client
+  // time-out allows a stall to last), or, where an input reads from the
+  // client this output writes to, by that client's own cycles as the input
+  // saw them (ClientMargins). Which input that is the listener choice says,
+  // asked at every reading; what was reported while the choice changed is
+  // read by the notices.
   WireStamps& wire();
   // The input that reads from the very client this output writes to, or
-  // nullptr where there is none. It must outlive its place here. GUI thread.
-  void setListener(JackMidiInput* input) { listener_ = input; }
+  // nullptr where there is none, asked at every reading (it must answer what
+  // holds at that moment: the ports' connections as they are). The input it
+  // names must outlive its place here. GUI thread.
+  using ListenerChoice = std::function<JackMidiInput*()>;
+  void setListenerChoice(ListenerChoice choose) { choose_ = std::move(choose); }
+  // Called just before the editor changes the ports the choice looks at:
+  // what was reported so far is read under the choice that held, and what is
+  // reported from now until the next reading by the notices.
+  void choiceChanging();
+  // True while the port is connected to the port of that full name.
+  bool connectedTo(const std::string& destination) const;
+  // The server's client time-out and mode, as the account goes by them (see
+  // JackServerSettings).
+  int64_t serverTimeoutMs() const { return serverTimeoutMs_; }
+  bool serverSynchronous() const { return serverSynchronous_; }
 
   // Called on JACK's notification thread whenever a port or a client of the
   // server is registered or unregistered. Safe to set from any thread.
@@ -76,24 +95,15 @@ class JackMidiOutput {
   std::vector<std::string> destinations() const;
 
   // What the server said to this client (see JackClientAccount).
-  const JackClientAccount& account() const { return account_; }
+  const JackClientAccount& account() const { return clientAccount_; }
 
  private:
   // What the process thread reports of one cycle (see wire()).
-  struct CycleRecord {
-    uint32_t frame = 0;       // the cycle's first frame (wraps)
-    uint32_t frames = 0;      // its length
-    uint64_t first = 0;       // messages written in it, whole or in part: first to last
-    uint64_t last = 0;        // (none when last < first)
-    uint32_t prevFrame = 0;   // the first frame of this client's cycle before
-    uint8_t dropoutSeen = 0;  // the server's count of xruns rose since that cycle
-    uint8_t gap = 0;          // frames were skipped since that cycle
-  };
+  using CycleRecord = JackWireAccount::OutputCycle;
 
   static int process(unsigned frames, void* self);
   void write(unsigned frames, CycleRecord& rec);
   void report(const CycleRecord& r);
-  int64_t unwrap(uint32_t frame);
   void tellPortsChanged();
   void tellServerLost();
 
@@ -105,23 +115,26 @@ class JackMidiOutput {
   std::function<void()> portsChanged_;
   std::function<void()> serverLost_;
   std::atomic<bool> lost_{false};
-  JackClientAccount account_;
+  JackClientAccount clientAccount_;
   std::atomic<uint64_t> dropouts_{0};  // the server's xruns, counted by its xrun callback
   // The process thread's side of the account.
   void* recordStore_ = nullptr;   // a jack_ringbuffer_t of CycleRecords
   uint64_t started_ = 0;          // messages begun so far
   uint64_t seenDropouts_ = 0;     // the xrun count at the last cycle
+  JackFrameClock clock_;
   bool hadCycle_ = false;
-  uint32_t prevFrame_ = 0, prevFrames_ = 0;
-  std::atomic<uint32_t> lastFrame_{0};    // the first frame of the last cycle run
+  int64_t prevFrame_ = 0;
+  uint32_t prevFrames_ = 0;
+  std::atomic<int64_t> lastFrame_{0};     // the first frame of the last cycle run
   std::atomic<uint32_t> lastFrames_{0};   // and its length (0: none yet)
   std::atomic<bool> recordsLost_{false};  // the record ring was full
+  static_assert(std::atomic<int64_t>::is_always_lock_free);
   // The GUI thread's side.
-  WireStamps wire_;
-  int64_t rate_ = 48000;  // the server's frames a second
-  JackMidiInput* listener_ = nullptr;
-  JackMidiInput::Cycles heard_;  // what the listener's process thread saw, taken at each reading
-  bool unwrapped_ = false;
-  uint32_t lastRaw_ = 0;
-  int64_t lastUnwrapped_ = 0;
+  JackWireAccount account_;
+  int64_t serverTimeoutMs_ = 0;
+  bool serverSynchronous_ = false;
+  ListenerChoice choose_;
+  std::vector<CycleRecord> batch_;    // the records of one reading
+  JackMidiInput::Cycles heard_;       // what the listener's process thread saw, taken at each reading
+  JackWireAccount::ListenerCycles listened_;
 };

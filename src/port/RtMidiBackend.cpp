@@ -9,6 +9,7 @@
 
 #include "port/JackMidiInput.h"
 #include "port/JackMidiOutput.h"
+#include "port/JackServerSettings.h"
 
 #if defined(__linux__)
 #include <jack/jack.h>
@@ -50,18 +51,11 @@ std::vector<std::string> listPorts(Port& port) {
 
 #if defined(__linux__)
 // A running JACK server listens on a socket named after the server and the
-// user: its path, or "" when there is none. Asking libjack costs several
-// milliseconds even when no server runs, so look for the socket first (it may
-// be stale: then libjack still decides).
+// user (JackServerSocket). Asking libjack costs several milliseconds even
+// when no server runs, so look for the socket first (it may be stale: then
+// libjack still decides).
 std::string jackSocket() {
-  const char* env = std::getenv("JACK_DEFAULT_SERVER");
-  const std::string server = env && *env ? env : "default";
-  const std::string name = "jack_" + server + "_" + std::to_string(::getuid()) + "_0";
-  for (const char* dir : {"/dev/shm/", "/tmp/"}) {
-    const std::string path = dir + name;
-    if (::access(path.c_str(), F_OK) == 0) return path;
-  }
-  return {};
+  return JackServerSocket();
 }
 
 bool jackSocketExists() { return !jackSocket().empty(); }
@@ -213,6 +207,10 @@ std::unique_ptr<RtMidiBackend> RtMidiBackend::create(int api) {
       s.port->setCallback(&RtMidiBackend::onInput, &s);
       if (s.port->getCurrentApi() != got) return nullptr;
     }
+    if (b->jackOut_) {
+      RtMidiBackend* owner = b.get();
+      b->jackOut_->setListenerChoice([owner] { return owner->listener(); });
+    }
     b->apiName_ = RtMidi::getApiDisplayName(got);
   } catch (const RtMidiError&) {
     return nullptr;
@@ -221,7 +219,7 @@ std::unique_ptr<RtMidiBackend> RtMidiBackend::create(int api) {
 }
 
 RtMidiBackend::~RtMidiBackend() {
-  if (jackOut_) jackOut_->setListener(nullptr);
+  if (jackOut_) jackOut_->setListenerChoice(nullptr);
   if (serverLost()) {
     // Closing a client of a server that has gone can crash inside libjack, and
     // a client that has not heard of the loss yet may still call its parts:
@@ -285,6 +283,7 @@ std::vector<std::string> RtMidiBackend::destinations() {
 
 bool RtMidiBackend::openOutput(const std::string& name) {
   if (jackOut_) {
+    if (!serverLost()) jackOut_->choiceChanging();
     closeOutput();
     if (name.empty() || isOwnPort(name) || serverLost()) return false;
     std::string found;
@@ -311,6 +310,7 @@ bool RtMidiBackend::openOutput(const std::string& name) {
 
 void RtMidiBackend::closeOutput() {
   if (jackOut_) {
+    if (!serverLost()) jackOut_->choiceChanging();
     if (outOpen_ && !serverLost()) jackOut_->disconnect();
     outOpen_ = false;
     return;
@@ -326,6 +326,7 @@ void RtMidiBackend::closeOutput() {
 bool RtMidiBackend::openInput(Input which, const std::string& name) {
   InputSlot& s = in_[static_cast<size_t>(which)];
   if (s.jack) {
+    if (which == InstrumentIn && jackOut_ && !serverLost()) jackOut_->choiceChanging();
     closeInput(which);
     if (name.empty() || isOwnPort(name) || serverLost()) return false;
     // The last listed source of that name (letter case ignored).
@@ -354,6 +355,7 @@ bool RtMidiBackend::openInput(Input which, const std::string& name) {
 void RtMidiBackend::closeInput(Input which) {
   InputSlot& s = in_[static_cast<size_t>(which)];
   if (s.jack) {
+    if (which == InstrumentIn && jackOut_ && !serverLost()) jackOut_->choiceChanging();
     if (s.open && !serverLost()) s.jack->disconnect();
     s.open = false;
     return;
@@ -415,16 +417,20 @@ bool RtMidiBackend::outputDrained() {
 
 WireStamps* RtMidiBackend::wire() {
   if (!jackOut_ || !jackOut_->ok()) return nullptr;
-  jackOut_->setListener(listener());
   return &jackOut_->wire();
 }
 
+// Asked by the output at every reading of its account, so the choice is the
+// one the ports hold then, however they changed: by the editor (an input or
+// output opened on other ports, or closed), or by the server (a connection
+// gone with its client, or changed by another program).
 JackMidiInput* RtMidiBackend::listener() {
   InputSlot& s = in_[InstrumentIn];
   if (!jackOut_ || !s.jack || !outOpen_ || !s.open || serverLost()) return nullptr;
   // A JACK port's full name is its client's name, a colon and the port's own.
   auto client = [](const std::string& port) { return port.substr(0, port.find(':')); };
-  if (client(outName_) != client(s.name) || !s.jack->connected() || !jackOut_->connected()) return nullptr;
+  if (client(outName_) != client(s.name) || !s.jack->connectedTo(s.name) || !jackOut_->connectedTo(outName_))
+    return nullptr;
   return s.jack.get();
 }
 

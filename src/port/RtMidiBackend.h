@@ -74,7 +74,8 @@ class RtMidiBackend : public MidiBackend {
   static void onInput(double stamp, std::vector<unsigned char>* message, void* user);
   void deliver(Input which, std::string bytes);
   // Over JACK, the instrument input where it reads from the very client the
-  // output writes to (see JackMidiOutput::setListener), else nullptr.
+  // output writes to, both connected as they were opened, else nullptr (the
+  // output's listener choice, see JackMidiOutput::setListenerChoice).
   JackMidiInput* listener();
 
   struct InputSlot {

@@ -4,11 +4,11 @@
 #include <iterator>
 #include <utility>
 
-WireStamps::Margins WireStamps::NoticeMargins(int64_t period, int64_t rate) {
+WireStamps::Margins WireStamps::NoticeMargins(int64_t period, int64_t rate, int64_t timeoutMs) {
   // Milliseconds to frames, rounded up.
   auto frames = [rate](int64_t ms) { return (ms * rate + 999) / 1000; };
   const int64_t cycles = kReachCycles * period;
-  return {std::max(cycles, frames(kNoticeLateMs)), std::max(cycles, frames(kStallMs))};
+  return {std::max(cycles, frames(kNoticeLateMs)), std::max(cycles, frames(StallReachMs(timeoutMs)))};
 }
 
 uint64_t WireStamps::Hand() {
@@ -34,8 +34,16 @@ void WireStamps::Written(uint64_t first, uint64_t last, int64_t frame) {
 
 void WireStamps::Dropout(int64_t from, int64_t to) {
   if (to < from) std::swap(from, to);
-  widest_ = std::max(widest_, to - from);
   lastDoubt_ = std::max(lastDoubt_, to);
+  // One that begins within the last told (as a doubt that grows reading by
+  // reading does) widens it.
+  if (!dropouts_.empty() && dropouts_.back().from <= from && from <= dropouts_.back().to + 1) {
+    Span& last = dropouts_.back();
+    last.to = std::max(last.to, to);
+    widest_ = std::max(widest_, last.to - last.from);
+    return;
+  }
+  widest_ = std::max(widest_, to - from);
   // Told mostly in order of their frames: the place is found from the end.
   auto at = dropouts_.end();
   while (at != dropouts_.begin() && std::prev(at)->from > from) --at;

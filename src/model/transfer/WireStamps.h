@@ -58,25 +58,29 @@ class WireStamps {
   // when it calls a cycle heard.
   //
   // What the server tells: a dropout notice (an xrun) when one of its clients
-  // did not end a cycle in time. It tells once, as the stall begins (again
-  // only once the server's client time-out has passed), never as it ends, and
-  // the notice reaches the editor's cycles some time after the period it
-  // spoilt: on a busy machine its notification thread is late by tens of
-  // milliseconds. So a notice first seen in the cycle at frame at puts in
-  // doubt what was written from kNoticeLateMs before that cycle (what a notice
-  // that late can have come for) to kStallMs after it (a client that stays
-  // stalled so long drops what it is sent all that time), each at least
-  // kReachCycles cycles; a gap in the frame times between two cycles of the
-  // editor's output (cycles the server skipped) reaches as far either side of
-  // the skipped frames (NoticeMargins). A cycle is heard once no later
-  // notice or gap can reach it: the next cycle's reaches furthest back.
-  // Measured over an asynchronous server of period 256 on two cores, idle
-  // and beside two busy processes, a client asleep 30 to 100 ms every 3 to 50
-  // of its cycles: a notice was first seen at most 50 ms after the first cycle
-  // it spoilt (mostly within 10 ms), and every message lost lay within these
-  // reaches of a notice or a gap. A client that stays stalled longer than
-  // kStallMs, which the server tells only once, is beyond what the notices
-  // can tell.
+  // did not end a cycle in time. An asynchronous server (JACK's default; a
+  // synchronous one waits for the client, loses nothing and tells as the
+  // stall ends) tells once, as the stall begins, and
+  // again only once the server's client time-out has run out with the client
+  // still stalled, never as the stall ends; the notice reaches the editor's
+  // cycles some time after the period it spoilt (on a busy machine its
+  // notification thread is late by tens of milliseconds). A client stalled
+  // drops what it is sent for as long as it stalls, up to the time-out, and a
+  // while after, as it catches up. So a notice first seen in the cycle at
+  // frame at puts in doubt what was written from kNoticeLateMs before that
+  // cycle (what a notice that late can have come for) to StallReachMs(time-out)
+  // after it (a client that stays stalled until the server tells again),
+  // each at least kReachCycles cycles; a gap in the frame times between two
+  // cycles of the editor's output (cycles the server skipped) reaches as far
+  // either side of the skipped frames (NoticeMargins). A cycle is heard once
+  // no later notice or gap can reach it: the next cycle's reaches furthest
+  // back. Measured over an asynchronous server of period 256 and 1024, idle
+  // and beside two busy processes, a client asleep 40 to 600 ms every 20 to
+  // 50 of its cycles: a notice was mostly seen within 15 ms of the stall's
+  // start, at worst 433 ms after it (a busy machine, one stall in hundreds,
+  // losing for 404 ms before its notice came); losses ran on for the whole
+  // stall after its one notice (590 ms for a stall of 600 on a time-out of
+  // 2000), and up to about 130 ms past its end.
   //
   // Where the editor's input reads from the very client its output writes to
   // (the instrument's MIDI bridge, one client with both ports, or the server's
@@ -89,9 +93,24 @@ class WireStamps {
   // input's cycles, or one in the output's, is in doubt a cycle either side
   // (ClientMargins); a notice, which may be any client's, adds nothing; and a
   // cycle is heard once both have run past it.
+  //
+  // In either way a cycle of the editor's output that ended after its period
+  // had run out (its thread held up past the period's end) may have lost what
+  // it wrote without any client missing a cycle: it is in doubt a cycle
+  // either side, as a gap is.
   static constexpr int kReachCycles = 3;
-  static constexpr int64_t kNoticeLateMs = 120;
-  static constexpr int64_t kStallMs = 120;
+  static constexpr int64_t kNoticeLateMs = 600;
+  // How long a client's losses may run on past the server's client time-out:
+  // its second notice seen late, and the cycles it catches up after a stall.
+  static constexpr int64_t kPastTimeoutMs = 200;
+  // A server whose client time-out the editor cannot learn is taken to wait
+  // this long, and to be asynchronous (see JackServerSettings).
+  static constexpr int64_t kUnknownTimeoutMs = 5000;
+  // How far after a notice what was written may be lost, for a server whose
+  // stalled client may go on losing for timeoutMs before it tells again (its
+  // client time-out where it is asynchronous, 0 where it waits for its
+  // clients: a synchronous server lost nothing while a client stalled).
+  static int64_t StallReachMs(int64_t timeoutMs) { return (timeoutMs > 0 ? timeoutMs : 0) + kPastTimeoutMs; }
   struct Reach {
     int64_t from, to;
   };
@@ -99,8 +118,9 @@ class WireStamps {
   struct Margins {
     int64_t before, after;
   };
-  // For cycles of period frames at rate frames a second.
-  static Margins NoticeMargins(int64_t period, int64_t rate);
+  // For cycles of period frames at rate frames a second, on a server whose
+  // stalled client may lose for timeoutMs (see StallReachMs).
+  static Margins NoticeMargins(int64_t period, int64_t rate, int64_t timeoutMs);
   static Margins ClientMargins(int64_t period) { return {period, period}; }
   // A dropout first seen at the start of the cycle at frame at.
   static Reach DropoutReach(int64_t at, const Margins& m) { return {at - m.before, at + m.after}; }

@@ -173,9 +173,10 @@ TEST(WireStamps, NoLaterFindingReachesACycleAlreadyHeard) {
     int64_t period;
     Margins m;
   } kinds[] = {
-      {"notices, period 1024", 1024, WireStamps::NoticeMargins(1024, 48000)},
-      {"notices, period 256", 256, WireStamps::NoticeMargins(256, 48000)},
-      {"notices, period 64", 64, WireStamps::NoticeMargins(64, 48000)},
+      {"notices, period 1024", 1024, WireStamps::NoticeMargins(1024, 48000, 500)},
+      {"notices, period 256", 256, WireStamps::NoticeMargins(256, 48000, 500)},
+      {"notices, period 64", 64, WireStamps::NoticeMargins(64, 48000, 500)},
+      {"notices, period 256, a time-out of a minute", 256, WireStamps::NoticeMargins(256, 48000, 60000)},
       {"the instrument's client, period 256", 256, WireStamps::ClientMargins(256)},
   };
   for (const Kind& k : kinds) {
@@ -190,22 +191,22 @@ TEST(WireStamps, NoLaterFindingReachesACycleAlreadyHeard) {
         WireStamps::DropoutReach(last + 5 * p, k.m),      // a dropout seen cycles later
         WireStamps::GapReach(last + 4 * p, last + 6 * p, k.m),  // a gap found cycles later
     };
-    // One message in each of the last 200 cycles; the account read after the last ran.
+    // One message in each of the last 1000 cycles; the account read after the last ran.
     WireStamps heard;
-    for (int64_t cycle = 801; cycle <= 1000; ++cycle) {
+    for (int64_t cycle = 1; cycle <= 1000; ++cycle) {
       const uint64_t m = heard.Hand();
       heard.Written(m, m, cycle * p);
     }
     heard.HeardUntil(WireStamps::HeardBound(last, k.m));
-    const std::vector<std::string> before = Fates(heard, 200);
+    const std::vector<std::string> before = Fates(heard, 1000);
     ASSERT_EQ(before.front(), "arrived");
     for (const Reach& r : cases) {
       WireStamps w = heard;
       w.Dropout(r.from, r.to);
-      const std::vector<std::string> after = Fates(w, 200);
+      const std::vector<std::string> after = Fates(w, 1000);
       for (size_t i = 0; i < before.size(); ++i)
         if (before[i] == "arrived") {
-          EXPECT_EQ(after[i], "arrived") << "the message of cycle " << 801 + i;
+          EXPECT_EQ(after[i], "arrived") << "the message of cycle " << 1 + i;
         }
     }
     // The bound is no wider than it must be: the next cycle's gap reaches the
@@ -223,17 +224,51 @@ TEST(WireStamps, NoLaterFindingReachesACycleAlreadyHeard) {
 // whatever the period, and never less than three cycles; the instrument's own
 // client, heard cycle by cycle, a cycle either side.
 TEST(WireStamps, MarginsAreTimeWithAFloorOfCycles) {
-  const WireStamps::Margins at1024 = WireStamps::NoticeMargins(1024, 48000);
-  const WireStamps::Margins at128 = WireStamps::NoticeMargins(128, 48000);
-  const WireStamps::Margins at8192 = WireStamps::NoticeMargins(8192, 48000);
+  const WireStamps::Margins at1024 = WireStamps::NoticeMargins(1024, 48000, 500);
+  const WireStamps::Margins at128 = WireStamps::NoticeMargins(128, 48000, 500);
+  const WireStamps::Margins at16384 = WireStamps::NoticeMargins(16384, 48000, 0);
   // Milliseconds, rounded up to whole frames.
   EXPECT_EQ(at128.before, (WireStamps::kNoticeLateMs * 48000 + 999) / 1000);
-  EXPECT_EQ(at128.after, (WireStamps::kStallMs * 48000 + 999) / 1000);
+  EXPECT_EQ(at128.after, (WireStamps::StallReachMs(500) * 48000 + 999) / 1000);
   EXPECT_EQ(at1024.before, std::max<int64_t>(3 * 1024, at128.before));
-  EXPECT_EQ(at8192.before, 3 * 8192);
-  EXPECT_EQ(at8192.after, 3 * 8192);
+  EXPECT_EQ(at16384.before, 3 * 16384);
+  EXPECT_EQ(at16384.after, 3 * 16384);
   // The same time at another rate.
-  EXPECT_EQ(WireStamps::NoticeMargins(128, 96000).before, 2 * at128.before);
+  EXPECT_EQ(WireStamps::NoticeMargins(128, 96000, 500).before, 2 * at128.before);
   EXPECT_EQ(WireStamps::ClientMargins(256).before, 256);
   EXPECT_EQ(WireStamps::ClientMargins(256).after, 256);
+}
+
+// A client stalled drops what it is sent for the whole stall, and the server
+// tells of it once, as it begins, and again only when its client time-out runs
+// out. Measured (a client asleep 400 ms, a server of period 256 and a
+// time-out of 500 ms): the notice came in the stall's first cycles and
+// messages written 390 ms after it were lost. So whatever is written after a
+// notice, until the time-out and a margin past it, is in doubt; past that a
+// stall still going has been told again.
+TEST(WireStamps, ANoticeReachesAsFarAfterItAsAStallCanLastUntilTheServerTellsAgain) {
+  constexpr int64_t kRate = 48000, kPeriod = 256;
+  auto frameAtMs = [](int64_t ms) { return ms * kRate / 1000; };
+  const struct {
+    int64_t timeoutMs;
+    int64_t writtenMs;  // after the cycle the notice was first seen in
+    Fate want;
+  } cases[] = {
+      {500, 50, Fate::MayBeLost},  {500, 130, Fate::MayBeLost}, {500, 190, Fate::MayBeLost},
+      {500, 390, Fate::MayBeLost}, {500, 499, Fate::MayBeLost}, {500, 650, Fate::MayBeLost},
+      {500, 800, Fate::Arrived},   {2000, 1900, Fate::MayBeLost}, {2000, 2300, Fate::Arrived},
+      {60000, 59000, Fate::MayBeLost},
+  };
+  for (const auto& c : cases) {
+    const int64_t noticeAt = frameAtMs(1000);
+    const int64_t written = noticeAt + frameAtMs(c.writtenMs) / kPeriod * kPeriod;
+    WireStamps w;
+    w.Hand();
+    w.Written(1, 1, written);
+    const WireStamps::Reach r = WireStamps::DropoutReach(noticeAt, WireStamps::NoticeMargins(kPeriod, kRate, c.timeoutMs));
+    w.Dropout(r.from, r.to);
+    w.HeardUntil(written + frameAtMs(c.timeoutMs) * 10);
+    EXPECT_EQ(Name(w.FateOf(1)), std::string(Name(c.want)))
+        << "written " << c.writtenMs << " ms after a notice, time-out " << c.timeoutMs << " ms";
+  }
 }
