@@ -81,8 +81,8 @@ class M_REC : public TransferProgress {
   void SelectTimer_Action();
   // Sends what the watch says. A request that followed its select is given
   // the pause and the grace afresh; any other request is given them only
-  // with armAfterRequest. After a select the watch is ticked at once
-  // (tickAfterSelect), once.
+  // with armAfterRequest. With tickAfterSelect the watch is ticked once at
+  // once after a select.
   void perform(const ReceiveWatch::Step& step, bool armAfterRequest, bool tickAfterSelect = true);
   // The watchdog waits the pause and the grace for the awaited answer.
   void armWatchdog();

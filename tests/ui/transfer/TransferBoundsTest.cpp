@@ -243,6 +243,22 @@ TEST_F(TransferBounds, AReceiveWhoseSelectTheServerNeverVouchesForSaysItDroppedO
   }
 }
 
+// A select lost and told at once goes out again at once and is watched
+// until the server vouches for it: the request follows it then, not only when
+// the grace of the answer runs out.
+TEST_F(TransferBounds, ASelectLostAndToldAtOnceIsFollowedByItsRequestWithoutWaitingForTheGrace) {
+  QPointer<M_REC> w = openReceive();
+  ASSERT_TRUE(w);
+  int graces = 0;
+  QObject::connect(w->Watchdog, &QTimer::timeout, w, [&graces] { ++graces; });
+  port->dropMessage(port->sends() + 1);  // controller 32 of C's select
+  QTest::mouseClick(w->StartCom, Qt::LeftButton);
+  ASSERT_TRUE(runUntil([&] { return synth.requests() > 0 || !A_____A.Receive_ON; }));
+  EXPECT_EQ(graces, 0);
+  EXPECT_EQ(port->lost().size(), 1u);
+  EXPECT_EQ(synth.bank, 2);
+}
+
 // Programs 001 to 005 came; then either the instrument stops answering, its
 // requests vouched for by the server, or the server stands still, so that no
 // request of program 006 is ever written. Each grace runs out (the test ends
