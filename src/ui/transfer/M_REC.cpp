@@ -149,7 +149,8 @@ void M_REC::SelectTimer_Action() {
     SelectTimer->stop();
     return;
   }
-  perform(watch_.Tick(ModelClock::NowMs(), OutputPort::Port()), true);
+  // A select sent again here is looked at again at the next tick.
+  perform(watch_.Tick(ModelClock::NowMs(), OutputPort::Port()), true, false);
 }
 
 void M_REC::perform(const ReceiveWatch::Step& step, bool armAfterRequest, bool tickAfterSelect) {
@@ -164,8 +165,11 @@ void M_REC::perform(const ReceiveWatch::Step& step, bool armAfterRequest, bool t
       // vouched for as soon as it has left: the request follows at once. A
       // select found in doubt at once goes out again at once, and is looked at
       // again at the next tick.
-      if (tickAfterSelect) perform(watch_.Tick(ModelClock::NowMs(), OutputPort::Port()), true, false);
-      return;
+      if (tickAfterSelect) {
+        perform(watch_.Tick(ModelClock::NowMs(), OutputPort::Port()), true, false);
+        return;
+      }
+      break;
     case Kind::Request:
       sendRequest(6, step.program);
       if (stoppedBySendFailure()) return;
