@@ -28,14 +28,15 @@
 // request (one an ended receive still owed, a repeat) while an answer is
 // awaited says that the instrument is still answering the requests ahead of
 // the awaited one: the grace it came in does not count, and every retry is
-// available again, so a receive never gives up for want of an answer while
-// such answers keep coming, for kAheadGraces graces more at most (an instrument
-// that answers in order owes only so much). When the awaited request for the
-// same slot is still unanswered behind the one it was matched to, the answer
-// may have been the awaited one itself, taken by an older request whose answer
-// was lost: the awaited request goes out again at once, without spending a
-// retry (Ahead), kAgainsAtMost times at most. So the wait for one answer ends
-// after 1 + kRetries + kAheadGraces graces whatever comes meanwhile.
+// available again, so a receive does not give up for want of an answer while
+// such answers keep coming; but an instrument that answers in order owes only
+// so much, and answers that never end (a loop on the cable) must not keep it
+// for ever: one awaited answer takes 1 + kRetries + kAheadGraces graces at
+// most, whatever comes meanwhile. When the awaited request for the same slot
+// is still unanswered behind the one it was matched to, the answer may have
+// been the awaited one itself, taken by an older request whose answer was
+// lost: the awaited request goes out again at once, without spending a retry
+// (Ahead), kAgainsAtMost times at most.
 //
 // A pick in the bank list follows the same rules with one retry (Pick()).
 
@@ -66,8 +67,8 @@ class ReceiveRules {
   // select, because the MIDI server may have lost the select or the request
   // (an answer that came was then dropped), before it gives up.
   static constexpr int kDoubtsAtMost = 8;
-  // How many graces more an awaited answer waits while only answers to
-  // earlier requests come.
+  // How many graces more than 1 + retries an awaited answer may take while
+  // answers to earlier requests come.
   static constexpr int kAheadGraces = 4;
   // How many times the awaited request goes out again at once because an
   // answer to an earlier one may have been its own.
