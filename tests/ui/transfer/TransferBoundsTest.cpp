@@ -44,6 +44,7 @@
 #include "support/FakePort.h"
 #include "support/MidiState.h"
 #include "support/Pump.h"
+#include "support/Screens.h"
 #include "support/TestPrograms.h"
 #include "support/TransferWindowsClosed.h"
 #include "ui/app/WindowHooks.h"
@@ -206,6 +207,7 @@ TEST_F(TransferBounds, AReceiveOverAnOutputThatLetsNothingLeaveStopsAtItsBound) 
   const int64_t bound = 2 * 6000 + QueueWait::kGraceMs;
   ASSERT_TRUE(runUntil([] { return !A_____A.Receive_ON; }));
   EXPECT_EQ(w->Stat->text(), TR::kSendFailed);
+  zidtest::saveScreen(w, "M_REC_outputStuck.png");
   EXPECT_GE(now - t0, bound);
   EXPECT_LE(now - t0, bound + 2 * 250);
   EXPECT_EQ(Midi_OSX_Module::Output()->pending(), 0u);
@@ -233,6 +235,7 @@ TEST_F(TransferBounds, AReceiveWhoseSelectTheServerNeverVouchesForSaysItDroppedO
     QTest::mouseClick(w->StartCom, Qt::LeftButton);
     ASSERT_TRUE(runUntil([] { return !A_____A.Receive_ON; }));
     EXPECT_EQ(w->Stat->text().toStdString(), TR::ReceiveDroppedOutStatus(2, 1));
+    if (standsStill) zidtest::saveScreen(w, "M_REC_droppedOut.png");
     EXPECT_LE(now - t0, SelectWatch::kHeardWaitMs + SelectWatch::kGiveUpMs + 2 * 250);
     EXPECT_EQ(synth.requests(), 0);
     EXPECT_GE(port->lost().size(), 2u);  // the select, sent again
@@ -296,6 +299,7 @@ TEST_F(TransferBounds, AReceiveThatGetsNoMoreAnswersBlamesTheInstrumentOnlyForRe
       return !A_____A.Receive_ON;
     }));
     EXPECT_EQ(w->Stat->text().toStdString(), c.text);
+    if (c.serverStandsStill) zidtest::saveScreen(w, "M_REC_droppedOut_006.png");
     EXPECT_EQ(graces, 1 + ReceiveRules::kRetries);
     EXPECT_EQ(synth.requestsFor(5), c.requestsHeard);
     synth.afterRequest = nullptr;
@@ -387,6 +391,7 @@ void TransferBounds::updateOverAJammedOutput(bool fromTransmit) {
   ASSERT_FALSE(w.isNull());
   EXPECT_TRUE(w->isVisible());
   ASSERT_TRUE(runUntil([&] { return text() == TR::kSendFailed; }));
+  zidtest::saveScreen(w, fromTransmit ? "M_TRN_update_outputStuck.png" : "M_UP_outputStuck.png");
   EXPECT_GE(now - t0, bound);
   EXPECT_LE(now - t0, bound + 2 * 5000);
   EXPECT_EQ(Midi_OSX_Module::Output()->pending(), 0u);
