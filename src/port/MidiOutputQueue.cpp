@@ -53,6 +53,15 @@ void MidiOutputQueue::LinkLost() {
   fail();
 }
 
+void MidiOutputQueue::DropWaiting() {
+  own_ = Lane{};
+  // A SysEx cut off in its slices is ended by whatever status byte comes
+  // next: nothing more of it follows, so the keyboard need not wait for it.
+  sysexOpen_ = false;
+  keyboardLead_ = 0;
+  if (keyboard_.messages.empty()) timer_.stop();
+}
+
 void MidiOutputQueue::push(Lane& lane, const std::string& m) {
   lane.messages.push_back(m);
   lane.bytes += m.size();

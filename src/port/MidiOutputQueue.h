@@ -59,6 +59,10 @@ class MidiOutputQueue : public QObject, public MidiOut {
   // The port layer found the output's connection gone: recorded as a failed
   // send, and what waits is dropped (it could not arrive).
   void LinkLost();
+  // A transfer gave up waiting for what it handed here: every message still
+  // waiting in the editor's lane is dropped, and no failure is recorded. The
+  // keyboard's lane goes on.
+  void DropWaiting();
 
   // Bytes per second and the burst that may leave at once (tests go faster).
   void setPace(double bytesPerSecond, double burstBytes = kDefaultBurstBytes);

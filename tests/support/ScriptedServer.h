@@ -38,8 +38,22 @@ struct ScriptedServer : TransferPort {
   };
   std::vector<Untold> untold;
 
+  // The paced queue in front of the server: messages of the editor that wait
+  // there (0: each leaves as it is sent), and their wire time. A test that
+  // sets them keeps them so, as an output that takes nothing; a transfer that
+  // gives up on it drops them (dropped counts how often).
+  mutable size_t waiting = 0;
+  mutable int64_t waitingWireMs = 0;
+  mutable int dropped = 0;
+
   bool LinkFailed() const override { return failed; }
-  size_t Waiting() const override { return 0; }
+  size_t Waiting() const override { return waiting; }
+  int64_t WaitingWireMs() const override { return waitingWireMs; }
+  void DropWaiting() const override {
+    ++dropped;
+    waiting = 0;
+    waitingWireMs = 0;
+  }
   uint64_t Handed() const override { return stamps.handed(); }
   WireStamps::Fate FateOf(uint64_t from, uint64_t to) const override { return stamps.FateOf(from, to); }
   bool Calm() const override { return stamps.Calm(); }

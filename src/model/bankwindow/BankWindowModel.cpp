@@ -60,7 +60,7 @@ void perform(const ProgramPick::Action& a) {
       Midi_Duvedid_Module::Dump_Reqest(6, a.slot);
       break;
     case Kind::GiveUp:
-      Files_Hooks::SetStatus(Transfer_Rules::PickTimeoutStatus(a.bank, a.slot));
+      Files_Hooks::SetStatus(Transfer_Rules::PickStoppedStatus(a.cause, a.bank, a.slot));
       break;
   }
 }

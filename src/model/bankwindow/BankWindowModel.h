@@ -43,8 +43,9 @@ class BankWindowModel {
   // program change again, or its request, noted in the ledger of requests in
   // flight) and returns its phase. Its answer, a program message for that
   // slot, is filed in the bank it was asked from and loaded. When the pick
-  // gives up, the status line says "No answer from Duvedid - A-008" until
-  // the next pick is answered or a transfer starts
+  // gives up, the status line says why ("No answer from Duvedid - A-008",
+  // "The MIDI server dropped out - pick A-008 again", ...: see ProgramPick)
+  // until the next pick is answered or a transfer starts
   // (Files_Hooks::ReplaceNoAnswer). A bank transfer under way ends the pick
   // without a word.
   static ProgramPick::Phase PickTick(const TransferPort& port);

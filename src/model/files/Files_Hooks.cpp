@@ -6,7 +6,7 @@ namespace Files_Hooks {
 
 namespace {
 Hooks g_hooks;
-// The status line's last text is a failure to answer.
+// The status line's last text is a pick's failure.
 bool g_noAnswerShown = false;
 }
 
@@ -20,7 +20,7 @@ void reset() {
 }
 
 void SetStatus(const std::string& text) {
-  g_noAnswerShown = Transfer_Rules::IsNoAnswer(text);
+  g_noAnswerShown = Transfer_Rules::IsPickFailure(text);
   if (g_hooks.SetStatus) g_hooks.SetStatus(text);
 }
 

@@ -44,9 +44,10 @@ void reset();
 
 // Calls of the hooks that do nothing when the hook is empty.
 void SetStatus(const std::string& text);
-// A "No answer from Duvedid - ..." the status line still shows is old news
-// once a pick is answered or a transfer starts: the line is emptied. Any other
-// text stays.
+// A pick's failure the status line still shows ("No answer from Duvedid -
+// ...", "The MIDI server dropped out - pick ...", "MIDI Out failed - pick
+// ...") is old news once a pick is answered or a transfer starts: the line is
+// emptied. Any other text stays.
 void ReplaceNoAnswer();
 void DisplayCat(int64_t cat);
 void SetCountCaption(int64_t cat, const std::string& caption);

@@ -61,7 +61,14 @@ BankTransmit::Action BankTransmit::Tick(int64_t nowMs, const TransferPort& port)
   if (port.LinkFailed()) return giveUp(Outcome::LinkFailed);
   if (budgetEndMs_ >= 0 && nowMs >= budgetEndMs_) return giveUp(Outcome::DroppedOut);
   if (leaving_) {
-    if (port.Waiting() > 0) return {};
+    switch (queue_.Check(nowMs, port)) {
+      case QueueWait::State::Leaving:
+        return {};
+      case QueueWait::State::Stuck:
+        return giveUp(Outcome::OutputStuck);
+      case QueueWait::State::Left:
+        break;
+    }
     leaving_ = false;
     current_.to = port.Handed();
     if (current_.slot < 0) select_.Left(current_.bank, current_.from, current_.to, nowMs);

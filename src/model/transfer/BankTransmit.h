@@ -38,12 +38,18 @@
 // time (at the first pass's pace), or a wait that passes it, gives up:
 // DroppedOut; so does a select the server would not vouch for.
 //
+// Each step waits for the one before to leave the paced queue, within the
+// bound of QueueWait from the tick that first finds it waiting: an output that
+// holds it longer ends the transmit (OutputStuck), and what still waits of it
+// is dropped. So every wait of the first pass too has its bound.
+//
 // Time is the model's clock, in milliseconds, passed in by the caller.
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "model/transfer/QueueWait.h"
 #include "model/transfer/SelectWatch.h"
 #include "model/transfer/TransferPort.h"
 
@@ -56,7 +62,7 @@ class BankTransmit {
   // How long a select in doubt is sent again before the transmit gives up.
   static constexpr int64_t kSelectGiveUpMs = SelectWatch::kGiveUpMs;
 
-  enum class Outcome { Running, Sent, DroppedOut, LinkFailed };
+  enum class Outcome { Running, Sent, DroppedOut, LinkFailed, OutputStuck };
 
   // What the window does at this tick.
   struct Action {
@@ -127,6 +133,7 @@ class BankTransmit {
   std::vector<Step> steps_;  // of this round, left
   int64_t selected_ = -1;  // the bank this transmit selected last
   SelectWatch select_;     // no program follows until the last select is vouched for
+  QueueWait queue_;        // the last step's wait to leave the queue
 
   std::vector<Rewrite> rewrites_;
   size_t nextRewrite_ = 0;

@@ -15,7 +15,9 @@ ProgramPick::Action ProgramPick::Picked(int64_t bank, int64_t slot, int64_t nowM
   asked_ = false;
   askAgain_ = false;
   doubts_ = 0;
+  blame_ = AnswerBlame();
   select_ = SelectWatch();
+  queue_ = QueueWait();
   return select(nowMs, port);
 }
 
@@ -49,11 +51,11 @@ void ProgramPick::end() {
   select_.Forget();
 }
 
-ProgramPick::Action ProgramPick::giveUp(int64_t nowMs) {
+ProgramPick::Action ProgramPick::giveUp(int64_t nowMs, Transfer_Rules::Cause why) {
   end();
   // A late answer is still this pick's (the ledger keeps it under way).
   ReceiveRules::Pick().Stop(nowMs);
-  return {Action::Kind::GiveUp, bank_, slot_};
+  return {Action::Kind::GiveUp, bank_, slot_, why};
 }
 
 void ProgramPick::AskAgain() {
@@ -70,6 +72,7 @@ bool ProgramPick::AnswerInDoubt(const TransferPort& port) const {
 void ProgramPick::AnswerDropped() {
   if (phase_ == Phase::Over) return;
   ++doubts_;
+  blame_.dropped = true;
   askAgain_ = true;
 }
 
@@ -89,7 +92,14 @@ ProgramPick::Action ProgramPick::Tick(int64_t nowMs, const TransferPort& port) {
     return {};
   }
   if (leaving_) {
-    if (port.Waiting() > 0) return {};
+    switch (queue_.Check(nowMs, port)) {
+      case QueueWait::State::Leaving:
+        return {};
+      case QueueWait::State::Stuck:
+        return giveUp(nowMs, Transfer_Rules::Cause::Output);
+      case QueueWait::State::Left:
+        break;
+    }
     leaving_ = false;
     if (leavingSelect_) {
       select_.Left(bank_, from_, port.Handed(), nowMs);
@@ -106,9 +116,9 @@ ProgramPick::Action ProgramPick::Tick(int64_t nowMs, const TransferPort& port) {
       case SelectWatch::Verdict::Wait:
         return {};
       case SelectWatch::Verdict::GiveUp:
-        return giveUp(nowMs);
+        return giveUp(nowMs, Transfer_Rules::Cause::DroppedOut);
       case SelectWatch::Verdict::SendAgain:
-        if (++doubts_ > kDoubtsAtMost) return giveUp(nowMs);
+        if (++doubts_ > kDoubtsAtMost) return giveUp(nowMs, Transfer_Rules::Cause::DroppedOut);
         return select(nowMs, port);
       case SelectWatch::Verdict::Vouched:
         break;
@@ -118,15 +128,17 @@ ProgramPick::Action ProgramPick::Tick(int64_t nowMs, const TransferPort& port) {
 
   // Asking.
   if (askAgain_) {
-    if (doubts_ > kDoubtsAtMost) return giveUp(nowMs);
+    if (doubts_ > kDoubtsAtMost) return giveUp(nowMs, Transfer_Rules::Cause::DroppedOut);
     return select(nowMs, port);
   }
   if (requestLeft_ && port.FateOf(requestFrom_, requestTo_) == WireStamps::Fate::MayBeLost) {
     requestLeft_ = false;
-    if (++doubts_ > kDoubtsAtMost) return giveUp(nowMs);
+    if (++doubts_ > kDoubtsAtMost) return giveUp(nowMs, Transfer_Rules::Cause::DroppedOut);
     return select(nowMs, port);
   }
   if (nowMs - graceFromMs_ < Transfer_Rules::kReceiveAnswerGraceMs) return {};
+  // The grace ran out: did the instrument have the request?
+  if (requestLeft_ && port.FateOf(requestFrom_, requestTo_) == WireStamps::Fate::Arrived) blame_.vouched = true;
   ReceiveRules::Request again;
   switch (rules.GraceOver(again)) {
     case ReceiveRules::Grace::Wait:
@@ -137,5 +149,5 @@ ProgramPick::Action ProgramPick::Tick(int64_t nowMs, const TransferPort& port) {
     case ReceiveRules::Grace::GiveUp:
       break;
   }
-  return giveUp(nowMs);
+  return giveUp(nowMs, blame_.cause());
 }

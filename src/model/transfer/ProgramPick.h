@@ -30,19 +30,28 @@
 //
 // Where the output tells nothing of the server's cycles (the ALSA sequencer)
 // everything that left counts as arrived: the request follows its select
-// after kRequestAfterMs. The pick gives up, and the window says "No answer
-// from Duvedid - ..." (Transfer_Rules::PickTimeoutStatus), when its retry
-// goes unanswered too, when the server will not vouch for a select
-// (SelectWatch::kGiveUpMs), or after kDoubtsAtMost selects and requests sent
-// again because they were in doubt.
+// after kRequestAfterMs. The pick gives up, and the window says why
+// (Transfer_Rules::PickStoppedStatus):
+//
+// - "No answer from Duvedid - ..." when its retry goes unanswered too, the
+//   server having vouched for its request (AnswerBlame);
+// - "The MIDI server dropped out - pick ... again" when the server will not
+//   vouch for a select (SelectWatch::kGiveUpMs), after kDoubtsAtMost selects
+//   and requests sent again, or answers dropped, because they were in doubt,
+//   and when the answer did not come but the server never vouched for a
+//   request of the pick;
+// - "MIDI Out failed - pick ... again, see MIDI Setup" when what it handed to
+//   the output does not leave the paced queue within its bound (QueueWait).
 //
 // Time is the model's clock, in milliseconds, passed in by the caller.
 
 #include <cstdint>
 
+#include "model/transfer/QueueWait.h"
 #include "model/transfer/ReceiveRules.h"
 #include "model/transfer/SelectWatch.h"
 #include "model/transfer/TransferPort.h"
+#include "model/transfer/Transfer_Rules.h"
 
 class ProgramPick {
  public:
@@ -56,11 +65,12 @@ class ProgramPick {
       Nothing,
       Select,   // the bank select of bank and the program change to slot
       Request,  // the single-program request for slot (its select vouched for)
-      GiveUp,   // the pick gave up: say that slot of bank did not come
+      GiveUp,   // the pick gave up: say why slot of bank did not come
     };
     Kind kind = Kind::Nothing;
     int64_t bank = -1;
     int64_t slot = -1;
+    Transfer_Rules::Cause cause = Transfer_Rules::Cause::NoAnswer;  // of a GiveUp
     bool operator==(const Action&) const = default;
   };
 
@@ -100,7 +110,7 @@ class ProgramPick {
  private:
   Action select(int64_t nowMs, const TransferPort& port);
   Action request(int64_t nowMs, const TransferPort& port);
-  Action giveUp(int64_t nowMs);
+  Action giveUp(int64_t nowMs, Transfer_Rules::Cause why);
   void end();
 
   Phase phase_ = Phase::Over;
@@ -108,6 +118,7 @@ class ProgramPick {
   bool asked_ = false;     // its request went out once: the answer is awaited (ReceiveRules::Pick)
   bool askAgain_ = false;  // AskAgain was called
   int doubts_ = 0;         // selects and requests sent again because they were in doubt
+  AnswerBlame blame_;
 
   bool leaving_ = false;  // the last step has not been seen to leave yet
   bool leavingSelect_ = false;
@@ -119,4 +130,5 @@ class ProgramPick {
   int64_t graceFromMs_ = 0;  // the answer's grace runs from then
 
   SelectWatch select_;
+  QueueWait queue_;
 };

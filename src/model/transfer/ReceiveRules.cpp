@@ -19,21 +19,24 @@ void ReceiveRules::Begin(int64_t nowMs) {
     ledger_->PickBegins();
 }
 
-void ReceiveRules::asked() {
+void ReceiveRules::asked(const Request& request) {
+  const bool again = awaiting_ && request.bank == request_.bank && request.program == request_.program;
+  request_ = request;
   awaiting_ = true;
   heard_ = false;
   retriesLeft_ = retries_;
   ended_ = false;
+  if (again) return;
+  gracesLeft_ = 1 + retries_ + kAheadGraces;
+  againsLeft_ = kAgainsAtMost;
 }
 
 void ReceiveRules::Await(int64_t program) {
-  request_ = Request{-1, program};
-  asked();
+  asked(Request{-1, program});
 }
 
 void ReceiveRules::AwaitBank(int64_t bank) {
-  request_ = Request{bank, 0};
-  asked();
+  asked(Request{bank, 0});
 }
 
 bool ReceiveRules::Take(int64_t program) {
@@ -46,13 +49,14 @@ bool ReceiveRules::Ahead(int64_t program, bool awaitedBehind, Request& again) {
   if (!awaiting_) return false;
   heard_ = true;
   retriesLeft_ = retries_;
-  if (!awaitedBehind || program != request_.program) return false;
+  if (!awaitedBehind || program != request_.program || againsLeft_ <= 0) return false;
+  --againsLeft_;
   again = request_;
   return true;
 }
 
 ReceiveRules::Grace ReceiveRules::GraceOver(Request& again) {
-  if (!awaiting_) return Grace::GiveUp;
+  if (!awaiting_ || --gracesLeft_ <= 0) return Grace::GiveUp;
   if (heard_) {
     heard_ = false;
     return Grace::Wait;

@@ -28,17 +28,36 @@
 // request (one an ended receive still owed, a repeat) while an answer is
 // awaited says that the instrument is still answering the requests ahead of
 // the awaited one: the grace it came in does not count, and every retry is
-// available again, so a receive never gives up for want of an answer while
-// such answers keep coming. When the awaited request for the same slot is still
-// unanswered behind the one it was matched to, the answer may have been the
-// awaited one itself, taken by an older request whose answer was lost: the
-// awaited request goes out again at once, without spending a retry (Ahead).
+// available again, so a receive does not give up for want of an answer while
+// such answers keep coming; but an instrument that answers in order owes only
+// so much, and answers that never end (a loop on the cable) must not keep it
+// for ever: one awaited answer takes 1 + kRetries + kAheadGraces graces at
+// most, whatever comes meanwhile. When the awaited request for the same slot
+// is still unanswered behind the one it was matched to, the answer may have
+// been the awaited one itself, taken by an older request whose answer was
+// lost: the awaited request goes out again at once, without spending a retry
+// (Ahead), kAgainsAtMost times at most.
 //
 // A pick in the bank list follows the same rules with one retry (Pick()).
 
 #include <cstdint>
 
 #include "model/transfer/AnswerLedger.h"
+#include "model/transfer/Transfer_Rules.h"
+
+// Why a receive or a pick whose answer did not come gives up: the instrument
+// did not answer (NoAnswer) only where a grace ran out after the MIDI server
+// had vouched for the request it waited for, and no answer to that request was
+// dropped for coming while its select or request was in doubt; otherwise the
+// server's dropouts, or a server that stood still, kept the answer from it
+// (DroppedOut). Kept for one awaited answer.
+struct AnswerBlame {
+  bool vouched = false;  // a grace ran out after its request had arrived
+  bool dropped = false;  // an answer came in doubt and was dropped
+  Transfer_Rules::Cause cause() const {
+    return vouched && !dropped ? Transfer_Rules::Cause::NoAnswer : Transfer_Rules::Cause::DroppedOut;
+  }
+};
 
 class ReceiveRules {
  public:
@@ -48,6 +67,12 @@ class ReceiveRules {
   // select, because the MIDI server may have lost the select or the request
   // (an answer that came was then dropped), before it gives up.
   static constexpr int kDoubtsAtMost = 8;
+  // How many graces more than 1 + retries an awaited answer may take while
+  // answers to earlier requests come.
+  static constexpr int kAheadGraces = 4;
+  // How many times the awaited request goes out again at once because an
+  // answer to an earlier one may have been its own.
+  static constexpr int kAgainsAtMost = kDoubtsAtMost;
 
   // ledger, when given, learns where the receive (or, for who Pick, the
   // pick) begins and where a receive ends.
@@ -73,7 +98,8 @@ class ReceiveRules {
   // earlier one still owes stays owed in the ledger.
   void Begin(int64_t nowMs);
   // The receive now waits for program of the current bank; its request needs
-  // no bank select. Every retry is available again.
+  // no bank select. Every retry is available again. The request awaited
+  // already, asked again, keeps what it has spent of its graces.
   void Await(int64_t program);
   // The receive now waits for program 0 of bank, whose request follows the
   // bank select of bank.
@@ -89,14 +115,16 @@ class ReceiveRules {
   // every retry is available again. True, while program is awaited and
   // awaitedBehind (AnswerLedger::Match) says its request is still unanswered
   // behind the one matched, with the request to send again at once; it spends
-  // no retry. False when nothing is to be sent (or nothing is awaited).
+  // no retry (kAgainsAtMost times for one awaited answer). False when nothing
+  // is to be sent (or nothing is awaited).
   bool Ahead(int64_t program, bool awaitedBehind, Request& again);
 
   // What the end of a grace without the awaited answer does.
   enum class Grace {
     Wait,    // answers to earlier requests came during it: one more grace
     Again,   // again holds the request to send once more (a retry spent)
-    GiveUp,  // it went out the retries more times already, or nothing is awaited: the receive stops
+    GiveUp,  // it went out the retries more times already, its graces are spent, or nothing is awaited:
+             // the receive stops
   };
   Grace GraceOver(Request& again);
 
@@ -113,7 +141,8 @@ class ReceiveRules {
   int64_t awaited() const { return request_.program; }
 
  private:
-  void asked();
+  // Now awaiting request: a new one, or the awaited one asked again.
+  void asked(const Request& request);
 
   int retries_;
   AnswerLedger* ledger_;
@@ -122,5 +151,7 @@ class ReceiveRules {
   bool heard_ = false;  // an answer ahead of the awaited one came during this grace
   Request request_;
   int retriesLeft_ = 0;
+  int gracesLeft_ = 0;  // graces the awaited answer may still take, of 1 + retries + kAheadGraces
+  int againsLeft_ = 0;  // times it may still go out again at once (Ahead)
   bool ended_ = false;
 };

@@ -30,4 +30,12 @@ class TransferPort {
   // touched (see WireStamps::Calm); always where the output tells nothing of
   // them.
   virtual bool Calm() const = 0;
+  // The wire time, in milliseconds, of everything waiting in the paced queue
+  // (the editor's messages and a controller keyboard's playing, which share
+  // the cable) at the queue's pace; 0 without a queue.
+  virtual int64_t WaitingWireMs() const { return 0; }
+  // A transfer gave up waiting for the queue (see QueueWait): the editor's
+  // messages still waiting there are dropped, so that nothing of it goes on
+  // leaving after it said it stopped. The keyboard's playing goes on.
+  virtual void DropWaiting() const {}
 };

@@ -25,6 +25,8 @@ std::string TransmitStatus(int64_t bank, int64_t slot, const std::string& name) 
 namespace {
 const std::string kNoAnswer = "No answer from Duvedid - ";
 const std::string kDroppedOut = "The MIDI server dropped out";
+const std::string kPickDroppedOut = kDroppedOut + " - pick ";
+const std::string kPickSendFailed = "MIDI Out failed - pick ";
 }
 
 std::string ReceiveTimeoutStatus(int64_t bank, int64_t program) {
@@ -46,11 +48,43 @@ std::string ReceiveDroppedOutStatus(int64_t bank, int64_t program) {
 }
 
 std::string PickDroppedOutStatus(int64_t bank, int64_t slot) {
-  return kDroppedOut + " - pick " + newClassModule::SlotLabel(bank, slot) + " again";
+  return kPickDroppedOut + newClassModule::SlotLabel(bank, slot) + " again";
 }
 
 bool IsDroppedOut(const std::string& text) {
   return text.starts_with(kDroppedOut);
+}
+
+std::string PickSendFailedStatus(int64_t bank, int64_t slot) {
+  return kPickSendFailed + newClassModule::SlotLabel(bank, slot) + " again, see MIDI Setup";
+}
+
+bool IsPickFailure(const std::string& text) {
+  return IsNoAnswer(text) || text.starts_with(kPickDroppedOut) || text.starts_with(kPickSendFailed);
+}
+
+std::string ReceiveStoppedStatus(Cause why, int64_t bank, int64_t program) {
+  switch (why) {
+    case Cause::DroppedOut:
+      return ReceiveDroppedOutStatus(bank, program);
+    case Cause::Output:
+      return kSendFailed;
+    case Cause::NoAnswer:
+      break;
+  }
+  return ReceiveTimeoutStatus(bank, program);
+}
+
+std::string PickStoppedStatus(Cause why, int64_t bank, int64_t slot) {
+  switch (why) {
+    case Cause::DroppedOut:
+      return PickDroppedOutStatus(bank, slot);
+    case Cause::Output:
+      return PickSendFailedStatus(bank, slot);
+    case Cause::NoAnswer:
+      break;
+  }
+  return PickTimeoutStatus(bank, slot);
 }
 
 std::vector<int64_t> TransmitBanks(int64_t type, int64_t curBank) {

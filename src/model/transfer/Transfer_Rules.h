@@ -46,6 +46,27 @@ std::string ReceiveDroppedOutStatus(int64_t bank, int64_t program);
 std::string PickDroppedOutStatus(int64_t bank, int64_t slot);
 // True for a text that begins "The MIDI server dropped out".
 bool IsDroppedOut(const std::string& text);
+// Where the output held a pick's messages and never let them leave: "MIDI Out
+// failed - pick A-008 again, see MIDI Setup" for slot 7 of bank A.
+std::string PickSendFailedStatus(int64_t bank, int64_t slot);
+// True for each text a pick that gave up leaves in the bank window's status
+// line (PickTimeoutStatus, PickDroppedOutStatus, PickSendFailedStatus).
+bool IsPickFailure(const std::string& text);
+
+// Why a receive or a pick gave up, and so what its text says:
+// - NoAnswer: the instrument did not answer a request the MIDI server vouched
+//   for, within the grace and the retries;
+// - DroppedOut: the server's dropouts, or a server that stood still, kept the
+//   answer from it (a select never vouched for, answers dropped because they
+//   came while their select or request was in doubt, requests never vouched
+//   for);
+// - Output: what it handed to the output never left the paced queue.
+enum class Cause { NoAnswer, DroppedOut, Output };
+// The receive window's text for a receive that stopped at program (1-128) of
+// bank for why.
+std::string ReceiveStoppedStatus(Cause why, int64_t bank, int64_t program);
+// The bank window's text for a pick of slot of bank that gave up for why.
+std::string PickStoppedStatus(Cause why, int64_t bank, int64_t slot);
 
 inline const char* kRequesting = "Requesting User Preset Bank";
 inline const char* kBankSent = "Bank Sent!";

@@ -3,13 +3,22 @@
 void UpdateSend::Begin(const TransferPort& port) {
   from_ = port.Handed();
   leftMs_ = -1;
+  queue_ = QueueWait();
+  stuck_ = false;
 }
 
 UpdateSend::State UpdateSend::Check(int64_t nowMs, const TransferPort& port) {
   if (port.LinkFailed()) return State::Failed;
-  if (port.Waiting() > 0) {
-    leftMs_ = -1;
-    return State::Leaving;
+  if (stuck_) return State::Stuck;
+  switch (queue_.Check(nowMs, port)) {
+    case QueueWait::State::Leaving:
+      leftMs_ = -1;
+      return State::Leaving;
+    case QueueWait::State::Stuck:
+      stuck_ = true;
+      return State::Stuck;
+    case QueueWait::State::Left:
+      break;
   }
   if (leftMs_ < 0) leftMs_ = nowMs;
   switch (port.FateOf(from_, port.Handed())) {

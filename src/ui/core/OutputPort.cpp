@@ -1,5 +1,7 @@
 #include "ui/core/OutputPort.h"
 
+#include <cmath>
+
 #include "model/midi/Midi_Module.h"
 #include "port/MidiOutputQueue.h"
 #include "port/Midi_OSX_Module.h"
@@ -50,6 +52,17 @@ uint64_t Port::Handed() const {
 WireStamps::Fate Port::FateOf(uint64_t from, uint64_t to) const {
   const WireStamps* w = wire();
   return w != nullptr ? w->FateOf(from, to) : WireStamps::Fate::Arrived;
+}
+
+int64_t Port::WaitingWireMs() const {
+  if (!portLayerOutput()) return 0;
+  const MidiOutputQueue* q = Midi_OSX_Module::Output();
+  const double bytes = static_cast<double>(q->pendingBytes() + q->keyboardPendingBytes());
+  return static_cast<int64_t>(std::ceil(1000.0 * bytes / q->pace()));
+}
+
+void Port::DropWaiting() const {
+  if (portLayerOutput()) Midi_OSX_Module::Output()->DropWaiting();
 }
 
 bool Port::Calm() const {

@@ -46,6 +46,8 @@ class Port : public TransferPort {
   uint64_t Handed() const override;
   WireStamps::Fate FateOf(uint64_t from, uint64_t to) const override;
   bool Calm() const override;
+  int64_t WaitingWireMs() const override;
+  void DropWaiting() const override;
 
  private:
   LinkMark mark_;

@@ -88,8 +88,7 @@ void M_REC::StartCom_Action() {
   Timer1->stop();
   // Nor is a select of the last receive still awaited: a select of the same
   // bank now is one of its own, with a doubt of its own.
-  select_ = SelectWatch();
-  doubts_ = 0;
+  watch_.Begin();
   receiving_ = true;
   complete_ = false;
   rules_.Begin(ModelClock::NowMs());
@@ -111,8 +110,17 @@ void M_REC::Timer1_Action() {
 }
 
 void M_REC::sendRequest(int64_t req, int64_t program) {
-  requestFrom_ = OutputPort::Port().Handed();
+  const uint64_t from = OutputPort::Port().Handed();
   Midi_Duvedid_Module::Dump_Reqest(req, program);
+  watch_.RequestSent(from);
+  // Its way out of the queue is watched.
+  if (receiving_ && !SelectTimer->isActive()) SelectTimer->start();
+}
+
+void M_REC::sendSelect(int64_t bank) {
+  const uint64_t from = OutputPort::Port().Handed();
+  RODO_Midi_Module::SelectBank(bank);
+  watch_.SelectSent(bank, from);
 }
 
 void M_REC::Fire_Req(int64_t req, int64_t hh, int64_t /*ll*/) {
@@ -133,54 +141,50 @@ void M_REC::ChangeCurBank(int64_t bank) {
 }
 
 void M_REC::askAfterSelect(int64_t bank, int64_t program) {
-  const OutputPort::Port port;
-  selectFrom_ = port.Handed();
-  RODO_Midi_Module::SelectBank(bank);
-  selectBank_ = bank;
-  askProgram_ = program;
-  selectLeaving_ = true;
-  if (stoppedBySendFailure()) return;
-  // Where the output tells nothing of the server's cycles the select is
-  // vouched for as soon as it has left: the request follows at once.
-  SelectTimer_Action();
-  if (askProgram_ >= 0) SelectTimer->start();
+  perform(watch_.AskAfterSelect(bank, program), true);
 }
 
 void M_REC::SelectTimer_Action() {
-  if (!receiving_ || askProgram_ < 0) {
-    askProgram_ = -1;
+  if (!receiving_) {
     SelectTimer->stop();
     return;
   }
-  const OutputPort::Port port;
-  const int64_t now = ModelClock::NowMs();
-  if (selectLeaving_) {
-    if (port.Waiting() > 0) return;
-    selectLeaving_ = false;
-    select_.Left(selectBank_, selectFrom_, port.Handed(), now);
-  }
-  switch (select_.Check(now, port)) {
-    case SelectWatch::Verdict::Wait:
-      return;
-    case SelectWatch::Verdict::SendAgain:
-      selectFrom_ = port.Handed();
-      RODO_Midi_Module::SelectBank(selectBank_);
-      selectLeaving_ = true;
-      stoppedBySendFailure();
-      return;
-    case SelectWatch::Verdict::GiveUp:
-      stopWith(QString::fromStdString(TR::ReceiveTimeoutStatus(Rodo_Banks::Cur_PBN(), rules_.awaited() + 1)));
-      return;
-    case SelectWatch::Verdict::Vouched:
+  // A select sent again here is looked at again at the next tick.
+  perform(watch_.Tick(ModelClock::NowMs(), OutputPort::Port()), true, false);
+}
+
+void M_REC::perform(const ReceiveWatch::Step& step, bool armAfterRequest, bool tickAfterSelect) {
+  using Kind = ReceiveWatch::Step::Kind;
+  switch (step.kind) {
+    case Kind::Nothing:
       break;
+    case Kind::Select:
+      sendSelect(step.bank);
+      if (stoppedBySendFailure() || !receiving_) return;
+      // Where the output tells nothing of the server's cycles the select is
+      // vouched for as soon as it has left: the request follows at once. A
+      // select found in doubt at once goes out again at once, and is looked at
+      // again at the next tick.
+      if (tickAfterSelect) {
+        perform(watch_.Tick(ModelClock::NowMs(), OutputPort::Port()), true, false);
+        return;
+      }
+      break;
+    case Kind::Request:
+      sendRequest(6, step.program);
+      if (stoppedBySendFailure()) return;
+      // Its grace runs from now.
+      if (armAfterRequest) armWatchdog();
+      break;
+    case Kind::GiveUp:
+      // Named by its number, as the status named the programs that came (slot 5 is 006).
+      stopWith(QString::fromStdString(TR::ReceiveStoppedStatus(step.cause, Rodo_Banks::Cur_PBN(), step.program + 1)));
+      return;
   }
-  SelectTimer->stop();
-  const int64_t program = askProgram_;
-  askProgram_ = -1;
-  sendRequest(6, program);
-  if (stoppedBySendFailure()) return;
-  // Its grace runs from now.
-  armWatchdog();
+  if (!receiving_ || !watch_.busy())
+    SelectTimer->stop();
+  else if (!SelectTimer->isActive())
+    SelectTimer->start();
 }
 
 void M_REC::SetStatus(const QString& text) {
@@ -194,26 +198,20 @@ void M_REC::SetProgress(int64_t value) {
 
 bool M_REC::TakeAnswer(int64_t slot) {
   if (!receiving_ || !rules_.Take(slot)) return false;
-  doubts_ = 0;
+  watch_.AnswerTaken();
   return true;
 }
 
 bool M_REC::AnswerInDoubt() const {
-  if (!receiving_) return false;
-  const OutputPort::Port port;
-  return select_.InDoubt(port) || port.FateOf(requestFrom_, port.Handed()) == WireStamps::Fate::MayBeLost;
+  return receiving_ && watch_.AnswerInDoubt(OutputPort::Port());
 }
 
 void M_REC::AnswerDropped(int64_t slot) {
   if (!receiving_ || !A_____A.Receive_ON || !rules_.awaiting() || slot != rules_.awaited()) return;
-  if (++doubts_ > ReceiveRules::kDoubtsAtMost) {
-    stopWith(QString::fromStdString(TR::ReceiveTimeoutStatus(Rodo_Banks::Cur_PBN(), slot + 1)));
-    return;
-  }
   // Asked again at once, after the bank's select once it is vouched for: the grace alone.
   Timer1->stop();
   Watchdog->start(TR::kReceiveAnswerGraceMs);
-  askAfterSelect(Rodo_Banks::Cur_PBN(), slot);
+  perform(watch_.AnswerDropped(Rodo_Banks::Cur_PBN(), slot), true);
 }
 
 void M_REC::Finish() {
@@ -229,35 +227,15 @@ void M_REC::armWatchdog() {
 
 void M_REC::TimedOut() {
   if (!receiving_ || !A_____A.Receive_ON) return;
-  // The request has not left yet: it waits for its select.
-  if (askProgram_ >= 0) {
-    Watchdog->start(TR::kReceiveAnswerGraceMs);
-    return;
-  }
   // The request or its answer was lost: the same request again, at once, with
-  // the bank select where the request needs one.
-  ReceiveRules::Request again;
-  switch (rules_.GraceOver(again)) {
-    case ReceiveRules::Grace::Wait:
-      // Answers to earlier requests came meanwhile: the awaited one is behind them.
-      Watchdog->start(TR::kReceiveAnswerGraceMs);
-      return;
-    case ReceiveRules::Grace::Again:
-      Timer1->stop();
-      // It goes out at once (after its select, once that is vouched for): the grace alone.
-      Watchdog->start(TR::kReceiveAnswerGraceMs);
-      if (again.bank >= 0) {
-        askAfterSelect(again.bank, again.program);
-        return;
-      }
-      sendRequest(6, again.program);
-      stoppedBySendFailure();
-      return;
-    case ReceiveRules::Grace::GiveUp:
-      break;
-  }
-  // Named by its number, as the status named the programs that came (slot 5 is 006).
-  stopWith(QString::fromStdString(TR::ReceiveTimeoutStatus(Rodo_Banks::Cur_PBN(), rules_.awaited() + 1)));
+  // the bank select where the request needs one; or answers to earlier
+  // requests came meanwhile (the awaited one is behind them), or the request
+  // still waits for its select, whose own bounds end that wait. The grace
+  // runs again unless the receive gives up.
+  const ReceiveWatch::Step step = watch_.GraceOver(OutputPort::Port());
+  Watchdog->start(TR::kReceiveAnswerGraceMs);
+  if (step.kind != ReceiveWatch::Step::Kind::Nothing) Timer1->stop();
+  perform(step, false);
 }
 
 bool M_REC::stoppedBySendFailure() {
@@ -270,7 +248,7 @@ void M_REC::stopWith(const QString& text) {
   Timer1->stop();
   Watchdog->stop();
   SelectTimer->stop();
-  askProgram_ = -1;
+  watch_.Stop();
   rules_.Stop(ModelClock::NowMs());
   A_____A.Receive_ON = false;
   receiving_ = false;
@@ -285,7 +263,7 @@ void M_REC::End_Window(int /*r*/) {
   Timer1->stop();
   Watchdog->stop();
   SelectTimer->stop();
-  askProgram_ = -1;
+  watch_.Stop();
   rules_.Stop(ModelClock::NowMs());
   A_____A.Receive_ON = false;
   A_____A.Receive_TYPE = 0;

@@ -12,12 +12,17 @@
 // An answer that comes while the server's account puts the bank's select or
 // the request in doubt may come from the bank selected before: it is dropped,
 // and the request goes out again after its select (kDoubtsAtMost in a row at
-// most, then the receive stops).
+// most, then the receive stops). What the receive waits for on the way (a
+// select vouched for, its messages leaving the queue) and why it gives up is
+// ReceiveWatch's; every wait has its bound, and the text names the cause: the
+// instrument ("No answer from Duvedid - ..."), the MIDI server's dropouts
+// ("The MIDI server dropped out at ... - receive again") or the output ("MIDI
+// Out failed - transfer stopped, see MIDI Setup").
 
 #include <cstdint>
 
 #include "model/transfer/ReceiveRules.h"
-#include "model/transfer/SelectWatch.h"
+#include "model/transfer/ReceiveWatch.h"
 #include "ui/transfer/TransferProgress.h"
 
 class M_REC : public TransferProgress {
@@ -50,7 +55,8 @@ class M_REC : public TransferProgress {
   int64_t FireReq = 0, FireHH = 0;
 
   QTimer* Watchdog = nullptr;
-  // Ticks while a request waits for its bank select to be vouched for.
+  // Ticks while something of the receive leaves the queue or a request waits
+  // for its bank select to be vouched for (ReceiveWatch::busy).
   QTimer* SelectTimer = nullptr;
 
   ~M_REC() override;
@@ -73,12 +79,19 @@ class M_REC : public TransferProgress {
   // answered from the bank before and its answer filed as this bank's.
   void askAfterSelect(int64_t bank, int64_t program);
   void SelectTimer_Action();
+  // Sends what the watch says. A request that followed its select is given
+  // the pause and the grace afresh; any other request is given them only
+  // with armAfterRequest. With tickAfterSelect the watch is ticked once at
+  // once after a select.
+  void perform(const ReceiveWatch::Step& step, bool armAfterRequest, bool tickAfterSelect = true);
   // The watchdog waits the pause and the grace for the awaited answer.
   void armWatchdog();
   // Stops the receive with text in the status (no answer, a failed send).
   void stopWith(const QString& text);
   // True (and the receive stopped) when the last request could not be sent.
   bool stoppedBySendFailure();
+  // Sends a bank select, noting where its messages begin in the server's account.
+  void sendSelect(int64_t bank);
   // Sends a request (Midi_Duvedid_Module::Dump_Reqest), noting where its
   // messages begin in the server's account.
   void sendRequest(int64_t req, int64_t program);
@@ -88,13 +101,6 @@ class M_REC : public TransferProgress {
   // What is awaited, retries left, and what is still owed once the receive
   // has ended (the rules outlive the window).
   ReceiveRules& rules_ = ReceiveRules::BankReceive();
-  // The request waiting for its select: its program (-1: none), the bank,
-  // and the select's messages.
-  int64_t askProgram_ = -1;
-  int64_t selectBank_ = -1;
-  uint64_t selectFrom_ = 0;
-  bool selectLeaving_ = false;
-  SelectWatch select_;
-  uint64_t requestFrom_ = 0;  // the last request's messages begin after this one
-  int doubts_ = 0;            // answers dropped in doubt since the last one taken
+  // The selects and requests on their way, the doubts, and the give-ups.
+  ReceiveWatch watch_{rules_};
 };

@@ -46,17 +46,19 @@ M_TRN::M_TRN()
   updateWait_ = new QTimer(this);
   updateWait_->setInterval(10);
 
-  connect(updateWait_, &QTimer::timeout, this, [this] {
-    using State = UpdateSend::State;
-    const State state = update_.Check(ModelClock::NowMs(), port_);
-    if (state == State::Leaving) return;
-    updateWait_->stop();
-    updateSending_ = false;
-    if (state == State::Sent)
-      close();
-    else
-      Stat->setText(state == State::Failed ? TR::kSendFailed : TR::kUpdateDroppedOut);
-  });
+  connect(updateWait_, &QTimer::timeout, this, [this] { checkUpdate(); });
+}
+
+void M_TRN::checkUpdate() {
+  using State = UpdateSend::State;
+  const State state = update_.Check(ModelClock::NowMs(), port_);
+  if (state == State::Leaving) return;
+  updateWait_->stop();
+  updateSending_ = false;
+  if (state == State::Sent)
+    close();
+  else
+    Stat->setText(state == State::DroppedOut ? TR::kUpdateDroppedOut : TR::kSendFailed);
 }
 
 M_TRN::~M_TRN() {
@@ -130,8 +132,10 @@ void M_TRN::sendUpdate() {
   updateSending_ = true;
   update_.Begin(port_);
   Rodo_Updater_Module::SendBigSysex();
-  // The window closes once the last slice has arrived.
+  // The window closes once the last slice has arrived; the wait for the
+  // slices to leave is bounded from now.
   updateWait_->start();
+  checkUpdate();
 }
 
 void M_TRN::Timer1_Action() {
@@ -185,6 +189,7 @@ void M_TRN::ended(BankTransmit::Outcome outcome) {
       finish();
       return;
     case BankTransmit::Outcome::LinkFailed:
+    case BankTransmit::Outcome::OutputStuck:
       stop(TR::kSendFailed);
       return;
     case BankTransmit::Outcome::DroppedOut: {

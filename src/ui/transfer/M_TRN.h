@@ -11,7 +11,10 @@
 // comes only when everything has arrived over a link that stood from Start to
 // the end. With update data pending it sends that data instead, and says so
 // when a slice may have been lost to a dropout (an update cannot be sent
-// again in part).
+// again in part). Every wait has its bound (BankTransmit, UpdateSend): an
+// output that holds what the transmit or the update handed it ends them with
+// "MIDI Out failed - transfer stopped, see MIDI Setup", and what still waited
+// of them is dropped.
 
 #include <cstdint>
 #include <memory>
@@ -53,6 +56,10 @@ class M_TRN : public TransferProgress {
  private:
   M_TRN();
   void sendUpdate();
+  // Where the update's slices are: once they have all arrived the window
+  // closes; when the output failed, held them past their bound or the server
+  // dropped out, it says so.
+  void checkUpdate();
   // Sends what the transmit asks for at this tick.
   void perform(const BankTransmit::Action& a);
   // The transmit has ended: says how.

@@ -124,6 +124,7 @@ void M_UP::checkSent() {
     case State::Leaving:
       return;
     case State::Failed:
+    case State::Stuck:
       Stat->setText(TR::kSendFailed);
       break;
     case State::DroppedOut:

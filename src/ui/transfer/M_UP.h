@@ -9,6 +9,9 @@
 // leaving its sending text. Until the
 // last slice has left, Escape and the close button wait as Exit does; at any
 // other time they end the window as Cancel/Exit does, the pending update with it.
+// The wait has its bound (UpdateSend): an output that holds the slices past it
+// fails the update ("MIDI Out failed - transfer stopped, see MIDI Setup"),
+// what still waited of it is dropped, and Exit is enabled.
 
 #include <cstdint>
 

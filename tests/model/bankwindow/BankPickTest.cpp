@@ -234,6 +234,7 @@ class BankPick : public ::testing::Test {
   //   "late MS"             the instrument answers MS after each request
   //   "instrument D"        the instrument goes to bank D by its own panel and says so: the list shows D
   //   "message B 6"         a program message for slot 006 comes that nobody asked for
+  //   "jam"                 the output's queue holds what the editor hands it and lets nothing leave
   //   "transfer"            a bank receive begins
   //   "receive C 8"         a receive of C asks for 008 three times, then stops
   void play(const std::vector<std::string>& steps) {
@@ -274,6 +275,8 @@ class BankPick : public ::testing::Test {
       } else if (op == "message") {
         in >> word >> n;
         RODO_Midi_Module::MidiExclRec(Rodo_Sysex::BankProgram(0, n - 1, InstrumentProgram(word[0] - 'A')));
+      } else if (op == "jam") {
+        wire.waiting = 1;  // what the editor hands the output stays in its queue
       } else if (op == "transfer") {
         A_____A.Receive_ON = true;
       } else if (op == "receive") {
@@ -315,6 +318,8 @@ class BankPick : public ::testing::Test {
 // and every retry carries its select and program change.
 TEST_F(BankPick, APickFilesItsOwnBanksProgramWhateverTheServerLoses) {
   const std::string noAnswer = "No answer from Duvedid - B-008";
+  // Where the server's dropouts, not the instrument, kept the answer away.
+  const std::string droppedOut = "The MIDI server dropped out - pick B-008 again";
   runCases({
       {"answered", {"pick B 8", "wait 3000"}, "sB p8 r8", "B 8", "B", ""},
       {"a run of quick picks: one request, for the last",
@@ -340,7 +345,7 @@ TEST_F(BankPick, APickFilesItsOwnBanksProgramWhateverTheServerLoses) {
       {"the instrument went to D during the grace: the retry selects B again",
        {"lose answer", "pick B 8", "wait 1000", "instrument D", "wait 6000"}, "sB p8 r8 sB p8 r8", "B 8", "B", ""},
       {"a server that stops telling: the pick gives up, nothing filed",
-       {"lose select untold", "pick B 8", "wait 20000"}, "sB p8 sB p8", "B 8", "-", noAnswer},
+       {"lose select untold", "pick B 8", "wait 20000"}, "sB p8 sB p8", "B 8", "-", droppedOut},
       {"a late answer after the give-up is still the pick's", {"late 6500", "pick B 8", "wait 9000"},
        "sB p8 r8 sB p8 r8", "B 8", "B", ""},
       {"a bank receive begun meanwhile ends the pick without a word",
@@ -352,7 +357,16 @@ TEST_F(BankPick, APickFilesItsOwnBanksProgramWhateverTheServerLoses) {
        {"lose select doubt", "lose select doubt", "lose select doubt", "lose select doubt", "lose select doubt",
         "lose select doubt", "lose select doubt", "lose select doubt", "lose select doubt", "lose select doubt",
         "pick B 8", "wait 20000"},
-       "", "B 8", "-", noAnswer},
+       "", "B 8", "-", droppedOut},
+      {"the request lost and the server silent ever after: it dropped out, the instrument is not blamed",
+       {"lose request untold", "pick B 8", "wait 20000"}, "", "B 8", "-", droppedOut},
+      {"requests in doubt again and again: the pick gives up after its doubts",
+       {"lose request doubt", "lose request doubt", "lose request doubt", "lose request doubt", "lose request doubt",
+        "lose request doubt", "lose request doubt", "lose request doubt", "lose request doubt", "lose request doubt",
+        "pick B 8", "wait 20000"},
+       "", "B 8", "-", droppedOut},
+      {"an output that never lets the select leave its queue: the output failed",
+       {"jam", "pick B 8", "wait 20000"}, "sB p8", "B 8", "-", "MIDI Out failed - pick B-008 again, see MIDI Setup"},
       {"a program message nobody asked for is no answer",
        {"lose answer", "lose answer", "pick B 8", "wait 100", "message B 7", "wait 7000"}, "sB p8 r8 sB p8 r8",
        "B 8", "-", noAnswer},

@@ -149,4 +149,28 @@ TEST(ReceiveRules, AnswersAheadOfTheAwaitedOneHoldOffItsRetries) {
   for (const Case& c : cases) EXPECT_EQ(RunSteps(c.steps), c.expected) << c.what;
 }
 
+// Answers that never end (a loop on the cable, an instrument that keeps
+// answering something else) hold off the give-up only so long: one awaited
+// answer takes 1 + kRetries + kAheadGraces graces at most, and its request
+// goes out again at once kAgainsAtMost times at most, also where each time it
+// is awaited anew as the window does for a bank's first program.
+TEST(ReceiveRules, AnswersAheadHoldOffTheGiveUpOnlySoLong) {
+  const int graces = 1 + ReceiveRules::kRetries + ReceiveRules::kAheadGraces;
+  std::vector<std::string> steps{"await 5"};
+  Out expected;
+  for (int g = 1; g <= graces; ++g) {
+    steps.insert(steps.end(), {"ahead 9", "retry"});
+    expected.insert(expected.end(), {"-", g < graces ? "wait" : "give up"});
+  }
+  EXPECT_EQ(RunSteps(steps), expected) << "another slot's answer in every grace";
+
+  steps = {"bank 1"};
+  expected.clear();
+  for (int n = 1; n <= ReceiveRules::kAgainsAtMost + 1; ++n) {
+    steps.insert(steps.end(), {"ahead 0 behind", "bank 1"});
+    expected.push_back(n <= ReceiveRules::kAgainsAtMost ? "ask 1/0" : "-");
+  }
+  EXPECT_EQ(RunSteps(steps), expected) << "the awaited slot's, each asked again with its bank select";
+}
+
 }  // namespace

@@ -45,6 +45,33 @@ TEST(TransferRules, Texts) {
   }
 }
 
+// A give-up's text by its cause: the instrument that did not answer, the MIDI
+// server's dropouts, or an output that held what was handed to it. Each of a
+// pick's texts is one the start of a transfer replaces; no other is.
+TEST(TransferRules, TheTextOfAGiveUpNamesItsCause) {
+  using C = TR::Cause;
+  struct Case {
+    C why;
+    const char* receive;
+    const char* pick;
+  } cases[] = {
+      {C::NoAnswer, "No answer from Duvedid - receive stopped at User Bank C Preset: 006",
+       "No answer from Duvedid - C-006"},
+      {C::DroppedOut, "The MIDI server dropped out at User Bank C Preset: 006 - receive again",
+       "The MIDI server dropped out - pick C-006 again"},
+      {C::Output, "MIDI Out failed - transfer stopped, see MIDI Setup", "MIDI Out failed - pick C-006 again, see MIDI Setup"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TR::ReceiveStoppedStatus(c.why, 2, 6), c.receive);
+    EXPECT_EQ(TR::PickStoppedStatus(c.why, 2, 5), c.pick);
+    EXPECT_TRUE(TR::IsPickFailure(c.pick)) << c.pick;
+  }
+  for (const std::string& t : {std::string(TR::kSendFailed), TR::TransmitDroppedOut(1), std::string(TR::kUpdateDroppedOut),
+                               std::string("The MIDI server stopped - MIDI is off line"), std::string(" Loaded: /tmp/x.syx"),
+                               std::string("")})
+    EXPECT_FALSE(TR::IsPickFailure(t)) << t;
+}
+
 TEST(TransferRules, StartBanksByKind) {
   struct Case {
     int64_t type, rec;

@@ -470,7 +470,8 @@ TEST_F(TransferWindowsTest, AReceiveStartedAgainAfterGivingUpOnItsSelectWaitsAne
         return !A_____A.Receive_ON;
       },
       60000));
-  EXPECT_TRUE(w->Stat->text().startsWith("No answer from Duvedid")) << w->Stat->text().toStdString();
+  // The server, not the instrument, kept it from asking.
+  EXPECT_EQ(w->Stat->text(), "The MIDI server dropped out at User Bank C Preset: 001 - receive again");
   EXPECT_TRUE(std::none_of(synth.log.begin(), synth.log.end(), IsRequest));
   port->dropAll = false;
   clock.skew += 60000;
