@@ -40,8 +40,7 @@ TEST(TransferChecks, AGiveUpIsTrueOnlyForItsCause) {
       {"no answer, though it answered over a link that lost nothing", noAnswer, Facts(0, 1, 1), false},
       {"no answer, though it was never asked over a link that lost nothing", noAnswer, Facts(0, 0, 0), false},
       {"no answer where the link lost its answer without a word", noAnswer, Facts(0, 1, 1, true), true},
-      {"no answer where the server told of dropouts (its text until the dropouts' own is said)", noAnswer,
-       Facts(3, 1, 1), true},
+      {"no answer where the server told of dropouts and the instrument answered", noAnswer, Facts(3, 1, 1), false},
       {"dropped out where the server told of dropouts", droppedOut, Facts(2, 1, 1), true},
       {"dropped out where the server stopped", droppedOut, Facts(0, 0, 0, false, true), true},
       {"dropped out where the server told of none", droppedOut, Facts(0, 0, 0), false},
@@ -70,15 +69,20 @@ TEST(TransferChecks, AGiveUpIsTrueOnlyForItsCause) {
         dropped ? Transfer_Rules::PickDroppedOutStatus(2, 7) : Transfer_Rules::PickTimeoutStatus(2, 7);
     SCOPED_TRACE(text);
     int named = -1;
-    auto facts = [&](uint64_t xruns) {
-      return [&named, xruns](int bank, int slot) {
+    auto facts = [&](uint64_t xruns, int asked) {
+      return [&named, xruns, asked](int bank, int slot) {
         named = bank * 1000 + slot;
-        return Facts(xruns, 0, 0);
+        return Facts(xruns, asked, 0);
       };
     };
-    EXPECT_EQ(zidtest::PickGiveUpFault(text, facts(4)), "");
+    // The dropouts' text where the server told of dropouts; the instrument's
+    // where it was asked and did not answer.
+    EXPECT_EQ(zidtest::PickGiveUpFault(text, dropped ? facts(4, 0) : facts(0, 1)), "");
     EXPECT_EQ(named, 2007);
-    EXPECT_NE(zidtest::PickGiveUpFault(text, facts(0)), "") << "a pick that asked nothing on a quiet link";
+    EXPECT_NE(zidtest::PickGiveUpFault(text, facts(0, 0)), "") << "a pick that asked nothing on a quiet link";
+    if (!dropped) {
+      EXPECT_NE(zidtest::PickGiveUpFault(text, facts(4, 0)), "") << "never asked, the server dropping out";
+    }
   }
   EXPECT_NE(zidtest::PickGiveUpFault(Transfer_Rules::ReceiveTimeoutStatus(2, 8), [](int, int) { return Facts(4, 0, 0); }),
             "")

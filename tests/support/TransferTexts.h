@@ -34,10 +34,6 @@ inline std::string GiveUpFault(bool saysDroppedOut, const GiveUpFacts& f) {
   if (saysDroppedOut)
     return droppedOut ? "" : "it says the MIDI server dropped out, but the server told no dropout";
   if (f.linkLost || (f.asked > 0 && f.answered == 0)) return "";
-  // Today a give-up for the server's dropouts says "No answer" too: where the
-  // server told of dropouts, that is the dropouts' text until a text of
-  // their own is said there.
-  if (droppedOut) return "";
   if (f.asked == 0) return "it says the instrument did not answer, but nothing was lost and it was never asked";
   return "it says the instrument did not answer, but it answered " + std::to_string(f.answered) +
          " times and nothing was lost";
