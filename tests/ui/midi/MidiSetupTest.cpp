@@ -182,8 +182,14 @@ TEST_F(MidiSetup, PanelDumpPutsTheWindowOnLineAndStopsTheBlinking) {
   openMidi("Synth:out", "Synth:in");
   open();
   ASSERT_EQ(w->StatC->text(), "Not Connected");
+  ASSERT_TRUE(w->TimerConn->isActive());
+  // Blinking: each tick turns the status over. The timer may have ticked
+  // already while the window opened, so the ticks are driven here.
+  const bool shown = w->StatC->isVisibleTo(w);
   w->TimerConn_Action();
-  EXPECT_FALSE(w->StatC->isVisibleTo(w));  // blinking
+  EXPECT_NE(w->StatC->isVisibleTo(w), shown);
+  if (w->StatC->isVisibleTo(w)) w->TimerConn_Action();
+  ASSERT_FALSE(w->StatC->isVisibleTo(w));
   std::string dump = bytes({0xF0, 0x04, 0x01, 0x00, 0x02});
   dump.append(143, '\0');
   dump.push_back(static_cast<char>(0xF7));
@@ -371,6 +377,9 @@ TEST_F(MidiSetup, BothPagesMatchTheLayout) {
   openMidi("Keys:out", "Synth:in");
   open();
   w->show();
+  // Off line, the status blinks on a timer; held still here, it is shown.
+  w->TimerConn->stop();
+  w->StatC->setVisible(true);
   const QRect hidden;
   const Place places[] = {
       {"StatC", {5, 3, 579, 18}, {5, 3, 579, 18}},
