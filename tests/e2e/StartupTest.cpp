@@ -894,10 +894,12 @@ TEST_F(Startup, OnAReadOnlyFolderALockInTheTemporaryFolderNotTakenIsToldAtTheSta
   const struct {
     const char* name;
     bool link;        // a link there, else a file of another user
+    mode_t mode;      // of that file
     const char* why;  // what follows the lock's name
   } cases[] = {
-      {"a link", true, "could not be taken: it is a link"},
-      {"a file of another user", false, "could not be taken: it belongs to another user"},
+      {"a link", true, 0, "could not be taken: it is a link"},
+      {"a file of another user", false, 0644, "could not be taken: it belongs to another user"},
+      {"a private file of another user", false, 0600, "could not be taken: it belongs to another user"},
   };
   struct stat own {};
   if (::stat(("/run/user/" + std::to_string(geteuid())).c_str(), &own) == 0 && own.st_uid == geteuid())
@@ -930,7 +932,8 @@ TEST_F(Startup, OnAReadOnlyFolderALockInTheTemporaryFolderNotTakenIsToldAtTheSta
       fs::create_symlink(elsewhere + "/a-file", lock);
     } else {
       std::ofstream(lock) << "";
-      // The last case: the link's has run.
+      chmod(lock.c_str(), c.mode);
+      // The last cases: the link's has run.
       if (::chown(lock.c_str(), 65533, 65533) != 0)
         GTEST_SKIP() << "no file can be given to another user here: " << std::strerror(errno);
     }

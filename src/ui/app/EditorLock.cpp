@@ -162,24 +162,35 @@ int openSharedLockFile(const std::string& path, std::string* why) {
     if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   }
   if (fd < 0) {
-    // O_NOFOLLOW meets a link with ELOOP.
-    *why = made ? std::string("could not be made: ") + std::strerror(errno)
-                : std::string("could not be taken: ") + (errno == ELOOP ? "it is a link" : std::strerror(errno));
+    const int failed = errno;
+    // O_NOFOLLOW meets a link with ELOOP. Another user's file that this user
+    // may not even read (one of mode 0600) is named by its owner, as one
+    // that opens is.
+    struct stat st {};
+    if (made)
+      *why = std::string("could not be made: ") + std::strerror(failed);
+    else if (failed == ELOOP)
+      *why = "could not be taken: it is a link";
+    else if (::lstat(path.c_str(), &st) == 0 && !S_ISLNK(st.st_mode) && st.st_uid != ::geteuid())
+      *why = "could not be taken: it belongs to another user";
+    else
+      *why = std::string("could not be taken: ") + std::strerror(failed);
     return -1;
   }
   // A file this start has just made is its own, whichever id the file system
-  // wrote it under.
+  // wrote it under. One found there is named by its owner first, whatever
+  // else is wrong with it.
   struct stat st {};
   if (::fstat(fd, &st) != 0)
     *why = std::string("could not be taken: ") + std::strerror(errno);
+  else if (!made && st.st_uid != ::geteuid())
+    *why = "could not be taken: it belongs to another user";
   else if (!S_ISREG(st.st_mode))
     *why = "could not be taken: it is not a plain file";
   else if (st.st_nlink != 1)
     *why = "could not be taken: it has more than one name";
   else if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
     *why = "could not be taken: others can write it";
-  else if (!made && st.st_uid != ::geteuid())
-    *why = "could not be taken: it belongs to another user";
   else
     return fd;
   ::close(fd);

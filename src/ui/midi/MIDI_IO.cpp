@@ -16,6 +16,7 @@
 #include "model/midi/Midi_Module.h"
 #include "port/MidiBackend.h"
 #include "port/Midi_OSX_Module.h"
+#include "ui/core/OutputPort.h"
 #include "ui/midi/MidiControls.h"
 #include "ui/midi/VPiano.h"
 #include "ui/resources/ImageOps.h"
@@ -138,8 +139,11 @@ MIDI_IO::MIDI_IO() : EndingDialog(nullptr) {
 }
 
 MIDI_IO::~MIDI_IO() {
+  // A window that ended is no longer the instance: the one opened since, which
+  // is waiting for a poll's answer, keeps its flag.
+  if (g_instance != this) return;
   Midi_Module::Win_MIDI_IO = 0;
-  if (g_instance == this) g_instance = nullptr;
+  g_instance = nullptr;
 }
 
 void MIDI_IO::CreateControls() {
@@ -209,7 +213,7 @@ void MIDI_IO::CreateControls() {
     if (Midi_OSX_Module::RefreshPorts())
       DisplayDevices();
     else
-      Midi_Module::POLL();
+      Poll();
   });
   connect(TimerNote, &QTimer::timeout, this, [this] { TimerNote_Action(); });
   connect(TimerConn, &QTimer::timeout, this, [this] { TimerConn_Action(); });
@@ -342,7 +346,7 @@ void MIDI_IO::DisplayDevices() {
     Midi_Module::MC_Enabled = ChKbd->mValue;
     choose(Cbo, Midi_Module::MIDI_OUT_NUMBER);
   }
-  Midi_Module::POLL();
+  Poll();
 }
 
 void MIDI_IO::cbi_Change() {
@@ -351,7 +355,7 @@ void MIDI_IO::cbi_Change() {
   Midi_Module::MIDI_IN_NUMBER = row;
   if (selectedRow(cbk) == row && ChKbd->mValue) ChKbd->SetValue(false);
   Midi_OSX_Module::MIDI_IN_OSX_ACTIVATE();
-  Midi_Module::POLL();
+  Poll();
 }
 
 void MIDI_IO::Cbo_Change() {
@@ -359,7 +363,7 @@ void MIDI_IO::Cbo_Change() {
   if (A_____A.GONOT || row < 0) return;
   Midi_Module::MIDI_OUT_NUMBER = row;
   Midi_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
-  Midi_Module::POLL();
+  Poll();
 }
 
 void MIDI_IO::cbk_Change() {
@@ -444,6 +448,29 @@ bool MIDI_IO::DeviceList_Changed() {
          capped(b->sources().size()) != Midi_Module::MIDIPORT_IN_COUNT;
 }
 
+void MIDI_IO::Poll() {
+  const OutputPort::Port port;
+  pollFrom_ = port.Handed();
+  Midi_Module::POLL();
+  pollLeaving_ = true;
+  pollMayBeLost();  // notes where the poll ends, when it has left already
+}
+
+// True when the MIDI server may have lost the last poll, or its answer, which
+// comes within a few of its cycles: a dropout reaches the poll's cycles (as
+// when the server comes back from a stop, or when it drops a period under
+// load). While the server has not told yet whether one did (it runs no
+// cycles: stopped, or stalled) nothing is known.
+bool MIDI_IO::pollMayBeLost() {
+  const OutputPort::Port port;
+  if (pollLeaving_) {
+    if (port.Waiting() > 0) return false;
+    pollLeaving_ = false;
+    pollTo_ = port.Handed();
+  }
+  return pollTo_ > pollFrom_ && port.FateOf(pollFrom_, pollTo_) == WireStamps::Fate::MayBeLost;
+}
+
 void MIDI_IO::TimerConn_Action() {
   if (!StatC->text().startsWith('N')) {
     setStatus(StatC->text(), QColor(0xFF, 0xFF, 0xFF), false);
@@ -451,7 +478,9 @@ void MIDI_IO::TimerConn_Action() {
     return;
   }
   StatC->setVisible(!StatC->isVisible());
-  if (DeviceList_Changed()) DisplayDevices();
+  // The ports changed, or the server may have lost the poll: the window lists
+  // the ports and polls again, so that it shows what is.
+  if (DeviceList_Changed() || pollMayBeLost()) DisplayDevices();
 }
 
 void MIDI_IO::TimerNote_Action() {

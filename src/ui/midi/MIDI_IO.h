@@ -5,6 +5,8 @@
 // and the poll reach it too) and destroyed when it closes: by Done, Escape or
 // the close button alike.
 
+#include <cstdint>
+
 #include "ui/core/EndingDialog.h"
 
 class QLabel;
@@ -81,7 +83,18 @@ class MIDI_IO : public EndingDialog {
   void ChKbd_Clicked();
   // A click or double-click on a row of one of the lists.
   void Row_Chosen(QTreeWidget* list, QTreeWidgetItem* item);
+  // Polls the instrument (Midi_Module::POLL), noting which messages the poll
+  // handed to the port, so that a poll the MIDI server may have lost is sent
+  // again (see TimerConn_Action).
+  void Poll();
+  bool pollMayBeLost();
   void setStatus(const QString& text, QColor colour, bool bold);
   static int selectedRow(QTreeWidget* list);
   static void selectRow(QTreeWidget* list, int row);
+
+  // The messages of the last poll, as the server's account numbers them:
+  // from pollFrom_ + 1 to pollTo_; pollTo_ is known once nothing of the
+  // editor's waits in the output queue any more.
+  uint64_t pollFrom_ = 0, pollTo_ = 0;
+  bool pollLeaving_ = false;
 };

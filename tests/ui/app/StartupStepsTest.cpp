@@ -581,11 +581,18 @@ TEST(EditorLockStep, WithoutAnyLockTheStartSaysASecondEditorCannotBeKeptOutAndWh
   const struct {
     const char* name;
     Found found;
+    mode_t mode;      // of the file in its place
     const char* why;  // what follows the lock's name
   } cases[] = {
-      {"a file of another user in its place", FileOfAnotherUser, "could not be taken: it belongs to another user"},
-      {"a link in its place", LinkToAFile, "could not be taken: it is a link"},
-      {"a file others can write in its place", FileOthersCanWrite, "could not be taken: others can write it"},
+      {"a file of another user in its place", FileOfAnotherUser, 0644,
+       "could not be taken: it belongs to another user"},
+      // This user may not even read it: it is still named by its owner.
+      {"a private file of another user in its place", FileOfAnotherUser, 0600,
+       "could not be taken: it belongs to another user"},
+      {"a file of another user that anyone can write in its place", FileOfAnotherUser, 0666,
+       "could not be taken: it belongs to another user"},
+      {"a link in its place", LinkToAFile, 0, "could not be taken: it is a link"},
+      {"a file others can write in its place", FileOthersCanWrite, 0666, "could not be taken: others can write it"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -600,7 +607,7 @@ TEST(EditorLockStep, WithoutAnyLockTheStartSaysASecondEditorCannotBeKeptOutAndWh
       fs::create_symlink(target, lock);
     } else {
       std::ofstream(lock) << "";
-      chmod(lock.c_str(), c.found == FileOthersCanWrite ? 0666 : 0644);
+      chmod(lock.c_str(), c.mode);
       // Only root can give a file away.
       if (c.found == FileOfAnotherUser && (geteuid() != 0 || ::chown(lock.c_str(), 65533, 65533) != 0)) continue;
     }

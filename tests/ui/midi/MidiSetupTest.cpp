@@ -182,8 +182,14 @@ TEST_F(MidiSetup, PanelDumpPutsTheWindowOnLineAndStopsTheBlinking) {
   openMidi("Synth:out", "Synth:in");
   open();
   ASSERT_EQ(w->StatC->text(), "Not Connected");
+  ASSERT_TRUE(w->TimerConn->isActive());
+  // Blinking: each tick turns the status over. The timer may have ticked
+  // already while the window opened, so the ticks are driven here.
+  const bool shown = w->StatC->isVisibleTo(w);
   w->TimerConn_Action();
-  EXPECT_FALSE(w->StatC->isVisibleTo(w));  // blinking
+  EXPECT_NE(w->StatC->isVisibleTo(w), shown);
+  if (w->StatC->isVisibleTo(w)) w->TimerConn_Action();
+  ASSERT_FALSE(w->StatC->isVisibleTo(w));
   std::string dump = bytes({0xF0, 0x04, 0x01, 0x00, 0x02});
   dump.append(143, '\0');
   dump.push_back(static_cast<char>(0xF7));
@@ -197,6 +203,45 @@ TEST_F(MidiSetup, PanelDumpPutsTheWindowOnLineAndStopsTheBlinking) {
   // Poll: off line again.
   QTest::mouseClick(w->Gtt, Qt::LeftButton);
   EXPECT_EQ(w->StatC->text(), "Not Connected");
+}
+
+// The MIDI server lost the poll, as one may in its first cycles after it was
+// stopped and runs again. While the server tells nothing (it runs no cycles)
+// the window waits; once its account says the poll may have been lost, the
+// next tick lists the ports and polls again, and the answer puts the window
+// on line. A poll that arrived unanswered is not sent again: the instrument
+// is not there.
+TEST_F(MidiSetup, APollTheServerMayHaveLostIsSentAgain) {
+  const std::string dump = [] {
+    std::string d = bytes({0xF0, 0x04, 0x01, 0x00, 0x02});
+    d.append(143, '\0');
+    d.push_back(static_cast<char>(0xF7));
+    return d;
+  }();
+  openMidi("Synth:out", "Synth:in");
+  open();
+  ASSERT_EQ(polls(), 1);
+  for (int tick = 0; tick < 3; ++tick) w->TimerConn_Action();
+  EXPECT_EQ(polls(), 1) << "a poll that arrived is not sent again";
+  w->close();
+
+  // The next message sent, the poll, is lost; the server tells of it only later.
+  fake->clearSent();
+  fake->dropMessage(fake->sends(), FakeMidiBackend::kNeverTold);
+  open();
+  const std::string poll = bytes({0xF0, 0x04, 0x01, static_cast<int>(A_____A.Dev_ID), 0x05, 0xF7});
+  ASSERT_EQ(fake->lost(), std::vector<std::string>({poll}));
+  ASSERT_EQ(w->StatC->text(), "Not Connected");
+  for (int tick = 0; tick < 3; ++tick) w->TimerConn_Action();
+  EXPECT_EQ(polls(), 0) << "nothing is known while the server tells nothing";
+  fake->tellDropouts();
+  w->TimerConn_Action();
+  EXPECT_EQ(polls(), 1);
+  EXPECT_EQ(column(w->Cbo, 1), QStringList({"Synth:in", "Thru:in"}));
+  EXPECT_EQ(selected(w->Cbo), 0);
+  fake->inject(MidiBackend::InstrumentIn, dump);
+  ASSERT_TRUE(miditest::pumpUntil([&] { return w->StatC->text() == "MINI VEZA ZIDEDAV - ON LINE"; }));
+  EXPECT_EQ(polls(), 1);
 }
 
 TEST_F(MidiSetup, PortAddedWhileNotConnectedIsListedAtTheNextTick) {
@@ -371,6 +416,9 @@ TEST_F(MidiSetup, BothPagesMatchTheLayout) {
   openMidi("Keys:out", "Synth:in");
   open();
   w->show();
+  // Off line, the status blinks on a timer; held still here, it is shown.
+  w->TimerConn->stop();
+  w->StatC->setVisible(true);
   const QRect hidden;
   const Place places[] = {
       {"StatC", {5, 3, 579, 18}, {5, 3, 579, 18}},
