@@ -24,15 +24,19 @@
 // which stalls this close together cover nearly whole.
 //
 // OutputAccountLateRuns: the same stream, 9,000 messages over period 1024,
-// the reader's cycle late by 25 to 65 ms every 0.7 s. Target: more than a
-// third vouched for, where the server's dropouts came no more often than
-// twice the late runs (a starved machine drops out on its own, and each
-// dropout's reach holds its share in doubt; then the share is not judged).
+// the reader's cycle late by 25 to 65 ms every 0.7 s. Target: nothing lost is
+// vouched for. Its share is printed, not judged: each notice holds in doubt
+// from 600 ms before it to the server's client time-out and 200 ms after it,
+// more than the 0.7 s between two late runs.
 //
 // PicksUnderStalls: 60 picks (bank buttons' first programs and rows, in
 // turn), each given half a second or until it is over, the instrument holding
 // fresh programs before each. Targets: no pick files another bank's program
-// (wrong_bank 0); some pick files its program (filed > 0).
+// (wrong_bank 0); over a bridge, some pick files its program (filed > 0).
+// Over two clients the notices' reaches cover these stalls whole, so nothing
+// can be vouched for and a pick asks nothing: how many filed is printed.
+//
+// The servers keep jackd's own client time-out (500 ms), as a user's does.
 //
 // Each case prints its figures with "target met" or "target MISSED", and a
 // summary at the end. Run (it takes the JACK tests' lock, so it waits for a
@@ -87,6 +91,9 @@ zidtest::JackServer g_server;
 
 bool FreshServer(int period, std::string& why) {
   try {
+    // The server's own client time-out, as a user's server runs (the tests'
+    // servers wait a minute, which holds a minute in doubt after each notice).
+    g_server.setClientTimeout(0);
     if (g_server.start(period, 48000, /*synchronous=*/false)) return true;
     why = "no jackd here";
   } catch (const std::exception& e) {
@@ -235,14 +242,12 @@ void OutputAccountLateRuns(benchmark::State& state) {
     if (!all.failure.empty()) state.SkipWithError(all.failure.c_str());
     Counters(state, all);
     state.counters["late_runs"] = static_cast<double>(lateRuns);
-    const double share = all.sent > 0 ? static_cast<double>(all.vouched) / static_cast<double>(all.sent) : 0;
-    const bool judged = all.xruns <= 2 * lateRuns + 2;
-    const bool met = all.lostVouched == 0 && (!judged || share > 1.0 / 3);
+    const bool met = all.lostVouched == 0;
     char line[400];
     std::snprintf(line, sizeof line, "account, a reader late every 0.7 s: %s, %llu late runs; %zu lost but vouched "
-                  "for: target %s (nothing lost vouched for, more than a third vouched for%s)",
+                  "for: target %s (nothing lost vouched for)",
                   all.text().c_str(), static_cast<unsigned long long>(lateRuns), all.lostVouched,
-                  met ? "met" : "MISSED", judged ? "" : "; the share not judged, the server dropping out on its own");
+                  met ? "met" : "MISSED");
     Say(line);
   }
 }
@@ -329,14 +334,14 @@ void PicksUnderStalls(benchmark::State& state) {
     state.counters["wrong_bank"] = wrongBank;
     state.counters["stalls"] = synth->lateCycles() - stallsBefore;
     state.counters["xruns"] = static_cast<double>(xruns.count() - xrunsBefore);
-    const bool met = wrongBank == 0 && filed > 0;
+    const bool met = wrongBank == 0 && (twoClients || filed > 0);
     char line[400];
     std::snprintf(line, sizeof line,
                   "picks, %-11s %-22s %d picks, %d filed their program, %d gave up, %d slots with another bank's "
-                  "program, %d stalls, %llu xruns: target %s (no program in another bank, some filed)",
+                  "program, %d stalls, %llu xruns: target %s (no program in another bank%s)",
                   twoClients ? "two clients" : "a bridge", stall.text().c_str(), kPicks, filed, gaveUp, wrongBank,
                   synth->lateCycles() - stallsBefore, static_cast<unsigned long long>(xruns.count() - xrunsBefore),
-                  met ? "met" : "MISSED");
+                  met ? "met" : "MISSED", twoClients ? "" : ", some filed");
     Say(line);
   }
 }

@@ -26,7 +26,8 @@
 // server's notices, and on an asynchronous server each holds in doubt what is
 // written until the server's client time-out has run out (printed with each
 // case), past which a stall still going is told again; on a server with a
-// long time-out the transmit can then only stop and say so. Each case prints
+// long time-out the transmit can then only stop and say so. The servers here
+// keep jackd's own time-out (500 ms), as a user's server does. Each case prints
 // "target met" or "target MISSED" with its limit, and a summary at the end.
 //
 // Counters: seconds (Start to the final text), x_wire (seconds / the wire
@@ -158,6 +159,10 @@ bool g_serverStarted = false;
 
 bool FreshServer(std::string& why) {
   try {
+    // The server's own client time-out, as a user's server runs: on an
+    // asynchronous server it sets how long after a notice the account holds
+    // what is written in doubt (the tests' servers wait a minute).
+    g_server.setClientTimeout(0);
     const bool up = g_serverStarted ? g_server.startAgain() : g_server.start(1024, 48000, /*synchronous=*/false);
     g_serverStarted = g_serverStarted || up;
     if (!up) why = "no jackd here";

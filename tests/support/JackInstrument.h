@@ -208,6 +208,11 @@ class JackServer {
     dropCounter();
   }
 
+  // The client time-out of the servers started from now on, in ms (jackd -t);
+  // 0: the server's own default (500 ms), as a user's server runs. The tests
+  // keep a minute (see launch()).
+  void setClientTimeout(int ms) { clientTimeoutMs_ = ms; }
+
   // Stops the server's process where it stands (SIGSTOP), as a server starved
   // of the processor for good: it still listens on its socket, but answers
   // no request and runs no cycle until thaw() (SIGCONT), or until it is
@@ -395,7 +400,8 @@ class JackServer {
     // On a machine starved of the processor a client's threads can wait many
     // seconds for their turn: a minute, so that only a client that really
     // hangs is taken for failed. -S: synchronous (see start).
-    std::vector<std::string> args = {"jackd", "-n", name, "-r", "-t", "60000", "-d", "dummy", "-r", std::to_string(rate), "-p", std::to_string(period)};
+    std::vector<std::string> args = {"jackd", "-n", name, "-r", "-d", "dummy", "-r", std::to_string(rate), "-p", std::to_string(period)};
+    if (clientTimeoutMs_ > 0) args.insert(args.begin() + 4, {"-t", std::to_string(clientTimeoutMs_)});
     if (synchronous_) args.insert(args.begin() + 4, "-S");
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -585,6 +591,7 @@ class JackServer {
   int logFd_ = -1;  // what the running server writes
   int period_ = 1024, rate_ = 48000;
   bool synchronous_ = true;
+  int clientTimeoutMs_ = 60000;
   pid_t pid_ = -1;
   int lockFd_ = -1;
 };
