@@ -67,7 +67,7 @@
 #include "model/program/Rodo_Program.h"
 #include "model/transfer/ProgramPick.h"
 #include "port/Midi_OSX_Module.h"
-#include "support/BenchMain.h"
+#include "support/JackBench.h"
 #include "support/JackInstrument.h"
 #include "support/LateInstrument.h"
 #include "support/MidiState.h"
@@ -77,49 +77,19 @@
 #include "support/Stalls.h"
 #include "ui/app/WindowHooks.h"
 #include "ui/core/OutputPort.h"
-#include "ui/resources/ResourcePath.h"
 
 namespace {
 
+using zidbench::FreshJackServer;
+using zidbench::Say;
 using zidtest::NumberedSink;
 
 const zidtest::Stall kStalls[] = {{20, 40}, {30, 60}, {50, 100}};
 
-// One server for the whole run: the JACK tests' lock is taken once and held
-// to the end; each case starts a server afresh.
-zidtest::JackServer g_server;
-
-bool FreshServer(int period, std::string& why) {
-  try {
-    // The server's own client time-out, as a user's server runs (the tests'
-    // servers wait a minute, which holds a minute in doubt after each notice).
-    g_server.setClientTimeout(0);
-    if (g_server.start(period, 48000, /*synchronous=*/false)) return true;
-    why = "no jackd here";
-  } catch (const std::exception& e) {
-    why = e.what();
-  }
-  return false;
-}
-
-std::vector<std::string> g_summary;
-
-void Say(const std::string& line) {
-  std::printf("%s\n", line.c_str());
-  std::fflush(stdout);
-  g_summary.push_back(line);
-}
-
 // The editor's MIDI closed and its state cleared when a case ends.
 struct EditorClosed {
   ~EditorClosed() {
-    WindowHooks::UninstallAll();
-    Midi_OSX_Module::CloseMidi();
-    Midi_OSX_Module::KillMidi_OSX();
-    Midi_OSX_Module::SetBackendFactory(nullptr);
-    ParamSink::install(nullptr);
-    MidiHooks.reset();
-    Files_Hooks::reset();
+    zidbench::CloseEditorMidi();
     A_____A.reset();
   }
 };
@@ -139,42 +109,53 @@ void Counters(benchmark::State& state, const zidtest::AccountCounts& c) {
   state.counters["lost_vouched"] = static_cast<double>(c.lostVouched);
 }
 
-// Opens the editor's ports on the sink: false with the reason.
-bool OpenOn(const NumberedSink& sink, bool listens, std::string& why) {
-  zidtest::resetMidiState();
-  if (!zidtest::openEditorPorts(sink.outPort(), NumberedSink::inPort())) {
-    why = "the editor's JACK client did not open";
-    return false;
+// A case of the account: a server afresh, the sink, the xrun counter, and
+// the editor's ports on the sink; the editor closed when it goes, after them.
+struct SinkCase {
+  std::unique_ptr<EditorClosed> closed;  // the first made, the last gone
+  std::unique_ptr<NumberedSink> sink;
+  std::unique_ptr<zidtest::XrunCounter> xruns;
+
+  // False with the reason when something could not be had. listens: the
+  // editor's input is on the sink's output.
+  bool open(int period, NumberedSink::Kind kind, bool listens, std::string& why) {
+    if (!FreshJackServer(period, why)) return false;
+    closed = std::make_unique<EditorClosed>();
+    sink = std::make_unique<NumberedSink>(kind);
+    xruns = std::make_unique<zidtest::XrunCounter>();
+    if (!sink->ok() || !xruns->ok()) {
+      why = "the sink's or the counter's JACK client could not be made";
+      return false;
+    }
+    zidtest::resetMidiState();
+    if (!zidtest::openEditorPorts(sink->outPort(), sink->inPort())) {
+      why = "the editor's JACK client did not open";
+      return false;
+    }
+    if (!zidtest::pumpUntil(
+            [&] {
+              return !Midi_OSX_Module::OutputPort().empty() && (!listens || !Midi_OSX_Module::InputPort().empty());
+            },
+            30000)) {
+      why = "the editor's ports did not connect to the sink";
+      return false;
+    }
+    return true;
   }
-  if (!zidtest::pumpUntil(
-          [&] { return !Midi_OSX_Module::OutputPort().empty() && (!listens || !Midi_OSX_Module::InputPort().empty()); },
-          30000)) {
-    why = "the editor's ports did not connect to the sink";
-    return false;
-  }
-  return true;
-}
+};
 
 void OutputAccountUnderStalls(benchmark::State& state) {
   const NumberedSink::Kind kind = KindOf(state.range(0));
   const zidtest::Stall stall = kStalls[state.range(1)];
   for (auto _ : state) {
+    SinkCase c;
     std::string why;
-    if (!FreshServer(256, why)) {
+    if (!c.open(256, kind, kind != NumberedSink::Kind::Reader, why)) {
       state.SkipWithError(why.c_str());
       break;
     }
-    EditorClosed closed;
-    NumberedSink sink(kind);
-    zidtest::XrunCounter xruns;
-    if (!sink.ok() || !xruns.ok()) {
-      state.SkipWithError("the sink's or the counter's JACK client could not be made");
-      break;
-    }
-    if (!OpenOn(sink, kind != NumberedSink::Kind::Reader, why)) {
-      state.SkipWithError(why.c_str());
-      break;
-    }
+    NumberedSink& sink = *c.sink;
+    const zidtest::XrunCounter& xruns = *c.xruns;
     const uint64_t base = Midi_OSX_Module::Wire()->handed();
     uint32_t next = 0;
     zidtest::AccountCounts all;
@@ -207,22 +188,14 @@ BENCHMARK(OutputAccountUnderStalls)
 
 void OutputAccountLateRuns(benchmark::State& state) {
   for (auto _ : state) {
+    SinkCase c;
     std::string why;
-    if (!FreshServer(1024, why)) {
+    if (!c.open(1024, NumberedSink::Kind::Reader, false, why)) {
       state.SkipWithError(why.c_str());
       break;
     }
-    EditorClosed closed;
-    NumberedSink sink;
-    zidtest::XrunCounter xruns;
-    if (!sink.ok() || !xruns.ok()) {
-      state.SkipWithError("the sink's or the counter's JACK client could not be made");
-      break;
-    }
-    if (!OpenOn(sink, false, why)) {
-      state.SkipWithError(why.c_str());
-      break;
-    }
+    NumberedSink& sink = *c.sink;
+    const zidtest::XrunCounter& xruns = *c.xruns;
     const uint64_t base = Midi_OSX_Module::Wire()->handed();
     uint32_t next = 0;
     uint64_t lateRuns = 0;
@@ -261,7 +234,7 @@ void PicksUnderStalls(benchmark::State& state) {
   constexpr int kPicks = 60;
   for (auto _ : state) {
     std::string why;
-    if (!FreshServer(256, why)) {
+    if (!FreshJackServer(256, why)) {
       state.SkipWithError(why.c_str());
       break;
     }
@@ -354,12 +327,4 @@ BENCHMARK(PicksUnderStalls)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  return zidbench::RunWindowBenchmarks(
-      argc, argv, [] { ResourcePath::setFolder(QStringLiteral(ZID_RESOURCES_DIR)); },
-      [] {
-        g_server.stop();
-        std::printf("\nSummary:\n");
-        for (const std::string& s : g_summary) std::printf("%s\n", s.c_str());
-      });
-}
+int main(int argc, char** argv) { return zidbench::RunJackBenchmarks(argc, argv); }

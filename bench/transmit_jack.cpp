@@ -80,7 +80,7 @@
 #include "port/MidiOutputQueue.h"
 #include "port/Midi_OSX_Module.h"
 #include "port/RtMidiBackend.h"
-#include "support/BenchMain.h"
+#include "support/JackBench.h"
 #include "support/ForwardingBackend.h"
 #include "support/JackInstrument.h"
 #include "support/JackStaller.h"
@@ -89,7 +89,6 @@
 #include "support/Pump.h"
 #include "support/SevenBankInstrument.h"
 #include "ui/app/WindowHooks.h"
-#include "ui/resources/ResourcePath.h"
 #include "ui/transfer/M_TRN.h"
 #include "support/TransferWindowsClosed.h"
 
@@ -152,40 +151,13 @@ class NotingBackend : public zidtest::ForwardingBackend {
   }
 };
 
-// One server for the whole run: the JACK tests' lock is taken once and held
-// to the end; each case starts the server afresh.
-zidtest::JackServer g_server;
-bool g_serverStarted = false;
-
-bool FreshServer(std::string& why) {
-  try {
-    // The server's own client time-out, as a user's server runs: on an
-    // asynchronous server it sets how long after a notice the account holds
-    // what is written in doubt (the tests' servers wait a minute).
-    g_server.setClientTimeout(0);
-    const bool up = g_serverStarted ? g_server.startAgain() : g_server.start(1024, 48000, /*synchronous=*/false);
-    g_serverStarted = g_serverStarted || up;
-    if (!up) why = "no jackd here";
-    return up;
-  } catch (const std::exception& e) {
-    why = e.what();
-    return false;
-  }
-}
-
 // The server, the instrument, the staller and the editor's ports of one case;
 // everything is closed in order when it goes, the server last.
 class Rig {
  public:
   ~Rig() {
     zidtest::closeTransferWindows();
-    WindowHooks::UninstallAll();
-    Midi_OSX_Module::CloseMidi();
-    Midi_OSX_Module::KillMidi_OSX();
-    Midi_OSX_Module::SetBackendFactory(nullptr);
-    ParamSink::install(nullptr);
-    MidiHooks.reset();
-    Files_Hooks::reset();
+    zidbench::CloseEditorMidi();
     staller.reset();
     synth.reset();
     bridge.reset();
@@ -195,7 +167,7 @@ class Rig {
 
   // False with the reason when something could not be had.
   bool open(int stallsPerSecond, bool asBridge, std::string& why) {
-    if (!FreshServer(why)) return false;
+    if (!zidbench::FreshJackServer(1024, why)) return false;
     zidtest::resetMidiState();
     Plv_Initial_Module::InitCat();
     Rodo_Functions_Module::reset();
@@ -338,11 +310,6 @@ Passes Analyse(int64_t t0, int banks) {
   return p;
 }
 
-struct Summary {
-  std::string line;
-};
-std::vector<Summary> g_summary;
-
 // One transmit: banks 1 (bank F) or 7, stallsPerSecond 0, 1 or 5.
 void TransmitOverJack(benchmark::State& state) {
   const int banks = static_cast<int>(state.range(0));
@@ -435,7 +402,7 @@ void TransmitOverJack(benchmark::State& state) {
                   static_cast<long long>(timeoutMs), met ? "met" : "MISSED", limitX, limitX * wireS,
                   mayDropOut ? "every program on the instrument or the dropped-out text said"
                              : "every program on the instrument");
-    std::printf("%s\n", line);
+    zidbench::Say(line);
     if (Verbose()) {
       // Each bank select, and how far (ms) from the nearest stall it was handed
       // to the port: a select in the cycles a dropout puts in doubt goes out
@@ -467,7 +434,6 @@ void TransmitOverJack(benchmark::State& state) {
       }
     }
     std::fflush(stdout);
-    g_summary.push_back({line});
   }
 }
 BENCHMARK(TransmitOverJack)
@@ -479,12 +445,4 @@ BENCHMARK(TransmitOverJack)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  return zidbench::RunWindowBenchmarks(
-      argc, argv, [] { ResourcePath::setFolder(QStringLiteral(ZID_RESOURCES_DIR)); },
-      [] {
-        g_server.stop();
-        std::printf("\nSummary:\n");
-        for (const Summary& s : g_summary) std::printf("%s\n", s.line.c_str());
-      });
-}
+int main(int argc, char** argv) { return zidbench::RunJackBenchmarks(argc, argv); }

@@ -88,6 +88,22 @@ class StatusSaid {
   std::vector<std::string> texts_;
 };
 
+// The application with the bank window shown, its timer stopped, and what
+// its status line is told.
+struct ShownBankWindow {
+  App app;
+  MBANK* w = Shown();
+  StatusSaid status{w};
+
+  static MBANK* Shown() {
+    MBANK* w = MBANK::instance();
+    w->TimerIntr->stop();
+    w->show();
+    QApplication::processEvents();
+    return w;
+  }
+};
+
 
 TEST_F(BankJack, PickingARowCallsTheProgramUpAndWritesReachTheInstrument) {
   ResourcePath::setFolder(QStringLiteral(ZID_RESOURCES_DIR));
@@ -114,11 +130,9 @@ TEST_F(BankJack, PickingARowCallsTheProgramUpAndWritesReachTheInstrument) {
   ASSERT_GE(Midi_Module::MIDI_IN_NUMBER, 0);
 
   {
-    App app;
-    MBANK* w = MBANK::instance();
-    w->TimerIntr->stop();
-    w->show();
-    QApplication::processEvents();
+    ShownBankWindow shown;
+    MBANK* w = shown.w;
+    StatusSaid& status = shown.status;
 
     // Bank C, row 8: bank select, program change, then the request, which the
     // instrument answers with its program 8; it is filed in slot 7 of bank C.
@@ -126,7 +140,6 @@ TEST_F(BankJack, PickingARowCallsTheProgramUpAndWritesReachTheInstrument) {
     // doubt until the pick gives up, and then its word must be true (the
     // instrument answers every request, so only the server's dropouts can
     // have stopped it).
-    StatusSaid status(w);
     auto clicked = [&](const std::function<void()>& click, const std::string& request) -> std::string {
       const long x0 = server.xruns();
       status.clear();
@@ -308,12 +321,9 @@ TEST_F(BankJackAsynchronous, PicksOverAServerThatLosesMessagesFileTheRightProgra
   };
 
   {
-    App app;
-    MBANK* w = MBANK::instance();
-    w->TimerIntr->stop();
-    w->show();
-    QApplication::processEvents();
-    StatusSaid status(w);
+    ShownBankWindow shown;
+    MBANK* w = shown.w;
+    StatusSaid& status = shown.status;
     ASSERT_TRUE(settled());
     synth->runLate(700, 30);
 
@@ -404,12 +414,9 @@ class BankJackStalls : public zidtest::JackTest {
     };
 
     {
-      App app;
-      MBANK* w = MBANK::instance();
-      w->TimerIntr->stop();
-      w->show();
-      QApplication::processEvents();
-      StatusSaid status(w);
+      ShownBankWindow shown;
+      MBANK* w = shown.w;
+      StatusSaid& status = shown.status;
       int selectsLost = 0, picks = 0;
       for (const zidtest::Stall& stall : zidtest::StallsToRun(stalls)) {
         SCOPED_TRACE(stall.text());

@@ -7,102 +7,21 @@
 
 #include <gtest/gtest.h>
 #include <jack/jack.h>
-#include <jack/midiport.h>
 
-#include <algorithm>
-#include <array>
-#include <atomic>
-#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
-#include <string>
-#include <thread>
 #include <vector>
 
 #include "model/transfer/WireStamps.h"
 #include "port/Midi_OSX_Module.h"
 #include "port/MidiOutputQueue.h"
 #include "support/JackInstrument.h"
+#include "support/NumberedSink.h"
 
 namespace {
 
-// A JACK client of its own: the instrument's MIDI bridge ("Bridge": in and
-// out, which stalls on demand and keeps the numbers it receives), or a
-// source on its own ("Other": out only).
-class Client {
- public:
-  Client(const char* name, bool withIn) {
-    jack_status_t status{};
-    client_ = jack_client_open(name, JackNoStartServer, &status);
-    if (client_ == nullptr) return;
-    if (withIn) in_ = jack_port_register(client_, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
-    out_ = jack_port_register(client_, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
-    jack_set_process_callback(client_, &Client::process, this);
-    if ((withIn && in_ == nullptr) || out_ == nullptr || jack_activate(client_) != 0) {
-      jack_client_close(client_);
-      client_ = nullptr;
-    }
-  }
-  ~Client() {
-    if (client_ == nullptr) return;
-    jack_deactivate(client_);
-    jack_client_close(client_);
-  }
-  Client(const Client&) = delete;
-  Client& operator=(const Client&) = delete;
-  bool ok() const { return client_ != nullptr; }
-  jack_client_t* jack() const { return client_; }
-
-  // From now on it sleeps ms at the start of every cycles-th of its cycles (0: never).
-  void stallEvery(int cycles, int ms) {
-    stallMs_ = ms;
-    everyCycles_ = cycles;
-  }
-  uint64_t stalls() const { return stalls_.load(); }
-  std::vector<bool> received(size_t n) const {
-    std::vector<bool> got(n, false);
-    const size_t count = std::min<size_t>(count_.load(std::memory_order_acquire), kMost);
-    for (size_t i = 0; i < count; ++i)
-      if (numbers_[i] < n) got[numbers_[i]] = true;
-    return got;
-  }
-  static std::string Numbered(uint32_t k) {
-    return std::string{'\xF0', '\x7D', static_cast<char>((k >> 14) & 0x7F), static_cast<char>((k >> 7) & 0x7F),
-                       static_cast<char>(k & 0x7F), '\xF7'};
-  }
-
- private:
-  static constexpr size_t kMost = 1 << 16;
-  // On JACK's process thread: no allocation, no lock.
-  static int process(jack_nframes_t frames, void* self) {
-    auto* c = static_cast<Client*>(self);
-    if (const int every = c->everyCycles_.load(); every > 0 && ++c->cycles_ % static_cast<uint64_t>(every) == 0) {
-      ++c->stalls_;
-      std::this_thread::sleep_for(std::chrono::milliseconds(c->stallMs_.load()));
-    }
-    jack_midi_clear_buffer(jack_port_get_buffer(c->out_, frames));
-    if (c->in_ == nullptr) return 0;
-    void* buffer = jack_port_get_buffer(c->in_, frames);
-    const uint32_t events = jack_midi_get_event_count(buffer);
-    for (uint32_t i = 0; i < events; ++i) {
-      jack_midi_event_t e;
-      if (jack_midi_event_get(&e, buffer, i) != 0 || e.size != 6 || e.buffer[1] != 0x7D) continue;
-      const size_t at = c->count_.load(std::memory_order_relaxed);
-      if (at >= kMost) continue;
-      c->numbers_[at] = (uint32_t{e.buffer[2]} << 14) | (uint32_t{e.buffer[3]} << 7) | e.buffer[4];
-      c->count_.store(at + 1, std::memory_order_release);
-    }
-    return 0;
-  }
-  jack_client_t* client_ = nullptr;
-  jack_port_t* in_ = nullptr;
-  jack_port_t* out_ = nullptr;
-  std::atomic<int> stallMs_{0}, everyCycles_{0};
-  uint64_t cycles_ = 0;
-  std::atomic<uint64_t> stalls_{0};
-  std::array<uint32_t, kMost> numbers_{};
-  std::atomic<size_t> count_{0};
-};
+using zidtest::NumberedSink;
 
 // An asynchronous server (its dropouts lose data) of period 256.
 class JackAccount : public zidtest::JackTest {
@@ -119,8 +38,11 @@ constexpr const char* kEditorIn = "Zidedav Editor In:inport";
 // what is written to it; the editor's input, now after another client, misses
 // no cycle: every message lost must still be held in doubt, by the notices.
 TEST_F(JackAccount, AnInputMovedByAnotherProgramNoLongerVouchesForTheBridge) {
-  auto bridge = std::make_unique<Client>("Bridge", true);
-  auto other = std::make_unique<Client>("Other", false);
+  // The instrument's MIDI bridge (in and out, which stalls on demand and
+  // keeps the numbers it receives), and a client of another program (its
+  // output the editor's input is moved to, its input left unconnected).
+  auto bridge = std::make_unique<NumberedSink>(NumberedSink::Kind::Bridge, "Bridge");
+  auto other = std::make_unique<NumberedSink>(NumberedSink::Kind::Bridge, "Other");
   ASSERT_TRUE(bridge->ok() && other->ok());
   ASSERT_TRUE(zidtest::openEditorPorts("Bridge:out", "Bridge:in"));
   ASSERT_TRUE(zidtest::pumpUntil(
@@ -130,7 +52,7 @@ TEST_F(JackAccount, AnInputMovedByAnotherProgramNoLongerVouchesForTheBridge) {
   const uint64_t base = wire->handed();
   uint32_t next = 0;
   // Heard through the bridge: a first message is vouched for.
-  Midi_OSX_Module::Output()->Send(Client::Numbered(next++));
+  Midi_OSX_Module::Output()->Send(NumberedSink::Numbered(next++));
   ASSERT_TRUE(zidtest::pumpUntil(
       [&] { return Midi_OSX_Module::Wire()->FateOf(base, base + next) != WireStamps::Fate::Waiting; }, 60000));
 
@@ -153,7 +75,7 @@ TEST_F(JackAccount, AnInputMovedByAnotherProgramNoLongerVouchesForTheBridge) {
     ASSERT_TRUE(zidtest::pumpUntil(
         [&] {
           while (next < end && Midi_OSX_Module::Output()->pending() < 64)
-            Midi_OSX_Module::Output()->Send(Client::Numbered(next++));
+            Midi_OSX_Module::Output()->Send(NumberedSink::Numbered(next++));
           return next == end && Midi_OSX_Module::OutputDrained();
         },
         120000));

@@ -49,7 +49,7 @@ TEST_F(JackOutput, TheServersDroppedPeriodsPutWhatWasWrittenNearThemInDoubt) {
   ASSERT_TRUE(late.ok());
   zidtest::XrunCounter xruns;
   ASSERT_TRUE(xruns.ok());
-  ASSERT_TRUE(zidtest::openEditorPorts(late.outPort(), NumberedSink::inPort()));
+  ASSERT_TRUE(zidtest::openEditorPorts(late.outPort(), late.inPort()));
   ASSERT_TRUE(zidtest::pumpUntil([] { return !Midi_OSX_Module::OutputPort().empty(); }, 30000));
   WireStamps* wire = Midi_OSX_Module::Wire();
   ASSERT_NE(wire, nullptr);
@@ -82,7 +82,7 @@ TEST_F(JackOutputAsynchronous, EveryMessageTheServerLostIsInDoubt) {
   ASSERT_TRUE(sink->ok());
   zidtest::XrunCounter xruns;
   ASSERT_TRUE(xruns.ok());
-  ASSERT_TRUE(zidtest::openEditorPorts(sink->outPort(), NumberedSink::inPort()));
+  ASSERT_TRUE(zidtest::openEditorPorts(sink->outPort(), sink->inPort()));
   ASSERT_TRUE(zidtest::pumpUntil([] { return !Midi_OSX_Module::OutputPort().empty(); }, 30000));
   ASSERT_NE(Midi_OSX_Module::Wire(), nullptr);
   const uint64_t base = Midi_OSX_Module::Wire()->handed();
@@ -129,7 +129,7 @@ class JackOutputStalls : public zidtest::JackTest {
   void roundsOver(NumberedSink::Kind kind, const std::vector<zidtest::Stall>& stalls) {
     NumberedSink sink(kind);
     ASSERT_TRUE(sink.ok());
-    ASSERT_TRUE(zidtest::openEditorPorts(sink.outPort(), NumberedSink::inPort()));
+    ASSERT_TRUE(zidtest::openEditorPorts(sink.outPort(), sink.inPort()));
     ASSERT_TRUE(zidtest::pumpUntil([] { return !Midi_OSX_Module::OutputPort().empty(); }, 30000));
     if (kind != NumberedSink::Kind::Reader) {
       ASSERT_TRUE(zidtest::pumpUntil([] { return !Midi_OSX_Module::InputPort().empty(); }, 30000));

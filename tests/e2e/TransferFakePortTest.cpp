@@ -34,6 +34,7 @@
 #include "support/MidiState.h"
 #include "support/Pump.h"
 #include "support/SevenBankInstrument.h"
+#include "support/TransferOverFakePort.h"
 #include "support/TransferWindowsClosed.h"
 #include "ui/app/WindowHooks.h"
 #include "ui/transfer/M_REC.h"
@@ -77,38 +78,19 @@ struct LosingInstrument {
   }
 };
 
-class TransferFakePort : public ::testing::Test {
+class TransferFakePort : public zidtest::TransferOverFakePort {
  protected:
-  FakeMidiBackend* port = nullptr;
   LosingInstrument synth;
 
   void SetUp() override {
-    ZZZZA.reset();
-    zidtest::resetMidiState();
-    Plv_Initial_Module::InitCat();
-    Rodo_Functions_Module::reset();
-    Files_Hooks::reset();
-    zidtest::openFakePort(port);
-    Midi_OSX_Module::SetPace(1e6);
+    TransferOverFakePort::SetUp();
     synth.port = port;
-    RODO_Midi_Module::InstallSeams();
-    WindowHooks::InstallAll();
-    for (int b = 0; b < 7; ++b)
-      for (int n = 0; n < 128; ++n) {
-        auto p = std::make_shared<Rodo_Program>();
-        const std::string d = Rodo_Sysex::BankProgram(0, n, zidtest::Data143(b, n, 8));
-        p->setDataStr(std::string("\xF0\x04\x01\x00\x02", 5) + d.substr(6, 143) + "\xF7");
-        Rodo_Banks::Put(b, n, p);
-      }
+    fillBanks([](int b, int n) {
+      const std::string d = Rodo_Sysex::BankProgram(0, n, zidtest::Data143(b, n, 8));
+      return std::string("\xF0\x04\x01\x00\x02", 5) + d.substr(6, 143) + "\xF7";
+    });
   }
-  void TearDown() override {
-    zidtest::closeTransferWindows();
-    WindowHooks::UninstallAll();
-    zidtest::closeFakePort();
-    Files_Hooks::reset();
-    MidiHooks.reset();
-    A_____A.reset();
-  }
+  void pumpInstrument() override { synth.pump(); }
   std::string stored(int b, int n) const {
     const auto& p = Rodo_Banks::Slot(b, n);
     return p ? p->getDataStr().substr(5, 143) : std::string();
@@ -122,9 +104,7 @@ class TransferFakePort : public ::testing::Test {
 // asked for, 24 of them lost, each program asked for once, the 24 twice.
 TEST_F(TransferFakePort, AReceiveOfAllSevenGetsOverEveryThirtySeventhAnswerLost) {
   Rodo_Banks::SetCurrentBank(2);
-  Rodo_Functions_Module::RECEIVEALLFUN(99);
-  QApplication::processEvents();
-  QPointer<M_REC> w = M_REC::current();
+  QPointer<M_REC> w = openReceive(7);
   ASSERT_NE(w, nullptr);
   w->HScroll1->setValue(0);  // the shortest pause
   std::vector<int> progress;
@@ -135,12 +115,7 @@ TEST_F(TransferFakePort, AReceiveOfAllSevenGetsOverEveryThirtySeventhAnswerLost)
   });
   synth.loseEvery = 37;
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
-  ASSERT_TRUE(zidtest::pumpUntil(
-      [&] {
-        synth.pump();
-        return M_REC::current() == nullptr || !A_____A.Receive_ON;
-      },
-      240000));
+  ASSERT_TRUE(runUntil([&] { return M_REC::current() == nullptr || !A_____A.Receive_ON; }, 240000));
   ASSERT_EQ(M_REC::current(), nullptr) << "the receive stopped: " << w->Stat->text().toStdString();
 
   // The answers given: one for each program and one for each program asked

@@ -14,6 +14,8 @@
 //               never runs late, as an interface whose input and output are
 //               clients of their own.
 //
+// Its client is named "Sink" unless it is given another name.
+//
 // Its process callbacks neither allocate nor lock.
 
 #include <jack/jack.h>
@@ -26,6 +28,7 @@
 #include <cstdint>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace zidtest {
@@ -34,9 +37,9 @@ class NumberedSink {
  public:
   enum class Kind { Reader, Bridge, TwoClients };
 
-  explicit NumberedSink(Kind kind = Kind::Reader) : kind_(kind) {
+  explicit NumberedSink(Kind kind = Kind::Reader, std::string name = "Sink") : kind_(kind), name_(std::move(name)) {
     jack_status_t status{};
-    client_ = jack_client_open("Sink", JackNoStartServer, &status);
+    client_ = jack_client_open(name_.c_str(), JackNoStartServer, &status);
     if (client_ == nullptr) return;
     port_ = jack_port_register(client_, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
     if (kind == Kind::Bridge) out_ = jack_port_register(client_, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
@@ -47,7 +50,7 @@ class NumberedSink {
       return;
     }
     if (kind != Kind::TwoClients) return;
-    outClient_ = jack_client_open("Sink Out", JackNoStartServer, &status);
+    outClient_ = jack_client_open((name_ + " Out").c_str(), JackNoStartServer, &status);
     if (outClient_ == nullptr) return;
     out_ = jack_port_register(outClient_, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
     jack_set_process_callback(outClient_, &NumberedSink::silence, this);
@@ -66,11 +69,13 @@ class NumberedSink {
   NumberedSink& operator=(const NumberedSink&) = delete;
 
   bool ok() const { return client_ != nullptr && (kind_ != Kind::TwoClients || outClient_ != nullptr); }
+  // The client of its input, as another program that connects ports uses it.
+  jack_client_t* jack() const { return client_; }
   // Where the editor writes, and where it listens ("Sink:none" for a reader:
   // a port no one has).
-  static std::string inPort() { return "Sink:in"; }
+  std::string inPort() const { return name_ + ":in"; }
   std::string outPort() const {
-    return kind_ == Kind::Bridge ? "Sink:out" : kind_ == Kind::TwoClients ? "Sink Out:out" : "Sink:none";
+    return name_ + (kind_ == Kind::Bridge ? ":out" : kind_ == Kind::TwoClients ? " Out:out" : ":none");
   }
   static const char* KindText(Kind k) {
     return k == Kind::Bridge ? "a bridge" : k == Kind::TwoClients ? "two clients" : "a reader";
@@ -131,6 +136,7 @@ class NumberedSink {
   }
 
   const Kind kind_;
+  const std::string name_;
   jack_client_t* client_ = nullptr;
   jack_client_t* outClient_ = nullptr;
   jack_port_t* port_ = nullptr;

@@ -69,6 +69,68 @@ void Impose(Trouble t, Server& s) {
   }
 }
 
+// A receive or a pick held up by trouble: how it must end.
+struct GiveUpCase {
+  const char* what;
+  Trouble trouble;
+  int answersDroppedInDoubt;  // the instrument answers each request so often, each answer dropped in doubt
+  Cause cause;
+  int64_t boundMs;  // from the start
+  int requests;     // requests sent, -1: not compared
+};
+
+// The instrument answers a request 100 ms after it, at most `most` times; the
+// answer comes while the server's account puts it in doubt and is dropped.
+class AnswersInDoubt {
+ public:
+  explicit AnswersInDoubt(int most) : most_(most) {}
+  // At each tick, with the requests sent so far: true where an answer is
+  // dropped now.
+  bool droppedAt(int64_t now, int requests) {
+    if (requests > asked_) {
+      asked_ = requests;
+      askedAt_ = now;
+    }
+    if (askedAt_ < 0 || now < askedAt_ + 100 || dropped_ >= most_) return false;
+    askedAt_ = -1;
+    ++dropped_;
+    return true;
+  }
+
+ private:
+  const int most_;
+  int dropped_ = 0;
+  int asked_ = 0;
+  int64_t askedAt_ = -1;
+};
+
+// Answers to earlier requests, one every 500 ms once a request has left.
+class EarlierAnswers {
+ public:
+  // At each tick, with the requests sent so far: true where one comes now.
+  bool comeAt(int64_t now, int requests) {
+    if (now - lastMs_ < 500 || requests == 0) return false;
+    lastMs_ = now;
+    return true;
+  }
+
+ private:
+  int64_t lastMs_ = 0;
+};
+
+// A run (ReceiveRun, PickRun) that ended as its case says: its cause, within
+// its bound, the requests it sent, and what waited dropped only from an
+// output that let nothing leave.
+template <typename Run>
+void ExpectEndedAs(const GiveUpCase& c, const Run& run) {
+  EXPECT_EQ(CauseName(run.end.cause), std::string(CauseName(c.cause)));
+  EXPECT_LE(run.endMs, c.boundMs);
+  if (c.requests >= 0) {
+    EXPECT_EQ(run.requests, c.requests);
+  }
+  EXPECT_EQ(run.server.dropped, c.trouble == Trouble::Jammed ? 1 : 0);
+}
+
 }  // namespace
 
 // --- the queue ---------------------------------------------------------------
@@ -188,14 +250,7 @@ struct ReceiveRun {
 // requests vouched for, and no answer within the grace and the retries).
 TEST(ReceiveWatch, AReceiveEndsWithinItsBoundAndNamesTheCause) {
   const int64_t selectBound = SelectWatch::kHeardWaitMs + SelectWatch::kGiveUpMs + 3 * kTickMs;
-  struct Case {
-    const char* what;
-    Trouble trouble;
-    int answersDroppedInDoubt;  // the instrument answers each request so often, each answer dropped in doubt
-    Cause cause;
-    int64_t boundMs;  // from the start
-    int requests;     // requests sent, -1: not compared
-  } cases[] = {
+  const GiveUpCase cases[] = {
       {"an output that lets nothing leave", Trouble::Jammed, 0, Cause::Output, QueueWait::kGraceMs + kTickMs, 0},
       {"a server that stands still from the select on: it never vouched for it", Trouble::Silent, 0,
        Cause::DroppedOut, selectBound, 0},
@@ -209,37 +264,20 @@ TEST(ReceiveWatch, AReceiveEndsWithinItsBoundAndNamesTheCause) {
       {"one answer in doubt, then no answer though the requests were vouched for", Trouble::None, 1,
        Cause::DroppedOut, 4 * kGraceMs, 4},
   };
-  for (const Case& c : cases) {
+  for (const GiveUpCase& c : cases) {
     SCOPED_TRACE(c.what);
     ReceiveRun run;
     Impose(c.trouble, run.server);
-    int dropped = 0;
-    int64_t askedAt = -1;
-    int asked = 0;
+    AnswersInDoubt answers(c.answersDroppedInDoubt);
     run.go([&] {
       if (c.trouble == Trouble::SilentAfterSelect && run.selects > 0 && run.server.lose.empty())
         run.server.lose[run.server.stamps.handed() + 1] = Server::kHeld;
-      // The instrument answers a request 100 ms after it; the answer comes
-      // while the server's account puts it in doubt and is dropped.
-      if (run.requests > asked) {
-        asked = run.requests;
-        askedAt = run.now;
-      }
-      if (askedAt >= 0 && run.now >= askedAt + 100 && dropped < c.answersDroppedInDoubt) {
-        askedAt = -1;
-        ++dropped;
-        run.send(run.watch.AnswerDropped(2, 0), false);
-      }
+      if (answers.droppedAt(run.now, run.requests)) run.send(run.watch.AnswerDropped(2, 0), false);
     });
     ASSERT_GE(run.endMs, 0) << "it never ended";
-    EXPECT_EQ(CauseName(run.end.cause), std::string(CauseName(c.cause)));
-    EXPECT_LE(run.endMs, c.boundMs);
+    ExpectEndedAs(c, run);
     EXPECT_EQ(run.end.program, 0);
-    if (c.requests >= 0) {
-      EXPECT_EQ(run.requests, c.requests);
-    }
     EXPECT_FALSE(run.watch.busy());
-    EXPECT_EQ(run.server.dropped, c.trouble == Trouble::Jammed ? 1 : 0);
   }
 }
 
@@ -251,10 +289,9 @@ TEST(ReceiveWatch, AnswersToEarlierRequestsHoldOffTheGiveUpOnlySoLong) {
   for (const bool behind : {false, true}) {
     SCOPED_TRACE(behind ? "each may have been the awaited one" : "each of another slot");
     ReceiveRun run;
-    int64_t lastMs = 0;
+    EarlierAnswers earlier;
     run.go([&] {
-      if (run.now - lastMs < 500 || run.requests == 0) return;
-      lastMs = run.now;
+      if (!earlier.comeAt(run.now, run.requests)) return;
       ReceiveRules::Request again;
       if (run.rules.Ahead(behind ? 0 : 9, behind, again)) run.send(run.watch.AskAfterSelect(again.bank, again.program), false);
     });
@@ -316,14 +353,7 @@ struct PickRun {
 TEST(ProgramPick, APickEndsWithinItsBoundAndNamesTheCause) {
   const int64_t selectBound = ProgramPick::kRequestAfterMs + SelectWatch::kHeardWaitMs + SelectWatch::kGiveUpMs +
                               3 * kTickMs;
-  struct Case {
-    const char* what;
-    Trouble trouble;
-    int answersDroppedInDoubt;
-    Cause cause;
-    int64_t boundMs;
-    int requests;
-  } cases[] = {
+  const GiveUpCase cases[] = {
       {"an output that lets nothing leave", Trouble::Jammed, 0, Cause::Output, QueueWait::kGraceMs + 2 * kTickMs, 0},
       {"a server that stands still from the select on", Trouble::Silent, 0, Cause::DroppedOut, selectBound, 0},
       {"a server that loses everything", Trouble::DroppingOut, 0, Cause::DroppedOut, selectBound, 0},
@@ -336,37 +366,22 @@ TEST(ProgramPick, APickEndsWithinItsBoundAndNamesTheCause) {
       {"one answer in doubt, then no answer though the requests were vouched for", Trouble::None, 1,
        Cause::DroppedOut, 3 * (kGraceMs + ProgramPick::kRequestAfterMs + 3 * kTickMs), 3},
   };
-  for (const Case& c : cases) {
+  for (const GiveUpCase& c : cases) {
     SCOPED_TRACE(c.what);
     PickRun run;
     Impose(c.trouble, run.server);
-    int dropped = 0;
-    int64_t askedAt = -1;
-    int asked = 0;
+    AnswersInDoubt answers(c.answersDroppedInDoubt);
     run.go([&] {
       if (c.trouble == Trouble::SilentAfterSelect && run.requests == 0 && run.server.lose.empty() &&
           run.pick.phase() == ProgramPick::Phase::Selecting && run.server.messages >= 3)
         run.server.lose[run.server.stamps.handed() + 1] = Server::kHeld;
-      if (run.requests > asked) {
-        asked = run.requests;
-        askedAt = run.now;
-      }
-      if (askedAt >= 0 && run.now >= askedAt + 100 && dropped < c.answersDroppedInDoubt) {
-        askedAt = -1;
-        ++dropped;
-        run.pick.AnswerDropped();
-      }
+      if (answers.droppedAt(run.now, run.requests)) run.pick.AnswerDropped();
     });
     ASSERT_GE(run.endMs, 0) << "it never gave up";
-    EXPECT_EQ(CauseName(run.end.cause), std::string(CauseName(c.cause)));
+    ExpectEndedAs(c, run);
     EXPECT_EQ(run.end.bank, 1);
     EXPECT_EQ(run.end.slot, 7);
-    EXPECT_LE(run.endMs, c.boundMs);
-    if (c.requests >= 0) {
-      EXPECT_EQ(run.requests, c.requests);
-    }
     EXPECT_EQ(run.pick.phase(), ProgramPick::Phase::Over);
-    EXPECT_EQ(run.server.dropped, c.trouble == Trouble::Jammed ? 1 : 0);
   }
 }
 
@@ -377,10 +392,9 @@ TEST(ProgramPick, AnswersToEarlierRequestsHoldOffTheGiveUpOnlySoLong) {
   for (const bool behind : {false, true}) {
     SCOPED_TRACE(behind ? "each may have been the pick's own" : "each of another slot");
     PickRun run;
-    int64_t lastMs = 0;
+    EarlierAnswers earlier;
     run.go([&] {
-      if (run.now - lastMs < 500 || run.requests == 0) return;
-      lastMs = run.now;
+      if (!earlier.comeAt(run.now, run.requests)) return;
       ReceiveRules::Request again;
       if (ReceiveRules::Pick().Ahead(behind ? 7 : 9, behind, again)) run.pick.AskAgain();
     });

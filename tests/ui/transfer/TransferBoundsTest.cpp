@@ -46,6 +46,7 @@
 #include "support/Pump.h"
 #include "support/Screens.h"
 #include "support/TestPrograms.h"
+#include "support/TransferOverFakePort.h"
 #include "support/TransferWindowsClosed.h"
 #include "ui/app/WindowHooks.h"
 #include "ui/core/OutputPort.h"
@@ -99,47 +100,22 @@ struct BoundsSynth {
   int requests() const { return static_cast<int>(std::count_if(log.begin(), log.end(), BoundsIsRequest)); }
 };
 
-class TransferBounds : public ::testing::Test {
+class TransferBounds : public zidtest::TransferOverFakePort {
  protected:
-  FakeMidiBackend* port = nullptr;
   BoundsSynth synth;
   int64_t now = 0;  // the model's clock
   std::vector<std::string> status;  // the bank window's status line, each text it was told
 
   void SetUp() override {
-    ZZZZA.reset();
-    zidtest::resetMidiState();
-    Plv_Initial_Module::InitCat();
-    Rodo_Functions_Module::reset();
-    Files_Hooks::reset();
-    Phantom_Module::reset();
-    zidtest::openFakePort(port);
-    Midi_OSX_Module::SetPace(1e6);
+    TransferOverFakePort::SetUp();
     synth.port = port;
-    RODO_Midi_Module::InstallSeams();
-    WindowHooks::InstallAll();
     Files_Hooks::hooks().SetStatus = [this](const std::string& t) { status.push_back(t); };
     Files_Hooks::hooks().BankDisplayAll = [] {};
     now = ModelClock::NowMs();
     ModelClock::Set([this] { return now; });
-    for (int b = 0; b < 7; ++b)
-      for (int n = 0; n < 128; ++n) {
-        auto p = std::make_shared<Rodo_Program>();
-        p->setDataStr(zidtest::seededProgramData(90000 + 1000 * b + n, "Mine", 1));
-        p->Name = "Mine";
-        Rodo_Banks::Put(b, n, p);
-      }
+    fillBanks([](int b, int n) { return zidtest::seededProgramData(90000 + 1000 * b + n, "Mine", 1); }, "Mine");
   }
-  void TearDown() override {
-    zidtest::closeTransferWindows();
-    WindowHooks::UninstallAll();
-    zidtest::closeFakePort();
-    Files_Hooks::reset();
-    MidiHooks.reset();
-    RodoProgramHooks = {};
-    ModelClock::Set(nullptr);
-    A_____A.reset();
-  }
+  void pumpInstrument() override { synth.pump(); }
 
   // An output that takes nothing more: the queue runs at a byte a second,
   // and a large message that just left owes the pace half an hour.
@@ -162,21 +138,10 @@ class TransferBounds : public ::testing::Test {
   void clockOn(QTimer* timer, int64_t stepMs) {
     QObject::connect(timer, &QTimer::timeout, timer, [this, stepMs] { now += stepMs; });
   }
-  // Runs the event loop, the instrument answering, until done().
-  bool runUntil(const std::function<bool()>& done, int timeoutMs = 60000) {
-    return zidtest::pumpUntil(
-        [&] {
-          synth.pump();
-          return done();
-        },
-        timeoutMs);
-  }
+  // The receive of bank C, its pause the shortest.
   M_REC* openReceive() {
     Rodo_Banks::SetCurrentBank(2);
-    Rodo_Functions_Module::RECEIVEALLFUN(0);
-    QPointer<M_REC> w = M_REC::current();
-    EXPECT_NE(w, nullptr);
-    QApplication::processEvents();
+    M_REC* w = TransferOverFakePort::openReceive(1);
     if (w) w->HScroll1->setValue(0);
     return w;
   }
@@ -338,10 +303,8 @@ TEST_F(TransferBounds, AReceiveWhoseAnswersAllComeInDoubtSaysTheServerDroppedOut
 
 TEST_F(TransferBounds, ATransmitOverAnOutputThatLetsNothingLeaveStopsAtItsBound) {
   Rodo_Banks::SetCurrentBank(3);
-  Rodo_Functions_Module::TRANSMITBANK(0);
-  QPointer<M_TRN> w = M_TRN::current();
+  QPointer<M_TRN> w = openTransmit(1);
   ASSERT_TRUE(w);
-  QApplication::processEvents();
   jamOutput();
   const size_t sentBefore = port->sent().size();
   clockOn(w->Timer1, 250);

@@ -38,6 +38,7 @@
 #include "ui/transfer/M_REC.h"
 #include "ui/transfer/M_TRN.h"
 #include "ui/transfer/M_UP.h"
+#include "support/TransferOverFakePort.h"
 #include "support/TransferWindowsClosed.h"
 
 namespace {
@@ -51,42 +52,18 @@ std::string Data(int seed) {
   return d;
 }
 
-class TransferLink : public ::testing::Test {
+class TransferLink : public zidtest::TransferOverFakePort {
  protected:
-  FakeMidiBackend* port = nullptr;
   size_t seen = 0;
   int writes = 0;  // programs the instrument took
 
   void SetUp() override {
-    ZZZZA.reset();
-    zidtest::resetMidiState();
-    Plv_Initial_Module::InitCat();
-    Rodo_Functions_Module::reset();
-    Files_Hooks::reset();
-    Phantom_Module::reset();
-    zidtest::openFakePort(port);
-    Midi_OSX_Module::SetPace(1e6);
-    RODO_Midi_Module::InstallSeams();
-    WindowHooks::InstallAll();
-    for (int b = 0; b < 7; ++b)
-      for (int n = 0; n < 128; ++n) {
-        auto p = std::make_shared<Rodo_Program>();
-        p->setDataStr(Data(b * 128 + n));
-        Rodo_Banks::Put(b, n, p);
-      }
-  }
-  void TearDown() override {
-    zidtest::closeTransferWindows();
-    WindowHooks::UninstallAll();
-    zidtest::closeFakePort();
-    Files_Hooks::reset();
-    MidiHooks.reset();
-    RodoProgramHooks = {};
-    A_____A.reset();
+    TransferOverFakePort::SetUp();
+    fillBanks([](int b, int n) { return Data(b * 128 + n); });
   }
 
   // The instrument: counts the programs written to it and answers requests.
-  void pump() {
+  void pumpInstrument() override {
     const auto sent = port->sent();
     for (; seen < sent.size(); ++seen) {
       const std::string& m = sent[seen];
@@ -95,15 +72,6 @@ class TransferLink : public ::testing::Test {
         port->inject(MidiBackend::InstrumentIn,
                      Rodo_Sysex::BankProgram(A_____A.Dev_ID, static_cast<unsigned char>(m[5]), Data(1000 + m[5]).substr(5, 143)));
     }
-  }
-  template <typename F>
-  bool runUntil(F done, int timeoutMs) {
-    return zidtest::pumpUntil(
-        [&] {
-          pump();
-          return done();
-        },
-        timeoutMs);
   }
 
   // The instrument quits; with back, it returns at once under the same names.

@@ -53,6 +53,7 @@
 #include "ui/transfer/M_UP.h"
 #include "ui/core/OutputPort.h"
 #include "ui/transfer/TransferSupport.h"
+#include "support/TransferOverFakePort.h"
 #include "support/TransferWindowsClosed.h"
 
 namespace {
@@ -204,56 +205,26 @@ struct FakeInstrument {
   }
 };
 
-class TransferWindowsTest : public ::testing::Test {
+class TransferWindowsTest : public zidtest::TransferOverFakePort {
  protected:
-  FakeMidiBackend* port = nullptr;
   FakeInstrument synth;
   std::vector<int64_t> gridRows;  // bank current at each grid refresh of a row
   int displayAll = 0;
 
   void SetUp() override {
-    ZZZZA.reset();
-    zidtest::resetMidiState();
-    Plv_Initial_Module::InitCat();
-    Rodo_Functions_Module::reset();
-    Files_Hooks::reset();
-    PhantomHooks.reset();
-    Phantom_Module::reset();
-    zidtest::openFakePort(port);
-    Midi_OSX_Module::SetPace(1e6);
+    TransferOverFakePort::SetUp();
     synth.port = port;
-    RODO_Midi_Module::InstallSeams();
-    WindowHooks::InstallAll();
     MidiHooks.bankGridSetRow = [this](int64_t, const std::string&, const std::string&) {
       gridRows.push_back(Rodo_Banks::Cur_PBN());
     };
     Files_Hooks::hooks().BankDisplayAll = [this] { ++displayAll; };
-    for (int b = 0; b < 7; ++b)
-      for (int n = 0; n < 128; ++n) Rodo_Banks::Put(b, n, Program(zidtest::seededProgramData(50000 + 1000 * b + n, "Mine " + std::to_string(b) + "-" + std::to_string(n), 1)));
+    putMine();
   }
-  void TearDown() override {
-    zidtest::closeTransferWindows();
-    WindowHooks::UninstallAll();
-    zidtest::closeFakePort();
-    Files_Hooks::reset();
-    MidiHooks.reset();
-    RodoProgramHooks = {};
-    A_____A.reset();
-  }
-
-  M_REC* openReceive(int64_t kind) {
-    Rodo_Functions_Module::RECEIVEALLFUN(kind == 7 ? 99 : 0);
-    QPointer<M_REC> w = M_REC::current();
-    EXPECT_NE(w, nullptr);
-    QApplication::processEvents();
-    return w;
-  }
-  M_TRN* openTransmit(int64_t kind) {
-    Rodo_Functions_Module::TRANSMITBANK(kind == 7 ? 99 : 0);
-    QPointer<M_TRN> w = M_TRN::current();
-    EXPECT_NE(w, nullptr);
-    QApplication::processEvents();
-    return w;
+  // Every slot holds the editor's own program, named "Mine b-n".
+  static void putMine() {
+    fillBanks([](int b, int n) {
+      return zidtest::seededProgramData(50000 + 1000 * b + n, "Mine " + std::to_string(b) + "-" + std::to_string(n), 1);
+    });
   }
   bool bankIsInstruments(int b, int from = 0, int to = 128) {
     for (int n = from; n < to; ++n)
@@ -632,8 +603,7 @@ TEST_F(TransferWindowsTest, ReceiveGetsOverLostAndLateAnswersAsIfNothingWasLost)
   WindowPick windowPick;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    for (int b = 0; b < 7; ++b)
-      for (int n = 0; n < 128; ++n) Rodo_Banks::Put(b, n, Program(zidtest::seededProgramData(50000 + 1000 * b + n, "Mine " + std::to_string(b) + "-" + std::to_string(n), 1)));
+    putMine();
     synth.log.clear();
     synth.plan.clear();
     gridRows.clear();
