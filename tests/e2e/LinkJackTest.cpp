@@ -159,6 +159,18 @@ class LinkJack : public zidtest::JackTest {
       if (hexOf(m) == hex) return true;
     return false;
   }
+
+  // The pick of row 7 (bank A, slot 8): where its request arrived, the server
+  // had vouched for its select, so its program change came first. A pick that
+  // gave up in the server's dropouts may have lost its program change too.
+  bool pickedInOrder() {
+    if (!received("F0 04 01 00 06 07 F7 ")) return true;
+    for (const auto& m : instrument->received()) {
+      if (hexOf(m) == "C0 07 ") return true;
+      if (hexOf(m) == "F0 04 01 00 06 07 F7 ") return false;
+    }
+    return false;
+  }
 };
 
 int selectedRow(QTreeWidget* list) {
@@ -173,8 +185,8 @@ QString selectedName(QTreeWidget* list) {
 
 // The instrument's client quits and opens again under the same names: the
 // editor connects again by itself, so that soon after a pick in the bank list
-// reaches it (its request, or, where the server's dropouts kept the select in
-// doubt, its program change and a true word of why it asked nothing); MIDI
+// reaches it (its program change, then its request; or, where the server's
+// dropouts kept the select in doubt, a true word of why it asked nothing); MIDI
 // Setup shows the ports gone, then back and on line. (The editor's share of
 // the time to connect again, against the 2 s the user is promised, is
 // bench_midi_link's PortsThatComeBackAreConnectedAgain; here, on a machine that
@@ -207,7 +219,7 @@ TEST_F(LinkJack, AnInstrumentThatQuitsAndComesBackIsFoundAgainWithinTwoSeconds) 
   std::printf("the pick got through or gave up %lld ms after the instrument came back\n",
               static_cast<long long>(back.elapsed()));
   ASSERT_TRUE(zidtest::allArrived(*instrument));
-  EXPECT_TRUE(received("C0 07 "));
+  EXPECT_TRUE(pickedInOrder());
 
   ASSERT_TRUE(pumpUntil([&] { return setup->StatC->text() == kOnLine; }, {}, 60000));
   EXPECT_EQ(selectedName(setup->Cbo), "Synth In:midi-in");
@@ -258,10 +270,13 @@ TEST_F(LinkJack, AServerThatIsKilledAndStartsAgainIsFoundAgainByItself) {
   }, {}, 60000));
   std::printf("the editor was connected again %lld ms after the server started\n",
               static_cast<long long>(back.elapsed()));
+  // The editor says once, on its status line, that MIDI is on line again;
+  // a pick that then gives up says why there in its turn.
+  ASSERT_TRUE(pumpUntil([&] { return told.size() >= 2; }, {}, 60000));
+  EXPECT_EQ(w->Stat->text(), "The MIDI server is running again - MIDI is on line");
   EXPECT_EQ(clickOnce(w->PrGrid, 7, w->Stat, server, [&] { return received("F0 04 01 00 06 07 F7 "); }), "");
   ASSERT_TRUE(zidtest::allArrived(*instrument));
-  EXPECT_TRUE(received("C0 07 "));
-  EXPECT_EQ(w->Stat->text(), "The MIDI server is running again - MIDI is on line");
+  EXPECT_TRUE(pickedInOrder());
   ASSERT_EQ(told.size(), 2u);
   EXPECT_FALSE(told[0].first);
   EXPECT_TRUE(told[1].first);
