@@ -125,7 +125,8 @@ TEST_F(TransferLink, ALinkThatBrokeAndCameBackBetweenTwoProgramsStillFailsTheTra
   instrumentQuits(true);
   ASSERT_TRUE(runUntil([&] { return w->Stat->text() == kFailed; }, 60000));
   EXPECT_EQ(w->PBar->value(), counted);
-  EXPECT_EQ(Midi_OSX_Module::OutputPort(), "Synth:in");  // back, and later edits go out
+  // Back at the editor's next look at the ports, and later edits go out.
+  EXPECT_TRUE(runUntil([] { return Midi_OSX_Module::OutputPort() == "Synth:in"; }, 60000));
   EXPECT_FALSE(Midi_Module::SendFailed());
 }
 
