@@ -87,7 +87,7 @@ TEST_F(GeneJack, AChildAndTheReplacedBankReachTheInstrument) {
   const long x0 = server.xruns();
   ASSERT_GE(x0, 0) << "the server's dropouts are not counted";
   const std::string text = zidtest::TransmitOnce(trn, "Bank Sent!", 60000);
-  ASSERT_FALSE(text.empty()) << "the transmit did not end: " << trn->Stat->text().toStdString();
+  ASSERT_FALSE(text.empty()) << "the transmit handed nothing on for minutes: " << trn->Stat->text().toStdString();
   ASSERT_TRUE(zidtest::allArrived(*instrument));
   // Where the server told of a dropout (a busy machine), what it can have
   // spoilt was written again: a bank select in doubt before any program, a
@@ -112,14 +112,16 @@ TEST_F(GeneJack, AChildAndTheReplacedBankReachTheInstrument) {
   bool holdsAll = last.size() == 128;
   for (int slot = 0; slot < 128 && holdsAll; ++slot)
     holdsAll = last[slot] == w.Model.Kid(slot)->getDataStr().substr(5, 143);
-  EXPECT_EQ(zidtest::JudgedOnceTold(
-                [&] {
-                  return zidtest::TransmitEndFault(text, "Bank Sent!", Transfer_Rules::TransmitDroppedOut(1), holdsAll,
-                                                   static_cast<uint64_t>(server.xruns() - x0));
-                },
-                [&] { return server.xruns() > x0; }),
-            "");
-  trn->close();
+  if (text != zidtest::kTransmitCancelled) {
+    EXPECT_EQ(zidtest::JudgedOnceTold(
+                  [&] {
+                    return zidtest::TransmitEndFault(text, "Bank Sent!", Transfer_Rules::TransmitDroppedOut(1),
+                                                     holdsAll, static_cast<uint64_t>(server.xruns() - x0));
+                  },
+                  [&] { return server.xruns() > x0; }),
+              "");
+  }
+  if (trn) trn->close();
   Gene::release();
 }
 

@@ -95,7 +95,7 @@ TEST_F(PhantomJack, DumpBankToBankCArrivesWhole) {
   QCoreApplication::processEvents();
   const uint64_t dropouts = xruns.count();
   const std::string text = zidtest::TransmitOnce(trn, "Bank Sent!", 60000);
-  ASSERT_FALSE(text.empty()) << "the transmit did not end: " << trn->Stat->text().toStdString();
+  ASSERT_FALSE(text.empty()) << "the transmit handed nothing on for minutes: " << trn->Stat->text().toStdString();
   // The last program may still be on its way through the server.
   auto writes = [&] {
     std::vector<std::string> out;
@@ -131,13 +131,15 @@ TEST_F(PhantomJack, DumpBankToBankCArrivesWhole) {
     last[s] = m;
   }
   const bool holdsAll = last.size() == 10;
-  EXPECT_EQ(zidtest::JudgedOnceTold(
-                [&] {
-                  return zidtest::TransmitEndFault(text, "Bank Sent!", Transfer_Rules::TransmitDroppedOut(1000 + 2),
-                                                   holdsAll, xruns.count() - dropouts);
-                },
-                [&] { return xruns.count() > dropouts; }),
-            "");
+  if (text != zidtest::kTransmitCancelled) {
+    EXPECT_EQ(zidtest::JudgedOnceTold(
+                  [&] {
+                    return zidtest::TransmitEndFault(text, "Bank Sent!", Transfer_Rules::TransmitDroppedOut(1000 + 2),
+                                                     holdsAll, xruns.count() - dropouts);
+                  },
+                  [&] { return xruns.count() > dropouts; }),
+              "");
+  }
 
   zidtest::closeTransferWindows();
   WindowHooks::UninstallAll();

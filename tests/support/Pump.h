@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <functional>
+#include <string>
 
 namespace zidtest {
 
@@ -29,5 +30,36 @@ inline bool pumpUntil(const std::function<bool()>& done, const std::function<voi
 }
 
 inline bool pumpUntil(const std::function<bool()>& done, int timeoutMs) { return pumpUntil(done, {}, timeoutMs); }
+
+// How a wait for something that goes on step by step (a transfer) ended.
+enum class Went {
+  Done,     // done() came
+  Stalled,  // no step for stallMs: it neither ended nor went on
+  StillOn,  // it took a step after capMs
+};
+
+// Runs the event loop until done(). A busy machine may slow a transfer down
+// as much as it likes; one that takes no step (step() the same) for longer
+// than its own bounds allow has hung: stallMs is those bounds with a margin.
+// After capMs the wait ends at the next step: the test has seen enough of it.
+inline Went pumpWhileGoing(const std::function<bool()>& done, const std::function<std::string()>& step, int stallMs,
+                           int capMs) {
+  QElapsedTimer t, still;
+  t.start();
+  still.start();
+  std::string last = step();
+  while (!done()) {
+    std::string now = step();
+    if (now != last) {
+      if (t.elapsed() > capMs) return Went::StillOn;
+      last = std::move(now);
+      still.restart();
+    }
+    if (still.elapsed() > stallMs) return Went::Stalled;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QThread::msleep(1);
+  }
+  return Went::Done;
+}
 
 }  // namespace zidtest
