@@ -40,7 +40,8 @@ JackMidiOutput::JackMidiOutput(const std::string& clientName, const std::string&
     return;
   }
   const JackServerSettings server = JackServerSettingsNow();
-  account_.SetServer(jack_get_sample_rate(client_), server.stallMs());
+  rate_ = std::max<int64_t>(1, jack_get_sample_rate(client_));
+  account_.SetServer(rate_, server.stallMs());
   serverTimeoutMs_ = server.timeoutMs;
   serverSynchronous_ = server.synchronous;
   port_ = jack_port_register(client_, portName.c_str(), JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
@@ -107,15 +108,19 @@ int JackMidiOutput::process(unsigned frames, void* self) {
   }
   if (out->hadCycle_ && rec.frame != out->prevFrame_ + out->prevFrames_) rec.gap = true;
   out->write(frames, rec);
-  // Still running once the period has run out (this thread was held up): the
-  // client it writes to may have read the buffer before it was written. By
-  // the server's frame time and by its clock, either of which can lag.
+  // Still running so long that what it wrote may be lost (this thread was
+  // held up; JackWireAccount::RanLate). By the server's frame time and by its
+  // clock, either of which can lag.
   jack_nframes_t cycleFrames = 0;
   jack_time_t cycleUsecs = 0, nextUsecs = 0;
   float periodUsecs = 0;
   const bool timed = jack_get_cycle_times(out->client_, &cycleFrames, &cycleUsecs, &nextUsecs, &periodUsecs) == 0;
-  rec.late = static_cast<int32_t>(jack_frame_time(out->client_) - raw) >= static_cast<int32_t>(frames) ||
-             (timed && jack_get_time() > nextUsecs);
+  const auto usOf = [out](int64_t f) { return f * 1000000 / out->rate_; };
+  const int64_t ranFrames = static_cast<int32_t>(jack_frame_time(out->client_) - raw);
+  rec.late = JackWireAccount::RanLate(usOf(ranFrames), usOf(frames), out->serverSynchronous_, out->serverTimeoutMs_) ||
+             (timed && JackWireAccount::RanLate(static_cast<int64_t>(jack_get_time() - cycleUsecs),
+                                                static_cast<int64_t>(nextUsecs - cycleUsecs) + 1,
+                                                out->serverSynchronous_, out->serverTimeoutMs_));
   if (rec.first > 0 || rec.dropoutSeen || rec.gap || rec.late) out->report(rec);
   out->prevFrame_ = rec.frame;
   out->prevFrames_ = frames;

@@ -131,8 +131,10 @@ class JackMidiOutput {
   static_assert(std::atomic<int64_t>::is_always_lock_free);
   // The GUI thread's side.
   JackWireAccount account_;
+  // Read by the process thread too: set before the client is activated.
   int64_t serverTimeoutMs_ = 0;
   bool serverSynchronous_ = false;
+  int64_t rate_ = 48000;
   ListenerChoice choose_;
   std::vector<CycleRecord> batch_;    // the records of one reading
   JackMidiInput::Cycles heard_;       // what the listener's process thread saw, taken at each reading

@@ -23,7 +23,7 @@ class JackWireAccount {
     uint64_t last = 0;      // (none when last < first)
     bool dropoutSeen = false;  // the server's count of xruns rose since the cycle before
     bool gap = false;          // frames were skipped since the cycle before
-    bool late = false;         // the cycle ended after its period had run out
+    bool late = false;         // the cycle ran so long that what it wrote may be lost (RanLate)
   };
   // What the listening input's process thread saw of its own cycles since the
   // last reading, its frames already on the output's line (JackFrameClock::Onto).
@@ -69,6 +69,16 @@ class JackWireAccount {
   // The editor is about to change the ports the choice looks at (after a
   // last reading under the old choice): the next reading goes by the notices.
   void ChoiceChanging() { hadReading_ = false; }
+
+  // Whether a cycle of the output that ran ranUs from its start, of a period
+  // periodUs long, may have lost what it wrote. An asynchronous server goes
+  // on without a client once its period has run out: the client reading
+  // from it may have read before it wrote. A synchronous one waits for its
+  // clients up to its time-out, and what a late cycle wrote is read in that
+  // very cycle: only one that ran past the time-out may have lost it.
+  static bool RanLate(int64_t ranUs, int64_t periodUs, bool synchronous, int64_t timeoutMs) {
+    return ranUs >= (synchronous ? timeoutMs * 1000 : periodUs);
+  }
 
   WireStamps& wire() { return wire_; }
   const WireStamps& wire() const { return wire_; }

@@ -181,6 +181,32 @@ TEST(JackWireAccount, AnOutputCycleHeldPastItsPeriodIsInDoubtInEitherWay) {
   }
 }
 
+// Which cycles of the output count as held past their time. An
+// asynchronous server goes on once the period has run out; a synchronous one
+// waits for the cycle up to its time-out, and what the cycle wrote is read
+// then all the same: a cycle held three periods, or the server itself
+// starved and late, loses nothing there.
+TEST(JackWireAccount, ACycleRanLateOnlyWhereTheServerWentOnWithoutIt) {
+  constexpr int64_t period = 10667;  // 512 frames at 48 kHz, in microseconds
+  struct Case {
+    const char* what;
+    int64_t ranUs;
+    bool synchronous;
+    int64_t timeoutMs;
+    bool late;
+  } cases[] = {
+      {"asynchronous, within its period", period - 1, false, 500, false},
+      {"asynchronous, its period run out", period, false, 500, true},
+      {"asynchronous, three periods", 3 * period, false, 500, true},
+      {"synchronous, three periods", 3 * period, true, 500, false},
+      {"synchronous, just within the time-out", 499999, true, 500, false},
+      {"synchronous, the time-out run out", 500000, true, 500, true},
+      {"synchronous, a time-out of two seconds", 1900000, true, 2000, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(JackWireAccount::RanLate(c.ranUs, period, c.synchronous, c.timeoutMs), c.late) << c.what;
+}
+
 // The listener is the choice of the moment: a reading goes by the instrument's
 // own cycles only where the same listener held at the last reading, before and
 // after this one, and the editor changed no port between; otherwise by the
