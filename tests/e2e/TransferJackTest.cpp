@@ -273,10 +273,6 @@ class TransferJack : public zidtest::JackTest {
       return (stillOn ? "cancelled at \"" : "stopped: \"") + text + "\"";
     }
   };
-  // Longer than the receive ever waits on one program before it asks again
-  // or gives up, with a wide margin for a starved machine: a receive that
-  // takes no step for so long has hung.
-  static constexpr int kReceiveStallMs = 180000;
   // Presses Start in w once (before it, prepare() runs) and runs the event
   // loop until the receive is done (the window closes), stops, or reached()
   // holds (by default: done). A busy machine may slow it down: after capMs,
@@ -302,13 +298,13 @@ class TransferJack : public zidtest::JackTest {
           QPointer<M_REC> r = M_REC::current();
           return std::to_string(Rodo_Banks::Cur_PBN()) + "/" + std::to_string(r ? r->PBar->value() : -1);
         },
-        kReceiveStallMs, capMs);
+        zidtest::kTransferStallMs, capMs);
     end.ended = went != zidtest::Went::Stalled;
     if (went == zidtest::Went::StillOn) {
       std::printf("still receiving after %d ms, at \"%s\": cancelled\n", capMs, end.text.c_str());
       end.stillOn = true;
       QTest::mouseClick(w->PushButton1, Qt::LeftButton);
-      end.ended = pumpUntil([] { return M_REC::current() == nullptr; }, kReceiveStallMs);
+      end.ended = pumpUntil([] { return M_REC::current() == nullptr; }, zidtest::kTransferStallMs);
     }
     if (end.ended && !end.done && !end.reached && !end.stillOn) end.lost = linkLosses(LinkTally::answersHeard());
     end.xruns = xruns->count() - x0;

@@ -38,6 +38,11 @@ enum class Went {
   StillOn,  // it took a step after capMs
 };
 
+// Longer than a transfer ever waits on one program or message before it goes
+// on or gives up, with a wide margin for a starved machine: one that takes no
+// step for so long has hung (pumpWhileGoing's stallMs).
+constexpr int kTransferStallMs = 180000;
+
 // Runs the event loop until done(). A busy machine may slow a transfer down
 // as much as it likes; one that takes no step (step() the same) for longer
 // than its own bounds allow has hung: stallMs is those bounds with a margin.

@@ -19,15 +19,10 @@ namespace zidtest {
 // seen enough of it, and cancelled it.
 inline const std::string kTransmitCancelled = "(still writing: cancelled)";
 
-// Longer than a transmit ever waits without handing its next message to the
-// output, with a wide margin for a starved machine: one that hands nothing
-// on for so long has hung.
-constexpr int kTransmitStallMs = 180000;
-
 // Presses Start once and runs the event loop until the transmit has ended:
 // it says done, that the server dropped out (a server so busy that it kept
 // dropping out), or that the send failed. The window's last text; "" when it
-// handed nothing more to the output for kTransmitStallMs without ending. A
+// handed nothing more to the output for kTransferStallMs without ending. A
 // busy machine may slow it down: after capMs, one still writing is
 // cancelled at its next message, as a user tired of waiting would, and
 // kTransmitCancelled answered.
@@ -37,7 +32,7 @@ inline std::string TransmitOnce(M_TRN* w, const QString& done, int capMs) {
   QTest::mouseClick(w->StartCom, Qt::LeftButton);
   auto ended = [&] { return w->Stat->text() == done || w->Stat->text() == droppedOut || w->Stat->text() == failed; };
   switch (pumpWhileGoing(
-      ended, [] { return std::to_string(OutputPort::Port().Handed()); }, kTransmitStallMs, capMs)) {
+      ended, [] { return std::to_string(OutputPort::Port().Handed()); }, kTransferStallMs, capMs)) {
     case Went::Done:
       return w->Stat->text().toStdString();
     case Went::Stalled:
